@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/routine/Scheduler.h"
 #include "engine/time/Time.h"
 
@@ -56,6 +57,8 @@ void Application::SetFocus(bool focus) {
     focused_ = focus;
     World::Get().BroadcastFocus(focus);
     World::Get().BroadcastPause(!focus);
+    // Losing focus may be the last moment the process lives: persist now.
+    if (!focus) PlayerPrefs::Save();
 }
 
 void Application::Dispatch(const InputEvent& e) {
@@ -94,6 +97,7 @@ void Application::Frame() {
     backend_->Render();
     Scheduler::ResumeEndOfFrame();
     world.FlushDestroyed();
+    PlayerPrefs::Tick(Time::unscaledTime());
     ++frames_;
 }
 
@@ -108,6 +112,7 @@ void Application::Shutdown() {
     shutDown_ = true;
     RunAll(H().quitting);
     World::Get().BroadcastQuit();
+    PlayerPrefs::Save();
     backend_->Shutdown();
 }
 
