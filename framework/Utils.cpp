@@ -1,5 +1,7 @@
 #include "framework/Utils.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
@@ -274,6 +276,39 @@ void Utils::WaitFor(float time, std::function<void()> cb) { engine::Routines::St
 bool Utils::IsVeryClose(engine::Vector3 vec1, engine::Vector3 vec2) {
     const engine::Vector3 d = vec1 - vec2;
     return d.x * d.x + d.y * d.y + d.z * d.z < 0.001f;
+}
+
+void Utils::SetParent(engine::Transform* child, engine::Transform* parent) {
+    if (!child || !parent) return;
+    child->SetParent(parent);
+    child->SetLocalPosition({0, 0, 0});
+    child->SetLocalScale({1, 1, 1});
+    child->SetLocalRotation(engine::Quaternion::Identity());
+}
+
+void Utils::SetParent(engine::GameObject* child, engine::GameObject* parent) {
+    SetParent(child ? child->transform() : nullptr, parent ? parent->transform() : nullptr);
+}
+
+void Utils::SetParent(engine::GameObject* child, engine::Transform* parent) {
+    SetParent(child ? child->transform() : nullptr, parent);
+}
+
+void Utils::SetParent(engine::Transform* child, engine::GameObject* parent) {
+    SetParent(child, parent ? parent->transform() : nullptr);
+}
+
+engine::Transform* Utils::Child(const engine::Transform* obj, std::string_view str) {
+    return obj ? obj->Find(str) : nullptr;
+}
+
+engine::Transform* Utils::Child(const engine::Component* obj, std::string_view str) {
+    return obj ? Child(obj->transform(), str) : nullptr;
+}
+
+engine::GameObject* Utils::Child(const engine::GameObject* obj, std::string_view str) {
+    engine::Transform* found = obj ? Child(obj->transform(), str) : nullptr;
+    return found ? found->gameObject() : nullptr;
 }
 
 }  // namespace QuorlyGame

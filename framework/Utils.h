@@ -1,6 +1,6 @@
 // The maker's static utility class: number reading, time stamps and time texts, random
 // choices (the seeded shuffle that turns a deal id into a card order), the log line,
-// MD5, file helpers, enumeration conversion and delayed calls.
+// MD5, file helpers, enumeration conversion, delayed calls and scene-object shortcuts.
 #pragma once
 
 #include "engine/math/Math.h"
@@ -19,6 +19,12 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+namespace engine {
+class Component;
+class GameObject;
+class Transform;
+}  // namespace engine
 
 namespace QuorlyGame {
 
@@ -172,6 +178,18 @@ public:
     static void WaitFor(float time, std::function<void()> cb);
     // The squared distance is below 0.001.
     static bool IsVeryClose(engine::Vector3 vec1, engine::Vector3 vec2);
+
+    // --- scene objects ---
+    // When neither is null: puts the child under the parent with local position 0,
+    // scale 1 and no rotation.
+    static void SetParent(engine::GameObject* child, engine::GameObject* parent);
+    static void SetParent(engine::GameObject* child, engine::Transform* parent);
+    static void SetParent(engine::Transform* child, engine::GameObject* parent);
+    static void SetParent(engine::Transform* child, engine::Transform* parent);
+    // The descendant named by `str` (a child name or names separated by "/"), or null.
+    static engine::GameObject* Child(const engine::GameObject* obj, std::string_view str);
+    static engine::Transform* Child(const engine::Transform* obj, std::string_view str);
+    static engine::Transform* Child(const engine::Component* obj, std::string_view str);
 
     inline static std::vector<std::string> allInstalledPackages;
 };

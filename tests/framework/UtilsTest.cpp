@@ -1,5 +1,8 @@
 #include "framework/Utils.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Log.h"
 #include "engine/routine/Scheduler.h"
@@ -205,6 +208,37 @@ TEST(UtilsMaker, WaitForCallsBackAfterGameTime) {
     EXPECT_EQ(calls, 1);
     engine::Routines::StopAll();
     engine::Scheduler::Reset();
+}
+
+
+TEST(UtilsScene, SetParentResetsTheLocalFrameAndChildFindsByPath) {
+    engine::World::Get().Clear();
+    using engine::GameObject;
+    GameObject* panel = GameObject::Create("Panel");
+    GameObject* content = GameObject::Create("Content", panel->transform());
+    GameObject* button = GameObject::Create("btnClose");
+    button->transform()->SetLocalPosition({5, 6, 7});
+    button->transform()->SetLocalScale({2, 2, 2});
+    button->transform()->SetLocalEulerAngles({0, 0, 45});
+
+    Utils::SetParent(button, static_cast<GameObject*>(nullptr));  // does nothing
+    EXPECT_EQ(button->transform()->parent(), nullptr);
+    EXPECT_EQ(button->transform()->localPosition(), (engine::Vector3{5, 6, 7}));
+
+    Utils::SetParent(button, content->transform());
+    EXPECT_EQ(button->transform()->parent(), content->transform());
+    EXPECT_EQ(button->transform()->localPosition(), (engine::Vector3{0, 0, 0}));
+    EXPECT_EQ(button->transform()->localScale(), (engine::Vector3{1, 1, 1}));
+    const engine::Quaternion r = button->transform()->localRotation();
+    EXPECT_EQ((engine::Vector4{r.x, r.y, r.z, r.w}), (engine::Vector4{0, 0, 0, 1}));
+
+    EXPECT_EQ(Utils::Child(panel, "Content/btnClose"), button);
+    EXPECT_EQ(Utils::Child(panel->transform(), "Content"), content->transform());
+    EXPECT_EQ(Utils::Child(static_cast<const engine::Component*>(content->transform()), "btnClose"),
+              button->transform());
+    EXPECT_EQ(Utils::Child(panel, "Content/missing"), nullptr);
+    EXPECT_EQ(Utils::Child(static_cast<GameObject*>(nullptr), "Content"), nullptr);
+    engine::World::Get().Clear();
 }
 
 }  // namespace
