@@ -36,3 +36,6 @@ private:
 };
 
 }  // namespace Assets::Scripts::Config
+
+// Start-up and most callers name the manager without its namespace.
+using Assets::Scripts::Config::ConfigManager;
