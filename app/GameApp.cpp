@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/app/Application.h"
+#include "engine/art/ArtLibrary.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/WindowBackend.h"
 #include "engine/core/World.h"
@@ -51,6 +52,8 @@ int RunGame(const GameOptions& options) {
         engine::Log::Error("Preferences store could not be opened in ", dataFolder, "; running from memory");
     }
 
+    // Sprites come from the generated art (layouts now, pixels when a window draws them).
+    engine::art::ArtLibrary::InstallSpriteProvider();
     std::unique_ptr<engine::Backend> backend;
     if (!options.headless) {
         backend = engine::CreateWindowBackend();

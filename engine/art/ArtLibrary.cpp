@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/platform/Log.h"
+#include "engine/resources/SpriteSheets.h"
 
 namespace engine::art {
 namespace {
@@ -88,7 +89,7 @@ std::vector<const Sheet*> ArtLibrary::SheetsUnder(std::string_view path) const {
         std::string_view p = s.path;
         bool inFolder = !path.empty() && p.size() > path.size() && p.substr(0, path.size()) == path &&
                         p[path.size()] == '/';
-        if (p == path || inFolder || path.empty()) found.push_back(&s);
+        if (p == path || inFolder) found.push_back(&s);
     }
     return found;
 }
@@ -125,6 +126,16 @@ const Pixels& ArtLibrary::SheetPixels(std::string_view path) {
     cairo_surface_flush(surface);
     cairo_surface_destroy(surface);
     return pixels_.emplace(std::string(path), std::move(px)).first->second;
+}
+
+void ArtLibrary::InstallSpriteProvider() {
+    SpriteSheets::SetProvider([](std::string_view path) {
+        std::vector<Sprite> sprites;
+        for (const Sheet* sheet : Get().SheetsUnder(path))
+            for (const SpriteRect& r : sheet->sprites)
+                sprites.push_back({r.name, sheet->path, PixelRect{r.x, r.y, r.width, r.height}});
+        return sprites;
+    });
 }
 
 }  // namespace engine::art
