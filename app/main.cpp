@@ -1,6 +1,31 @@
+// The game binary: parses the flags, picks the backend, opens the saved state,
+// puts the scheduler on the first scene and runs the frame loop.
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "app/GameApp.h"
 #include "engine/platform/Log.h"
 
-int main() {
-    engine::Log::Info("marlune");
-    return 0;
+int main(int argc, char** argv) {
+    GameOptions options;
+    CLI::App cli{"Marlune Solitaire: Klondike solitaire with an aquarium."};
+    cli.add_flag("--headless", options.headless, "run without a window (fixed frame step, scripted input)");
+    cli.add_option("--frames", options.frames, "run N frames, then exit 0")->check(CLI::NonNegativeNumber);
+    cli.add_option("--dt", options.dt, "headless frame step in seconds (default 1/60)")->check(CLI::PositiveNumber);
+    cli.add_option("--data-dir", options.dataDir, "folder of the saved state (default $XDG_DATA_HOME/marlune-solitaire)");
+    cli.add_option("--state-json", options.stateJson, "at exit, write a JSON snapshot of the observable state to FILE");
+    cli.add_option("--input-script", options.inputScript,
+                   "headless: replay pointer events from FILE, one a line:\n"
+                   "  <frame> down <x> <y> | <frame> move <x> <y> | <frame> up <x> <y>\n"
+                   "  <frame> back | <frame> focus <0|1> | <frame> quit\n"
+                   "  (screen pixels, origin bottom-left; frame 1 is the first; '#' starts a comment)")
+        ->check(CLI::ExistingFile);
+    cli.add_option("--size", options.size, "screen size WxH (default 1080x1920 headless)");
+    cli.add_option("--screenshot", options.screenshot, "write a PNG of the last frame to FILE (window backend)");
+    CLI11_PARSE(cli, argc, argv);
+    return RunGame(options);
 }

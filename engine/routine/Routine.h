@@ -39,13 +39,20 @@ public:
 
         template <typename A>
         A&& await_transform(A&& a) { return std::forward<A>(a); }
+        // Awaiting a task polls it once a frame instead of becoming its
+        // continuation, so a stop while the task runs never leaves it a dangling handle.
         template <typename T>
-        Wait::Awaiter await_transform(const Task<T>& t) {
-            return Wait::Until([t] { return t.IsCompleted(); });
-        }
+        struct TaskPoll {
+            Task<T> task;
+            bool await_ready() const noexcept { return task.IsCompleted(); }
+            void await_suspend(std::coroutine_handle<> h) {
+                Scheduler::Add(h, Scheduler::WaitKind::Until, 0, [t = task] { return t.IsCompleted(); });
+            }
+            T await_resume() const { return task.await_resume(); }
+        };
         template <typename T>
-        Wait::Awaiter await_transform(Task<T>&& t) {
-            return Wait::Until([t = std::move(t)] { return t.IsCompleted(); });
+        TaskPoll<T> await_transform(Task<T> t) {
+            return TaskPoll<T>{std::move(t)};
         }
     };
 

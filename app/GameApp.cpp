@@ -1,0 +1,81 @@
+#include "app/GameApp.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/app/Application.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/World.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Paths.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "framework/ScheduleManager.h"
+
+namespace {
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+    if (text.empty()) return true;
+    return std::sscanf(text.c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0;
+}
+
+}  // namespace
+
+nlohmann::json GameStateSnapshot(long frames) {
+    nlohmann::json state;
+    ScheduleManager* schedule = ScheduleManager::Instance();
+    state["inited"] = schedule && schedule->inited();
+    state["frames"] = frames;
+    state["timePassedInGame"] = schedule ? schedule->timePassedInGame() : 0.0f;
+    state["startupStepsDone"] = schedule ? schedule->startupStepsDone() : std::vector<std::string>{};
+    if (schedule && schedule->startupFailedStep()) state["startupFailedStep"] = *schedule->startupFailedStep();
+    else state["startupFailedStep"] = nullptr;
+    return state;
+}
+
+int RunGame(const GameOptions& options) {
+    engine::BackendConfig backendConfig;
+    if (!ParseSize(options.size, backendConfig.width, backendConfig.height)) {
+        engine::Log::Error("--size must look like 1080x1920, got: ", options.size);
+        return 2;
+    }
+    backendConfig.fixedFrameSeconds = options.dt;
+    if (!options.headless) engine::Log::Info("No window backend in this build yet: running headless");
+
+    if (!options.dataDir.empty()) engine::Paths::SetDataFolder(options.dataDir);
+    const std::string dataFolder = engine::Paths::DataFolder();
+    std::error_code ec;
+    std::filesystem::create_directories(dataFolder, ec);
+    engine::Log::SetFile((std::filesystem::path(dataFolder) / "marlune.log").string());
+    if (!engine::PlayerPrefs::Open((std::filesystem::path(dataFolder) / "prefs.sqlite").string())) {
+        engine::Log::Error("Preferences store could not be opened in ", dataFolder, "; running from memory");
+    }
+
+    auto backend = std::make_unique<engine::HeadlessBackend>();
+    if (!options.inputScript.empty() && !backend->LoadScriptFile(options.inputScript)) return 2;
+    engine::Application app(std::move(backend));
+    engine::AppConfig config;
+    config.backend = backendConfig;
+    config.maxFrames = options.frames;
+    if (!app.Init(config)) return 1;
+
+    // The first scene: the scheduler runs the start-up chain when it starts.
+    engine::GameObject* root = engine::GameObject::Create("ScheduleManager");
+    root->AddComponent<ScheduleManager>();
+
+    long frames = app.Run();
+
+    int code = 0;
+    if (!options.stateJson.empty()) {
+        std::ofstream out(options.stateJson);
+        out << GameStateSnapshot(frames).dump(2) << '\n';
+        if (!out) {
+            engine::Log::Error("Could not write the state snapshot to ", options.stateJson);
+            code = 1;
+        }
+    }
+    engine::World::Get().Clear();
+    engine::PlayerPrefs::Close();
+    engine::Log::SetFile("");
+    return code;
+}

@@ -1,0 +1,39 @@
+// The backend interface: everything the engine needs from the machine it runs on
+// (frame pacing, raw input, presenting frames). The headless backend serves
+// tests, CI and --headless runs; the SDL backend opens a real window. Game code
+// never sees a backend.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/math/Math.h"
+
+namespace engine {
+
+struct BackendConfig {
+    int width = 1080;
+    int height = 1920;
+    float fixedFrameSeconds = 1.0f / 60;  // headless frame step
+    std::string title = "Marlune Solitaire";
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    virtual bool Init(const BackendConfig& config) = 0;
+    // Seconds the frame that starts now lasted (headless: the fixed step).
+    virtual float BeginFrame() = 0;
+    // Input and application events of this frame, oldest first.
+    virtual void PollEvents(std::vector<InputEvent>& out) = 0;
+    // Draws the world (frame order step 9); headless draws nothing.
+    virtual void Render() {}
+    // Writes the last frame as PNG; false when the backend cannot.
+    virtual bool Screenshot(const std::string& /*path*/) { return false; }
+    virtual void Shutdown() {}
+    virtual Vector2 ScreenSize() const = 0;
+    virtual bool IsHeadless() const = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "services/DynamicProp.h"
+
+#include "data/ClientManager.h"
+
+nlohmann::json DynamicProp::GetDynamicSuperProperties() const {
+    return {{"complete_deals", ClientManager::Instance().mGameEventData.completeDeals}};
+}

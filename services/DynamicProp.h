@@ -1,0 +1,9 @@
+// The dynamic super properties every analytics event carries: the completed deals.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+class DynamicProp {
+public:
+    nlohmann::json GetDynamicSuperProperties() const;
+};
