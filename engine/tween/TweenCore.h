@@ -103,7 +103,7 @@ public:
     virtual void Rewind();
 
     // From-tweens: the given value becomes the start, the current value the end,
-    // and the start is applied at once. Sequences ignore this.
+    // and the start is applied at once. Sequences and path tweens ignore this.
     virtual void MakeFrom(bool isRelative) { (void)isRelative; }
 
 protected:
