@@ -156,8 +156,6 @@ void ScheduleManager::OnLowMemory() {
     pools.CleanAllPools();
     ViewManager::Instance().DestroyFreeCaches();
     pools.isCleaning = false;
-    // Destroyed views are freed at the end of the frame; release them now.
-    engine::World::Get().FlushDestroyed();
     // Without a managed heap, the process's resident memory and the engine's live
     // objects stand for the two sizes.
     engine::Log::Warning("Size Now: ", heapBefore, " after: ", ResidentBytes());
