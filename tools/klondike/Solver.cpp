@@ -111,7 +111,8 @@ struct Solver::Search {
 
     int startTalonLen = 0;
     std::vector<Applied> history;
-    std::vector<SearchMove> arena;
+    std::vector<SearchMove> arena;  // move lists of the open positions, one slice per depth
+    std::size_t arenaTop = 0;
     PositionSet seen;
 
     static Card card(std::uint8_t code) { return Card::fromCode(code); }
@@ -168,7 +169,7 @@ struct Solver::Search {
         waste = 0;
         hashTalon();
         history.clear();
-        arena.clear();
+        arenaTop = 0;
         seen.reset();
     }
 
@@ -448,9 +449,10 @@ struct Solver::Search {
             truncated = true;
             return false;
         }
-        const std::size_t base = arena.size();
-        arena.resize(base + kMaxMoves);
+        const std::size_t base = arenaTop;
+        if (arena.size() < base + kMaxMoves) arena.resize(base + kMaxMoves);
         const int count = generate(&arena[base]);
+        arenaTop = base + static_cast<std::size_t>(count);
         for (int k = 0; k < count; ++k) {
             const SearchMove m = arena[base + static_cast<std::size_t>(k)];
             const std::size_t mark = history.size();
@@ -466,7 +468,7 @@ struct Solver::Search {
             undoTo(mark);
             if (incomplete) break;
         }
-        arena.resize(base);
+        arenaTop = base;
         return false;
     }
 
