@@ -331,11 +331,12 @@ struct Solver::Search {
                             static_cast<std::uint8_t>(cards), score};
         };
         int firstEmpty = -1;
-        for (int c = 0; c < kColumns; ++c)
-            if (len[c] == 0) {
-                firstEmpty = c;
-                break;
-            }
+        std::int8_t topAt[kCards];  // column whose top card this is, or -1
+        std::memset(topAt, -1, sizeof topAt);
+        for (int c = kColumns - 1; c >= 0; --c) {
+            if (len[c] == 0) firstEmpty = c;
+            else topAt[col[c][len[c] - 1]] = static_cast<std::int8_t>(c);
+        }
 
         // Column cards.
         for (int a = 0; a < kColumns; ++a) {
@@ -350,15 +351,12 @@ struct Solver::Search {
                     score = down[a] > 0 ? 700 + 10 * down[a] : 200;
                 else
                     score = fitsFoundation(card(col[a][i - 1])) ? 650 : 20;
-                for (int b = 0; b < kColumns; ++b) {
-                    if (b == a) continue;
-                    if (len[b] == 0) {
-                        // A king already at the bottom of its column gains nothing from moving.
-                        if (x.rank() != kRanks || i == 0 || b != firstEmpty) continue;
-                    } else if (!card(col[b][len[b] - 1]).accepts(x)) {
-                        continue;
-                    }
-                    push(kColumnColumn, a, b, cards, score);
+                int targets[3];
+                const int t = columnsTaking(x, topAt, firstEmpty, targets);
+                for (int k = 0; k < t; ++k) {
+                    // A king already at the bottom of its column gains nothing from moving.
+                    if (targets[k] == a || (len[targets[k]] == 0 && i == 0)) continue;
+                    push(kColumnColumn, a, targets[k], cards, score);
                 }
             }
         }
@@ -372,14 +370,9 @@ struct Solver::Search {
                 const Card x = card(talon[i]);
                 const int c = clicks[i];
                 if (fitsFoundation(x)) push(kTalonFoundation, i, 0, 1, 900 - c);
-                for (int b = 0; b < kColumns; ++b) {
-                    if (len[b] == 0) {
-                        if (x.rank() != kRanks || b != firstEmpty) continue;
-                    } else if (!card(col[b][len[b] - 1]).accepts(x)) {
-                        continue;
-                    }
-                    push(kTalonColumn, i, b, 1, 400 - c);
-                }
+                int targets[3];
+                const int t = columnsTaking(x, topAt, firstEmpty, targets);
+                for (int k = 0; k < t; ++k) push(kTalonColumn, i, targets[k], 1, 400 - c);
             }
         }
 
@@ -389,8 +382,9 @@ struct Solver::Search {
             if (r < 2 || r == kRanks) continue;
             const Card x(static_cast<Suit>(s), r);
             if (isSafeOnceBack(x)) continue;
-            for (int b = 0; b < kColumns; ++b)
-                if (len[b] > 0 && card(col[b][len[b] - 1]).accepts(x)) push(kFoundationColumn, s, b, 1, 10);
+            int targets[3];
+            const int t = columnsTaking(x, topAt, -1, targets);
+            for (int k = 0; k < t; ++k) push(kFoundationColumn, s, targets[k], 1, 10);
         }
 
         // Highest score first; ties keep generation order.
@@ -403,6 +397,23 @@ struct Solver::Search {
             }
             out[j + 1] = m;
         }
+        return n;
+    }
+
+    // The columns that take card x, in column order: those whose top card is one
+    // rank higher and of the other colour, or for a king the first empty column.
+    static int columnsTaking(Card x, const std::int8_t* topAt, int firstEmpty, int* out) {
+        int n = 0;
+        if (x.rank() == kRanks) {
+            if (firstEmpty >= 0) out[n++] = firstEmpty;
+            return n;
+        }
+        const int s1 = x.red() ? 0 : 1, s2 = s1 + 2;
+        const int c1 = topAt[Card(static_cast<Suit>(s1), x.rank() + 1).code()];
+        const int c2 = topAt[Card(static_cast<Suit>(s2), x.rank() + 1).code()];
+        if (c1 >= 0) out[n++] = c1;
+        if (c2 >= 0) out[n++] = c2;
+        if (n == 2 && out[0] > out[1]) std::swap(out[0], out[1]);
         return n;
     }
 
