@@ -20,6 +20,7 @@
 #include <fstream>
 #include <iostream>
 #include <numeric>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -224,9 +225,12 @@ int run(const Settings& s) {
     }
     content.daily = orderRows(dailyIds);
 
-    // Hard deals easiest first, met every ten deals from the 15th; prizes grow with lv.
+    // Hard deals climb from the easiest over the whole hard pool, met every ten
+    // deals from the 15th; prizes grow with lv.
+    if (static_cast<int>(hard.size()) < s.hard) throw std::runtime_error("too few hard deals");
+    const std::vector<int> hardOrder = pickCurve(hard, s.hard, 1.0, 1.3);
     for (int k = 0; k < s.hard; ++k) {
-        const int id = hard[static_cast<std::size_t>(k)];
+        const int id = hardOrder[static_cast<std::size_t>(k)];
         const int lv = kept[static_cast<std::size_t>(id - 1)].proof.lv;
         HardRow row;
         row.id = k;
