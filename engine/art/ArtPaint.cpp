@@ -1,12 +1,38 @@
 #include "engine/art/ArtPaint.h"
 
+#include <cairo-ft.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+
+#include "engine/platform/Log.h"
 
 namespace engine::art {
 namespace {
 constexpr double kPi = 3.14159265358979323846;
+
+// The bold DejaVu face, opened once through FreeType so that painting never
+// depends on the system's font configuration; kept for the run.
+cairo_font_face_t* BoldFace() {
+    static cairo_font_face_t* face = [] () -> cairo_font_face_t* {
+        static FT_Library library = nullptr;
+        static FT_Face ftFace = nullptr;
+        const char* const paths[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+                                     "/usr/share/fonts/dejavu/DejaVuSans-Bold.ttf"};
+        for (const char* path : paths) {
+            if (!std::filesystem::exists(path)) continue;
+            if (!library && FT_Init_FreeType(&library) != 0) break;
+            if (FT_New_Face(library, path, 0, &ftFace) == 0) return cairo_ft_font_face_create_for_ft_face(ftFace, 0);
+        }
+        Log::Error("DejaVu Sans Bold not found (package fonts-dejavu-core): sprite texts use cairo's default font");
+        return nullptr;
+    }();
+    return face;
 }
+}  // namespace
 
 Rgb Hex(unsigned rgb) {
     return {((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0};
@@ -138,7 +164,8 @@ void FillSuit(cairo_t* cr, int suit, double cx, double cy, double size, Rgb colo
 
 void CenteredText(cairo_t* cr, const std::string& text, double cx, double cy, double size, Rgb color,
                   double alpha) {
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    if (cairo_font_face_t* face = BoldFace()) cairo_set_font_face(cr, face);
+    else cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(cr, size);
     cairo_text_extents_t ext;
     cairo_text_extents(cr, text.c_str(), &ext);
