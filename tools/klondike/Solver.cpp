@@ -540,6 +540,7 @@ Solver::Solver(SolverOptions options) : options_(options), search_(std::make_uni
 Solver::~Solver() = default;
 
 Solution Solver::solve(const Deal& deal) {
+    if (validate(deal, Layout::Free)) return {};  // not a deal of 52 distinct cards in seven columns
     Search& s = *search_;
     s.load(deal, options_);
     s.autoMoves();
