@@ -3,6 +3,8 @@
 
 namespace engine {
 
+std::unique_ptr<Backend> CreateWindowBackend() { return nullptr; }
 std::unique_ptr<Backend> CreateWindowBackend(const WindowOptions&) { return nullptr; }
+void SetDefaultWindowOptions(const WindowOptions&) {}
 
 }  // namespace engine

@@ -12,9 +12,18 @@
 
 namespace engine {
 
+namespace {
+WindowOptions& DefaultOptions() {
+    static WindowOptions options;
+    return options;
+}
+}  // namespace
+
+std::unique_ptr<Backend> CreateWindowBackend() { return CreateWindowBackend(DefaultOptions()); }
 std::unique_ptr<Backend> CreateWindowBackend(const WindowOptions& options) {
     return std::make_unique<SdlBackend>(options);
 }
+void SetDefaultWindowOptions(const WindowOptions& options) { DefaultOptions() = options; }
 
 SdlBackend::~SdlBackend() { Shutdown(); }
 

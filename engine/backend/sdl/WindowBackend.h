@@ -19,7 +19,12 @@ struct WindowOptions {
     bool vsync = true;
 };
 
-// A window backend, or null when this program was built without one.
-std::unique_ptr<Backend> CreateWindowBackend(const WindowOptions& options = {});
+// A window backend, or null when this program was built without one. Without
+// options it takes the defaults below.
+std::unique_ptr<Backend> CreateWindowBackend();
+std::unique_ptr<Backend> CreateWindowBackend(const WindowOptions& options);
+// The options of windows made without explicit ones (a test that runs the whole
+// game in a window sets a fixed frame step here first).
+void SetDefaultWindowOptions(const WindowOptions& options);
 
 }  // namespace engine
