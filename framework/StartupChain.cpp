@@ -1,6 +1,9 @@
 // The start-up chain of ScheduleManager and its per-frame step: both reach
 // managers of every subsystem, so they live apart from the timer code.
 #include <exception>
+#include <fstream>
+
+#include <unistd.h>
 
 #include "aquarium/BehaviorManager.h"
 #include "aquarium/LoadSceneTexture.h"
@@ -13,6 +16,7 @@
 #include "effects/CoinBar.h"
 #include "effects/CurveController.h"
 #include "engine/app/Application.h"
+#include "engine/core/World.h"
 #include "engine/events/Messenger.h"
 #include "engine/platform/Log.h"
 #include "events/ActivityManager.h"
@@ -134,13 +138,26 @@ void ScheduleManager::Step(float deltaTime) {
     WalkTimers(deltaTime);
 }
 
+namespace {
+// Resident memory of the process in bytes (0 where the system does not say).
+long long ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    long long pages = 0, resident = 0;
+    if (!(statm >> pages >> resident)) return 0;
+    return resident * static_cast<long long>(sysconf(_SC_PAGESIZE));
+}
+}  // namespace
+
 void ScheduleManager::OnLowMemory() {
+    const long long heapBefore = ResidentBytes();
+    const std::size_t objectsBefore = engine::World::Get().ObjectCount();
     PoolManager& pools = PoolManager::Instance();
     pools.isCleaning = true;
     pools.CleanAllPools();
     ViewManager::Instance().DestroyFreeCaches();
     pools.isCleaning = false;
-    // No managed heap here: the sizes reported are those of the engine's live objects.
-    engine::Log::Warning("Size Now: ", 0, " after: ", 0);
-    engine::Log::Warning("UsedSize Now: ", 0, " after: ", 0);
+    // Without a managed heap, the process's resident memory and the engine's live
+    // objects stand for the two sizes.
+    engine::Log::Warning("Size Now: ", heapBefore, " after: ", ResidentBytes());
+    engine::Log::Warning("UsedSize Now: ", objectsBefore, " after: ", engine::World::Get().ObjectCount());
 }

@@ -7,6 +7,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/routine/Scheduler.h"
 #include "engine/time/Time.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine {
 namespace {
@@ -90,6 +91,7 @@ void Application::Frame() {
     // 4. - 8.
     world.RunUpdate();
     Scheduler::ResumeUpdate();
+    TweenManager::Update(Time::deltaTime(), Time::unscaledDeltaTime());
     RunSteps(Step::Tweens);
     world.RunLateUpdate();
     RunSteps(Step::Animators);

@@ -118,6 +118,11 @@ Tween& Tween::From(bool isRelative) {
     return *this;
 }
 
+Tween& Tween::SetLink(std::function<bool()> isAlive) {
+    if (core_) core_->link = std::move(isAlive);
+    return *this;
+}
+
 Tween& Tween::OnStart(std::function<void()> callback) {
     if (core_) core_->onStart = std::move(callback);
     return *this;

@@ -66,6 +66,9 @@ public:
     // Plays from the given value to the current one; the given value is applied at
     // once. With `isRelative` the given value is an offset from the current one.
     Tween& From(bool isRelative = false);
+    // Ties the tween to an object's life: once `isAlive` returns false the tween is
+    // killed (OnKill runs, OnComplete does not) instead of touching the object.
+    Tween& SetLink(std::function<bool()> isAlive);
 
     Tween& OnStart(std::function<void()> callback);
     Tween& OnUpdate(std::function<void()> callback);

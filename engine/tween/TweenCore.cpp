@@ -26,6 +26,10 @@ void TweenCore::Advance(float dt) {
 
 void TweenCore::GotoTotal(double t) {
     if (!alive) return;
+    if (link && !link()) {
+        Kill();
+        return;
+    }
     double e = t - delay;
     if (e < 0) {
         if (e <= -kTimeEpsilon) {
@@ -125,6 +129,7 @@ void TweenCore::Kill() {
 
 void TweenCore::ReleaseCallbacks() {
     onStart = onUpdate = onComplete = onKill = onStepComplete = nullptr;
+    link = nullptr;
 }
 
 void TweenCore::Fire(const std::function<void()>& callback) {

@@ -59,6 +59,9 @@ public:
     std::optional<AnimationCurve> easeCurve;  // overrides `ease` when set
     bool ignoreTimeScale = false;
     bool relative = false;
+    // When set and false, the tween is killed (without completing) before it next
+    // touches its value: a tween never writes to an object that is gone.
+    std::function<bool()> link;
     std::function<void()> onStart, onUpdate, onComplete, onKill, onStepComplete;
 
     // State.
@@ -100,7 +103,7 @@ public:
     virtual void Rewind();
 
     // From-tweens: the given value becomes the start, the current value the end,
-    // and the start is applied at once. Sequences ignore this.
+    // and the start is applied at once. Sequences and path tweens ignore this.
     virtual void MakeFrom(bool isRelative) { (void)isRelative; }
 
 protected:

@@ -87,7 +87,7 @@ TEST_F(Fixture, DoubleRegistrationLogsAndKeepsSettingsOffThenOnRearmsInPlace) {
     sm->On(0.2f, ScheduleUpdateHandler::Of(&a, &Recorder::Tick), 2);
     Frames(10, 0.1f);
     EXPECT_EQ(a.calls.size(), 2u);
-    EXPECT_EQ(sm->timerCount(), 2u);
+    EXPECT_EQ(sm->timerCount(), 1u);  // a ran out of calls and was unlinked; b remains
 }
 
 TEST_F(Fixture, HandlerRearmsItselfAndEarlierHandlerSwitchesLaterOff) {

@@ -60,6 +60,7 @@ TEST_F(ChainFixture, FailingOrThrowingStepStopsTheChainAndTheLogNamesIt) {
          },
          "step \"Bad\" threw: table missing"},
     };
+    sm->SetStartupSteps({});  // the component's own chain stays empty: only the chain below runs
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         engine::LogCapture capture;

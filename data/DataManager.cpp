@@ -1,0 +1,66 @@
+#include "data/DataManager.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "data/TextResource.h"
+#include "engine/platform/Log.h"
+#include "engine/resources/Resources.h"
+
+// The table loaders in start-up order; a table joins start-up with one line here:
+//   {order, "LoadXxxConfig", "csv/XxxConfig", &XxxConfigLoader::Process},
+const std::vector<DataManager::TableLoader>& DataManager::Loaders() {
+    static const std::vector<TableLoader> loaders{};
+    return loaders;
+}
+
+engine::Task<bool> DataManager::Init() { co_return co_await LoadTables(Loaders()); }
+
+engine::Task<bool> DataManager::LoadTables(std::vector<TableLoader> loaders) {
+    std::stable_sort(loaders.begin(), loaders.end(),
+                     [](const TableLoader& a, const TableLoader& b) { return a.order < b.order; });
+
+    auto process = [this](const TableLoader& loader, const std::optional<std::string>& text) {
+        if (!text) {
+            engine::Log::Error("DataManager: ", loader.name, " failed: table \"", loader.resource, "\" is missing");
+            return false;
+        }
+        std::string error;
+        if (!loader.process || !loader.process(*this, *text, error)) {
+            engine::Log::Error("DataManager: ", loader.name, " failed: table \"", loader.resource, "\": ", error);
+            return false;
+        }
+        return true;
+    };
+
+    // Every request is issued first, in order; a synchronous loader completes at once.
+    bool ok = true;
+    std::vector<std::pair<const TableLoader*, engine::Task<std::optional<std::string>>>> pending;
+    for (const auto& loader : loaders) {
+        if (loader.sync)
+            ok = process(loader, engine::Resources::LoadText(loader.resource)) && ok;
+        else
+            pending.emplace_back(&loader, TextResource::LoadAsync(loader.resource));
+    }
+    // Each table is then built in the order its loader was started, so a loader that
+    // writes into the tables of earlier loaders finds them in place.
+    for (auto& [loader, request] : pending) {
+        auto text = co_await request;
+        ok = process(*loader, text) && ok;
+    }
+    co_return ok;
+}
+
+std::string DataManager::ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        engine::Log::Error("读取文件出错：", path, ": ", std::strerror(errno));
+        return "";
+    }
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}

@@ -1,0 +1,47 @@
+// Holds the built-in design tables. Init starts every table loader in a fixed order,
+// waits for all of them and processes each table's text in the order the loaders were
+// started, so a loader that writes into another loader's table always runs after it.
+// A table that fails (missing resource, unreadable text, a repeated key...) is logged
+// naming the table and, for CSV tables, the row and column; Init then reports false.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/UserData.h"
+#include "engine/routine/Task.h"
+#include "engine/singleton/Singleton.h"
+
+class DataManager : public engine::Singleton<DataManager> {
+public:
+    // One table loader: its place in the start-up order, its name, its resource path and
+    // the step that builds the table from the resource's text (false and an error
+    // message when the table is broken). `sync` loaders read their resource at once.
+    struct TableLoader {
+        int order = 0;
+        std::string name;
+        std::string resource;
+        bool (*process)(DataManager& manager, std::string_view text, std::string& error) = nullptr;
+        bool sync = false;
+    };
+
+    // Loads every registered table; true when all are in place.
+    engine::Task<bool> Init();
+    // Runs the given loaders with Init's rules (start in order, process in order, wait
+    // for all, false when any failed).
+    engine::Task<bool> LoadTables(std::vector<TableLoader> loaders);
+
+    // The loaders of the tables built so far, in start-up order.
+    static const std::vector<TableLoader>& Loaders();
+
+    // Reads a text file of the device's file system; empty text and a log line when it
+    // cannot be opened.
+    static std::string ReadFile(const std::string& path);
+
+    const FaLevelVersion& FaGameVersion() const { return mFaGameVersion; }
+    void SetFaGameVersion(const FaLevelVersion& v) { mFaGameVersion = v; }
+
+    FaLevelVersion mFaGameVersion;
+    int ADPopDealNum = 6;  // completed deals from which the rating prompt is due
+};

@@ -1,0 +1,78 @@
+#include "data/DataStatistics.h"
+
+#include <chrono>
+
+#include "data/DataStorage.h"
+#include "data/EventDefine.h"
+#include "data/SaveTime.h"
+#include "engine/platform/Log.h"
+#include "engine/time/CalendarClock.h"
+
+namespace SolitaireMarlune {
+
+namespace {
+
+int UtcUnixNow() {
+    using namespace std::chrono;
+    return static_cast<int>(duration_cast<seconds>(engine::CalendarClock::Now().time_since_epoch()).count());
+}
+
+}  // namespace
+
+DataStatistics::DataStatistics() {
+    InitData();
+    startGameListener_ = engine::Messenger::AddListener<int, LevelType>(
+        QuorlyGame::EventDefine::START_GAME, [this](int rid, LevelType type) { StartGame(rid, type); }, this);
+}
+
+DataStatistics::~DataStatistics() { engine::Messenger::RemoveListener(startGameListener_); }
+
+void DataStatistics::InitData() {
+    // An unreadable record is logged (and kept aside by the store) and replaced by a new one.
+    std::optional<DataStatisticsSave> loaded;
+    std::string text = DataStorage::Instance().GetData(keyData);
+    loaded = DataStorage::Instance().Load<DataStatisticsSave>(keyData);
+    if (!loaded && !text.empty()) engine::Log::Error("InitData exception = unreadable \"", keyData, "\"");
+    if (loaded) {
+        dataSave = *loaded;
+        dataSave.version = VERSION;
+    } else {
+        dataSave = DataStatisticsSave{};
+        dataSave.firstLoginTimestamp = UtcUnixNow();
+    }
+    Save();
+    using namespace std::chrono;
+    const DateTime localEpoch = SaveTime::Make(1970, 1, 1);
+    todayTimestamp = static_cast<int>(duration_cast<seconds>(SaveTime::Today() - localEpoch).count());
+    dataSave.lastLoginTimestamp = todayTimestamp;
+}
+
+void DataStatistics::StartGame(int rid, LevelType type) {
+    if (type == LevelType::NORMAL && rid != dataSave.lastPlayLevelId) {
+        dataSave.roundOrder += 1;
+        engine::Log::Debug("[analytics] user property game_progress = ", dataSave.roundOrder);
+    }
+    dataSave.lastPlayLevelType = type;
+    dataSave.lastPlayLevelId = rid;
+    dataSave.playtimes += 1;
+    Save();
+}
+
+void DataStatistics::SetLastPlayLevelID(int id) {
+    dataSave.roundOrder = 1;
+    dataSave.lastPlayLevelId = id;
+    Save();
+}
+
+void DataStatistics::TestToolSetOrder(int order) { dataSave.roundOrder = order; }
+
+void DataStatistics::SetRated() {
+    dataSave.isRated = true;
+    Save();
+}
+
+int DataStatistics::GetPlayDay() const { return (UtcUnixNow() - dataSave.firstLoginTimestamp) / 86400; }
+
+void DataStatistics::Save() { DataStorage::Instance().Save(keyData, dataSave); }
+
+}  // namespace SolitaireMarlune

@@ -1,0 +1,48 @@
+// The card game's key-to-JSON store: any record written in the typed-converter JSON form
+// under a key of the caller's choice. Save flushes the preferences store to disk.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "data/RecordJson.h"
+#include "engine/singleton/Singleton.h"
+
+namespace SolitaireMarlune {
+
+class DataStorage : public engine::Singleton<DataStorage> {
+public:
+    // Writes `data` under `name`, then flushes the store.
+    template <typename T>
+    void Save(const std::string& name, const T& data) {
+        SetText(name, RecordJson::Write(data, JsonForm::TypedConverter), true);
+    }
+    // The same without the flush.
+    template <typename T>
+    void DefaultSave(const std::string& name, const T& data) {
+        SetText(name, RecordJson::Write(data, JsonForm::TypedConverter), false);
+    }
+    // The record under `name`; nothing when the key is absent or empty. Text that cannot
+    // be read also gives nothing: it is logged and kept under "<name>_corrupt".
+    template <typename T>
+    std::optional<T> Load(const std::string& name) {
+        std::string text = GetData(name);
+        if (text.empty()) return std::nullopt;
+        T value{};
+        std::string error;
+        if (!RecordJson::Read(text, value, JsonForm::TypedConverter, error)) {
+            KeepUnreadable(name, text, error);
+            return std::nullopt;
+        }
+        return value;
+    }
+    // The stored text itself; empty when the key is absent.
+    std::string GetData(const std::string& name);
+    bool Exist(const std::string& name);
+
+private:
+    void SetText(const std::string& name, const std::string& text, bool flush);
+    void KeepUnreadable(const std::string& name, const std::string& text, const std::string& error);
+};
+
+}  // namespace SolitaireMarlune

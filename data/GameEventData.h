@@ -1,0 +1,46 @@
+// The saved play statistics and daily counters (key "GameEventData"): days since the
+// first start, total and daily play time, ads watched, deal state, fish put aside.
+#pragma once
+
+#include <string>
+
+#include "data/OrderedMap.h"
+#include "data/RecordField.h"
+#include "data/SaveTime.h"
+
+class GameEventData {
+public:
+    int isNewPlayer = 1;
+    int day = 0;                       // calendar days since the first start
+    DateTime date = SaveTime::Zero();  // the day `day` was last brought up to date
+    int completeDeals = 0;
+    float gameTime = 0;       // seconds of play in total
+    float dailyGameTime = 0;  // seconds of play today
+    int watchADNum = 0;
+    int dailyWatchADNum = 0;
+    int watchAllADNum = 0;
+    int feedNum = 0;
+    int curLevelState = -1;
+    int deadTimes = 0;
+    int fishFullTips = 0;
+    OrderedMap<std::string, int> storedFish;  // fish id as text -> count
+
+    static constexpr auto Fields() {
+        using G = GameEventData;
+        return std::tuple{MakeField("isNewPlayer", &G::isNewPlayer),
+                          MakeField("day", &G::day),
+                          MakeField("date", &G::date),
+                          MakeField("completeDeals", &G::completeDeals),
+                          MakeField("gameTime", &G::gameTime),
+                          MakeField("dailyGameTime", &G::dailyGameTime),
+                          MakeField("watchADNum", &G::watchADNum),
+                          MakeField("dailyWatchADNum", &G::dailyWatchADNum),
+                          MakeField("watchAllADNum", &G::watchAllADNum),
+                          MakeField("feedNum", &G::feedNum),
+                          MakeField("curLevelState", &G::curLevelState),
+                          MakeField("deadTimes", &G::deadTimes),
+                          MakeField("fishFullTips", &G::fishFullTips),
+                          MakeField("storedFish", &G::storedFish)};
+    }
+    bool operator==(const GameEventData&) const = default;
+};
