@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIGraphics.h"
 
@@ -24,7 +25,11 @@ int SortingLayers::IndexOf(const std::string& name) {
     return 0;
 }
 
-void Canvas::OnEnable() { UIGraphics::Register(this); }
+void Canvas::OnEnable() {
+    UIGraphics::Register(this);
+    // Laid out at once, so that children placed before the first frame see the screen's size.
+    if (isRootCanvas()) FitToScreen(Screen::size());
+}
 void Canvas::OnDisable() { UIGraphics::Unregister(this); }
 
 bool Canvas::isRootCanvas() const {

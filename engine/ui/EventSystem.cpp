@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include "engine/render/Screen.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIGraphics.h"
 
@@ -18,6 +19,7 @@ void EventSystem::Install() {
 void EventSystem::Reset() {
     data_ = {};
     pressed_ = false;
+    downFrame_ = -1;
 }
 
 GameObject* EventSystem::RaycastTop(Vector2 screen) const {
@@ -43,9 +45,12 @@ void EventSystem::Process(const InputEvent& e) {
     }
 }
 
+bool EventSystem::PointerDownThisFrame() const { return downFrame_ == Time::frameCount(); }
+
 void EventSystem::Down(Vector2 p) {
     if (pressed_) return;
     pressed_ = true;
+    downFrame_ = Time::frameCount();
     GameObject* hit = RaycastTop(p);
     data_ = {};
     data_.position = data_.pressPosition = p;

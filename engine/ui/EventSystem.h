@@ -21,6 +21,7 @@
 // nowhere).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -65,6 +66,8 @@ public:
     // Whether the current touch (or the last position) is over an interface element.
     bool IsPointerOverGameObject() const;
     const PointerEventData& pointer() const { return data_; }
+    // Whether a touch went down during the current frame.
+    bool PointerDownThisFrame() const;
     bool pressed() const { return pressed_; }
 
     // The back key goes to this handler (one; null: ignored).
@@ -102,6 +105,7 @@ private:
 
     PointerEventData data_;
     bool pressed_ = false;
+    std::int64_t downFrame_ = -1;
     std::function<void()> back_;
 };
 
