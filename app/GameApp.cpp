@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "data/ClientManager.h"
 #include "engine/app/Application.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/World.h"
@@ -30,6 +31,8 @@ nlohmann::json GameStateSnapshot(long frames) {
     state["startupStepsDone"] = schedule ? schedule->startupStepsDone() : std::vector<std::string>{};
     if (schedule && schedule->startupFailedStep()) state["startupFailedStep"] = *schedule->startupFailedStep();
     else state["startupFailedStep"] = nullptr;
+    // The player's main numbers, once the saved state is loaded.
+    if (ClientManager::HasInstance()) state.update(ClientManager::Instance().StateSnapshot());
     return state;
 }
 

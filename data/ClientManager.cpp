@@ -42,10 +42,6 @@ std::optional<std::string> StoredText(const char* key) {
     return text;
 }
 
-void KeepCorrupt(const std::string& key, const std::string& text, const std::string& reason) {
-    CorruptRecord::Keep(key, text, reason);
-}
-
 // The stored JSON object of a key. Absent or empty text gives nothing; text that is not a
 // JSON object is kept aside, the key removed, and nothing is returned.
 std::optional<Json> StoredObject(const char* key) {
@@ -55,7 +51,7 @@ std::optional<Json> StoredObject(const char* key) {
     auto j = RecordJson::Parse(*text, error);
     if (j && !j->is_object()) error = "not a JSON object";
     if (!j || !j->is_object()) {
-        KeepCorrupt(key, *text, error);
+        CorruptRecord::Keep(key, *text, error);
         PlayerPrefs::DeleteKey(key);
         return std::nullopt;
     }
@@ -69,7 +65,7 @@ bool ReadWhole(const char* key, T& record, JsonForm form = JsonForm::ObjectMappi
     if (!text) return false;
     std::string error;
     if (!RecordJson::Read(*text, record, form, error)) {
-        KeepCorrupt(key, *text, error);
+        CorruptRecord::Keep(key, *text, error);
         PlayerPrefs::DeleteKey(key);
         return false;
     }
@@ -214,7 +210,7 @@ void ClientManager::LoadFishData() {
     for (const auto& [key, v] : j->items()) {
         if (!v.is_object()) {
             // One damaged entry: keep the whole text aside once and load the others.
-            if (!kept) KeepCorrupt(SaveDataDefine::FishData, PlayerPrefs::GetString(SaveDataDefine::FishData, ""), "entry \"" + key + "\" is not an object");
+            if (!kept) CorruptRecord::Keep(SaveDataDefine::FishData, PlayerPrefs::GetString(SaveDataDefine::FishData, ""), "entry \"" + key + "\" is not an object");
             kept = true;
             continue;
         }
@@ -238,7 +234,7 @@ void ClientManager::LoadArchitectureData() {
     bool kept = false;
     for (const auto& [key, v] : j->items()) {
         if (!v.is_object()) {
-            if (!kept) KeepCorrupt(SaveDataDefine::ArchitectureData, PlayerPrefs::GetString(SaveDataDefine::ArchitectureData, ""), "entry \"" + key + "\" is not an object");
+            if (!kept) CorruptRecord::Keep(SaveDataDefine::ArchitectureData, PlayerPrefs::GetString(SaveDataDefine::ArchitectureData, ""), "entry \"" + key + "\" is not an object");
             kept = true;
             continue;
         }

@@ -4,7 +4,7 @@
 
 #include "data/JsonFieldReader.h"
 #include "data/RecordJson.h"
-#include "data/TextResource.h"
+#include "engine/resources/ResourcesAsync.h"
 #include "engine/platform/Log.h"
 
 namespace Assets::Scripts::Config {
@@ -145,7 +145,7 @@ bool ConfigManager::Parse(std::string_view text, Config::UserConfig& out, std::s
 }
 
 engine::Task<bool> ConfigManager::LoadUserConfig() {
-    auto text = co_await TextResource::LoadAsync(kResourcePath);
+    auto text = co_await engine::LoadTextAsync(kResourcePath);
     userConfig = Config::UserConfig{};
     if (!text) {
         engine::Log::Error("ConfigManager: \"", kResourcePath, "\" is missing");

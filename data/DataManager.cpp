@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "data/TextResource.h"
+#include "engine/resources/ResourcesAsync.h"
 #include "engine/platform/Log.h"
 #include "engine/resources/Resources.h"
 
@@ -43,7 +43,7 @@ engine::Task<bool> DataManager::LoadTables(std::vector<TableLoader> loaders) {
         if (loader.sync)
             ok = process(loader, engine::Resources::LoadText(loader.resource)) && ok;
         else
-            pending.emplace_back(&loader, TextResource::LoadAsync(loader.resource));
+            pending.emplace_back(&loader, engine::LoadTextAsync(loader.resource));
     }
     // Each table is then built in the order its loader was started, so a loader that
     // writes into the tables of earlier loaders finds them in place.

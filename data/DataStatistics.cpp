@@ -29,10 +29,9 @@ DataStatistics::~DataStatistics() { engine::Messenger::RemoveListener(startGameL
 
 void DataStatistics::InitData() {
     // An unreadable record is logged (and kept aside by the store) and replaced by a new one.
-    std::optional<DataStatisticsSave> loaded;
-    std::string text = DataStorage::Instance().GetData(keyData);
-    loaded = DataStorage::Instance().Load<DataStatisticsSave>(keyData);
-    if (!loaded && !text.empty()) engine::Log::Error("InitData exception = unreadable \"", keyData, "\"");
+    const bool stored = !DataStorage::Instance().GetData(keyData).empty();
+    std::optional<DataStatisticsSave> loaded = DataStorage::Instance().Load<DataStatisticsSave>(keyData);
+    if (!loaded && stored) engine::Log::Error("InitData exception = unreadable \"", keyData, "\"");
     if (loaded) {
         dataSave = *loaded;
         dataSave.version = VERSION;
