@@ -6,12 +6,17 @@
 
 #include "data/ClientManager.h"
 #include "engine/app/Application.h"
+#include "engine/art/ArtLibrary.h"
 #include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/backend/sdl/WindowBackend.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "framework/GameController.h"
 #include "framework/ScheduleManager.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/UIScene.h"
 
 namespace {
 
@@ -33,6 +38,13 @@ nlohmann::json GameStateSnapshot(long frames) {
     else state["startupFailedStep"] = nullptr;
     // The player's main numbers, once the saved state is loaded.
     if (ClientManager::HasInstance()) state.update(ClientManager::Instance().StateSnapshot());
+    GameController& gc = GameController::Instance();
+    static const char* kSceneStates[] = {"loading", "main", "game", "result"};
+    state["sceneState"] = kSceneStates[static_cast<int>(gc.mSceneState)];
+    state["levelType"] = EnumName(gc.mLevelType);
+    std::vector<std::string> panels;
+    for (UIPanelType t : UIManager::Instance().ActivePanels()) panels.push_back(EnumName(t));
+    state["activePanels"] = panels;
     return state;
 }
 
@@ -43,7 +55,6 @@ int RunGame(const GameOptions& options) {
         return 2;
     }
     backendConfig.fixedFrameSeconds = options.dt;
-    if (!options.headless) engine::Log::Info("No window backend in this build yet: running headless");
 
     if (!options.dataDir.empty()) engine::Paths::SetDataFolder(options.dataDir);
     const std::string dataFolder = engine::Paths::DataFolder();
@@ -54,21 +65,46 @@ int RunGame(const GameOptions& options) {
         engine::Log::Error("Preferences store could not be opened in ", dataFolder, "; running from memory");
     }
 
-    auto backend = std::make_unique<engine::HeadlessBackend>();
-    if (!options.inputScript.empty() && !backend->LoadScriptFile(options.inputScript)) return 2;
+    // Sprites come from the generated art (layouts now, pixels when a window draws them).
+    engine::art::ArtLibrary::InstallSpriteProvider();
+    std::unique_ptr<engine::Backend> backend;
+    if (!options.headless) {
+        backend = engine::CreateWindowBackend();
+        if (!backend) engine::Log::Info("No window backend in this build: running headless");
+    }
+    if (!backend) {
+        auto headless = std::make_unique<engine::HeadlessBackend>();
+        if (!options.inputScript.empty() && !headless->LoadScriptFile(options.inputScript)) return 2;
+        backend = std::move(headless);
+    }
     engine::Application app(std::move(backend));
     engine::AppConfig config;
     config.backend = backendConfig;
     config.maxFrames = options.frames;
     if (!app.Init(config)) return 1;
 
-    // The first scene: the scheduler runs the start-up chain when it starts.
+    // The first scene: the interface (with the loading screen), then the scheduler,
+    // which runs the start-up chain when it starts.
+    BuildFirstScene();
     engine::GameObject* root = engine::GameObject::Create("ScheduleManager");
     root->AddComponent<ScheduleManager>();
 
-    long frames = app.Run();
-
+    // The screenshot is taken while the backend still has the last frame, before it shuts down.
     int code = 0;
+    int screenshotHandler = 0;
+    if (!options.screenshot.empty()) {
+        screenshotHandler = engine::Application::AddQuittingHandler([&] {
+            if (!app.backend().Screenshot(options.screenshot)) {
+                engine::Log::Error("No screenshot written to ", options.screenshot,
+                                   app.backend().IsHeadless() ? " (screenshots need the window backend)" : "");
+                code = 1;
+            }
+        });
+    }
+
+    long frames = app.Run();
+    if (screenshotHandler) engine::Application::RemoveQuittingHandler(screenshotHandler);
+
     if (!options.stateJson.empty()) {
         std::ofstream out(options.stateJson);
         out << GameStateSnapshot(frames).dump(2) << '\n';

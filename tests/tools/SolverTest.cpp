@@ -94,6 +94,15 @@ TEST(Solver, GivesUpWithUnknownWhenTheBudgetRunsOut) {
     EXPECT_LE(s.nodes, 2u);
 }
 
+TEST(Solver, RefusesAnInvalidDeal) {
+    Deal broken = stairsDeal();
+    broken.stock.push_back(broken.stock.front());  // a card twice
+    Solver solver({DrawMode::One, 1000});
+    const Solution s = solver.solve(broken);
+    EXPECT_EQ(s.verdict, Verdict::Unknown);
+    EXPECT_EQ(s.nodes, 0u);
+}
+
 TEST(Solver, SameDealSameAnswer) {
     for (DrawMode mode : kModes) {
         Solver a({mode, 50'000}), b({mode, 50'000});

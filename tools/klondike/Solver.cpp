@@ -37,7 +37,9 @@ struct Applied {
     std::uint8_t kind, a, b, n;
     std::uint8_t card;
     std::uint8_t wasteBefore;
-    bool turned;  // a face-down card was turned up by this move
+    bool turned;          // a face-down card was turned up by this move
+    std::uint64_t hashA;  // hash of the source (column a, or the talon) before the move
+    std::uint64_t hashB;  // hash of the target column b before the move
 };
 
 inline std::uint64_t mix(std::uint64_t z) {
@@ -201,7 +203,8 @@ struct Solver::Search {
     }
 
     void apply(const SearchMove& m) {
-        Applied h{m.kind, m.a, m.b, m.n, 0, static_cast<std::uint8_t>(waste), false};
+        Applied h{m.kind, m.a, m.b, m.n, 0, static_cast<std::uint8_t>(waste), false, 0, colHash[m.b]};
+        h.hashA = (m.kind == kTalonFoundation || m.kind == kTalonColumn) ? talonHash : colHash[m.a];
         switch (m.kind) {
         case kColumnFoundation: {
             const std::uint8_t x = col[m.a][--len[m.a]];
@@ -260,15 +263,15 @@ struct Solver::Search {
             col[h.a][len[h.a]++] = h.card;
             --found[card(h.card).suitIndex()];
             --foundTotal;
-            hashColumn(h.a);
+            colHash[h.a] = h.hashA;
             break;
         case kColumnColumn:
             if (h.turned) ++down[h.a];
             std::memcpy(&col[h.a][len[h.a]], &col[h.b][len[h.b] - h.n], h.n);
             len[h.a] = static_cast<std::uint8_t>(len[h.a] + h.n);
             len[h.b] = static_cast<std::uint8_t>(len[h.b] - h.n);
-            hashColumn(h.a);
-            hashColumn(h.b);
+            colHash[h.a] = h.hashA;
+            colHash[h.b] = h.hashB;
             break;
         case kTalonFoundation:
         case kTalonColumn:
@@ -276,20 +279,20 @@ struct Solver::Search {
             talon[h.a] = h.card;
             ++talonLen;
             waste = h.wasteBefore;
-            hashTalon();
+            talonHash = h.hashA;
             if (h.kind == kTalonFoundation) {
                 --found[card(h.card).suitIndex()];
                 --foundTotal;
             } else {
                 --len[h.b];
-                hashColumn(h.b);
+                colHash[h.b] = h.hashB;
             }
             break;
         case kFoundationColumn:
             --len[h.b];
             ++found[h.a];
             ++foundTotal;
-            hashColumn(h.b);
+            colHash[h.b] = h.hashB;
             break;
         }
     }
@@ -537,6 +540,7 @@ Solver::Solver(SolverOptions options) : options_(options), search_(std::make_uni
 Solver::~Solver() = default;
 
 Solution Solver::solve(const Deal& deal) {
+    if (validate(deal, Layout::Free)) return {};  // not a deal of 52 distinct cards in seven columns
     Search& s = *search_;
     s.load(deal, options_);
     s.autoMoves();

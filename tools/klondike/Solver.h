@@ -38,6 +38,7 @@ public:
     Solver(const Solver&) = delete;
     Solver& operator=(const Solver&) = delete;
 
+    // A deal that fails validate(deal, Layout::Free) gives Unknown with no nodes.
     Solution solve(const Deal& deal);
 
 private:

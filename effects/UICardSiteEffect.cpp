@@ -1,0 +1,10 @@
+#include "effects/UICardSiteEffect.h"
+
+namespace SolitaireMarlune {
+
+void UICardSiteEffect::Init(int suit) {
+    for (std::size_t i = 0; i < effectObjs.size(); ++i)
+        if (effectObjs[i]) effectObjs[i]->SetActive(static_cast<int>(i) == suit);
+}
+
+}  // namespace SolitaireMarlune

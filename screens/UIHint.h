@@ -1,0 +1,14 @@
+// The hint frame of the game screen. So far: placing it (world position) and
+// showing or hiding it.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/math/Math.h"
+
+class UIHint : public engine::Component {
+public:
+    void SetPosition(engine::Vector3 world);
+    // Shows or hides the frame; `immediately` skips any fade.
+    void Show(bool show, bool immediately);
+    bool WantsUpdate() const override { return false; }
+};

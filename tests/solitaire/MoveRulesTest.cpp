@@ -1,0 +1,183 @@
+// Where taps and drops send cards, what a refused tap costs, and how the stock
+// and the waste draw, fan out and recycle.
+#include "tests/solitaire/CardTableFixture.h"
+
+namespace cardtest {
+namespace {
+
+using MoveRules = CardTable;
+
+TEST_F(MoveRules, TapPrefersFoundationThenLowestColumn) {
+    Put(2, "+H1 +H2 +H3 +H4");
+    Put(8, "+S6");
+    Put(10, "+C6");
+    Put(11, "+D8 +H5");
+    Put(12, "+C10 +H9");
+    Layout();
+    CardBase* h5 = Card('H', 5);
+    h5->slot->OnTapCard(h5);
+    EXPECT_EQ(h5->slot, Pile(2)) << "a lone card goes to the foundation even when a column takes it";
+
+    // A run of two is never offered to a foundation; the lowest accepting column wins.
+    Put(9, "+C11");
+    Put(13, "+S11");
+    Layout();
+    CardBase* h9 = Card('H', 9);
+    CardBase* c10 = Card('C', 10);
+    c10->slot->OnTapCard(c10);
+    Settle();
+    EXPECT_EQ(c10->slot, Pile(12)) << "no red jack: the run stays";
+    Put(7, "+D11");
+    Layout();
+    c10->slot->OnTapCard(c10);
+    EXPECT_EQ(c10->slot, Pile(7));
+    EXPECT_EQ(h9->slot, Pile(7));
+}
+
+TEST_F(MoveRules, KingAndAceMoveToOtherEmptyPiles) {
+    Put(7, "+S13");
+    Put(0, "+D1");
+    Layout();
+    CardSlot* target = nullptr;
+    ASSERT_TRUE(MoveRule::Instance().TestSmartMove({Card('S', 13)}, Pile(7), target));
+    EXPECT_EQ(target, Pile(8));
+    ASSERT_TRUE(MoveRule::Instance().TestSmartMove({Card('D', 1)}, Pile(0), target));
+    EXPECT_EQ(target, Pile(1));
+}
+
+TEST_F(MoveRules, RefusedTapShakesCountsAndRecordsNothing) {
+    Put(7, "+D8 +S7");
+    Put(1, "+S1 +S2 +S3 +S4 +S5 +S6");
+    Layout();
+    CardBase* d8 = Card('D', 8);
+    d8->slot->OnTapCard(d8);  // only S7 alone would fit (the foundation): the run shakes
+    EXPECT_EQ(ctrl_->errorTapTimes, 1);
+    EXPECT_EQ(Sounds().back(), "CardErro");
+    EXPECT_EQ(MoveHistory::Instance().Count(), 0);
+    EXPECT_EQ(Card('S', 7)->firedTriggers().back(), "shake");
+    EXPECT_EQ(d8->firedTriggers().back(), "shake");
+
+    Put(9, "+C9");
+    Layout();
+    d8->slot->OnTapCard(d8);  // onto a column other than 8: "CardMove", error count reset
+    EXPECT_EQ(ctrl_->errorTapTimes, 0);
+    EXPECT_EQ(Sounds().back(), "CardMove");
+}
+
+TEST_F(MoveRules, TapOntoColumnEightFlies) {
+    Put(8, "+C9");
+    Put(11, "+D8");
+    Layout();
+    Card('D', 8)->slot->OnTapCard(Card('D', 8));
+    EXPECT_EQ(Sounds().back(), "CardFly");
+}
+
+TEST_F(MoveRules, DropGoesToNearestAcceptingPileByPilePosition) {
+    // Column 9 is moved so that its top card sits 60 units right of column 8's,
+    // its own position 90 units higher.
+    const auto base = ctrl_->allCardSlot[8]->localPosition();
+    ctrl_->allCardSlot[9]->SetLocalPosition({base.x + 60, base.y + 90, 0});
+    Put(8, "+C9");
+    Put(9, "+D10 +S9");
+    Put(12, "+D8");
+    Layout();
+    CardBase* d8 = Card('D', 8);
+    const auto top8 = Card('C', 9)->GetPosition();
+    ASSERT_EQ(Card('S', 9)->GetPosition().y, top8.y);
+    // Over both tops, nearer column 9's top card but nearer column 8's own position.
+    d8->transform()->SetPosition({top8.x + 35, top8.y, 0});
+    CardSlot* target = nullptr;
+    ASSERT_TRUE(MoveRule::Instance().Release({d8}, target));
+    EXPECT_EQ(target, Pile(8));
+    d8->transform()->SetPosition({top8.x - 40, top8.y, 0});
+    EXPECT_FALSE(MoveRule::Instance().Release({d8}, target)) << "40 units aside does not overlap";
+    d8->transform()->SetPosition({top8.x - 39, top8.y - 79, 0});
+    EXPECT_TRUE(MoveRule::Instance().Release({d8}, target));
+}
+
+TEST_F(MoveRules, DrawOneFansTwoAndStacksTheRestLeft) {
+    Put(6, "-C5 -D6 -H7 -S2");
+    Layout();
+    auto* deck = MoveRule::Instance().GetCardDeck();
+    auto* waste = MoveRule::Instance().GetCardDraw();
+    for (int i = 0; i < 3; ++i) {
+        deck->OnTapCard(deck->GetTopCard());
+        Settle();
+    }
+    EXPECT_EQ(Sounds().back(), "CardDraw1");
+    ASSERT_EQ(waste->Count(), 3);
+    EXPECT_EQ(waste->cardStack[0]->GetPosition(), waste->leftSlot);
+    EXPECT_EQ(waste->cardStack[1]->GetPosition(), waste->centerSlot);
+    EXPECT_EQ(waste->cardStack[2]->GetPosition(), waste->rightSlot);
+    deck->OnTapCard(deck->GetTopCard());
+    Settle();
+    EXPECT_EQ(waste->cardStack[1]->GetPosition(), waste->leftSlot) << "draw 1 fans at most two";
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(waste->cardStack[i]->clickable, i == 3);
+}
+
+class DrawThree : public CardTable {
+protected:
+    void SetUp() override {
+        draw3_ = 1;
+        CardTable::SetUp();
+    }
+};
+
+TEST_F(DrawThree, FansThreeAndSlidesWhenTopIsPlayed) {
+    Put(6, "-C5 -D6 -H7 -S2 -S3");
+    Put(5, "+D9");
+    Put(7, "+C8");
+    Layout();
+    auto* deck = MoveRule::Instance().GetCardDeck();
+    auto* waste = MoveRule::Instance().GetCardDraw();
+    deck->OnTapCard(deck->GetTopCard());
+    Settle();
+    EXPECT_EQ(Sounds().back(), "CardDraw3");
+    ASSERT_EQ(waste->Count(), 4);
+    EXPECT_EQ(Card('C', 5)->GetPosition(), waste->leftSlot);
+    EXPECT_EQ(Card('D', 6)->GetPosition(), waste->centerSlot);
+    EXPECT_EQ(Card('H', 7)->GetPosition(), waste->rightSlot);
+    EXPECT_TRUE(Card('H', 7)->clickable);
+    EXPECT_FALSE(Card('D', 6)->clickable);
+    EXPECT_FALSE(Card('C', 5)->clickable);
+
+    waste->OnTapCard(Card('H', 7));  // red 7 onto the black 8
+    Settle();
+    EXPECT_EQ(Card('H', 7)->slot, Pile(7));
+    EXPECT_EQ(Card('D', 6)->GetPosition(), waste->rightSlot);
+    EXPECT_EQ(Card('C', 5)->GetPosition(), waste->centerSlot);
+
+    // Two left: both drawn, then a click on the empty stock recycles.
+    deck->OnTapCard(deck->GetTopCard());
+    Settle();
+    EXPECT_EQ(Sounds().back(), "CardDraw3");
+    EXPECT_EQ(deck->Count(), 0);
+    deck->OnPress();
+    Settle();
+    EXPECT_EQ(Sounds().back(), "Cardheap");
+    EXPECT_EQ(waste->Count(), 0);
+    ASSERT_EQ(deck->Count(), 5);
+    EXPECT_EQ(deck->GetTopCard(), Card('D', 9)) << "the first card drawn in the last pass is again on top";
+    for (CardBase* c : deck->cardStack) EXPECT_FALSE(c->flip);
+}
+
+TEST_F(MoveRules, PressIgnoredWhileStockHoldsCardsOrTableIsBusy) {
+    Put(6, "-C5");
+    Put(5, "+D9");
+    Layout();
+    auto* deck = MoveRule::Instance().GetCardDeck();
+    deck->OnPress();
+    EXPECT_EQ(MoveHistory::Instance().Count(), 0);
+    deck->OnTapCard(deck->GetTopCard());
+    Settle();
+    ctrl_->autoPlaying = true;
+    deck->OnPress();
+    EXPECT_EQ(MoveHistory::Instance().Count(), 1);
+    ctrl_->autoPlaying = false;
+    deck->OnPress();
+    EXPECT_EQ(MoveHistory::Instance().Count(), 2);
+    EXPECT_EQ(Sounds().back(), "Cardheap");
+}
+
+}  // namespace
+}  // namespace cardtest
