@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "engine/backend/sdl/SdlBackend.h"
-#include "engine/render/RenderSource.h"
+#include "engine/render/RenderModel.h"
 
 namespace {
 
@@ -72,12 +72,15 @@ protected:
         std::filesystem::create_directories(dir);
     }
     void TearDown() override {
-        engine::RenderSource::Set(nullptr);
+        if (contributor) engine::RenderModel::RemoveContributor(contributor);
         if (backend) backend->Shutdown();
         std::filesystem::remove_all(dir);
     }
+    // Draws `list` as the frame's only content.
     Shot Draw(RenderList list) {
-        engine::RenderSource::Set([list](RenderList& out) { out = list; });
+        if (contributor) engine::RenderModel::RemoveContributor(contributor);
+        contributor = engine::RenderModel::AddContributor(engine::RenderModel::Layer::UI,
+                                                          [list](RenderList& out) { out = list; });
         backend->Render();
         std::string path = (dir / "shot.png").string();
         EXPECT_TRUE(backend->Screenshot(path));
@@ -86,6 +89,7 @@ protected:
 
     std::unique_ptr<engine::SdlBackend> backend;
     std::filesystem::path dir;
+    int contributor = 0;
 };
 
 TEST_F(WindowBackendTest, DrawsQuadsTextAndClipsInListOrderAtTheLogicalSize) {
