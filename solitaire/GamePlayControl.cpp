@@ -10,7 +10,9 @@
 #include "engine/platform/Log.h"
 #include "framework/ScheduleManager.h"
 #include "framework/Utils.h"
+#include "engine/render/Camera.h"
 #include "screens/UIHint.h"
+#include "solitaire/CardComponents.h"
 #include "solitaire/CardAnchor.h"
 #include "solitaire/CardBase.h"
 #include "solitaire/CardDeck.h"
@@ -54,6 +56,8 @@ void GamePlayControl::Init() {
     if (auto* parent = transform()->parent()) {
         if (auto* t = parent->Find("Content/Center/UIHint")) uiHint = t->gameObject()->GetComponent<UIHint>();
     }
+    if (auto* cam = engine::GameObject::Find("UICamera")) gameCamera = cam->GetComponent<engine::Camera>();
+    CardComponents::Register();
     isGiveUp = false;
     gameInit = true;
     if (allCardSlot.size() != 14) MakeDefaultLayout();

@@ -16,6 +16,9 @@
 #include "engine/routine/Routine.h"
 
 class UIHint;
+namespace engine {
+class Camera;
+}
 
 namespace SolitaireMarlune {
 
@@ -38,6 +41,7 @@ public:
     // Layout anchors: 0-6 the top row, 7-13 the columns (made by Init when the scene sets none).
     std::vector<engine::Transform*> allCardSlot;
     UIHint* uiHint = nullptr;
+    engine::Camera* gameCamera = nullptr;
     engine::GameObject* uiCardsContainerGo = nullptr;
     int cardCombo = 0;
     int autoPlayEffectIndex = 0;
