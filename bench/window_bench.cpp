@@ -9,7 +9,7 @@
 #include <cstdlib>
 
 #include "engine/backend/sdl/SdlBackend.h"
-#include "engine/render/RenderModel.h"
+#include "engine/render/RenderSource.h"
 
 namespace {
 
@@ -99,7 +99,7 @@ void RenderFrames(benchmark::State& state, bool blur) {
         return;
     }
     RenderList list = TableWithUi(blur);
-    int id = engine::RenderModel::AddContributor(engine::RenderModel::Layer::UI, [&](RenderList& out) { out = list; });
+    engine::RenderSource::Set([&](RenderList& out) { out = list; });
     backend.Render();  // paints and uploads the sheets once
     glFinish();
     for (auto _ : state) {
@@ -108,7 +108,7 @@ void RenderFrames(benchmark::State& state, bool blur) {
     }
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["draw_calls"] = backend.renderer().drawCalls();
-    engine::RenderModel::RemoveContributor(id);
+    engine::RenderSource::Set(nullptr);
     backend.Shutdown();
 }
 

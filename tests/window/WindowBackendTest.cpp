@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "engine/backend/sdl/SdlBackend.h"
-#include "engine/render/RenderModel.h"
+#include "engine/render/RenderSource.h"
 
 namespace {
 
@@ -72,15 +72,13 @@ protected:
         std::filesystem::create_directories(dir);
     }
     void TearDown() override {
-        if (contributor) engine::RenderModel::RemoveContributor(contributor);
+        engine::RenderSource::Set(nullptr);
         if (backend) backend->Shutdown();
         std::filesystem::remove_all(dir);
     }
     // Draws `list` as the frame's only content.
     Shot Draw(RenderList list) {
-        if (contributor) engine::RenderModel::RemoveContributor(contributor);
-        contributor = engine::RenderModel::AddContributor(engine::RenderModel::Layer::UI,
-                                                          [list](RenderList& out) { out = list; });
+        engine::RenderSource::Set([list](RenderList& out) { out = list; });
         backend->Render();
         std::string path = (dir / "shot.png").string();
         EXPECT_TRUE(backend->Screenshot(path));
@@ -89,7 +87,6 @@ protected:
 
     std::unique_ptr<engine::SdlBackend> backend;
     std::filesystem::path dir;
-    int contributor = 0;
 };
 
 TEST_F(WindowBackendTest, DrawsQuadsTextAndClipsInListOrderAtTheLogicalSize) {

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "engine/platform/Log.h"
-#include "engine/render/RenderModel.h"
+#include "engine/render/RenderSource.h"
 
 namespace engine {
 
@@ -209,7 +209,7 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
 
 void SdlBackend::Render() {
     if (!context_) return;
-    RenderModel::Build(list_);
+    RenderSource::Build(list_);
     renderer_.Draw(list_, logical_, surface_);
     SDL_GL_SwapWindow(window_);
 }
