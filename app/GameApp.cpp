@@ -11,7 +11,10 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "framework/GameController.h"
 #include "framework/ScheduleManager.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/UIScene.h"
 
 namespace {
 
@@ -33,6 +36,13 @@ nlohmann::json GameStateSnapshot(long frames) {
     else state["startupFailedStep"] = nullptr;
     // The player's main numbers, once the saved state is loaded.
     if (ClientManager::HasInstance()) state.update(ClientManager::Instance().StateSnapshot());
+    GameController& gc = GameController::Instance();
+    static const char* kSceneStates[] = {"loading", "main", "game", "result"};
+    state["sceneState"] = kSceneStates[static_cast<int>(gc.mSceneState)];
+    state["levelType"] = EnumName(gc.mLevelType);
+    std::vector<std::string> panels;
+    for (UIPanelType t : UIManager::Instance().ActivePanels()) panels.push_back(EnumName(t));
+    state["activePanels"] = panels;
     return state;
 }
 
@@ -62,7 +72,9 @@ int RunGame(const GameOptions& options) {
     config.maxFrames = options.frames;
     if (!app.Init(config)) return 1;
 
-    // The first scene: the scheduler runs the start-up chain when it starts.
+    // The first scene: the interface (with the loading screen), then the scheduler,
+    // which runs the start-up chain when it starts.
+    BuildFirstScene();
     engine::GameObject* root = engine::GameObject::Create("ScheduleManager");
     root->AddComponent<ScheduleManager>();
 

@@ -2,7 +2,9 @@
 // switched off until the aquarium exists, so it only reports success).
 #pragma once
 
+#include <any>
 #include <string>
+#include <vector>
 
 #include "engine/singleton/Singleton.h"
 
@@ -11,6 +13,8 @@ public:
     bool isOpenBehavior = false;
     std::string mGuideBuyFishID;
     int state = 0;
+    // Switches the director to `state` (1001: fish back to the home scene's centre).
+    void SetState(int newState, const std::vector<std::any>& /*obj*/) { state = newState; }
     bool Init() {
         if (isOpenBehavior) state = 1;
         return true;

@@ -1,15 +1,101 @@
-// The scene controller: application-wide scene state. So far: the scene state
-// and its start-up initialisation.
+// The scene controller: the application-wide state every subsystem consults (the
+// screen the player is on, whether a deal is in play, the kind and difficulty of
+// the deal), the scene's main (tank) camera and blur, and four small behaviours:
+//   idle timer   after 180 s without a touch the pause panel opens, if the game
+//                screen allows it; the count runs on the frame clock
+//   focus        losing focus saves the statistics and pauses the deal; coming back
+//                outside a deal hides the banner 1 s later; coming back to a deal
+//                resumes it and, after more than 60 s away, opens the pause panel
+//   blur         behind full-screen windows (on the home screen it also hides Home)
+//   music loop   home or game music, restarted a pause after each play
+//
+// It is a scene component; Instance() returns the one on the scene object
+// "GameController", making that object on first access when the scene has none.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "data/Define.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/math/Math.h"
+#include "engine/render/Camera.h"
 #include "engine/routine/Task.h"
-#include "engine/singleton/Singleton.h"
+
+class PostGaussianBlur;
 
 enum class eSceneState { loading = 0, main = 1, game = 2, result = 3 };
 
-class GameController : public engine::Singleton<GameController> {
+namespace Assets::Scripts::Game::Data {
+enum class GameDifficulty { NORMAL = 0, HARD = 1, SUPER_HARD = 2 };
+}
+using Assets::Scripts::Game::Data::GameDifficulty;
+
+class GameController : public engine::Component {
 public:
+    using LevelType = QuorlyGame::Define::LevelType;
+
+    static GameController& Instance();
+    ~GameController() override;
+
+    // Scene references (set by the scene).
+    engine::WeakRef<engine::GameObject> ResultAnimPart;
+    engine::WeakRef<engine::Camera> mainCamera;
+    engine::WeakRef<engine::GameObject> goEffectPart;
+    engine::WeakRef<engine::GameObject> fishEffect;
+    engine::WeakRef<engine::GameObject> Bg_fish;
+
+    // State.
+    engine::Vector2 mConfinePos{};
+    float mPauseTimer = 0;
+    float mPauseAmountTime = 180;
+    bool mIsShowPauseWnd = false;
+    bool IsGaming = false;
+    bool IsGame = false;
     eSceneState mSceneState = eSceneState::loading;
+    bool IsInterstitial = false;
+    engine::WeakRef<PostGaussianBlur> mPostGaussianBlur;
+    int mCurFishNum = 0;
+    std::string mAdSituation;
+    std::int64_t backTime = 0;
+    LevelType mLevelType = LevelType::NORMAL;
+    bool isSwichingScene = false;
+    GameDifficulty difficulty = GameDifficulty::NORMAL;
+    engine::Vector3 mTempPrePos{};
+    // The music the loop plays ("HomeMusic", "GameMusic"; empty before any).
+    std::string mCurMusic;
+    // Seconds of an audio item's first clip (0 until the audio module answers).
+    std::function<float(const std::string&)> musicLength = [](const std::string&) { return 0.0f; };
+
+    engine::Vector2 ConfinePos() const { return mConfinePos; }
+    float pauseTimer() const { return mPauseTimer; }
+    bool IsShowPauseWnd() const { return mIsShowPauseWnd; }
     eSceneState sceneState() const { return mSceneState; }
-    engine::Task<bool> Init() { co_return true; }
+    PostGaussianBlur* postGaussianBlur() const { return mPostGaussianBlur.Get(); }
+    int curFishNum() const { return mCurFishNum; }
+    bool IsSwichingScene() const { return isSwichingScene; }
+    GameDifficulty Difficulty() const { return difficulty; }
+
+    engine::Task<bool> Init();
+    bool IsHardLevel() const { return mLevelType == LevelType::HARD; }
+    bool IsDailyLevel() const { return mLevelType == LevelType::DAILY; }
+    void SetLevelType(LevelType type) { mLevelType = type; }
+    LevelType GetLevelType() const { return mLevelType; }
+    void ShowGaussianBlur();
+    void HideGaussianBlur();
+    void PlayHomeBgm(float detal);
+    void PlayGameBgm(float detal);
+    void HideBanner(float delta);
+    static bool CheckCoins(int coins);
+    engine::Vector3 curPosByScreenRatio(engine::Vector3 screenPos);
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+    void OnApplicationFocus(bool focus) override;
+
+private:
+    static inline GameController* instance_ = nullptr;
 };

@@ -1,0 +1,12 @@
+// The home overlay panel (type Home). So far: its show sets the home scene state and
+// starts the home music; the feed button is "Content/btnFeed".
+#pragma once
+
+#include "framework/ui/UIBase.h"
+
+class HomeUI : public engine::CloneableComponent<HomeUI, UIBase> {
+public:
+    void OnShow() override;
+    // Refreshes the feed button (shown once fish and the feeding tutorial allow it).
+    void OnFishFeed() {}
+};

@@ -1,0 +1,13 @@
+// The pause panel (type Pause). So far: it keeps GameController's pause-window flag
+// while it shows and, opened during a deal, leaves only the game screen and pauses it;
+// "Content/btnClose" hides it.
+#pragma once
+
+#include "framework/ui/UIBase.h"
+
+class PauseUI : public engine::CloneableComponent<PauseUI, UIBase> {
+public:
+    void OnInit() override;
+    void OnShow() override;
+    void OnAfterHide() override;
+};
