@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "data/LevelTables.h"
 #include "engine/resources/ResourcesAsync.h"
 #include "engine/platform/Log.h"
 #include "engine/resources/Resources.h"
@@ -13,7 +14,13 @@
 // The table loaders in start-up order; a table joins start-up with one line here:
 //   {order, "LoadXxxConfig", "csv/XxxConfig", &XxxConfigLoader::Process},
 const std::vector<DataManager::TableLoader>& DataManager::Loaders() {
-    static const std::vector<TableLoader> loaders{};
+    static const std::vector<TableLoader> loaders{
+        {21, "LoadLevelDataConfig", "Data/levels", &LevelTables::LoadLevelData},
+        {22, "LoadLevelSortConfig", "Data/levelsort", &LevelTables::LoadLevelSort},
+        {23, "LoadCustomLevelConfig", "Data/CustomLevel", &LevelTables::LoadCustomLevel},
+        {26, "LoadLevelSortHardConfig", "csv/LevelSortHard", &LevelTables::LoadLevelSortHard},
+        {27, "LoadLevelSortDailyConfig", "Data/dailylevelsort", &LevelTables::LoadLevelSortDaily, true},
+    };
     return loaders;
 }
 

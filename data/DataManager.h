@@ -5,10 +5,13 @@
 // naming the table and, for CSV tables, the row and column; Init then reports false.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "data/LevelSort.h"
+#include "data/OrderedMap.h"
 #include "data/UserData.h"
 #include "engine/routine/Task.h"
 #include "engine/singleton/Singleton.h"
@@ -44,4 +47,28 @@ public:
 
     FaLevelVersion mFaGameVersion;
     int ADPopDealNum = 6;  // completed deals from which the rating prompt is due
+
+    // Deal tables (LevelTables.cpp). The deals themselves are SolvableData::levelDict.
+    using LevelSort = Assets::Scripts::Utilities::Data::LevelSort;
+    // The alternative normal order; start-up never loads it.
+    engine::Task<bool> LoadLevelSortAConfig();
+    const std::vector<LevelSort>& GetLevelSorts() const { return mLevelSorts; }
+    // Makes the alternative order the current one (kept as it is when that is not loaded).
+    void SetRoundOrderA();
+    const std::vector<int>& GetLevelSortDailyInfo() const { return mLevelSortDailyChallengeInfo; }
+    const OrderedMap<int, ::LevelSortHardInfo>& LevelSortHardInfo() const { return mLevelSortHardInfo; }
+    // The hard row of the player's next hard deal; null once every row has been played.
+    const ::LevelSortHardInfo* GetReachLevelSortHardInfo() const;
+    // The row of hard deal number `deals` (0-based); past the table, the last row with
+    // each coin prize raised by a random 0, 5, .., 30.
+    std::optional<::LevelSortHardInfo> GetLevelSortHardInfo(int deals) const;
+    bool IsHardLevel() const;
+    const CustomLevel* GetCustomLevelByID(int id) const;
+
+    std::vector<LevelSort> mLevelSorts;
+    std::optional<std::vector<LevelSort>> mLevelSortAs;
+    OrderedMap<int, ::LevelSortHardInfo> mLevelSortHardInfo;
+    std::vector<int> mLevelSortDailyChallengeInfo;
+    CustomLevelInfo mCustomLevelInfo;
+    bool mLevelDataLoaded = false;  // whether the deal table is in place to check ids against
 };

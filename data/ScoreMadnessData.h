@@ -3,6 +3,7 @@
 // waits to be shown.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,4 +28,25 @@ public:
                           MakeField("waitRecieveLevels", &S::waitRecieveLevels)};
     }
     bool operator==(const ScoreMadnessData&) const = default;
+
+    // What the score event's stage table answers: a stage's target (stages past the last
+    // answer with the last one's) and the grant of a stage's rewards.
+    struct Stages {
+        std::function<double(int level)> GetScoreUpperByLevel;
+        std::function<void(int level)> RecieveReward;
+    };
+
+    // The operations change the record only; the caller writes it (those returning bool
+    // changed it when true).
+    // Starts the event at stage 0 with its target, ending at `endDate`.
+    void StartScoreMadness(const std::string& endDate, double firstStageTarget);
+    // Ends the event: stage 0, no points, no date (the target and unshown stages stay).
+    void EndScoreMadness();
+    // Adds points while the event runs; every stage whose target the whole points exceed
+    // is granted in turn and its target taken off. A stage whose target is 0 or less can
+    // never be passed: it is logged and the points wait at that stage.
+    bool AddScoreMadnessScore(double score, const Stages& stages);
+
+    // Deletes the five saved keys of the event's stage table.
+    static void DeleteScoreMadnessSource();
 };
