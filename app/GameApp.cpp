@@ -6,7 +6,9 @@
 
 #include "data/ClientManager.h"
 #include "engine/app/Application.h"
+#include "engine/art/ArtLibrary.h"
 #include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/backend/sdl/WindowBackend.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
@@ -53,7 +55,6 @@ int RunGame(const GameOptions& options) {
         return 2;
     }
     backendConfig.fixedFrameSeconds = options.dt;
-    if (!options.headless) engine::Log::Info("No window backend in this build yet: running headless");
 
     if (!options.dataDir.empty()) engine::Paths::SetDataFolder(options.dataDir);
     const std::string dataFolder = engine::Paths::DataFolder();
@@ -64,8 +65,18 @@ int RunGame(const GameOptions& options) {
         engine::Log::Error("Preferences store could not be opened in ", dataFolder, "; running from memory");
     }
 
-    auto backend = std::make_unique<engine::HeadlessBackend>();
-    if (!options.inputScript.empty() && !backend->LoadScriptFile(options.inputScript)) return 2;
+    // Sprites come from the generated art (layouts now, pixels when a window draws them).
+    engine::art::ArtLibrary::InstallSpriteProvider();
+    std::unique_ptr<engine::Backend> backend;
+    if (!options.headless) {
+        backend = engine::CreateWindowBackend();
+        if (!backend) engine::Log::Info("No window backend in this build: running headless");
+    }
+    if (!backend) {
+        auto headless = std::make_unique<engine::HeadlessBackend>();
+        if (!options.inputScript.empty() && !headless->LoadScriptFile(options.inputScript)) return 2;
+        backend = std::move(headless);
+    }
     engine::Application app(std::move(backend));
     engine::AppConfig config;
     config.backend = backendConfig;
@@ -78,9 +89,22 @@ int RunGame(const GameOptions& options) {
     engine::GameObject* root = engine::GameObject::Create("ScheduleManager");
     root->AddComponent<ScheduleManager>();
 
-    long frames = app.Run();
-
+    // The screenshot is taken while the backend still has the last frame, before it shuts down.
     int code = 0;
+    int screenshotHandler = 0;
+    if (!options.screenshot.empty()) {
+        screenshotHandler = engine::Application::AddQuittingHandler([&] {
+            if (!app.backend().Screenshot(options.screenshot)) {
+                engine::Log::Error("No screenshot written to ", options.screenshot,
+                                   app.backend().IsHeadless() ? " (screenshots need the window backend)" : "");
+                code = 1;
+            }
+        });
+    }
+
+    long frames = app.Run();
+    if (screenshotHandler) engine::Application::RemoveQuittingHandler(screenshotHandler);
+
     if (!options.stateJson.empty()) {
         std::ofstream out(options.stateJson);
         out << GameStateSnapshot(frames).dump(2) << '\n';

@@ -9,7 +9,11 @@ namespace {
 
 constexpr const char* kMonthMissing = "对象未找到！";
 
-std::string TwoDigits(int n) { return (n <= 9 ? "0" : "") + std::to_string(n); }
+std::string TwoDigits(int n) {
+    std::string text = std::to_string(n);
+    if (n <= 9) text.insert(text.begin(), '0');
+    return text;
+}
 
 std::optional<int> Decimal(std::string_view s) {
     int v = 0;

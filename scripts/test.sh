@@ -5,6 +5,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 PRESET="${PRESET:-debug}"
 bash scripts/install-deps.sh
+# One compile job per core, but no more than available memory allows
+# (about 2 GiB per job for the heaviest translation units).
+mem_gib=$(awk '/MemAvailable/ {print int($2 / 1048576)}' /proc/meminfo)
+jobs=$(( mem_gib / 2 )); cores=$(nproc)
+[ "$jobs" -gt "$cores" ] && jobs=$cores
+[ "$jobs" -lt 1 ] && jobs=1
 cmake --preset "$PRESET" >/dev/null
-cmake --build --preset "$PRESET"
+cmake --build --preset "$PRESET" -j "$jobs"
 ctest --preset "$PRESET"

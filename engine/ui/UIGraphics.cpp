@@ -32,17 +32,22 @@ std::vector<int> PathOf(Transform* t) {
 void Walk(const GameObject* go, const Canvas* batchCanvas, GroupState groups, bool raycaster, float scale,
           std::vector<UIDrawItem>& out) {
     if (!go->activeSelf() || go->IsDestroyed()) return;
-    if (const Canvas* c = go->GetComponent<Canvas>(); c && c != batchCanvas && c->enabled() && c->overrideSorting)
-        return;  // drawn as its own batch
-    for (const CanvasGroup* g : go->GetComponents<CanvasGroup>()) {
-        if (!g->enabled()) continue;
-        if (g->ignoreParentGroups) groups = {};
-        groups.alpha *= g->alpha;
-        groups.interactable = groups.interactable && g->interactable;
-        groups.blocksRaycasts = groups.blocksRaycasts && g->blocksRaycasts;
+    // One pass over the components: nested sorting canvases, canvas groups, then graphics.
+    const auto& comps = go->components();
+    for (std::size_t i = 1; i < comps.size(); ++i) {
+        const Component* comp = comps[i].get();
+        if (!comp->enabled()) continue;
+        if (auto* c = dynamic_cast<const Canvas*>(comp)) {
+            if (c != batchCanvas && c->overrideSorting) return;  // drawn as its own batch
+        } else if (auto* g = dynamic_cast<const CanvasGroup*>(comp)) {
+            if (g->ignoreParentGroups) groups = {};
+            groups.alpha *= g->alpha;
+            groups.interactable = groups.interactable && g->interactable;
+            groups.blocksRaycasts = groups.blocksRaycasts && g->blocksRaycasts;
+        }
     }
-    for (auto& comp : go->components()) {
-        auto* gr = dynamic_cast<const Graphic*>(comp.get());
+    for (std::size_t i = 1; i < comps.size(); ++i) {
+        auto* gr = dynamic_cast<const Graphic*>(comps[i].get());
         if (!gr || !gr->enabled()) continue;
         out.push_back({gr, groups.alpha, gr->raycastTarget && groups.blocksRaycasts && raycaster, scale});
     }

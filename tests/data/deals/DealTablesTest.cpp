@@ -33,12 +33,21 @@ const std::string kHardCsv =
     "1,25,3,1,0,10,2,0,20,,,,4,0,40\n"
     "2,35,4,0,0,300\n";
 
+// A "Data/levels" text of the given members.
+std::string Levels(std::initializer_list<std::string> members) {
+    std::string text = "{";
+    for (const auto& m : members) {
+        if (text.size() > 1) text += ',';
+        text += m;
+    }
+    return text + "}";
+}
+
 // A small, valid set of the five tables: deals 1..4 and 7 (named twice, "7" and "007").
 void PutGoodTables() {
     using engine::Resources;
-    Resources::SetOverride("Data/levels", "{" + DealMember("1", 0) + "," + DealMember("2", 1, 3) + "," +
-                                              DealMember("3", 2) + "," + DealMember("4", 3) + "," +
-                                              DealMember("7", 4) + "," + DealMember("007", 5) + "}");
+    Resources::SetOverride("Data/levels", Levels({DealMember("1", 0), DealMember("2", 1, 3), DealMember("3", 2),
+                                                  DealMember("4", 3), DealMember("7", 4), DealMember("007", 5)}));
     Resources::SetOverride("Data/levelsort", R"([{"id":1,"levelId":3},{"id":2,"levelId":1}])");
     Resources::SetOverride("Data/dailylevelsort", R"([{"id":1,"levelId":4},{"id":2,"levelId":7}])");
     Resources::SetOverride("csv/LevelSortHard", kHardCsv);
@@ -124,8 +133,8 @@ TEST_F(DealTablesTest, GoodTablesLoadInFileOrder) {
 
 // Each broken table fails the load with a line naming the table, the row and the column.
 TEST_F(DealTablesTest, BrokenTablesFailTheLoadNamingTableRowAndColumn) {
-    const std::string levels = "{" + DealMember("1", 0) + "," + DealMember("2", 1) + "," + DealMember("3", 2) + "," +
-                               DealMember("4", 3) + "," + DealMember("7", 4) + "}";
+    const std::string levels =
+        Levels({DealMember("1", 0), DealMember("2", 1), DealMember("3", 2), DealMember("4", 3), DealMember("7", 4)});
     const auto pack = PackDeal();
     struct Case {
         const char* resource;

@@ -48,16 +48,26 @@ inline DealTexts PackDeal(int shift = 0) {
     DealTexts t;
     int i = 0;
     for (int col = 0; col < 7; ++col) {
-        if (col > 0) t.stacks += "|";
-        for (int k = 0; k <= col; ++k) t.stacks += (k ? " " : "") + card(i++);
+        if (col > 0) t.stacks += '|';
+        for (int k = 0; k <= col; ++k) {
+            if (k > 0) t.stacks += ' ';
+            t.stacks += card(i++);
+        }
     }
-    for (; i < 52; ++i) t.deck += (t.deck.empty() ? "" : " ") + card(i);
+    for (; i < 52; ++i) {
+        if (!t.deck.empty()) t.deck += ' ';
+        t.deck += card(i);
+    }
     return t;
 }
 // A "Data/levels" member for deal `name`.
 inline std::string DealMember(const std::string& name, int shift, int lv = 0) {
     auto t = PackDeal(shift);
-    return "\"" + name + "\":{\"stacks\":\"" + t.stacks + "\",\"deck\":\"" + t.deck + "\",\"lv\":" + std::to_string(lv) + "}";
+    std::string member = "\"" + name;
+    member += "\":{\"stacks\":\"" + t.stacks;
+    member += "\",\"deck\":\"" + t.deck;
+    member += "\",\"lv\":" + std::to_string(lv) + "}";
+    return member;
 }
 
 class DealFixture {

@@ -1,0 +1,141 @@
+#include "engine/art/ArtLibrary.h"
+
+#include <algorithm>
+#include <cairo.h>
+#include <cstring>
+
+#include "engine/platform/Log.h"
+#include "engine/resources/SpriteSheets.h"
+
+namespace engine::art {
+namespace {
+
+constexpr int kSheetWidth = 2048;
+// Transparent space around every sprite, so that filtering and mipmaps never
+// pull in a neighbour's pixels.
+constexpr int kPadding = 4;
+
+}  // namespace
+
+ArtLibrary& ArtLibrary::Get() {
+    static ArtLibrary library;
+    return library;
+}
+
+ArtLibrary::ArtLibrary() {
+    BuildCatalogue(*this);
+    for (auto& builder : builders_) Pack(*builder);
+}
+
+ArtLibrary::SheetBuilder& ArtLibrary::BeginSheet(std::string path) {
+    builders_.push_back(std::make_unique<SheetBuilder>());
+    builders_.back()->path_ = std::move(path);
+    return *builders_.back();
+}
+
+ArtLibrary::SheetBuilder& ArtLibrary::SheetBuilder::Add(std::string name, int width, int height, Painter paint,
+                                                        Vector4 border) {
+    Entry e;
+    e.rect.name = std::move(name);
+    e.rect.width = width;
+    e.rect.height = height;
+    e.rect.border = border;
+    e.paint = std::move(paint);
+    entries_.push_back(std::move(e));
+    return *this;
+}
+
+// Shelf packing in the order sprites were added: rows left to right, a new row
+// when one is full. Sheets stay narrow enough for any GL 3.3 texture limit.
+void ArtLibrary::Pack(SheetBuilder& builder) {
+    Sheet sheet;
+    sheet.path = builder.path_;
+    int x = kPadding, y = kPadding, rowHeight = 0, usedWidth = 0;
+    for (auto& e : builder.entries_) {
+        if (x + e.rect.width + kPadding > kSheetWidth) {
+            x = kPadding;
+            y += rowHeight + kPadding;
+            rowHeight = 0;
+        }
+        e.rect.x = x;
+        e.rect.y = y;
+        x += e.rect.width + kPadding;
+        usedWidth = std::max(usedWidth, x);
+        rowHeight = std::max(rowHeight, e.rect.height);
+        sheet.sprites.push_back(e.rect);
+    }
+    sheet.width = std::max(usedWidth, 1);
+    sheet.height = y + rowHeight + kPadding;
+    sheets_.push_back(std::move(sheet));
+}
+
+const Sheet* ArtLibrary::FindSheet(std::string_view path) const {
+    for (const Sheet& s : sheets_)
+        if (s.path == path) return &s;
+    return nullptr;
+}
+
+const SpriteRect* ArtLibrary::FindSprite(std::string_view sheet, std::string_view name) const {
+    const Sheet* s = FindSheet(sheet);
+    if (!s) return nullptr;
+    for (const SpriteRect& r : s->sprites)
+        if (r.name == name) return &r;
+    return nullptr;
+}
+
+std::vector<const Sheet*> ArtLibrary::SheetsUnder(std::string_view path) const {
+    std::vector<const Sheet*> found;
+    for (const Sheet& s : sheets_) {
+        std::string_view p = s.path;
+        bool inFolder = !path.empty() && p.size() > path.size() && p.substr(0, path.size()) == path &&
+                        p[path.size()] == '/';
+        if (p == path || inFolder) found.push_back(&s);
+    }
+    return found;
+}
+
+const Pixels& ArtLibrary::SheetPixels(std::string_view path) {
+    if (auto it = pixels_.find(path); it != pixels_.end()) return it->second;
+    static const Pixels kEmpty;
+    size_t index = 0;
+    while (index < sheets_.size() && sheets_[index].path != path) ++index;
+    if (index == sheets_.size()) {
+        Log::Warning("No generated sprite sheet named ", path);
+        return kEmpty;
+    }
+    const Sheet& sheet = sheets_[index];
+    Pixels px;
+    px.width = sheet.width;
+    px.height = sheet.height;
+    px.argb.assign(static_cast<size_t>(px.width) * px.height, 0);
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(px.argb.data()), CAIRO_FORMAT_ARGB32, px.width, px.height,
+        px.width * 4);
+    for (const auto& e : builders_[index]->entries_) {
+        // Each painter gets a fresh context clipped to its own rectangle.
+        cairo_t* cr = cairo_create(surface);
+        cairo_rectangle(cr, e.rect.x, e.rect.y, e.rect.width, e.rect.height);
+        cairo_clip(cr);
+        cairo_translate(cr, e.rect.x, e.rect.y);
+        e.paint(cr, e.rect.width, e.rect.height);
+        if (cairo_status(cr) != CAIRO_STATUS_SUCCESS)
+            Log::Error("Painting sprite ", e.rect.name, " of ", path, " failed: ",
+                       cairo_status_to_string(cairo_status(cr)));
+        cairo_destroy(cr);
+    }
+    cairo_surface_flush(surface);
+    cairo_surface_destroy(surface);
+    return pixels_.emplace(std::string(path), std::move(px)).first->second;
+}
+
+void ArtLibrary::InstallSpriteProvider() {
+    SpriteSheets::SetProvider([](std::string_view path) {
+        std::vector<Sprite> sprites;
+        for (const Sheet* sheet : Get().SheetsUnder(path))
+            for (const SpriteRect& r : sheet->sprites)
+                sprites.push_back({r.name, sheet->path, PixelRect{r.x, r.y, r.width, r.height}});
+        return sprites;
+    });
+}
+
+}  // namespace engine::art

@@ -1,0 +1,91 @@
+// The game's generated art: every sprite sheet the game loads by resource path
+// ("UI_New/Card_01", "UI_New/Reward", "UI/Common"), painted with cairo. The sheet
+// layouts (names and pixel rectangles) exist as soon as the library does; the
+// pixels of a sheet are painted the first time a drawing backend asks for them,
+// so headless runs never pay for painting.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Math.h"
+
+typedef struct _cairo cairo_t;
+
+namespace engine::art {
+
+// Paints one sprite into a cairo context whose origin is the sprite's top-left
+// corner, `width` × `height` pixels.
+using Painter = std::function<void(cairo_t* cr, double width, double height)>;
+
+struct SpriteRect {
+    std::string name;
+    int x = 0, y = 0, width = 0, height = 0;  // pixels, origin top-left of the sheet
+    // Nine-slice borders (left, bottom, right, top) in sprite pixels; zero for plain sprites.
+    Vector4 border{};
+};
+
+struct Sheet {
+    std::string path;
+    int width = 0, height = 0;
+    std::vector<SpriteRect> sprites;
+};
+
+// Premultiplied ARGB, one 32-bit word a pixel (cairo's ARGB32), top row first.
+struct Pixels {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> argb;
+};
+
+class ArtLibrary {
+public:
+    static ArtLibrary& Get();
+
+    const std::vector<Sheet>& Sheets() const { return sheets_; }
+    const Sheet* FindSheet(std::string_view path) const;
+    const SpriteRect* FindSprite(std::string_view sheet, std::string_view name) const;
+    // The sheet of that exact path, or every sheet in the folder ("UI_New" holds
+    // "UI_New/Card_01", "UI_New/Game", ...), in sheet order.
+    std::vector<const Sheet*> SheetsUnder(std::string_view path) const;
+
+    // The sheet's pixels, painted on the first call and kept for the run; an
+    // unknown path gives an empty image.
+    const Pixels& SheetPixels(std::string_view path);
+    int PaintedSheetCount() const { return static_cast<int>(pixels_.size()); }
+
+    // Lets the sprite sheets of the resource loader come from this library.
+    static void InstallSpriteProvider();
+
+    // Used while the catalogue is built: sprites of one sheet, packed when the sheet ends.
+    class SheetBuilder {
+    public:
+        SheetBuilder& Add(std::string name, int width, int height, Painter paint, Vector4 border = {});
+    private:
+        friend class ArtLibrary;
+        struct Entry {
+            SpriteRect rect;
+            Painter paint;
+        };
+        std::string path_;
+        std::vector<Entry> entries_;
+    };
+    SheetBuilder& BeginSheet(std::string path);
+
+private:
+    ArtLibrary();
+    void Pack(SheetBuilder& builder);
+
+    std::vector<Sheet> sheets_;
+    std::vector<std::unique_ptr<SheetBuilder>> builders_;  // same order as sheets_
+    std::map<std::string, Pixels, std::less<>> pixels_;
+};
+
+// The catalogue: adds every sheet of the game (ArtCatalogue.cpp).
+void BuildCatalogue(ArtLibrary& library);
+
+}  // namespace engine::art

@@ -1,0 +1,226 @@
+// Interface art: buttons, panels, bars, card-table helpers and item icons.
+#include <cmath>
+
+#include "engine/art/ArtLibrary.h"
+#include "engine/art/ArtPaint.h"
+
+namespace engine::art {
+namespace {
+
+Painter Button(unsigned color) {
+    return [color](cairo_t* cr, double w, double h) { ButtonBody(cr, w, h, 30, Hex(color)); };
+}
+
+Painter RoundButton(unsigned color) {
+    return [color](cairo_t* cr, double w, double h) { ButtonBody(cr, w, h, w / 2, Hex(color)); };
+}
+
+void Panel(cairo_t* cr, double w, double h) {
+    const double m = 16, r = 36;
+    SoftShadow(cr, m, m + 6, w - 2 * m, h - 2 * m, r, 12, 0.4);
+    RoundedRect(cr, m, m, w - 2 * m, h - 2 * m, r);
+    VerticalGradient(cr, m, h - m, Hex(0xFFFDF7), Hex(0xF3E9D6));
+    cairo_fill_preserve(cr);
+    SetColor(cr, Hex(0xD8C7A4));
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    RoundedRect(cr, m + 10, m + 10, w - 2 * m - 20, h - 2 * m - 20, r - 10);
+    SetColor(cr, Hex(0xE9DCC2));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+}
+
+void DarkPanel(cairo_t* cr, double w, double h) {
+    RoundedRect(cr, 2, 2, w - 4, h - 4, 28);
+    VerticalGradient(cr, 2, h - 2, Hex(0x23476A), Hex(palette::kNavy), 0.88);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.18);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+}
+
+void Header(cairo_t* cr, double w, double h) {
+    const double m = 6;
+    // Ribbon ends folding behind the band.
+    for (int side = 0; side < 2; ++side) {
+        double x = side ? w - m - 40 : m;
+        RoundedRect(cr, x, m + 18, 40, h - 2 * m - 18, 8);
+        SetColor(cr, Mix(Hex(palette::kCoral), Rgb{0, 0, 0}, 0.35));
+        cairo_fill(cr);
+    }
+    RoundedRect(cr, m + 20, m, w - 2 * m - 40, h - 2 * m - 12, 18);
+    VerticalGradient(cr, m, h - m - 12, Hex(0xF7746F), Hex(palette::kCoral));
+    cairo_fill_preserve(cr);
+    SetColor(cr, Hex(0xA8323A));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+}
+
+void TopBar(cairo_t* cr, double w, double h) {
+    cairo_rectangle(cr, 0, 0, w, h);
+    VerticalGradient(cr, 0, h, Hex(0x1D3F5E), Hex(0x132B42), 0.92);
+    cairo_fill(cr);
+    cairo_rectangle(cr, 0, h - 3, w, 3);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.12);
+    cairo_fill(cr);
+}
+
+// The rounded chip behind a counter (coins, keys) in the top bar.
+void Counter(cairo_t* cr, double w, double h) {
+    RoundedRect(cr, 2, 2, w - 4, h - 4, (h - 4) / 2);
+    cairo_set_source_rgba(cr, 0.02, 0.08, 0.16, 0.55);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.2);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+}
+
+Painter Bar(unsigned color) {
+    return [color](cairo_t* cr, double w, double h) {
+        RoundedRect(cr, 1, 1, w - 2, h - 2, (h - 2) / 2);
+        VerticalGradient(cr, 1, h - 1, Mix(Hex(color), Rgb{1, 1, 1}, 0.3), Hex(color));
+        cairo_fill_preserve(cr);
+        SetColor(cr, Mix(Hex(color), Rgb{0, 0, 0}, 0.3));
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+        RoundedRect(cr, h * 0.3, 3, w - h * 0.6, (h - 2) * 0.32, (h - 2) * 0.16);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
+        cairo_fill(cr);
+    };
+}
+
+void BarTrack(cairo_t* cr, double w, double h) {
+    RoundedRect(cr, 1, 1, w - 2, h - 2, (h - 2) / 2);
+    VerticalGradient(cr, 1, h - 1, Hex(0x0E2236), Hex(0x21405E));
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.4);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+}
+
+void CardSlot(cairo_t* cr, double w, double h) {
+    RoundedRect(cr, 4, 4, w - 8, h - 8, w * 0.08);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.1);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
+    cairo_set_line_width(cr, 4);
+    const double dash[2] = {18, 10};
+    cairo_set_dash(cr, dash, 2, 0);
+    cairo_stroke(cr);
+}
+
+void CardShadow(cairo_t* cr, double w, double h) {
+    const double spread = 18;
+    SoftShadow(cr, spread, spread + 4, w - 2 * spread, h - 2 * spread, w * 0.08, spread, 0.45);
+}
+
+void CardHighlight(cairo_t* cr, double w, double h) {
+    for (int i = 0; i < 8; ++i) {
+        double k = i * 2.0;
+        RoundedRect(cr, 4 + k, 4 + k, w - 8 - 2 * k, h - 8 - 2 * k, w * 0.09);
+        cairo_set_source_rgba(cr, 1, 0.86, 0.3, 0.12 + i * 0.06);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+    }
+}
+
+void Glow(cairo_t* cr, double w, double h) {
+    cairo_pattern_t* p = cairo_pattern_create_radial(w / 2, h / 2, 0, w / 2, h / 2, std::min(w, h) / 2);
+    cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.95, 0.7, 0.9);
+    cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.95, 0.7, 0);
+    cairo_set_source(cr, p);
+    cairo_paint(cr);
+    cairo_pattern_destroy(p);
+}
+
+void CloseButton(cairo_t* cr, double w, double h) {
+    ButtonBody(cr, w, h, w / 2, Hex(palette::kCoral));
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, w * 0.11);
+    SetColor(cr, Rgb{1, 1, 1});
+    const double c = w / 2, cy = h / 2 - 3, d = w * 0.16;
+    cairo_move_to(cr, c - d, cy - d);
+    cairo_line_to(cr, c + d, cy + d);
+    cairo_move_to(cr, c + d, cy - d);
+    cairo_line_to(cr, c - d, cy + d);
+    cairo_stroke(cr);
+}
+
+void CoinIcon(cairo_t* cr, double w, double h) { PaintCoin(cr, w / 2, h / 2, std::min(w, h) * 0.42); }
+
+void CoinStack(cairo_t* cr, double w, double h) {
+    const double r = std::min(w, h) * 0.3;
+    PaintCoin(cr, w * 0.36, h * 0.6, r);
+    PaintCoin(cr, w * 0.64, h * 0.6, r);
+    PaintCoin(cr, w * 0.5, h * 0.38, r);
+}
+
+Painter OnDisc(unsigned color, void (*paint)(cairo_t*, double, double, Rgb)) {
+    return [=](cairo_t* cr, double w, double h) { paint(cr, w, h, Hex(color)); };
+}
+
+}  // namespace
+
+void AddUiSheets(ArtLibrary& library) {
+    const Vector4 buttonBorder{40, 44, 40, 36};
+    library.BeginSheet("UI/Common")
+        .Add("btn_green", 240, 112, Button(palette::kGreen), buttonBorder)
+        .Add("btn_blue", 240, 112, Button(palette::kBlue), buttonBorder)
+        .Add("btn_orange", 240, 112, Button(palette::kOrange), buttonBorder)
+        .Add("btn_red", 240, 112, Button(palette::kCoral), buttonBorder)
+        .Add("btn_grey", 240, 112, Button(palette::kGrey), buttonBorder)
+        .Add("btn_round_blue", 132, 132, RoundButton(palette::kBlue))
+        .Add("btn_round_green", 132, 132, RoundButton(palette::kGreen))
+        .Add("btn_round_orange", 132, 132, RoundButton(palette::kOrange))
+        .Add("btn_close", 100, 100, CloseButton)
+        .Add("panel_window", 200, 200, Panel, {64, 64, 64, 64})
+        .Add("panel_dark", 120, 120, DarkPanel, {36, 36, 36, 36})
+        .Add("panel_header", 320, 110, Header, {72, 40, 72, 40})
+        .Add("bar_top", 64, 64, TopBar, {4, 8, 4, 4})
+        .Add("counter_bg", 120, 64, Counter, {32, 32, 32, 32})
+        .Add("bar_track", 96, 40, BarTrack, {20, 20, 20, 20})
+        .Add("bar_fill_green", 96, 40, Bar(palette::kGreen), {20, 20, 20, 20})
+        .Add("bar_fill_yellow", 96, 40, Bar(palette::kGold), {20, 20, 20, 20})
+        .Add("bar_fill_red", 96, 40, Bar(palette::kCoral), {20, 20, 20, 20})
+        .Add("bar_fill_blue", 96, 40, Bar(palette::kBlue), {20, 20, 20, 20})
+        .Add("card_slot", 282, 428, CardSlot)
+        .Add("card_shadow", 318, 464, CardShadow)
+        .Add("card_highlight", 300, 446, CardHighlight)
+        .Add("glow", 128, 128, Glow)
+        .Add("white", 8, 8, [](cairo_t* cr, double, double) {
+            cairo_set_source_rgb(cr, 1, 1, 1);
+            cairo_paint(cr);
+        })
+        .Add("icon_coin", 128, 128, CoinIcon)
+        .Add("icon_key", 128, 128, PaintKey)
+        .Add("icon_fishfood", 128, 128, PaintFishFood)
+        .Add("icon_hint", 128, 128, PaintHint)
+        .Add("icon_undo", 128, 128, OnDisc(0xFFFFFF, PaintUndo))
+        .Add("icon_settings", 128, 128, OnDisc(0xFFFFFF, PaintSettings))
+        .Add("icon_play", 128, 128, OnDisc(0xFFFFFF, PaintPlay))
+        .Add("icon_home", 128, 128, OnDisc(0xFFFFFF, PaintHome))
+        .Add("icon_star", 128, 128, [](cairo_t* cr, double w, double h) {
+            PaintStar(cr, w / 2, h / 2 + 4, w * 0.44, w * 0.19);
+            SetColor(cr, Hex(palette::kGold));
+            cairo_fill_preserve(cr);
+            SetColor(cr, Hex(palette::kGoldDark));
+            cairo_set_line_width(cr, 4);
+            cairo_stroke(cr);
+        });
+
+    library.BeginSheet("UI_New/Reward")
+        .Add("img_coin_100", 160, 160, CoinStack)
+        .Add("img_hint", 160, 160, PaintHint)
+        .Add("img_return", 160, 160, OnDisc(palette::kBlue, PaintUndo));
+    library.BeginSheet("UI_New/UIStore")
+        .Add("coin", 128, 128, CoinIcon)
+        .Add("fishfood", 128, 128, PaintFishFood)
+        .Add("hint", 128, 128, PaintHint)
+        .Add("return", 128, 128, OnDisc(palette::kBlue, PaintUndo));
+    library.BeginSheet("UI_New/Home")
+        .Add("bar_redh35", 120, 35, Bar(palette::kCoral), {17, 17, 17, 17})
+        .Add("bar_yelllowh35", 120, 35, Bar(palette::kGold), {17, 17, 17, 17})
+        .Add("bar_greenh35", 120, 35, Bar(palette::kGreen), {17, 17, 17, 17});
+}
+
+}  // namespace engine::art

@@ -1,0 +1,309 @@
+#include "engine/backend/sdl/GlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/art/ArtLibrary.h"
+#include "engine/platform/Log.h"
+
+namespace engine::gl {
+namespace {
+
+constexpr int kMaxQuads = 8192;  // quads of one batch: four vertices each, 16-bit indices
+
+const char* const kSpriteVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// Textures and vertex colours are premultiplied by alpha.
+const char* const kSpriteFragment = R"(#version 330 core
+uniform sampler2D uTex;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = texture(uTex, vUv) * vColor; }
+)";
+
+std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+Vector2 Bilinear(const Vector2 (&c)[4], float s, float t) {
+    // Corners: bottom-left, bottom-right, top-right, top-left.
+    float a = (1 - s) * (1 - t), b = s * (1 - t), d = s * t, e = (1 - s) * t;
+    return {c[0].x * a + c[1].x * b + c[2].x * d + c[3].x * e, c[0].y * a + c[1].y * b + c[2].y * d + c[3].y * e};
+}
+
+float Length(Vector2 a, Vector2 b) { return std::hypot(b.x - a.x, b.y - a.y); }
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
+    float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+}  // namespace
+
+bool Renderer::Init() {
+    program_ = BuildProgram("sprite", kSpriteVertex, kSpriteFragment);
+    if (!program_) return false;
+    screenUniform_ = glGetUniformLocation(program_, "uScreen");
+
+    glGenVertexArrays(1, &vao_);
+    glBindVertexArray(vao_);
+    glGenBuffers(1, &vbo_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, r)));
+    std::vector<std::uint16_t> indices;
+    indices.reserve(kMaxQuads * 6);
+    for (int q = 0; q < kMaxQuads; ++q) {
+        auto b = static_cast<std::uint16_t>(q * 4);
+        for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<std::uint16_t>(b + k));
+    }
+    glGenBuffers(1, &ibo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 2), indices.data(), GL_STATIC_DRAW);
+    glBindVertexArray(0);
+
+    const std::uint32_t white = 0xFFFFFFFF;
+    glGenTextures(1, &white_);
+    glBindTexture(GL_TEXTURE_2D, white_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+
+    vertices_.reserve(kMaxQuads * 4);
+    text_.Init();  // without fonts, texts are skipped (logged) but the rest draws
+    return effects_.Init();
+}
+
+void Renderer::Release() {
+    text_.Release();
+    effects_.Release();
+    sceneTarget_.Release();
+    for (auto& [path, t] : sheets_)
+        if (t.id) glDeleteTextures(1, &t.id);
+    sheets_.clear();
+    if (white_) glDeleteTextures(1, &white_);
+    if (ibo_) glDeleteBuffers(1, &ibo_);
+    if (vbo_) glDeleteBuffers(1, &vbo_);
+    if (vao_) glDeleteVertexArrays(1, &vao_);
+    if (program_) glDeleteProgram(program_);
+    white_ = ibo_ = vbo_ = vao_ = program_ = 0;
+}
+
+const Renderer::Texture* Renderer::SheetTexture(const std::string& path) {
+    if (auto it = sheets_.find(path); it != sheets_.end()) return it->second.id ? &it->second : nullptr;
+    Texture& t = sheets_[path];
+    const art::Pixels& px = art::ArtLibrary::Get().SheetPixels(path);
+    if (px.argb.empty()) return nullptr;
+    t.width = px.width;
+    t.height = px.height;
+    glGenTextures(1, &t.id);
+    glBindTexture(GL_TEXTURE_2D, t.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                 px.argb.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 3);  // deeper levels would mix neighbouring sprites
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return &t;
+}
+
+void Renderer::Draw(const RenderList& list, Vector2 logicalSize, const Surface& surface) {
+    drawCalls_ = 0;
+    logical_ = logicalSize;
+    text_.TrimCache();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+
+    // Bars around the letterbox are black; the screen gets the list's clear colour.
+    glBindFramebuffer(GL_FRAMEBUFFER, surface.fbo);
+    glViewport(0, 0, surface.width, surface.height);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+
+    const Color cc = list.clearColor;
+    bool effects = false;
+    for (const ImageEffect& e : list.sceneEffects) effects = effects || effects_.Has(e.name);
+    if (effects && !list.scene.empty() && sceneTarget_.Ensure(surface.viewWidth, surface.viewHeight)) {
+        surface_ = {sceneTarget_.fbo, sceneTarget_.width, sceneTarget_.height, 0, 0, sceneTarget_.width,
+                    sceneTarget_.height};
+        glBindFramebuffer(GL_FRAMEBUFFER, surface_.fbo);
+        glViewport(0, 0, surface_.width, surface_.height);
+        glClearColor(cc.r * cc.a, cc.g * cc.a, cc.b * cc.a, cc.a);
+        glClear(GL_COLOR_BUFFER_BIT);
+        pixelsPerUnit_ = static_cast<float>(surface_.viewWidth) / logical_.x;
+        DrawLayer(list.scene);
+        GLuint result = effects_.Apply(sceneTarget_, list.sceneEffects);
+        // Composite the processed scene over the whole screen, then the UI.
+        surface_ = surface;
+        pixelsPerUnit_ = static_cast<float>(surface_.viewWidth) / logical_.x;
+        glBindFramebuffer(GL_FRAMEBUFFER, surface_.fbo);
+        glViewport(surface_.viewX, surface_.viewY, surface_.viewWidth, surface_.viewHeight);
+        clips_.clear();
+        ApplyClip();
+        glDisable(GL_BLEND);
+        const Vector2 p[4] = {{0, 0}, {logical_.x, 0}, {logical_.x, logical_.y}, {0, logical_.y}};
+        const Vector2 t[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        Emit(result, p, t, Color::White());
+        Flush();
+        DrawLayer(list.ui);
+        return;
+    }
+
+    surface_ = surface;
+    pixelsPerUnit_ = static_cast<float>(surface_.viewWidth) / logical_.x;
+    clips_.clear();
+    ApplyClip();
+    glClearColor(cc.r * cc.a, cc.g * cc.a, cc.b * cc.a, cc.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    DrawLayer(list.scene);
+    DrawLayer(list.ui);
+}
+
+void Renderer::DrawLayer(const std::vector<DrawCommand>& commands) {
+    glBindFramebuffer(GL_FRAMEBUFFER, surface_.fbo);
+    glViewport(surface_.viewX, surface_.viewY, surface_.viewWidth, surface_.viewHeight);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    clips_.clear();
+    ApplyClip();
+    for (const DrawCommand& cmd : commands) {
+        switch (cmd.type) {
+            case DrawCommand::Type::Quad: DrawSpriteQuad(cmd); break;
+            case DrawCommand::Type::Text:
+                text_.Layout(cmd, pixelsPerUnit_, [&](const GlyphQuad& q) {
+                    const Vector2 p[4] = {{q.x0, q.y0}, {q.x1, q.y0}, {q.x1, q.y1}, {q.x0, q.y1}};
+                    const Vector2 t[4] = {{q.u0, q.v1}, {q.u1, q.v1}, {q.u1, q.v0}, {q.u0, q.v0}};
+                    Emit(q.texture, p, t, cmd.color);
+                });
+                break;
+            case DrawCommand::Type::PushClip:
+                Flush();
+                clips_.push_back(clips_.empty() ? cmd.rect : Intersect(clips_.back(), cmd.rect));
+                ApplyClip();
+                break;
+            case DrawCommand::Type::PopClip:
+                Flush();
+                if (!clips_.empty()) clips_.pop_back();
+                ApplyClip();
+                break;
+        }
+    }
+    Flush();
+}
+
+void Renderer::ApplyClip() {
+    glEnable(GL_SCISSOR_TEST);
+    if (clips_.empty()) {
+        glScissor(surface_.viewX, surface_.viewY, surface_.viewWidth, surface_.viewHeight);
+        return;
+    }
+    const Rect& r = clips_.back();
+    auto px = [&](float v) { return static_cast<int>(std::lround(v * pixelsPerUnit_)); };
+    int x0 = px(r.xMin()), y0 = px(r.yMin()), x1 = px(r.xMax()), y1 = px(r.yMax());
+    glScissor(surface_.viewX + x0, surface_.viewY + y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+}
+
+void Renderer::DrawSpriteQuad(const DrawCommand& cmd) {
+    if (cmd.sprite.name.empty()) {
+        Emit(white_, cmd.corners, cmd.uv, cmd.color);
+        return;
+    }
+    const art::SpriteRect* sprite = art::ArtLibrary::Get().FindSprite(cmd.sprite.sheet, cmd.sprite.name);
+    const Texture* tex = sprite ? SheetTexture(cmd.sprite.sheet) : nullptr;
+    if (!tex) {
+        // Like an image without a sprite: a plain quad of its colour.
+        if (reported_.insert(cmd.sprite.sheet + "/" + cmd.sprite.name).second)
+            Log::Warning("Sprite not found: ", cmd.sprite.name, " in sheet ", cmd.sprite.sheet);
+        Emit(white_, cmd.corners, cmd.uv, cmd.color);
+        return;
+    }
+    const float sw = static_cast<float>(sprite->width), sh = static_cast<float>(sprite->height);
+    auto texCoord = [&](Vector2 uv) {
+        return Vector2{(static_cast<float>(sprite->x) + uv.x * sw) / static_cast<float>(tex->width),
+                       (static_cast<float>(sprite->y) + (1 - uv.y) * sh) / static_cast<float>(tex->height)};
+    };
+    const Vector4 b = cmd.border;
+    if (b.x <= 0 && b.y <= 0 && b.z <= 0 && b.w <= 0) {
+        const Vector2 t[4] = {texCoord(cmd.uv[0]), texCoord(cmd.uv[1]), texCoord(cmd.uv[2]), texCoord(cmd.uv[3])};
+        Emit(tex->id, cmd.corners, t, cmd.color);
+        return;
+    }
+    // Nine-slice: corners keep their size (border × borderScale screen pixels),
+    // edges stretch along one axis, the centre along both. Borders wider than the
+    // quad shrink together.
+    const float qw = std::max(Length(cmd.corners[0], cmd.corners[1]), 1e-3f);
+    const float qh = std::max(Length(cmd.corners[0], cmd.corners[3]), 1e-3f);
+    float l = b.x * cmd.borderScale, r = b.z * cmd.borderScale, bo = b.y * cmd.borderScale, t = b.w * cmd.borderScale;
+    if (l + r > qw) {
+        float k = qw / (l + r);
+        l *= k;
+        r *= k;
+    }
+    if (bo + t > qh) {
+        float k = qh / (bo + t);
+        bo *= k;
+        t *= k;
+    }
+    const float xs[4] = {0, l / qw, 1 - r / qw, 1};
+    const float ys[4] = {0, bo / qh, 1 - t / qh, 1};
+    const float us[4] = {0, b.x / sw, 1 - b.z / sw, 1};
+    const float vs[4] = {0, b.y / sh, 1 - b.w / sh, 1};
+    for (int j = 0; j < 3; ++j) {
+        for (int i = 0; i < 3; ++i) {
+            if (xs[i + 1] - xs[i] <= 0 || ys[j + 1] - ys[j] <= 0) continue;
+            const Vector2 p[4] = {Bilinear(cmd.corners, xs[i], ys[j]), Bilinear(cmd.corners, xs[i + 1], ys[j]),
+                                  Bilinear(cmd.corners, xs[i + 1], ys[j + 1]), Bilinear(cmd.corners, xs[i], ys[j + 1])};
+            const Vector2 tc[4] = {texCoord({us[i], vs[j]}), texCoord({us[i + 1], vs[j]}),
+                                   texCoord({us[i + 1], vs[j + 1]}), texCoord({us[i], vs[j + 1]})};
+            Emit(tex->id, p, tc, cmd.color);
+        }
+    }
+}
+
+void Renderer::Emit(GLuint texture, const Vector2 (&p)[4], const Vector2 (&t)[4], Color c) {
+    if (texture != batchTexture_ || vertices_.size() >= static_cast<size_t>(kMaxQuads) * 4) {
+        Flush();
+        batchTexture_ = texture;
+    }
+    const std::uint8_t r = Byte(c.r * c.a), g = Byte(c.g * c.a), b = Byte(c.b * c.a), a = Byte(c.a);
+    for (int k = 0; k < 4; ++k) vertices_.push_back({p[k].x, p[k].y, t[k].x, t[k].y, r, g, b, a});
+}
+
+void Renderer::Flush() {
+    if (vertices_.empty()) return;
+    glUseProgram(program_);
+    glUniform2f(screenUniform_, logical_.x, logical_.y);
+    glUniform1i(glGetUniformLocation(program_, "uTex"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, batchTexture_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+                 GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+    glBindVertexArray(0);
+    vertices_.clear();
+    ++drawCalls_;
+}
+
+}  // namespace engine::gl

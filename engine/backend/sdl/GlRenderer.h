@@ -1,0 +1,74 @@
+// The window backend's drawing: a sprite batch that draws a RenderList's quads
+// (plain, nine-slice, solid), texts and clip rectangles in list order, the scene
+// layer first (through its image effects when it has any), then the UI layer.
+// Sprite sheets are uploaded from the art library on first use.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/backend/sdl/GlUtil.h"
+#include "engine/backend/sdl/ImageEffects.h"
+#include "engine/backend/sdl/TextRenderer.h"
+#include "engine/render/RenderList.h"
+
+namespace engine::gl {
+
+// Where a list goes: a framebuffer (0: the window), its size in pixels, and the
+// viewport in pixels that the logical screen maps onto (the letterbox).
+struct Surface {
+    GLuint fbo = 0;
+    int width = 0, height = 0;
+    int viewX = 0, viewY = 0, viewWidth = 0, viewHeight = 0;
+};
+
+class Renderer {
+public:
+    bool Init();
+    void Release();
+    void Draw(const RenderList& list, Vector2 logicalSize, const Surface& surface);
+
+    ImageEffects& effects() { return effects_; }
+    TextRenderer& text() { return text_; }
+    // Number of draw calls in the last Draw (the benchmark reports it).
+    int drawCalls() const { return drawCalls_; }
+
+private:
+    struct Vertex {
+        float x, y, u, v;
+        std::uint8_t r, g, b, a;
+    };
+    struct Texture {
+        GLuint id = 0;
+        int width = 0, height = 0;
+    };
+
+    void DrawLayer(const std::vector<DrawCommand>& commands);
+    void DrawSpriteQuad(const DrawCommand& cmd);
+    void Emit(GLuint texture, const Vector2 (&p)[4], const Vector2 (&t)[4], Color color);
+    void Flush();
+    void ApplyClip();
+    const Texture* SheetTexture(const std::string& path);
+
+    GLuint program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
+    GLint screenUniform_ = -1;
+    ImageEffects effects_;
+    TextRenderer text_;
+    RenderTarget sceneTarget_;
+    std::map<std::string, Texture> sheets_;
+    std::set<std::string> reported_;
+
+    // State of the Draw in progress.
+    std::vector<Vertex> vertices_;
+    GLuint batchTexture_ = 0;
+    Vector2 logical_{};
+    Surface surface_{};
+    float pixelsPerUnit_ = 1;
+    std::vector<Rect> clips_;
+    int drawCalls_ = 0;
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,29 @@
+// Small OpenGL 3.3 helpers of the window backend: shader programs and
+// colour render targets.
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <string>
+
+namespace engine::gl {
+
+// Compiles and links a program; 0 (and a log line naming `label`) on failure.
+GLuint BuildProgram(const char* label, const char* vertexSource, const char* fragmentSource);
+
+// A texture with a framebuffer around it.
+struct RenderTarget {
+    GLuint fbo = 0;
+    GLuint texture = 0;
+    int width = 0;
+    int height = 0;
+    // (Re)creates the target at this size; keeps it when the size is unchanged.
+    bool Ensure(int w, int h);
+    void Release();
+};
+
+// The vertex shader of full-screen passes: a triangle made from gl_VertexID
+// (no buffers), giving vUv over the target.
+extern const char* const kFullscreenVertex;
+
+}  // namespace engine::gl

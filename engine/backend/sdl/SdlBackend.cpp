@@ -1,0 +1,249 @@
+#include "engine/backend/sdl/SdlBackend.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/platform/Log.h"
+#include "engine/render/RenderSource.h"
+
+namespace engine {
+
+namespace {
+WindowOptions& DefaultOptions() {
+    static WindowOptions options;
+    return options;
+}
+}  // namespace
+
+std::unique_ptr<Backend> CreateWindowBackend() { return CreateWindowBackend(DefaultOptions()); }
+std::unique_ptr<Backend> CreateWindowBackend(const WindowOptions& options) {
+    return std::make_unique<SdlBackend>(options);
+}
+void SetDefaultWindowOptions(const WindowOptions& options) { DefaultOptions() = options; }
+
+SdlBackend::~SdlBackend() { Shutdown(); }
+
+bool SdlBackend::Init(const BackendConfig& config) {
+    config_ = config;
+    logical_ = {static_cast<float>(config.width), static_cast<float>(config.height)};
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Error("The window cannot open (", SDL_GetError(), "); run with --headless where there is no display");
+        return false;
+    }
+    sdlStarted_ = true;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    // Default window: half the logical screen, shrunk to fit the display.
+    int w = options_.windowWidth, h = options_.windowHeight;
+    if (w <= 0 || h <= 0) {
+        w = config.width / 2;
+        h = config.height / 2;
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && h > usable.h * 9 / 10) {
+            double k = usable.h * 0.9 / h;
+            w = static_cast<int>(w * k);
+            h = static_cast<int>(h * k);
+        }
+    }
+    window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(w, 1),
+                               std::max(h, 1), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        Log::Error("SDL window: ", SDL_GetError());
+        Shutdown();
+        return false;
+    }
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) {
+        Log::Error("OpenGL 3.3 core context: ", SDL_GetError());
+        Shutdown();
+        return false;
+    }
+    vsync_ = options_.vsync && SDL_GL_SetSwapInterval(1) == 0;
+    if (!options_.vsync) SDL_GL_SetSwapInterval(0);
+    Log::Info("Window ", w, "x", h, " for a ", config.width, "x", config.height, " screen, OpenGL ",
+              reinterpret_cast<const char*>(glGetString(GL_VERSION)), " on ",
+              reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    if (!renderer_.Init()) {
+        Log::Error("The window's renderer failed to start");
+        Shutdown();
+        return false;
+    }
+    UpdateViewport();
+    lastCounter_ = SDL_GetPerformanceCounter();
+    return true;
+}
+
+void SdlBackend::Shutdown() {
+    if (context_) {
+        renderer_.Release();
+        SDL_GL_DeleteContext(context_);
+        context_ = nullptr;
+    }
+    if (window_) {
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+    }
+    if (sdlStarted_) {
+        if (TTF_WasInit()) TTF_Quit();
+        SDL_Quit();
+        sdlStarted_ = false;
+    }
+}
+
+void SdlBackend::UpdateViewport() {
+    int dw = 0, dh = 0;
+    SDL_GL_GetDrawableSize(window_, &dw, &dh);
+    SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
+    dw = std::max(dw, 1);
+    dh = std::max(dh, 1);
+    const double scale = std::min(dw / static_cast<double>(logical_.x), dh / static_cast<double>(logical_.y));
+    surface_.fbo = 0;
+    surface_.width = dw;
+    surface_.height = dh;
+    surface_.viewWidth = std::max(1, static_cast<int>(std::lround(logical_.x * scale)));
+    surface_.viewHeight = std::max(1, static_cast<int>(std::lround(logical_.y * scale)));
+    surface_.viewX = (dw - surface_.viewWidth) / 2;
+    surface_.viewY = (dh - surface_.viewHeight) / 2;
+}
+
+Vector2 SdlBackend::WindowToLogical(int x, int y) const {
+    const float ratio = windowWidth_ > 0 ? static_cast<float>(surface_.width) / static_cast<float>(windowWidth_) : 1;
+    const float scale = static_cast<float>(surface_.viewWidth) / logical_.x;
+    const float px = static_cast<float>(x) * ratio - static_cast<float>(surface_.viewX);
+    const float pyFromBottom = static_cast<float>(surface_.height) - static_cast<float>(y) * ratio -
+                               static_cast<float>(surface_.viewY);
+    return {px / scale, pyFromBottom / scale};
+}
+
+Vector2 SdlBackend::LogicalToWindow(Vector2 p) const {
+    const float ratio = windowWidth_ > 0 ? static_cast<float>(surface_.width) / static_cast<float>(windowWidth_) : 1;
+    const float scale = static_cast<float>(surface_.viewWidth) / logical_.x;
+    const float px = p.x * scale + static_cast<float>(surface_.viewX);
+    const float py = static_cast<float>(surface_.height) - (p.y * scale + static_cast<float>(surface_.viewY));
+    return {px / ratio, py / ratio};
+}
+
+float SdlBackend::BeginFrame() {
+    if (options_.fixedStep) return config_.fixedFrameSeconds > 0 ? config_.fixedFrameSeconds : 1.0f / 60;
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    unsigned long long now = SDL_GetPerformanceCounter();
+    if (!vsync_) {
+        // Without vsync (Xvfb, some drivers) keep to about 60 frames a second.
+        const double target = 1.0 / 60;
+        double elapsed = static_cast<double>(now - lastCounter_) / frequency;
+        if (elapsed < target) {
+            SDL_Delay(static_cast<Uint32>((target - elapsed) * 1000));
+            now = SDL_GetPerformanceCounter();
+        }
+    }
+    double dt = static_cast<double>(now - lastCounter_) / frequency;
+    lastCounter_ = now;
+    // A long stall (a dragged window, a debugger) counts as one short frame.
+    return static_cast<float>(std::clamp(dt, 0.0, 0.1));
+}
+
+void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) {
+        InputEvent e;
+        switch (ev.type) {
+            case SDL_QUIT:
+                e.type = InputEvent::Type::Quit;
+                out.push_back(e);
+                break;
+            case SDL_APP_LOWMEMORY:
+                e.type = InputEvent::Type::LowMemory;
+                out.push_back(e);
+                break;
+            case SDL_WINDOWEVENT:
+                if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    e.type = InputEvent::Type::Focus;
+                    e.flag = ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+                    out.push_back(e);
+                } else if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    UpdateViewport();
+                }
+                break;
+            case SDL_KEYDOWN:
+                if ((ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK) && !ev.key.repeat) {
+                    e.type = InputEvent::Type::Back;
+                    out.push_back(e);
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (ev.button.button == SDL_BUTTON_LEFT && !pointerDown_) {
+                    pointerDown_ = true;
+                    e.type = InputEvent::Type::PointerDown;
+                    e.position = WindowToLogical(ev.button.x, ev.button.y);
+                    out.push_back(e);
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (pointerDown_) {
+                    e.type = InputEvent::Type::PointerMove;
+                    e.position = WindowToLogical(ev.motion.x, ev.motion.y);
+                    out.push_back(e);
+                }
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (ev.button.button == SDL_BUTTON_LEFT && pointerDown_) {
+                    pointerDown_ = false;
+                    e.type = InputEvent::Type::PointerUp;
+                    e.position = WindowToLogical(ev.button.x, ev.button.y);
+                    out.push_back(e);
+                }
+                break;
+            default: break;
+        }
+    }
+}
+
+void SdlBackend::Render() {
+    if (!context_) return;
+    RenderSource::Build(list_);
+    renderer_.Draw(list_, logical_, surface_);
+    SDL_GL_SwapWindow(window_);
+}
+
+bool SdlBackend::Screenshot(const std::string& path) {
+    if (!context_) return false;
+    const int w = static_cast<int>(logical_.x), h = static_cast<int>(logical_.y);
+    gl::RenderTarget target;
+    if (!target.Ensure(w, h)) return false;
+    renderer_.Draw(list_, logical_, gl::Surface{target.fbo, w, h, 0, 0, w, h});
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    cairo_surface_flush(image);
+    unsigned char* data = cairo_image_surface_get_data(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
+    glReadPixels(0, 0, w, h, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels.data());
+    // GL rows run bottom-up, PNG rows top-down.
+    for (int y = 0; y < h; ++y) {
+        const std::uint32_t* src = &pixels[static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w)];
+        auto* dst = reinterpret_cast<std::uint32_t*>(data + static_cast<size_t>(y) * stride);
+        for (int x = 0; x < w; ++x) dst[x] = src[x] | 0xFF000000u;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    target.Release();
+    cairo_surface_mark_dirty(image);
+    cairo_status_t status = cairo_surface_write_to_png(image, path.c_str());
+    cairo_surface_destroy(image);
+    if (status != CAIRO_STATUS_SUCCESS) {
+        Log::Error("Screenshot ", path, " not written: ", cairo_status_to_string(status));
+        return false;
+    }
+    Log::Info("Screenshot written: ", path);
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+// The window backend's factory. This header names no SDL type, so the app can
+// pick the backend without seeing SDL; a program linked without the window
+// library gets a factory that returns null (and runs headless).
+#pragma once
+
+#include <memory>
+
+#include "engine/backend/Backend.h"
+
+namespace engine {
+
+struct WindowOptions {
+    // Advance the frame clock by BackendConfig::fixedFrameSeconds each frame instead
+    // of the measured frame time (tests, recordings).
+    bool fixedStep = false;
+    // Window size in window points; 0 picks half the logical screen, fitted to the display.
+    int windowWidth = 0;
+    int windowHeight = 0;
+    bool vsync = true;
+};
+
+// A window backend, or null when this program was built without one. Without
+// options it takes the defaults below.
+std::unique_ptr<Backend> CreateWindowBackend();
+std::unique_ptr<Backend> CreateWindowBackend(const WindowOptions& options);
+// The options of windows made without explicit ones (a test that runs the whole
+// game in a window sets a fixed frame step here first).
+void SetDefaultWindowOptions(const WindowOptions& options);
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+// Where a drawing backend gets the frame's RenderList: the scene/UI model
+// registers one builder, and the window backend calls it once per frame at the
+// rendering step. Headless runs never call it, so they build no lists.
+#pragma once
+
+#include <functional>
+#include <utility>
+
+#include "engine/render/RenderList.h"
+
+namespace engine {
+
+class RenderSource {
+public:
+    using Builder = std::function<void(RenderList&)>;
+
+    // Replaces the builder (an empty one removes it).
+    static void Set(Builder builder) { builder_ = std::move(builder); }
+    static bool IsSet() { return static_cast<bool>(builder_); }
+    // Clears `list` and lets the builder fill it; without a builder the list stays empty.
+    static void Build(RenderList& list) {
+        list.Clear();
+        if (builder_) builder_(list);
+    }
+
+private:
+    static inline Builder builder_;
+};
+
+}  // namespace engine

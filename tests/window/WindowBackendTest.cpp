@@ -1,0 +1,193 @@
+// The window backend drawing real frames through Mesa's software OpenGL and
+// taking input from SDL's event queue.
+#include <SDL2/SDL.h>
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/render/RenderSource.h"
+
+namespace {
+
+using engine::Color;
+using engine::DrawCommand;
+using engine::RenderList;
+using engine::Vector2;
+
+// A decoded screenshot: 0xRRGGBB per pixel, rows top-down.
+struct Shot {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> px;
+    // Pixel at a logical point (origin bottom-left).
+    std::uint32_t At(float x, float y) const {
+        int ix = static_cast<int>(x), iy = height - 1 - static_cast<int>(y);
+        return px[static_cast<size_t>(iy) * width + ix] & 0xFFFFFF;
+    }
+};
+
+Shot Load(const std::string& path) {
+    Shot s;
+    cairo_surface_t* img = cairo_image_surface_create_from_png(path.c_str());
+    if (cairo_surface_status(img) == CAIRO_STATUS_SUCCESS) {
+        s.width = cairo_image_surface_get_width(img);
+        s.height = cairo_image_surface_get_height(img);
+        int stride = cairo_image_surface_get_stride(img);
+        const unsigned char* data = cairo_image_surface_get_data(img);
+        for (int y = 0; y < s.height; ++y)
+            for (int x = 0; x < s.width; ++x)
+                s.px.push_back(reinterpret_cast<const std::uint32_t*>(data + static_cast<size_t>(y) * stride)[x]);
+    }
+    cairo_surface_destroy(img);
+    return s;
+}
+
+int Channel(std::uint32_t rgb, int shift) { return static_cast<int>((rgb >> shift) & 0xFF); }
+
+DrawCommand Quad(float x, float y, float w, float h, Color c, engine::SpriteRef sprite = {}) {
+    DrawCommand q;
+    q.corners[0] = {x, y};
+    q.corners[1] = {x + w, y};
+    q.corners[2] = {x + w, y + h};
+    q.corners[3] = {x, y + h};
+    q.color = c;
+    q.sprite = std::move(sprite);
+    return q;
+}
+
+class WindowBackendTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        engine::WindowOptions options;
+        options.fixedStep = true;
+        options.vsync = false;
+        options.windowWidth = 270;
+        options.windowHeight = 600;  // taller than 9:16: bars above and below
+        backend = std::make_unique<engine::SdlBackend>(options);
+        ASSERT_TRUE(backend->Init(engine::BackendConfig{}));
+        dir = std::filesystem::temp_directory_path() / ("marlune_window_" + std::to_string(getpid()));
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override {
+        engine::RenderSource::Set(nullptr);
+        if (backend) backend->Shutdown();
+        std::filesystem::remove_all(dir);
+    }
+    Shot Draw(RenderList list) {
+        engine::RenderSource::Set([list](RenderList& out) { out = list; });
+        backend->Render();
+        std::string path = (dir / "shot.png").string();
+        EXPECT_TRUE(backend->Screenshot(path));
+        return Load(path);
+    }
+
+    std::unique_ptr<engine::SdlBackend> backend;
+    std::filesystem::path dir;
+};
+
+TEST_F(WindowBackendTest, DrawsQuadsTextAndClipsInListOrderAtTheLogicalSize) {
+    RenderList list;
+    list.clearColor = Color(0, 0, 1, 1);
+    list.ui.push_back(Quad(100, 100, 200, 200, Color(1, 0, 0, 1)));
+    list.ui.push_back(Quad(200, 200, 200, 200, Color(0, 1, 0, 0.5f)));  // half over the red one
+    DrawCommand clip;
+    clip.type = DrawCommand::Type::PushClip;
+    clip.rect = {500, 500, 100, 100};
+    list.ui.push_back(clip);
+    list.ui.push_back(Quad(450, 450, 300, 300, Color(1, 1, 1, 1)));  // only its clipped part shows
+    DrawCommand pop;
+    pop.type = DrawCommand::Type::PopClip;
+    list.ui.push_back(pop);
+    DrawCommand text;
+    text.type = DrawCommand::Type::Text;
+    text.text = "Klondike 123";
+    text.rect = {0, 1000, 1080, 200};
+    text.fontSize = 96;
+    text.color = Color(1, 1, 0, 1);
+    list.ui.push_back(text);
+
+    Shot s = Draw(list);
+    ASSERT_EQ(s.width, 1080);
+    ASSERT_EQ(s.height, 1920);
+    EXPECT_EQ(s.At(150, 150), 0xFF0000u);
+    EXPECT_EQ(s.At(10, 10), 0x0000FFu);
+    std::uint32_t blend = s.At(250, 250);  // green at half alpha over red
+    EXPECT_NEAR(Channel(blend, 16), 128, 2);
+    EXPECT_NEAR(Channel(blend, 8), 128, 2);
+    EXPECT_EQ(s.At(550, 550), 0xFFFFFFu);
+    EXPECT_EQ(s.At(470, 470), 0x0000FFu);  // inside the quad, outside the clip
+    int yellow = 0;
+    for (int x = 0; x < 1080; ++x)
+        for (int y = 1000; y < 1200; ++y)
+            if (Channel(s.At(x, y), 16) > 200 && Channel(s.At(x, y), 0) < 60) ++yellow;
+    EXPECT_GT(yellow, 2000) << "the text left too few glyph pixels";
+}
+
+TEST_F(WindowBackendTest, BlurSoftensTheSceneButNotTheUi) {
+    RenderList list;
+    list.clearColor = Color(0, 0, 0, 1);
+    list.scene.push_back(Quad(0, 0, 540, 1920, Color(1, 1, 1, 1)));  // a hard edge at x = 540
+    list.ui.push_back(Quad(0, 1500, 540, 100, Color(1, 0, 0, 1)));
+    list.ui.push_back(Quad(540, 1500, 540, 100, Color(0, 0, 0, 1)));
+    Shot sharp = Draw(list);
+    EXPECT_EQ(sharp.At(530, 800), 0xFFFFFFu);
+    EXPECT_EQ(sharp.At(550, 800), 0x000000u);
+
+    list.sceneEffects.push_back({"GaussianBlur", 2.0f, 2});
+    Shot blurred = Draw(list);
+    int left = Channel(blurred.At(530, 800), 8), right = Channel(blurred.At(550, 800), 8);
+    EXPECT_GT(left, right + 20);
+    EXPECT_LT(left, 250);
+    EXPECT_GT(right, 5);
+    EXPECT_EQ(blurred.At(530, 1550), 0xFF0000u);  // the UI stays sharp
+    EXPECT_EQ(blurred.At(550, 1550), 0x000000u);
+}
+
+TEST_F(WindowBackendTest, MouseIsOneTouchInLogicalPixelsAndKeysAndCloseMapToEvents) {
+    backend->Render();
+    std::vector<engine::InputEvent> events;
+    backend->PollEvents(events);  // drop start-up window events
+    auto push = [&](Uint32 type, Vector2 logical) {
+        Vector2 w = backend->LogicalToWindow(logical);
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = static_cast<int>(w.x);
+            e.motion.y = static_cast<int>(w.y);
+            e.motion.state = SDL_BUTTON_LMASK;
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = static_cast<int>(w.x);
+            e.button.y = static_cast<int>(w.y);
+        }
+        SDL_PushEvent(&e);
+    };
+    push(SDL_MOUSEMOTION, {100, 100});  // no button held: not a touch
+    push(SDL_MOUSEBUTTONDOWN, {540, 300});
+    push(SDL_MOUSEMOTION, {600, 400});
+    push(SDL_MOUSEBUTTONUP, {700, 500});
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_ESCAPE;
+    SDL_PushEvent(&key);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+
+    events.clear();
+    backend->PollEvents(events);
+    using T = engine::InputEvent::Type;
+    std::vector<T> types;
+    for (auto& e : events) types.push_back(e.type);
+    ASSERT_EQ(types, (std::vector<T>{T::PointerDown, T::PointerMove, T::PointerUp, T::Back, T::Quit}));
+    // One window point covers 1080 / 270 = 4 logical pixels.
+    EXPECT_NEAR(events[0].position.x, 540, 4);
+    EXPECT_NEAR(events[0].position.y, 300, 4);
+    EXPECT_NEAR(events[2].position.x, 700, 4);
+    EXPECT_NEAR(events[2].position.y, 500, 4);
+}
+
+}  // namespace
