@@ -129,9 +129,9 @@ std::vector<TextRun> Text::ParseRichText(const std::string& s, Color baseColor, 
         Color color;
         float size;
         bool bold;
-        std::string tag;
+        std::string_view tag;  // the tag that opened this style (a literal)
     };
-    std::vector<Style> stack{{baseColor, baseSize, baseBold, ""}};
+    std::vector<Style> stack{{baseColor, baseSize, baseBold, {}}};
     std::vector<TextRun> runs;
     std::string cur;
     auto flush = [&] {

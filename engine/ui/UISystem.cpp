@@ -1,6 +1,7 @@
 #include "engine/ui/UISystem.h"
 
 #include "engine/render/RenderModel.h"
+#include "engine/render/RenderSource.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UIGraphics.h"
@@ -14,6 +15,8 @@ void UISystem::Install() {
                                     [](RenderList& list) { UIGraphics::BuildRenderList(list, Screen::size()); });
         return true;
     }();
+    // The window backend draws what the render model builds.
+    if (!RenderSource::IsSet()) RenderSource::Set([](RenderList& list) { RenderModel::Build(list); });
     (void)once;
 }
 
