@@ -184,14 +184,19 @@ TEST_F(DealSelectionTest, DailyDealIsKeptPerCalendarDayAndNeverTheFirstPoolEntry
                                                                                          std::to_string(today)),
               std::string::npos);
 
-    const int other = select("2026-11-", 2);
-    EXPECT_EQ(other, 5 - today);  // the other of 2 and 3; deal 1 is never given to a day
+    // The next calendar day, read from the clock, gets the other deal of the pool.
+    engine::CalendarClock::Advance(std::chrono::hours(24));
+    const auto now = engine::CalendarClock::LocalNow();
+    const int tomorrow = select(DailyChallengeData::TimeToStr(now.year, now.month, -1).c_str(), now.day - 1);
+    EXPECT_TRUE(client.GetChallengeParam().isToday);
+    EXPECT_EQ(tomorrow, 5 - today);  // the other of 2 and 3; deal 1 is never given to a day
+    EXPECT_EQ(calendar.dayData["2026-12-"].dayStateList[18].levelID, tomorrow);
     // Pool used up: the next normal deal, and nothing is kept for the day.
     client.mUserData.levelID = 1;
     client.mGameEventData.completeDeals = 0;
-    EXPECT_EQ(select("2026-12-", 0), 7);
+    EXPECT_EQ(select("2026-11-", 2), 7);
     EXPECT_EQ(calendar.GetDailyChallengeLevelId(client.GetChallengeParam()), 0);
-    EXPECT_EQ(select("2026-12-", 0), 7);
+    EXPECT_EQ(select("2026-11-", 2), 7);
 }
 
 TEST_F(DealSelectionTest, DailyDealsAlreadyInTheSavedCalendarAreNotGivenAgain) {
