@@ -1,6 +1,7 @@
 #include "effects/EffectPool.h"
 
 #include "engine/routine/Routine.h"
+#include "engine/template/Template.h"
 #include "engine/platform/Log.h"
 #include "framework/Utils.h"
 
@@ -24,9 +25,9 @@ EffectPool::EffectPool() {
 }
 
 engine::GameObject* EffectPool::Make(const std::string& key, const std::string& folder) {
-    (void)key;
-    (void)folder;
-    return nullptr;
+    engine::GameObject* go = engine::Template::Instantiate("Effects/" + folder + "/" + key, transform());
+    if (!go) engine::Log::Error("EffectPool: no effect template ", key, " in ", folder);
+    return go;
 }
 
 engine::GameObject* EffectPool::PopEffect(const std::string& key, float duration, const std::string& folder) {

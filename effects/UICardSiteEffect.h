@@ -11,6 +11,8 @@ namespace SolitaireMarlune {
 class UICardSiteEffect : public engine::Component {
 public:
     std::vector<engine::GameObject*> effectObjs;  // indexed by suit
+    // Collects the per-suit children "SPADE", "HEART", "CLUB", "DIAMOND".
+    void Awake() override;
     void Init(int suit);
     bool WantsUpdate() const override { return false; }
 };

@@ -1,10 +1,23 @@
 #include "solitaire/CardBase.h"
 
+#include <algorithm>
+
 #include "data/ClientManager.h"
 #include "data/GameEvent.h"
 #include "engine/events/Messenger.h"
 #include "engine/platform/Log.h"
+#include "effects/EffectPool.h"
+#include "effects/UICardScoreEffect.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/routine/Routine.h"
+#include "engine/template/Template.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/StateAnimator.h"
+#include "framework/ui/UIManager.h"
+#include "screens/GameUI.h"
+#include "solitaire/NonDrawingGraphic.h"
 #include "framework/Utils.h"
 #include "solitaire/CardSlot.h"
 #include "solitaire/CardStyleInGame.h"
@@ -16,12 +29,16 @@ using Assets::Scripts::Utilities::Event::GameEvent;
 using engine::Vector3;
 
 CardBase* CardBase::Create(engine::Transform* parent, bool isFake) {
-    auto* go = engine::GameObject::Create("CardBaseNew", parent);
-    auto* content = engine::GameObject::Create("Content", go->transform());
-    engine::GameObject::Create("PuzzlePos", content->transform());
-    engine::GameObject::Create("PuzzleUpPos", content->transform());
-    (void)isFake;
-    auto* card = go->AddComponent<CardBase>();
+    engine::GameObject* go = engine::Template::Instantiate(kTemplate, parent);
+    CardBase* card = go ? go->GetComponent<CardBase>() : nullptr;
+    if (!card) {
+        engine::Log::Error("CardBase: the card template \"", kTemplate, "\" has no card");
+        if (go) engine::GameObject::DestroyImmediate(go);
+        return nullptr;
+    }
+    if (isFake) {
+        if (auto* touch = go->GetComponent<NonDrawingGraphic>()) touch->SetEnabled(false);
+    }
     go->transform()->SetLocalPosition({0, 9999, 0});
     go->transform()->SetLocalScale({1, 1, 1});
     go->SetActive(false);
@@ -31,10 +48,16 @@ CardBase* CardBase::Create(engine::Transform* parent, bool isFake) {
 void CardBase::Init() {
     _puzzlePos = transform()->Find("Content/PuzzlePos");
     _puzzleUpPos = transform()->Find("Content/PuzzleUpPos");
+    mCanvasGroup = GetComponent<engine::CanvasGroup>();
+    anim = GetComponent<engine::StateAnimator>();
+    styleGo = GetComponent<CardStyleInGame>();
+    if (styleGo) styleGo->Init();
     myPosition = transform()->localPosition();
     clickable = false;
     state = State::ide;
     style = ClientManager::Instance().cardStyleData.index;
+    // The pointer is converted to world units by the interface camera, so a drag
+    // moves the card by exactly the finger's movement: the card stays under it.
     scaleDiff = 1;
 }
 
@@ -62,6 +85,10 @@ void CardBase::LoadCardFront() {
 
 void CardBase::Flip(bool f, int ani) {
     flip = f;
+    if (styleGo) {
+        if (styleGo->uiCardFront) styleGo->uiCardFront->SetActive(f);
+        if (styleGo->uiCardBack) styleGo->uiCardBack->SetActive(!f);
+    }
     if (auto* shadow = frontShadow()) shadow->transform()->SetLocalEulerAngles({0, f ? 180.0f : 0.0f, 0});
     if (f) {
         if (ani < 0) return;
@@ -90,6 +117,7 @@ void CardBase::SetPosition(Vector3 position) {
     t->SetLocalScale({1, 1, 1});
     t->SetPosition(position);
     t->SetRotation(engine::Quaternion::Identity());
+    if (mCanvasGroup) mCanvasGroup->alpha = 1;
 }
 
 Vector3 CardBase::GetPosition() const {
@@ -196,7 +224,17 @@ void CardBase::HideShadows() {
     if (auto* s = frontShadow()) s->SetActive(false);
 }
 
-void CardBase::ShowScore(int num) { (void)num; }
+void CardBase::ShowScore(int num) {
+    engine::GameObject* go = EffectPool::Instance().PopEffect(EffectPool::SCORE_IN, 2.0f, "eff_prefab");
+    if (!go) return;
+    engine::Transform* panel = nullptr;
+    if (auto* ui = UIManager::Instance().gameUI.Get()) panel = ui->transform();
+    if (!panel) panel = transform()->parent();
+    go->transform()->SetParent(panel, false);
+    const Vector3 local = panel ? panel->InverseTransformPoint(GetPosition()) : GetPosition();
+    go->transform()->SetLocalPosition(local + Vector3{0, 200, 0});
+    if (auto* effect = go->GetComponent<UICardScoreEffect>()) effect->Init(num);
+}
 
 CardBase* CardBase::Duplicate(bool isFake) {
     CardBase* copy = Create(transform()->parent(), isFake);
@@ -218,7 +256,69 @@ std::string CardBase::ToString() const {
            ", flip = " + (flip ? "True" : "False");
 }
 
+Vector3 CardBase::PointerWorld(const engine::PointerEventData& e) const {
+    engine::Camera* cam = GamePlayControl::Instance().gameCamera;
+    if (!cam) return {e.position.x, e.position.y, 0};
+    const float depth = cam->WorldToScreenPoint(GetPosition()).z;
+    Vector3 w = cam->ScreenToWorldPoint({e.position.x, e.position.y, depth});
+    return {w.x, w.y, GetPosition().z};
+}
+
+void CardBase::OnPointerDown(engine::PointerEventData&) {
+    engine::Messenger::Broadcast(GameEvent::TapCard);
+    auto& ctrl = GamePlayControl::Instance();
+    if (flip && clickable && state == State::ide && ctrl.Clickable()) {
+        engine::WeakRef<CardBase> self(this);
+        engine::Routines::Start(this, QuorlyGame::Utils::DoWaitFor(0.2f, [self] {
+            if (auto* c = self.Get()) c->SetHighlight(true);
+        }), "dragable");
+    }
+    ctrl.ResetAutoHintCardTimer();
+    ctrl.longTimeNoOperateFlag = false;
+    engine::Messenger::Broadcast(GameEvent::OperateInGame);
+}
+
+void CardBase::OnPointerUp(engine::PointerEventData&) {
+    engine::Routines::StopTag(this, "dragable");
+    SetHighlight(false);
+}
+
+void CardBase::OnPointerClick(engine::PointerEventData&) {
+    if (!clickable || state != State::ide || !GamePlayControl::Instance().Clickable() || !slot) return;
+    state = State::click;
+    slot->OnTapCard(this);
+    state = State::ide;
+    SetHighlight(false);
+}
+
+void CardBase::OnBeginDrag(engine::PointerEventData& e) {
+    auto& ctrl = GamePlayControl::Instance();
+    if (clickable) {
+        if (state != State::ide || !ctrl.Clickable() || !slot) return;
+        const Vector3 w = PointerWorld(e);
+        const Vector3 p = GetPosition();
+        offset = {p.x - w.x, p.y - w.y};
+        slot->OnDragCard(this);
+    } else if (flip && ctrl.Clickable()) {
+        ToBigAnim(0.3f, PointerWorld(e), engine::Ease::Linear);
+    }
+}
+
+void CardBase::OnDrag(engine::PointerEventData& e) {
+    if (state != State::drag || !slot) return;
+    const Vector3 w = PointerWorld(e);
+    const Vector3 p = GetPosition();
+    const engine::Vector2 delta{scaleDiff * (w.x - p.x + offset.x), scaleDiff * (w.y - p.y + offset.y)};
+    slot->OnDraging(this, delta);
+}
+
+void CardBase::OnEndDrag(engine::PointerEventData&) {
+    if (state != State::drag || !slot) return;
+    slot->OnDropCard(this);
+}
+
 void CardBase::SetTrigger(const std::string& name) {
+    if (anim) anim->SetTrigger(name);
     if (triggers_.size() >= 64) triggers_.erase(triggers_.begin(), triggers_.begin() + 32);
     triggers_.push_back(name);
 }

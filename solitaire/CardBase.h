@@ -13,6 +13,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Math.h"
 #include "engine/tween/Ease.h"
+#include "engine/ui/EventSystem.h"
+
+namespace engine {
+class StateAnimator;
+class CanvasGroup;
+}  // namespace engine
 
 namespace SolitaireMarlune {
 
@@ -21,7 +27,13 @@ class CardStyleInGame;
 
 using CardSuit = QuorlyGame::Define::CardSuit;
 
-class CardBase : public engine::Component {
+class CardBase : public engine::Component,
+                 public engine::IPointerDownHandler,
+                 public engine::IPointerUpHandler,
+                 public engine::IPointerClickHandler,
+                 public engine::IBeginDragHandler,
+                 public engine::IDragHandler,
+                 public engine::IEndDragHandler {
 public:
     enum class State { ide = 0, click = 1, drag = 2, shake = 3, move = 4, flip = 5, auto_move = 6 };
 
@@ -44,6 +56,8 @@ public:
     int style = 0;
     CardStyleInGame* styleGo = nullptr;
     std::vector<engine::GameObject*> particleList;
+    engine::StateAnimator* anim = nullptr;
+    engine::CanvasGroup* mCanvasGroup = nullptr;
     CardSuit suit = CardSuit::SPADE;
     int rank = 0;
     bool flip = false;       // the face is shown
@@ -112,10 +126,21 @@ public:
     // The animator triggers fired so far (newest last).
     const std::vector<std::string>& firedTriggers() const { return triggers_; }
 
+    engine::CanvasGroup* canvasGroup() const { return mCanvasGroup; }
+
+    // Touch input, delivered by the event system.
+    void OnPointerDown(engine::PointerEventData& e) override;
+    void OnPointerUp(engine::PointerEventData& e) override;
+    void OnPointerClick(engine::PointerEventData& e) override;
+    void OnBeginDrag(engine::PointerEventData& e) override;
+    void OnDrag(engine::PointerEventData& e) override;
+    void OnEndDrag(engine::PointerEventData& e) override;
+
     void OnDestroy() override;
     bool WantsUpdate() const override { return false; }
 
 private:
+    engine::Vector3 PointerWorld(const engine::PointerEventData& e) const;
     void SetTrigger(const std::string& name);
 
     engine::Transform* _puzzlePos = nullptr;

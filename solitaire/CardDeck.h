@@ -7,7 +7,7 @@
 
 namespace SolitaireMarlune {
 
-class CardDeck : public CardSlot {
+class CardDeck : public CardSlot, public engine::IPointerClickHandler {
 public:
     static constexpr float baseSpeed = 0.48f;
     bool isCanTouch = true;
@@ -26,6 +26,7 @@ public:
     void InitAnchor(const CardList& cards);
     // The click on the stock's own area.
     void OnPress();
+    void OnPointerClick(engine::PointerEventData&) override { OnPress(); }
     void TouchTimer(float /*seconds*/) { isCanTouch = true; }
 };
 

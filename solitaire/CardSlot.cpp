@@ -7,6 +7,7 @@
 #include "engine/audio/AudioManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
+#include "engine/template/Template.h"
 #include "engine/tween/Tween.h"
 #include "screens/UIHint.h"
 #include "solitaire/CardAnchor.h"
@@ -36,13 +37,11 @@ const char* CardSlot::TemplateOf(Type kind) {
 engine::GameObject* CardSlot::Create(Type kind) {
     const char* path = TemplateOf(kind);
     if (!path) return nullptr;
-    auto* go = engine::GameObject::Create(std::string(path).substr(11));
-    switch (kind) {
-        case Type::empty: go->AddComponent<CardSlot>(); break;
-        case Type::deck: go->AddComponent<CardDeck>(); break;
-        case Type::draw: go->AddComponent<CardDraw>(); break;
-        case Type::site: go->AddComponent<CardSite>(); break;
-        case Type::anchor: go->AddComponent<CardAnchor>(); break;
+    engine::GameObject* go = engine::Template::Instantiate(path);
+    if (go && !go->GetComponent<CardSlot>()) {
+        engine::Log::Error("CardSlot: the pile template \"", path, "\" has no pile");
+        engine::GameObject::DestroyImmediate(go);
+        return nullptr;
     }
     return go;
 }

@@ -4,6 +4,8 @@
 
 #include "data/ClientManager.h"
 #include "data/Define.h"
+#include "engine/ui/Graphic.h"
+#include "framework/GameController.h"
 #include "solitaire/CardBase.h"
 
 namespace SolitaireMarlune {
@@ -15,6 +17,17 @@ std::string Replace(std::string s, const std::string& key, const std::string& va
     return s;
 }
 }  // namespace
+
+void CardStyleInGame::Awake() {
+    auto find = [this](const char* path) -> engine::GameObject* {
+        auto* t = transform()->Find(path);
+        return t ? t->gameObject() : nullptr;
+    };
+    uiCardBack = find("Content/Back");
+    uiCardFront = find("Content/Front");
+    uiShadow = find("Content/Shadow");
+    uiLight = find("Content/Light");
+}
 
 void CardStyleInGame::Init() { cardStyleData = &ClientManager::Instance().cardStyleData; }
 
@@ -29,11 +42,20 @@ void CardStyleInGame::LoadCardFront(const CardBase& cardBase) {
     std::string name = Replace(cardFront, "{0}", "1");
     name = Replace(name, "{1}", QuorlyGame::Define::GetSuitString(cardBase.suit));
     frontSprite_ = Replace(name, "{2}", std::to_string(cardBase.rank));
+    if (auto* img = uiCardFront ? uiCardFront->GetComponent<engine::Image>() : nullptr) img->sprite = {SheetName(), frontSprite_};
 }
 
 void CardStyleInGame::LoadCardBack() {
     if (!cardStyleData) Init();
+    auto& gc = GameController::Instance();
+    if (gc.mLevelType == QuorlyGame::Define::LevelType::DAILY || gc.difficulty == GameDifficulty::NORMAL)
+        cardBack = "card{0}_bg";
+    else if (gc.difficulty == GameDifficulty::HARD)
+        cardBack = "card{0}_bg_hard";
+    else if (gc.difficulty == GameDifficulty::SUPER_HARD)
+        cardBack = "card{0}_bg_superhard";
     backSprite_ = Replace(cardBack, "{0}", "1");
+    if (auto* img = uiCardBack ? uiCardBack->GetComponent<engine::Image>() : nullptr) img->sprite = {SheetName(), backSprite_};
 }
 
 }  // namespace SolitaireMarlune

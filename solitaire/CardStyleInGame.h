@@ -23,6 +23,8 @@ public:
     std::string cardFront = "card{0}_{1}_{2}";
     CardStyleData* cardStyleData = nullptr;
 
+    // Finds the images "Content/Back", "Content/Front", "Content/Shadow", "Content/Light".
+    void Awake() override;
     void Init();
     void LoadCardFront(const CardBase& cardBase);
     void LoadCardBack();

@@ -28,6 +28,8 @@
 #include "solitaire/SmartMoveSearch.h"
 #include "solitaire/SolvableData.h"
 #include "solitaire/TotalStats.h"
+#include "engine/render/Camera.h"
+#include "solitaire/CardComponents.h"
 #include "solitaire/CardAnchor.h"
 #include "solitaire/CardBase.h"
 #include "solitaire/CardDeck.h"
@@ -75,6 +77,8 @@ void GamePlayControl::Init() {
     if (auto* parent = transform()->parent()) {
         if (auto* t = parent->Find("Content/Center/UIHint")) uiHint = t->gameObject()->GetComponent<UIHint>();
     }
+    if (auto* cam = engine::GameObject::Find("UICamera")) gameCamera = cam->GetComponent<engine::Camera>();
+    CardComponents::Register();
     isGiveUp = false;
     gameInit = true;
     if (allCardSlot.size() != 14) MakeDefaultLayout();

@@ -24,6 +24,9 @@
 
 class UIHint;
 class UIAutoComplete;
+namespace engine {
+class Camera;
+}
 
 namespace SolitaireMarlune {
 
@@ -47,6 +50,7 @@ public:
     // Layout anchors: 0-6 the top row, 7-13 the columns (made by Init when the scene sets none).
     std::vector<engine::Transform*> allCardSlot;
     UIHint* uiHint = nullptr;
+    engine::Camera* gameCamera = nullptr;
     engine::GameObject* uiCardsContainerGo = nullptr;
     int cardCombo = 0;
     int autoPlayEffectIndex = 0;

@@ -80,7 +80,7 @@ protected:
         app_->Init(config);
         engine::AudioManager::Get().ClearPlayed();
         ClientManager::Instance().mSettingData.draw3 = draw3_;
-        ctrl_ = &GamePlayControl::Instance();
+        ctrl_ = BuildController();
         ctrl_->Init();
         GameManager::Instance();
     }
@@ -98,8 +98,14 @@ protected:
         engine::Log::SetStderr(true);
     }
 
+    // The controller's object; input tests place it under a canvas.
+    virtual GamePlayControl* BuildController() { return &GamePlayControl::Instance(); }
+
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) app_->Frame();
+        for (int i = 0; i < n; ++i) {
+            ++frame_;
+            app_->Frame();
+        }
     }
     // Runs frames until every card has landed and been laid out (at most 5 s).
     void Settle() {
@@ -161,6 +167,7 @@ protected:
     const std::vector<std::string>& Sounds() { return engine::AudioManager::Get().played(); }
 
     int draw3_ = 0;
+    long frame_ = 0;
     std::unique_ptr<engine::Application> app_;
     engine::HeadlessBackend* backend_ = nullptr;
     GamePlayControl* ctrl_ = nullptr;
