@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -17,12 +18,72 @@
 #include "framework/ScheduleManager.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIScene.h"
+#include "data/DataStatistics.h"
+#include "solitaire/CardSlot.h"
+#include "solitaire/GameManager.h"
+#include "solitaire/GamePlayControl.h"
+#include "solitaire/MoveRule.h"
+#include "solitaire/TotalStats.h"
 
 namespace {
 
 bool ParseSize(const std::string& text, int& w, int& h) {
     if (text.empty()) return true;
     return std::sscanf(text.c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0;
+}
+
+// A rectangle of the board in screen pixels [x, y, width, height] (origin bottom-left),
+// through the interface camera; the board itself when there is none.
+nlohmann::json ScreenRect(engine::Vector3 centre, engine::Vector3 scale) {
+    const float w = SolitaireMarlune::CardBase::width * scale.x, h = SolitaireMarlune::CardBase::height * scale.y;
+    engine::Vector3 lo{centre.x - w / 2, centre.y - h / 2, centre.z}, hi{centre.x + w / 2, centre.y + h / 2, centre.z};
+    if (engine::Camera* cam = UIManager::HasInstance() ? UIManager::Instance().UICamera() : nullptr) {
+        lo = cam->WorldToScreenPoint(lo);
+        hi = cam->WorldToScreenPoint(hi);
+    }
+    return {std::lround(lo.x), std::lround(lo.y), std::lround(hi.x - lo.x), std::lround(hi.y - lo.y)};
+}
+
+nlohmann::json StatsJson(const SolitaireMarlune::TotalStats::Stats& s) {
+    return {{"gamePlayed", s.gamePlayed}, {"gameWon", s.gameWon},     {"winningStreak", s.winningStreak},
+            {"bestMoves", s.bestMoves},   {"bestScore", s.bestScore}, {"bestTime", s.bestTime},
+            {"cumulativeScore", s.cumulativeScore}, {"winPercentage", s.WinPercentage()}};
+}
+
+// The deal in play, the statistics per draw mode and every pile with its cards.
+void CardGameSnapshot(nlohmann::json& state) {
+    using namespace SolitaireMarlune;
+    if (SolitaireMarlune::DataStatistics::HasInstance()) {
+        const auto& stats = SolitaireMarlune::DataStatistics::Instance();
+        nlohmann::json deal = {{"levelId", stats.lastPlayLevelId()}, {"levelType", EnumName(stats.lastPlayLevelType())}};
+        if (GamePlayControl::HasInstance()) {
+            const auto& ctrl = GamePlayControl::Instance();
+            const auto& record = Assets::Scripts::Game::Logic::GameManager::Instance().GameData();
+            deal["score"] = record.score;
+            deal["moves"] = record.moveNum;
+            deal["isWin"] = ctrl.isWin;
+            deal["autoPlaying"] = ctrl.autoPlaying;
+        }
+        state["deal"] = deal;
+    }
+    const auto& totals = TotalStats::Instance();
+    state["statistics"] = {{"draw1", StatsJson(totals.draw1ModelStats)}, {"draw3", StatsJson(totals.draw3ModelStats)}};
+    nlohmann::json table = nlohmann::json::array();
+    if (GamePlayControl::HasInstance() && !GamePlayControl::Instance().cardSiteList.empty()) {
+        for (CardSlot* pile : MoveRule::Instance().AllCardSlot()) {
+            if (!pile) continue;
+            nlohmann::json cards = nlohmann::json::array();
+            for (const CardBase* c : pile->cardStack) {
+                cards.push_back({{"suit", static_cast<int>(c->suit)}, {"rank", c->rank}, {"faceUp", c->flip},
+                                 {"rect", ScreenRect(c->GetPosition(), c->transform()->lossyScale())}});
+            }
+            table.push_back({{"index", pile->anchorIndex()},
+                             {"name", pile->type()},
+                             {"rect", ScreenRect(pile->GetPosition(), pile->transform()->lossyScale())},
+                             {"cards", cards}});
+        }
+    }
+    state["table"] = table;
 }
 
 }  // namespace
@@ -45,6 +106,7 @@ nlohmann::json GameStateSnapshot(long frames) {
     std::vector<std::string> panels;
     for (UIPanelType t : UIManager::Instance().ActivePanels()) panels.push_back(EnumName(t));
     state["activePanels"] = panels;
+    CardGameSnapshot(state);
     return state;
 }
 

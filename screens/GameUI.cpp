@@ -3,8 +3,14 @@
 #include "engine/events/Messenger.h"
 #include "framework/GameController.h"
 #include "framework/ui/UIManager.h"
+#include "solitaire/GamePlayControl.h"
 
-void GameUI::OnInit() { resultAnimTrans = transform()->Find("Content/ResultAnim"); }
+void GameUI::OnInit() {
+    resultAnimTrans = transform()->Find("Content/ResultAnim");
+    // The card table's controller lives on this panel; it is set up on the first show.
+    if (!SolitaireMarlune::GamePlayControl::HasInstance())
+        engine::GameObject::Create("GamePlayControl", transform())->AddComponent<SolitaireMarlune::GamePlayControl>();
+}
 
 void GameUI::OnShow() {
     engine::Messenger::Broadcast("GameUIShow");
@@ -13,6 +19,10 @@ void GameUI::OnShow() {
     gc.IsGaming = true;
     gc.IsGame = true;
     gc.PlayGameBgm(0);
+    // Every show resumes the saved deal or deals a new one.
+    auto& ctrl = SolitaireMarlune::GamePlayControl::Instance();
+    if (ctrl.cardSiteList.empty()) ctrl.Init();
+    if (ctrl.ResumeGame()) engine::Messenger::Broadcast("CardTypeChange");
 }
 
 void GameUI::OnHide() { GameController::Instance().IsGaming = false; }

@@ -10,8 +10,25 @@
 #include "engine/platform/Log.h"
 #include "framework/ScheduleManager.h"
 #include "framework/Utils.h"
-#include "engine/render/Camera.h"
+#include "data/DataStatistics.h"
+#include "data/DataStorage.h"
+#include "data/EventDefine.h"
+#include "data/RecordJson.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "framework/GameController.h"
+#include "framework/ui/UIManager.h"
+#include "screens/GameUI.h"
+#include "screens/GuideController.h"
+#include "screens/ResultAnimManager.h"
+#include "screens/UIAutoComplete.h"
 #include "screens/UIHint.h"
+#include "solitaire/DealCardsAni.h"
+#include "solitaire/GameReason.h"
+#include "solitaire/SmartMoveSearch.h"
+#include "solitaire/SolvableData.h"
+#include "solitaire/TotalStats.h"
+#include "engine/render/Camera.h"
 #include "solitaire/CardComponents.h"
 #include "solitaire/CardAnchor.h"
 #include "solitaire/CardBase.h"
@@ -30,6 +47,8 @@ using Assets::Scripts::Utilities::Event::GameEvent;
 namespace {
 engine::WeakRef<GamePlayControl> gControl;
 constexpr int kComboTimerId = 1;
+constexpr int kHintLoopTimerId = 2;
+constexpr const char* kHintTimerTag = "checkHintTimer";
 }  // namespace
 
 GamePlayControl& GamePlayControl::Instance() {
@@ -47,6 +66,8 @@ void GamePlayControl::Awake() {
 }
 
 void GamePlayControl::OnDestroy() {
+    engine::Routines::StopOwner(this);
+    if (auto* sm = ScheduleManager::Instance()) sm->Off(ScheduleUpdateHandler::Keyed(this, kHintLoopTimerId, nullptr));
     if (leftHandListener_) ClientManager::Instance().leftHandChangeEvent.Remove(leftHandListener_);
     engine::Messenger::RemoveOwner(this);
     if (auto* sm = ScheduleManager::Instance()) sm->Off(ScheduleUpdateHandler::Keyed(this, kComboTimerId, nullptr));
@@ -78,6 +99,10 @@ void GamePlayControl::Init() {
     engine::Messenger::AddListener<>("card_move_from_site", [this] { ResetCombo(); }, this);
     engine::Messenger::AddListener<>("card_reversed", [this] { ResetCombo(); }, this);
     engine::Messenger::AddListener<>("FishPlayComboAnim", [this] { AddComboEventTimes(); }, this);
+    EnsureHelpers();
+    engine::Messenger::AddListener<>(QuorlyGame::EventDefine::PAUSE_GAME, [this] { SaveGameState(); }, this);
+    engine::Messenger::AddListener<>("card_move_to_site", [] {}, this);
+    engine::Messenger::AddListener<>(QuorlyGame::EventDefine::CONTINUE_GAME, [this] { OnContinueGame(); }, this);
     if (!leftHandListener_) {
         engine::WeakRef<GamePlayControl> self(this);
         leftHandListener_ = ClientManager::Instance().leftHandChangeEvent.Add([self] {
@@ -134,6 +159,7 @@ void GamePlayControl::ResetConfig() {
     errorTapTimes = 0;
     cardCombo = 0;
     autoPlayEffectIndex = 0;
+    cardFollow.Init();
 }
 
 bool GamePlayControl::CheckGameWin() {
@@ -145,12 +171,23 @@ bool GamePlayControl::CheckGameWin() {
         if (!top || top->rank != 13) return false;
     }
     isWin = true;
+    if (uiAutoComplete && uiAutoComplete->IsShow()) uiAutoComplete->Show(false, nullptr);
+    const int lastId = SolvableData::Instance().GetNormalRoundById(DataStatistics::Instance().lastPlayLevelId())
+                           ? DataStatistics::Instance().lastPlayLevelId()
+                           : 0;
+    if (lastId != 0) {
+        // A designed deal: the result screen books the win.
+        prepareSetWin = true;
+        GameManager::Instance().SaveWinTime();
+    } else {
+        SetWinData(false);
+    }
+    if (GameUI* ui = UIManager::Instance().gameUI.Get()) ui->mIsCanOpenPause = false;
+    ResultAnimManager::Instance().PlayResultAnim();
+    StopHintTimer();
+    ResetAutoHintCardTimer();
     return true;
 }
-
-void GamePlayControl::CheckGamePoint() {}
-
-bool GamePlayControl::CheckHaveNextMove() { return true; }
 
 void GamePlayControl::PlayComboSound(CardSlot* cardSlot, CardBase* /*card*/) {
     engine::Routines::Start(this, DoPlayComboSound(engine::WeakRef<CardSlot>(cardSlot)));
@@ -222,16 +259,764 @@ void GamePlayControl::UndoMove() {
     target->ReverseMove(*move);
 }
 
-void GamePlayControl::PlayShowHintAni(const std::vector<CardBase*>& cards, CardSlot* /*target*/, bool /*isAuto*/) {
-    if (!uiHint || cards.empty()) return;
-    uiHint->SetPosition(cards.front()->GetPosition());
-    uiHint->Show(true, true);
+void GamePlayControl::PlayShowHintAni(const std::vector<CardBase*>& cards, CardSlot* target, bool isAuto) {
+    if (cards.empty()) return;
+    CardBase* first = cards.front();
+    if (target && newHint) {
+        // A player's request: asking again for the same hint gives the spent prop back.
+        newHint = false;
+        CardBase* to = target->GetTopCard();
+        const bool same = hintFrom == first && hintTo == to;
+        hintFrom = first;
+        hintTo = to;
+        auto& gm = GameManager::Instance();
+        if (same && !gm.InfiniteProps()) {
+            gm.AddHintProp(1, "coin");
+            engine::Messenger::Broadcast(GameEvent::UpdatePropUI);
+        }
+    }
+    if (!uiHint) return;
+    // The frame covers the cards: lowered by half a fan step for each further card.
+    engine::Vector3 local = first->transform()->localPosition();
+    if (cards.size() > 1) local.y -= 45.0f * static_cast<float>(cards.size() - 1);
+    auto* parent = first->transform()->parent();
+    uiHint->SetPosition(parent ? parent->TransformPoint(local) : local);
+    uiHint->Show(true, isAuto);
 }
 
 void GamePlayControl::ResetHintCards() {
     if (uiHint) uiHint->Show(false, true);
 }
 
-void GamePlayControl::ResetAutoHintCardTimer() { lastInputTimeStamp = QuorlyGame::Utils::GetUnixTime(); }
+void GamePlayControl::ResetAutoHintCardTimer() {
+    lastInputTimeStamp = QuorlyGame::Utils::GetUnixTime();
+    if (!autoPlaying) ResetHintCards();
+}
+
+// ---------------------------------------------------------------------------
+// Helpers, frame hooks
+
+void GamePlayControl::EnsureHelpers() {
+    if (!dealCardAni) dealCardAni = gameObject()->AddComponent<DealCardsAni>();
+    if (!uiAutoComplete) {
+        engine::Transform* host = transform()->parent() ? transform()->parent() : transform();
+        auto rect = std::make_unique<engine::RectTransform>();
+        auto* go = engine::GameObject::Create("UIAutoComplete", host, std::move(rect));
+        uiAutoComplete = go->AddComponent<UIAutoComplete>();
+        go->SetActive(false);
+    }
+}
+
+void GamePlayControl::Start() { ResultAnimManager::Instance().Init(); }
+
+void GamePlayControl::Update() {
+#ifdef MARLUNE_DEVTOOLS
+    // Developer shortcut: the auto-complete prompt, even with face-down cards left.
+    if (engine::Input::keyDownThisFrame('G')) ShowAutoComplete();
+#endif
+}
+
+void GamePlayControl::LateUpdate() {
+    // The saved deal follows the table after every move, so that whatever frame the
+    // app is killed in, the deal resumes as it was after the last completed move.
+    if (!InPlay() || loading_ || !GameManager::Instance().Initialized()) return;
+    if (GameManager::Instance().GameData().moveNum != savedMoveNum_) SaveHistory();
+}
+
+void GamePlayControl::OnEnable() {
+    engine::Messenger::AddListener<>(GameEvent::OperateInGame, [this] { StopHintAnimation(); }, &hintCards);
+    engine::Messenger::AddListener<>(GameEvent::GameUIHide, [this] { StopHintAnimation(); }, &hintCards);
+}
+
+void GamePlayControl::OnDisable() { engine::Messenger::RemoveOwner(&hintCards); }
+
+// ---------------------------------------------------------------------------
+// The deal
+
+void GamePlayControl::ShowCards() {
+    if (uiCardsContainerGo) uiCardsContainerGo->SetActive(true);
+    for (CardBase* c : deck) c->Show(true);
+}
+
+void GamePlayControl::ResetCardsState() {
+    comboIndex = 1;
+    for (CardBase* c : deck) {
+        c->transform()->SetPosition({});
+        c->Flip(false, 0);
+        c->SetSlot(nullptr);
+        c->SetIdle();
+    }
+}
+
+bool GamePlayControl::ResumeGame() {
+    isGiveUp = false;
+    bool dealt = false;
+    if (LoadGame()) {
+        ResetConfig();
+    } else {
+        AutoStartGame();
+        dealt = true;
+    }
+    StopHintTimer();
+    ResetAutoHintCardTimer();
+    return dealt;
+}
+
+void GamePlayControl::AutoStartGame() {
+    GameManager::Instance().SetGameStartReason(Assets::Scripts::Game::Data::GameReason::REASON_HOME);
+    StartNewGame();
+}
+
+void GamePlayControl::StartNewGame() {
+    ResetConfig();
+    const auto now = engine::CalendarClock::LocalNow();
+    gameDateTime = {now.year, now.month, now.day};
+    auto& data = SolvableData::Instance();
+    const auto type = GameController::Instance().mLevelType;
+    std::optional<CardSolvableRound> round;
+    if (type == QuorlyGame::Define::LevelType::HARD) round = data.GetHardLevelRound();
+    else if (type == QuorlyGame::Define::LevelType::DAILY) round = data.GetDailyChallengeRound();
+    else round = data.GetNormalRoundByOrder();
+    if (!round) {
+        engine::Log::Error("GamePlayControl: no deal to start for level type ", EnumName(type));
+        return;
+    }
+    engine::Messenger::Broadcast<int, QuorlyGame::Define::LevelType>(QuorlyGame::EventDefine::START_GAME,
+                                                                     round->levelId, type);
+    engine::Routines::Start(this, DoStartNewGame(round, 0));
+    auto& client = ClientManager::Instance();
+    client.mGameEventData.deadTimes = 0;
+    client.SaveGameEventData();
+}
+
+engine::Routine GamePlayControl::DoStartNewGame(std::optional<CardSolvableRound> round, int startType) {
+    ResetAutoHintCardTimer();
+    RestartHintTimer();
+    isWin = false;
+    autoPlaying = true;
+    gameInit = false;
+    auto& gm = GameManager::Instance();
+    gm.Pause();
+    gm.Reset();
+    cardDraw->Clear();
+    cardDeck->Clear();
+    ResetCardsState();
+    CreateCards();
+    std::vector<CardBase*> cards;
+    if (round && round->levelType == QuorlyGame::Define::LevelType::CUSTOM) {
+        for (const CardSolvableItem& item : round->cardBaseList) {
+            for (CardBase* c : deck)
+                if (c->suit == item.suit && c->rank == item.rank &&
+                    std::find(cards.begin(), cards.end(), c) == cards.end()) {
+                    cards.push_back(c);
+                    break;
+                }
+        }
+    } else {
+        cards = deck;
+        QuorlyGame::Utils::ShuffleBySeed(round ? round->levelId : 0, cards);
+    }
+    for (CardSite* s : cardSiteList) s->Clear();
+    for (CardAnchor* a : cardAnchorList) a->Clear();
+    gm.Save(std::string());
+    ClientManager::Instance().SetCurLevelState(-1);
+    savedMoveNum_ = -1;
+    savedHistoryJson_.clear();
+    dealCardAni->StartDeal(cards, cardDeck, cardAnchorList, round, startType);
+    while (!dealCardAni->finish()) co_await engine::Wait::NextFrame();
+    for (CardAnchor* a : cardAnchorList) a->SetRefresh();
+    cardDeck->SetRefresh();
+    MoveHistory::Instance().Clear();
+    engine::Messenger::Broadcast(QuorlyGame::EventDefine::START_GAME_ANIM_FINISHED);
+    autoPlaying = false;
+    SaveHistory();
+}
+
+void GamePlayControl::RestartGame() {
+    ResetConfig();
+    if (uiAutoComplete && uiAutoComplete->IsShow()) uiAutoComplete->Show(false, nullptr);
+    const auto& stats = DataStatistics::Instance();
+    std::optional<CardSolvableRound> round;
+    if (stats.lastPlayLevelType() != QuorlyGame::Define::LevelType::CUSTOM)
+        round = SolvableData::Instance().GetNormalRoundById(stats.lastPlayLevelId());
+    if (!round) return;  // custom levels are not built in this game yet
+    GameManager::Instance().SetGameStartReason(Assets::Scripts::Game::Data::GameReason::REASON_REPEAT);
+    engine::Messenger::Broadcast<int, QuorlyGame::Define::LevelType>(QuorlyGame::EventDefine::START_GAME,
+                                                                     stats.lastPlayLevelId(), stats.lastPlayLevelType());
+    GameController::Instance().IsInterstitial = true;
+    // No interstitial is shown in this build; the replay is dealt at once.
+    engine::Routines::Start(this, DoStartNewGame(round, 1));
+    StopHintTimer();
+    ResetAutoHintCardTimer();
+}
+
+std::optional<CardSolvableRound> GamePlayControl::GetCurrentRound() const {
+    const auto& stats = DataStatistics::Instance();
+    if (stats.lastPlayLevelType() == QuorlyGame::Define::LevelType::CUSTOM) return std::nullopt;
+    return SolvableData::Instance().GetNormalRoundById(stats.lastPlayLevelId());
+}
+
+void GamePlayControl::SetGameFail() {
+    TotalStats::Instance().SetGameStats(ClientManager::Instance().mSettingData.draw3, false, 0, 0, 0);
+}
+
+void GamePlayControl::ClearPuzzle() {
+    isWin = false;
+    autoPlaying = true;
+    gameInit = false;
+    auto& gm = GameManager::Instance();
+    gm.Pause();
+    gm.Reset();
+    cardDraw->Clear();
+    cardDeck->Clear();
+    ResetCardsState();
+    SetEmptyHistory();
+}
+
+void GamePlayControl::SetWinData(bool isSave) {
+    SetEmptyHistory();
+    auto& gm = GameManager::Instance();
+    gm.Pause();
+    gm.SetWin();
+    const auto& record = gm.GameData();
+    const int score = isSave ? record.score : 0;
+    TotalStats::Instance().SetGameStats(ClientManager::Instance().mSettingData.draw3, true, score,
+                                        isSave ? record.moveNum : 0, isSave ? record.timeElapse : 0);
+    if (DataStatistics::Instance().lastPlayLevelType() != QuorlyGame::Define::LevelType::DAILY) {
+        auto task = ClientManager::Instance().AddLevelID(1);
+        (void)task;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Hints and the idle timer
+
+void GamePlayControl::ShowHint() {
+    newHint = true;
+    StopHintAnimation();
+    StartHintAnimation();
+    DoShowHint(false);
+}
+
+void GamePlayControl::StartHintAnimation() {
+    curHintAnimationLoopTimes = 1;
+    hintAnimLoop = true;
+    if (auto* sm = ScheduleManager::Instance())
+        sm->On(hintAnimationInternal,
+               ScheduleUpdateHandler::Keyed(this, kHintLoopTimerId, [this](float secs) { LoopHintAnimation(secs); }),
+               2147483647);
+}
+
+void GamePlayControl::StopHintAnimation() {
+    hintAnimLoop = false;
+    if (auto* sm = ScheduleManager::Instance()) sm->Off(ScheduleUpdateHandler::Keyed(this, kHintLoopTimerId, nullptr));
+}
+
+void GamePlayControl::LoopHintAnimation(float /*seconds*/) {
+    DoShowHint(false);
+    ++curHintAnimationLoopTimes;
+    if (maxHintAnimationLoopTimes != -1 && curHintAnimationLoopTimes >= maxHintAnimationLoopTimes) StopHintAnimation();
+}
+
+void GamePlayControl::DoShowHint(bool isAuto) {
+    if (uiHint && uiHint->gameObject()->activeSelf()) return;
+    if (autoPlaying) return;
+    ShowSmartMoveHint(isAuto, false);
+}
+
+bool GamePlayControl::ShowSmartMoveHint(bool isAuto, bool onlyForTest) {
+    const bool draw3 = ClientManager::Instance().mSettingData.draw3 == 1;
+    if (auto found = SmartMoveSearch::Find(draw3)) {
+        if (onlyForTest) return true;
+        if (found->shineStock) {
+            const auto at = cardDeck->GetEmptyPosition(1).front();
+            PlayShiningHintAni(CardBase::width, CardBase::height, at.x, at.y, at.z, draw3 ? isAuto : true);
+        } else {
+            PlayShowHintAni(found->cards, found->target, isAuto);
+        }
+        return true;
+    }
+    if (onlyForTest) return false;
+    if (cardDeck->Count() > 0) {
+        PlayShowHintAni({cardDeck->GetTopCard()}, cardDraw, isAuto);
+    } else if (cardDraw->Count() > 0) {
+        const auto at = cardDeck->GetEmptyPosition(1).front();
+        PlayShiningHintAni(CardBase::width, CardBase::height, at.x, at.y, at.z, false);
+    } else if (!isAuto) {
+        NoMoreMove(false);
+    }
+    return false;
+}
+
+void GamePlayControl::PlayShiningHintAni(float /*width*/, float /*height*/, float x, float y, float z, bool isAuto) {
+    if (!uiHint) return;
+    uiHint->SetPosition({x, y, z});
+    uiHint->Show(true, isAuto);
+}
+
+void GamePlayControl::SetAutoHintSwitch(bool isOn) {
+    StopHintTimer();
+    if (isOn) RestartHintTimer();
+    else ResetAutoHintCardTimer();
+}
+
+void GamePlayControl::OnContinueGame() { RestartHintTimer(); }
+
+void GamePlayControl::StopHintTimer() { engine::Routines::StopTag(this, kHintTimerTag); }
+
+void GamePlayControl::RestartHintTimer() {
+    StopHintTimer();
+    engine::Routines::Start(this, CheckHintTimer(), kHintTimerTag);
+}
+
+engine::Routine GamePlayControl::CheckHintTimer() {
+    bool first = true;
+    auto& client = ClientManager::Instance();
+    const std::int64_t delay = client.mGameEventData.completeDeals != 0 ? 4 : 3;
+    lastInputTimeStamp = QuorlyGame::Utils::GetUnixTime();
+    while (true) {
+        const bool active = !GameManager::Instance().pause() && !autoPlaying;
+        if (active) first = false;
+        const bool busy = !(UIManager::Instance().OnlyGameUI() && cardIsMovingCount == 0 && !hintAnimLoop) ||
+                          GuideController::Instance().doingGuide;
+        const std::int64_t now = QuorlyGame::Utils::GetUnixTime();
+        if (busy) {
+            lastInputTimeStamp = now;
+            longTimeNoOperateFlag = false;
+        } else if ((first || active) && now - lastInputTimeStamp > delay) {
+            lastInputTimeStamp = now;
+            if (client.mGameEventData.completeDeals == 0) DoShowHint(true);
+            if (!longTimeNoOperateFlag) {
+                longTimeNoOperateFlag = true;
+                engine::Messenger::Broadcast(GameEvent::LongTimeNoOperateInGame);
+            }
+        }
+        co_await engine::Wait::Seconds(1);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Dead game, magic wand and auto-complete
+
+bool GamePlayControl::CheckHaveNextMove() {
+    return SmartMoveSearch::HaveNextMove(ClientManager::Instance().mSettingData.draw3 == 1);
+}
+
+void GamePlayControl::NoMoreMove(bool isAuto) {
+    if ((uiAutoComplete && uiAutoComplete->IsShow()) || isWin) return;
+    auto& gm = GameManager::Instance();
+    gm.GameData().deadTimes += 1;
+    engine::Log::Info("game_dead unsolve_data: ", GetGameLayoutData());
+    if (isAuto || autoPlaying || ResultAnimManager::Instance().mIsResultAnimPlay) return;
+    UIManager::Instance().Show(UIPanelType::NoMoreMove);
+}
+
+std::string GamePlayControl::GetCardString(const CardBase* card) {
+    return std::to_string(static_cast<int>(card->suit)) + (card->flip ? "-" : "_") + std::to_string(card->rank);
+}
+
+std::string GamePlayControl::GetGameLayoutData() const {
+    std::string out;
+    for (std::size_t i = 0; i < cardSiteList.size(); ++i) {
+        if (i) out += ",";
+        CardBase* top = cardSiteList[i]->GetTopCard();
+        out += top ? GetCardString(top) : " ";
+    }
+    for (CardAnchor* column : cardAnchorList) {
+        out += "|";
+        if (column->cardStack.empty()) out += " ";
+        for (std::size_t i = 0; i < column->cardStack.size(); ++i) {
+            if (i) out += ",";
+            out += GetCardString(column->cardStack[i]);
+        }
+    }
+    return out;
+}
+
+std::vector<CardBase*> GamePlayControl::GetStreakCard(const CardBase* card, const std::vector<CardBase*>& cards,
+                                                      bool isUp, bool sameSuit) {
+    std::vector<CardBase*> out;
+    const int want = card->rank + (isUp ? 1 : -1);
+    for (CardBase* c : cards) {
+        const bool suitOk = sameSuit ? c->suit == card->suit : !c->IsSameColor(*card);
+        if (suitOk && c->rank == want) out.push_back(c);
+    }
+    return out;
+}
+
+CardBase* GamePlayControl::GetMagicCard() const {
+    std::vector<CardBase*> hidden, reserve;
+    for (CardAnchor* column : cardAnchorList)
+        for (CardBase* c : column->cardStack)
+            if (!c->flip) hidden.push_back(c);
+    if (hidden.empty()) return nullptr;
+    reserve = cardDeck->cardStack;
+    reserve.insert(reserve.end(), cardDraw->cardStack.begin(), cardDraw->cardStack.end());
+    // 1. How far each column's face-up run could grow from the stock and waste.
+    std::vector<CardBase*> reach;
+    for (CardAnchor* column : cardAnchorList) {
+        CardList run = column->GetFlippedCards();
+        if (run.empty()) continue;
+        CardBase* v = run.front();
+        for (int guard = 0; guard < 13; ++guard) {
+            auto next = GetStreakCard(v, reserve, true, false);
+            if (next.empty()) break;
+            v = next.front();
+        }
+        reach.push_back(v);
+    }
+    // 2. A hidden card that fits a column top and is itself reachable.
+    CardBase* fallback = nullptr;
+    for (CardAnchor* column : cardAnchorList) {
+        CardBase* top = column->GetTopCard();
+        if (!top) continue;
+        auto fits = GetStreakCard(top, hidden, false, false);
+        if (fits.empty()) continue;
+        CardBase* x = fits.front();
+        if (!GetStreakCard(x, reach, false, false).empty()) return x;
+        if (GetStreakCard(x, hidden, false, false).size() <= 1) fallback = x;
+    }
+    // 3. A hidden card that is the next of a foundation and frees a column top.
+    for (CardSite* site : cardSiteList) {
+        CardBase* f = site->GetTopCard();
+        if (!f) continue;
+        auto next = GetStreakCard(f, hidden, true, true);
+        if (next.empty()) continue;
+        CardBase* y = next.front();
+        for (CardAnchor* column : cardAnchorList) {
+            CardBase* top = column->GetTopCard();
+            if (top && top->suit == y->suit && top->rank == y->rank + 1) return y;
+        }
+    }
+    return fallback ? fallback : hidden.front();
+}
+
+void GamePlayControl::ShowMagicWandEffect() {
+    CardBase* card = GetMagicCard();
+    if (!card) return;
+    engine::Routines::Start(this, PlayMagicCardMove(engine::WeakRef<CardBase>(card)));
+}
+
+engine::Routine GamePlayControl::PlayMagicCardMove(engine::WeakRef<CardBase> ref) {
+    co_await engine::Wait::Seconds(1);
+    CardBase* card = ref.Get();
+    if (!card || !card->slot) co_return;
+    CardSlot* source = card->slot;
+    auto& stack = source->cardStack;
+    auto it = std::find(stack.begin(), stack.end(), card);
+    if (it == stack.end()) co_return;
+    const int index = static_cast<int>(it - stack.begin());
+    const bool faceUp = card->flip;
+    stack.erase(it);
+    MoveHistory::Instance().Add(Move::CreateMove(source->anchorIndex(), 5, 1, false, 0, false, index, faceUp));
+    engine::WeakRef<CardDraw> waste(cardDraw);
+    cardDraw->SmartMove(
+        {card}, source,
+        [this, waste] {
+            ResetHintCards();
+            if (CardDraw* w = waste.Get()) w->SetRefresh();
+        },
+        false, engine::Ease::OutQuad, 1.0f);
+    engine::WeakRef<CardSlot> src(source);
+    co_await engine::Wait::Seconds(0.4);
+    if (CardSlot* s = src.Get()) s->SetRefresh();
+    co_await engine::Wait::Seconds(0.6);
+    CheckGamePoint();
+}
+
+bool GamePlayControl::CheckGamePoint() {
+    // Nothing is offered before a deal is on the table.
+    if (isWin || autoPlaying || gameInit) return false;
+    for (CardAnchor* column : cardAnchorList)
+        if (column->HaveUnflipCard()) return false;
+    if (ClientManager::Instance().mSettingData.autoFollow == 1) {
+        ToAutoPlay();
+    } else if (uiAutoComplete) {
+        uiAutoComplete->Show(true, [this](bool ok) {
+            if (ok) ToAutoPlay();
+        });
+    }
+    StopHintTimer();
+    ResetAutoHintCardTimer();
+    return true;
+}
+
+void GamePlayControl::ShowAutoComplete() {
+    if (!uiAutoComplete) return;
+    uiAutoComplete->Show(true, [this](bool ok) {
+        if (!ok) return;
+        if (!autoPlaying) cardCombo = 0;
+        autoPlaying = true;
+        engine::Routines::Start(this, DoAutoPlaying());
+    });
+    StopHintTimer();
+    ResetAutoHintCardTimer();
+}
+
+void GamePlayControl::ToAutoPlay() {
+    if (autoPlaying || isWin) return;
+    SaveHistory();
+    if (!autoPlaying) cardCombo = 0;
+    autoPlaying = true;
+    engine::Routines::Start(this, DoAutoPlaying());
+}
+
+engine::Routine GamePlayControl::DoAutoPlaying() {
+    GameManager::Instance().SaveLastMoveGameData();
+    engine::Messenger::Broadcast(GameEvent::GameWinAutoCard);
+    cardCombo = 0;
+    co_await engine::Wait::Seconds(0.24);
+    int soundIndex = 0;
+    auto& rule = MoveRule::Instance();
+    while (!isWin) {
+        CardBase* card = rule.FindNextFinishCard();
+        if (!card) {
+            CheckGameWin();
+            if (!isWin) co_await engine::Wait::Seconds(0.1);
+            continue;
+        }
+        CardSlot* source = card->slot;
+        CardSlot* site = nullptr;
+        if (rule.TestSmartMoveSite(card, source, site)) {
+            auto& stack = source->cardStack;
+            const int index = static_cast<int>(std::find(stack.begin(), stack.end(), card) - stack.begin());
+            card->Flip(true, 0);
+            MoveHistory::Instance().Add(Move::CreateMove(source->anchorIndex(), site->anchorIndex(), 1, false, 0, false,
+                                                         index, true));
+            const int score = MoveHistory::Instance().Get().back().score;
+            ++autoPlayEffectIndex;
+            engine::WeakRef<CardBase> ref(card);
+            site->SmartMove(
+                {card}, source,
+                [ref, score] {
+                    if (CardBase* c = ref.Get(); c && score != 0) c->ShowScore(score);
+                },
+                true, engine::Ease::OutQuad, 0.98f);
+            stack.erase(std::remove(stack.begin(), stack.end(), card), stack.end());
+            source->SetRefresh();
+            site->SetCardMoveAddSpeed(std::min(site->cardMoveAddSpeed() + 0.1f, 0.5f));
+            if (soundIndex % 3 == 0) PlayComboSound(site, card);
+            ++soundIndex;
+        }
+        co_await engine::Wait::Seconds(0.1);
+    }
+}
+
+void GamePlayControl::SetCardFollow() {
+    cardFollow.CardFollowStack(cardSiteList, cardAnchorList, cardDraw);
+}
+
+// ---------------------------------------------------------------------------
+// The saved deal
+
+namespace {
+
+constexpr const char* kDateKey = "SaveHistory_DateTime";
+
+std::string PileKey(const CardSlot* pile) { return "SaveHistory_" + pile->type(); }
+
+// A stored text value (the store keeps texts as JSON strings); empty when absent or unreadable.
+std::string StoredText(const std::string& key) {
+    const std::string raw = DataStorage::Instance().GetData(key);
+    if (raw.empty()) return {};
+    std::string text, error;
+    if (!RecordJson::Read(raw, text, JsonForm::TypedConverter, error)) return {};
+    return text;
+}
+
+std::string FormatDate(const engine::LocalDateTime& d) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", d.month, d.day, d.year);
+    return buf;
+}
+
+// "MM/dd/yyyy" exactly, a real calendar day.
+std::optional<engine::LocalDateTime> ParseDate(const std::string& text) {
+    if (text.size() != 10 || text[2] != '/' || text[5] != '/') return std::nullopt;
+    for (std::size_t i : {0u, 1u, 3u, 4u, 6u, 7u, 8u, 9u})
+        if (text[i] < '0' || text[i] > '9') return std::nullopt;
+    const int m = std::stoi(text.substr(0, 2)), d = std::stoi(text.substr(3, 2)), y = std::stoi(text.substr(6, 4));
+    const std::chrono::year_month_day ymd{std::chrono::year(y), std::chrono::month(static_cast<unsigned>(m)),
+                                          std::chrono::day(static_cast<unsigned>(d))};
+    if (!ymd.ok()) return std::nullopt;
+    engine::LocalDateTime out;
+    out.year = y;
+    out.month = m;
+    out.day = d;
+    return out;
+}
+
+}  // namespace
+
+// The texts of a saved deal, checked to form one whole table before anything is restored.
+struct GamePlayControl::SavedTable {
+    std::string record;
+    std::string stock, waste;
+    std::vector<std::string> sites, columns;
+    engine::LocalDateTime date;
+};
+
+bool GamePlayControl::GetIsLoadSameLevel() const {
+    const auto& stats = DataStatistics::Instance();
+    const auto type = GameController::Instance().mLevelType;
+    if (stats.GetLastLevelType() != type) return false;
+    if (type == QuorlyGame::Define::LevelType::DAILY) {
+        auto& client = ClientManager::Instance();
+        return client.mDailyChallengeData.GetDailyChallengeLevelId(client.GetChallengeParam()) == stats.lastPlayLevelId();
+    }
+    return true;
+}
+
+void GamePlayControl::SaveHistory() {
+    // Every key is written first and the store flushed once: the store saves all its
+    // keys in one transaction, so a kill never leaves piles of two different moments.
+    auto& client = ClientManager::Instance();
+    client.SetCurLevelState(0);
+    auto& gm = GameManager::Instance();
+    auto record = gm.GameData();
+    record.timeElapse = gm.GetTimeElapse();
+    auto& store = DataStorage::Instance();
+    store.DefaultSave("GameData", record);
+    for (CardAnchor* a : cardAnchorList) store.DefaultSave(PileKey(a), a->ToJsonString());
+    for (CardSite* site : cardSiteList) store.DefaultSave(PileKey(site), site->ToJsonString());
+    store.DefaultSave(PileKey(cardDraw), cardDraw->ToJsonString());
+    store.DefaultSave(PileKey(cardDeck), cardDeck->ToJsonString());
+    store.DefaultSave(kDateKey, FormatDate(gameDateTime));
+    engine::PlayerPrefs::Save();
+    savedMoveNum_ = record.moveNum;
+    savedHistoryJson_ = MoveHistory::Instance().ToJsonString();
+}
+
+void GamePlayControl::SaveGameState() {
+    GameManager::Instance().Pause();
+    if (InPlay()) SaveHistory();
+    StopHintTimer();
+    ResetAutoHintCardTimer();
+}
+
+void GamePlayControl::SetEmptyHistory() {
+    ClientManager::Instance().SetCurLevelState(-1);
+    auto& store = DataStorage::Instance();
+    const std::string empty;
+    for (CardAnchor* a : cardAnchorList) store.DefaultSave(PileKey(a), empty);
+    for (CardSite* site : cardSiteList) store.DefaultSave(PileKey(site), empty);
+    store.DefaultSave(PileKey(cardDraw), empty);
+    store.DefaultSave(PileKey(cardDeck), empty);
+    store.DefaultSave(kDateKey, empty);
+    store.DefaultSave(MoveHistory::saveDataName, empty);
+    store.Save("GameData", empty);
+    savedMoveNum_ = -1;
+    savedHistoryJson_.clear();
+}
+
+std::shared_ptr<GamePlayControl::SavedTable> GamePlayControl::ReadSavedTable(bool markInitialized) {
+    auto& gm = GameManager::Instance();
+    std::string record = gm.Load();
+    if (record == "\"\"") record.clear();  // cleared with the empty text
+    if (!GetIsLoadSameLevel() || record.empty()) {
+        if (markInitialized) gm.SetInitialized(true);
+        return nullptr;
+    }
+    auto saved = std::make_shared<SavedTable>();
+    saved->record = record;
+    saved->stock = StoredText(PileKey(cardDeck));
+    saved->waste = StoredText(PileKey(cardDraw));
+    if (saved->stock.empty() || saved->waste.empty()) return nullptr;
+    for (CardAnchor* a : cardAnchorList) {
+        saved->columns.push_back(StoredText(PileKey(a)));
+        if (saved->columns.back().empty()) return nullptr;
+    }
+    for (CardSite* site : cardSiteList) {
+        saved->sites.push_back(StoredText(PileKey(site)));
+        if (saved->sites.back().empty()) return nullptr;
+    }
+    auto date = ParseDate(StoredText(kDateKey));
+    if (!date) return nullptr;
+    saved->date = *date;
+
+    // The texts must make one table of the 52 cards, each pile where it belongs.
+    std::string why;
+    Assets::Scripts::Game::Data::GameData parsedRecord;
+    if (!RecordJson::Read(record, parsedRecord, JsonForm::TypedConverter, why)) why = "deal record: " + why;
+    std::vector<int> seen(52, 0);
+    auto check = [&](const std::string& text, const CardSlot* pile) {
+        if (!why.empty()) return;
+        CardSlot::CardSlotData data;
+        std::string error;
+        if (!RecordJson::Read(text, data, JsonForm::TypedConverter, error)) {
+            why = pile->type() + ": " + error;
+            return;
+        }
+        if (data.anchorIndex != pile->anchorIndex()) {
+            why = pile->type() + ": saved for pile " + std::to_string(data.anchorIndex);
+            return;
+        }
+        for (const auto& c : data.cards) {
+            const int s = static_cast<int>(c.suit);
+            if (s < 0 || s > 3 || c.rank < 1 || c.rank > 13) {
+                why = pile->type() + ": no such card " + std::to_string(s) + "-" + std::to_string(c.rank);
+                return;
+            }
+            ++seen[static_cast<std::size_t>(s * 13 + c.rank - 1)];
+        }
+    };
+    check(saved->stock, cardDeck);
+    check(saved->waste, cardDraw);
+    for (std::size_t i = 0; i < cardSiteList.size(); ++i) check(saved->sites[i], cardSiteList[i]);
+    for (std::size_t i = 0; i < cardAnchorList.size(); ++i) check(saved->columns[i], cardAnchorList[i]);
+    if (why.empty())
+        for (int n : seen)
+            if (n != 1) why = "the piles do not hold each of the 52 cards once";
+    if (!why.empty()) {
+        engine::Log::Error("Saved deal is unreadable (", why, "); a new deal is dealt");
+        return nullptr;
+    }
+    return saved;
+}
+
+bool GamePlayControl::GetGameIsOld() {
+    auto saved = ReadSavedTable(false);
+    if (!saved) return false;
+    gameDateTime = saved->date;
+    return true;
+}
+
+bool GamePlayControl::LoadGame() {
+    auto saved = ReadSavedTable(true);
+    if (!saved) return false;
+    gameDateTime = saved->date;
+    gameInit = false;
+    engine::Routines::Start(this, DoLoadGame(saved));
+    return true;
+}
+
+engine::Routine GamePlayControl::DoLoadGame(std::shared_ptr<SavedTable> saved) {
+    loading_ = true;
+    autoPlaying = false;
+    isWin = false;
+    ShowCards();
+    co_await engine::Wait::NextFrame();
+    cardDeck->FromJsonString(saved->stock, deck);
+    cardDraw->FromJsonString(saved->waste, deck);
+    for (std::size_t i = 0; i < cardSiteList.size(); ++i) cardSiteList[i]->FromJsonString(saved->sites[i], deck);
+    for (std::size_t i = 0; i < cardAnchorList.size(); ++i) {
+        CardAnchor* column = cardAnchorList[i];
+        column->FromJsonString(saved->columns[i], deck);
+        if (CardBase* top = column->GetTopCard(); top && !top->flip) {
+            top->Flip(true, 0);
+            top->clickable = true;
+        }
+    }
+    // The undo history is kept only while it led to this very table (the last save of
+    // this run); otherwise an undo would take back moves the table never saw.
+    if (savedHistoryJson_.empty() || !MoveHistory::Instance().FromJsonString(savedHistoryJson_))
+        MoveHistory::Instance().Clear();
+    GameManager::Instance().Init(saved->record);
+    savedMoveNum_ = GameManager::Instance().GameData().moveNum;
+    loading_ = false;
+    RestartHintTimer();
+    // A table saved just before a win was booked, or while auto-complete ran, finishes now.
+    if (!CheckGameWin()) CheckGamePoint();
+}
 
 }  // namespace SolitaireMarlune

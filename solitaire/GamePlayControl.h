@@ -1,21 +1,29 @@
 // The controller of the card table: it creates the 14 piles and the 52 cards,
 // places the piles for a right- or left-handed layout, takes every move back on
 // undo, and is what the cards and piles call after each tap, drop and landing.
-// So far: table set-up and layout, the input gate (Clickable), the win test,
-// the combo sound, undo, and empty hooks for the aftermath checks (auto-complete
-// offer, dead-game test, follow-up moves, hint display) that later work fills in.
+// It also runs the deal itself: dealing a new deal or a replay, resuming the
+// saved deal, the give-up, the win and its booking, the combo sound, hints and
+// the idle timer, the dead-game test with the magic wand, auto-complete, the
+// automatic follow-up moves and the saved deal (rewritten after every move).
 // A component reached through Instance() (the one on the game panel's
 // "GamePlayControl" object, or a new object of that name).
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/routine/Routine.h"
+#include "engine/time/CalendarClock.h"
+#include "solitaire/CardFollow.h"
+#include "solitaire/CardSolvableRound.h"
 
 class UIHint;
+class UIAutoComplete;
 namespace engine {
 class Camera;
 }
@@ -28,6 +36,7 @@ class CardDraw;
 class CardDeck;
 class CardSite;
 class CardAnchor;
+class DealCardsAni;
 
 class GamePlayControl : public engine::Component {
 public:
@@ -65,15 +74,15 @@ public:
     bool Clickable() const { return !isWin && !autoPlaying; }
     int GetDeckCount() const { return static_cast<int>(deck.size()); }
     bool CheckGameWin();
-    void CheckGamePoint();
+    bool CheckGamePoint();
     bool CheckHaveNextMove();
-    void NoMoreMove(bool /*isAuto*/) {}
+    void NoMoreMove(bool isAuto);
     void PlayComboSound(CardSlot* cardSlot, CardBase* card);
     void CheckPlayComboEvent(int combo);
     void AddComboEventTimes();
     void ResetCombo();
     void ResetCombo(float seconds);
-    void SetCardFollow() {}
+    void SetCardFollow();
     void CardPutInSite(CardBase* /*card*/) {}
     void UndoMove();
     void PlayShowHintAni(const std::vector<CardBase*>& cards, CardSlot* target, bool isAuto);
@@ -84,12 +93,86 @@ public:
     void CreateCards();
     void ResetConfig();
 
+    // --- the deal: dealing, replay, resume, give-up and the booked win ---
+    UIAutoComplete* uiAutoComplete = nullptr;
+    DealCardsAni* dealCardAni = nullptr;
+    CardFollow cardFollow;
+    engine::LocalDateTime gameDateTime;  // the day the deal in play was dealt (date fields only)
+    std::vector<CardBase*> hintCards;
+    bool hintAnimLoop = false;
+    bool newHint = false;
+    float hintAnimationInternal = 1.5f;
+    int maxHintAnimationLoopTimes = 3;
+    int curHintAnimationLoopTimes = 0;
+    int defaultMaxHintTimes = 3;
+
+    bool ResumeGame();
+    void StartNewGame();
+    void AutoStartGame();
+    void RestartGame();
+    std::optional<CardSolvableRound> GetCurrentRound() const;
+    void SetGameFail();
+    void ClearPuzzle();
+    void SetWinData(bool isSave);
+    void ShowCards();
+    void ResetCardsState();
+    CardFollow& GetCardFollow() { return cardFollow; }
+    // A deal is on the table and being played (none of gameInit, isWin, isGiveUp, autoPlaying).
+    bool InPlay() const { return !gameInit && !isWin && !isGiveUp && !autoPlaying; }
+
+    // --- hints and the idle timer ---
+    void ShowHint();
+    void StartHintAnimation();
+    void StopHintAnimation();
+    void LoopHintAnimation(float seconds);
+    void DoShowHint(bool isAuto);
+    bool ShowSmartMoveHint(bool isAuto, bool onlyForTest);
+    void PlayShiningHintAni(float width, float height, float x, float y, float z, bool isAuto);
+    void SetAutoHintSwitch(bool isOn);
+    void OnContinueGame();
+    // Stops the idle routine and starts it again under its tag.
+    void RestartHintTimer();
+    void StopHintTimer();
+
+    // --- dead game, magic wand and auto-complete ---
+    std::string GetGameLayoutData() const;
+    static std::string GetCardString(const CardBase* card);
+    void ShowMagicWandEffect();
+    CardBase* GetMagicCard() const;
+    static std::vector<CardBase*> GetStreakCard(const CardBase* card, const std::vector<CardBase*>& cards, bool isUp,
+                                                bool sameSuit);
+    void ShowAutoComplete();
+    void ToAutoPlay();
+
+    // --- the saved deal ---
+    void SaveHistory();
+    void SaveGameState();
+    void SetEmptyHistory();
+    bool GetIsLoadSameLevel() const;
+    bool GetGameIsOld();
+    bool LoadGame();
+
     void Awake() override;
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
-    bool WantsUpdate() const override { return false; }
 
 private:
     engine::Routine DoPlayComboSound(engine::WeakRef<CardSlot> slot);
+    engine::Routine DoStartNewGame(std::optional<CardSolvableRound> round, int startType);
+    engine::Routine CheckHintTimer();
+    engine::Routine PlayMagicCardMove(engine::WeakRef<CardBase> card);
+    engine::Routine DoAutoPlaying();
+    struct SavedTable;
+    engine::Routine DoLoadGame(std::shared_ptr<SavedTable> saved);
+    std::shared_ptr<SavedTable> ReadSavedTable(bool markInitialized);
+    void EnsureHelpers();
+    bool loading_ = false;
+    int savedMoveNum_ = -1;          // the move count of the last save of this deal
+    std::string savedHistoryJson_;   // the undo history that led to the saved table (this run only)
     void MakeDefaultLayout();
     std::uint64_t leftHandListener_ = 0;
 };

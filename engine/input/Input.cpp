@@ -20,9 +20,16 @@ void Input::Deliver(const InputEvent& e) {
             pointer_ = e.position;
             break;
         case InputEvent::Type::Back: back_ = true; break;
+        case InputEvent::Type::Key: keys_.push_back(e.key); break;
         default: break;
     }
     if (receiver_) receiver_(e);
+}
+
+bool Input::keyDownThisFrame(int key) {
+    for (int k : keys_)
+        if (k == key) return true;
+    return false;
 }
 
 }  // namespace engine

@@ -12,10 +12,11 @@
 namespace engine {
 
 struct InputEvent {
-    enum class Type { PointerDown, PointerMove, PointerUp, Back, Focus, Quit, LowMemory };
+    enum class Type { PointerDown, PointerMove, PointerUp, Back, Focus, Quit, LowMemory, Key };
     Type type = Type::PointerDown;
     Vector2 position{};  // screen pixels, origin bottom-left
     bool flag = false;   // Focus: gained (true) or lost
+    int key = 0;         // Key: the key's character code (upper case for letters), pressed this frame
 };
 
 class Input {
@@ -32,7 +33,12 @@ public:
     static bool touching() { return touching_; }
     static Vector2 pointerPosition() { return pointer_; }
     static bool backPressedThisFrame() { return back_; }
-    static void BeginFrame() { back_ = false; }
+    static void BeginFrame() {
+        back_ = false;
+        keys_.clear();
+    }
+    // A keyboard key went down this frame (devices with a keyboard only).
+    static bool keyDownThisFrame(int key);
     static bool multiTouchEnabled() { return multiTouch_; }
     static void SetMultiTouchEnabled(bool on) { multiTouch_ = on; }
 
@@ -40,6 +46,7 @@ private:
     static inline Receiver receiver_;
     static inline bool touching_ = false;
     static inline bool back_ = false;
+    static inline std::vector<int> keys_;
     static inline bool multiTouch_ = true;
     static inline Vector2 pointer_{};
 };

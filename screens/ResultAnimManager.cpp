@@ -1,0 +1,27 @@
+#include "screens/ResultAnimManager.h"
+
+#include "data/GameEvent.h"
+#include "engine/events/Messenger.h"
+#include "engine/routine/Routine.h"
+#include "framework/GameController.h"
+#include "screens/ResultUI.h"
+
+namespace {
+engine::Routine PlayThenShowResult(ResultAnimManager* self) {
+    co_await engine::Wait::Seconds(ResultAnimManager::kAnimSeconds);
+    self->mIsResultAnimPlay = false;
+    ResultUI::Instance().Show();
+}
+}  // namespace
+
+ResultAnimManager::~ResultAnimManager() { engine::Routines::StopOwner(this); }
+
+void ResultAnimManager::PlayResultAnim() {
+    engine::Messenger::Broadcast(Assets::Scripts::Utilities::Event::GameEvent::PlayResultAnim);
+    mIsResultAnimPlay = true;
+    GameController& gc = GameController::Instance();
+    gc.mSceneState = eSceneState::result;
+    gc.IsGaming = false;
+    engine::Routines::StopOwner(this);
+    engine::Routines::Start(this, PlayThenShowResult(this));
+}

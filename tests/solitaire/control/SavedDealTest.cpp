@@ -1,0 +1,179 @@
+// The saved deal: a table killed at any frame resumes as it was after its last
+// completed move (piles, faces, score, moves, clock), with the undo history kept
+// only while it matches the table; a broken saved deal gives way to a new deal.
+#include <filesystem>
+
+#include "ControlFixture.h"
+#include "data/DataStorage.h"
+#include "solitaire/TotalStats.h"
+
+namespace controltest {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct PileState {
+    std::vector<std::tuple<int, int, bool>> cards;
+    bool operator==(const PileState&) const = default;
+};
+
+class SavedDeal : public ControlTable {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("marlune_saved_deal_" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        ASSERT_TRUE(engine::PlayerPrefs::Open((dir_ / "prefs.sqlite").string()));
+        ControlTable::SetUp();
+    }
+    void TearDown() override {
+        ControlTable::TearDown();
+        engine::PlayerPrefs::Close();
+        fs::remove_all(dir_);
+    }
+
+    // A deal in the middle of play: hidden cards in the columns, cards in the stock.
+    void MidGame() {
+        Put(0, "+S1");
+        Put(7, "-D5 -S7 +H9");
+        Put(8, "-C4 +C10");
+        Put(9, "-H6 +S2");
+        Put(10, "+H13 +S12");
+        Put(6, "-D12 -C1 -H1 -D1 -S3");
+        Put(5, "+D4");
+        // Every other card waits in the stock, so the table holds all 52.
+        CardList rest;
+        for (CardBase* c : ctrl_->deck)
+            if (!c->slot) rest.push_back(c);
+        for (CardBase* c : rest) c->Show(true);
+        Pile(6)->AddCards(rest, -1);
+        ctrl_->gameDateTime = {2027, 3, 14};
+        Layout();
+        ctrl_->SaveHistory();
+    }
+
+    std::vector<PileState> Piles() {
+        std::vector<PileState> out;
+        for (CardSlot* s : MoveRule::Instance().AllCardSlot()) {
+            PileState p;
+            for (CardBase* c : s->cardStack) p.cards.emplace_back(static_cast<int>(c->suit), c->rank, c->flip);
+            out.push_back(p);
+        }
+        return out;
+    }
+
+    // The app dies now: only what the store has committed to its file survives.
+    void KillAndRestart() {
+        const fs::path killed = dir_ / "killed";
+        fs::create_directories(killed);
+        for (const char* f : {"prefs.sqlite", "prefs.sqlite-wal"})
+            if (fs::exists(dir_ / f)) fs::copy_file(dir_ / f, killed / f, fs::copy_options::overwrite_existing);
+        engine::World::Get().Clear();
+        engine::TweenManager::KillAll();
+        engine::Routines::StopAll();
+        engine::Scheduler::Reset();
+        engine::SingletonRegistry::ResetAll();
+        engine::Messenger::Bus().Clear();
+        ASSERT_TRUE(engine::PlayerPrefs::Open((killed / "prefs.sqlite").string()));
+        app_.reset();
+        ControlTable::SetUp();
+        ctrl_->gameInit = true;  // a fresh start: nothing on the table yet
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(SavedDeal, KilledInFlightResumesAfterTheLastMove) {
+    MidGame();
+    auto& gm = GameManager::Instance();
+    Pile(6)->OnTapCard(Pile(6)->GetTopCard());  // draw D12
+    Frames(1);
+    Pile(9)->OnTapCard(Card('S', 2));  // S2 home, H6 turns over
+    Frames(1);
+    engine::CalendarClock::Advance(std::chrono::seconds(42));
+    Pile(7)->OnTapCard(Card('H', 9));  // H9 onto C10, S7 turns over
+    Frames(1);                          // the card is still in flight here
+    ASSERT_GT(ctrl_->cardIsMovingCount, 0);
+    const auto piles = Piles();
+    const int score = gm.GameData().score, moves = gm.GameData().moveNum, seconds = gm.GetTimeElapse();
+    ASSERT_EQ(moves, 3);
+
+    KillAndRestart();
+    ASSERT_TRUE(ctrl_->GetGameIsOld());
+    EXPECT_EQ(ctrl_->gameDateTime.month, 3);
+    ASSERT_TRUE(ctrl_->LoadGame());
+    Settle();
+    EXPECT_EQ(Piles(), piles);
+    auto& resumed = GameManager::Instance();
+    EXPECT_EQ(resumed.GameData().score, score);
+    EXPECT_EQ(resumed.GameData().moveNum, moves);
+    EXPECT_EQ(resumed.GetTimeElapse(), seconds);
+    EXPECT_TRUE(ctrl_->InPlay());
+    // After a restart there is no history: undo gives the prop back and changes nothing.
+    EXPECT_EQ(MoveHistory::Instance().Count(), 0);
+    ctrl_->UndoMove();
+    Settle();
+    EXPECT_EQ(Piles(), piles);
+}
+
+TEST_F(SavedDeal, ResumeInTheSameRunKeepsOnlyTheHistoryOfTheSavedTable) {
+    MidGame();
+    Pile(7)->OnTapCard(Card('H', 9));
+    Settle();
+    const auto afterMove = Piles();
+    // The table is resumed from its save while the history in memory holds something else.
+    MoveHistory::Instance().Clear();
+    MoveHistory::Instance().Add(Move::CreateMove(6, 5, 1, false, 0, true, -1, true));
+    ASSERT_TRUE(ctrl_->LoadGame());
+    Settle();
+    EXPECT_EQ(Piles(), afterMove);
+    ASSERT_EQ(MoveHistory::Instance().Count(), 1);
+    ctrl_->UndoMove();  // takes back exactly the move that led to the saved table
+    Settle();
+    EXPECT_EQ(Pile(7)->GetTopCard(), Card('H', 9));
+    EXPECT_EQ(Pile(8)->GetTopCard(), Card('C', 10));
+}
+
+TEST_F(SavedDeal, BrokenSavedDealIsRefusedAndNothingElseIsTouched) {
+    struct Case { const char* name; const char* key; std::string value; };
+    const std::vector<Case> cases = {
+        {"unreadable pile", "SaveHistory_CardAnchor_9", "\"{broken\""},
+        {"card twice", "SaveHistory_CardAnchor_13",
+         "\"{\\\"anchorIndex\\\":13,\\\"cards\\\":[{\\\"suit\\\":0,\\\"rank\\\":1,\\\"flip\\\":true}]}\""},
+        {"pile of another index", "SaveHistory_CardSite_1", "\"{\\\"anchorIndex\\\":2,\\\"cards\\\":[]}\""},
+        {"date that is no day", "SaveHistory_DateTime", "\"02/30/2027\""},
+        {"unreadable deal record", "GameData", "{\"score\":\"x\"}"},
+        {"missing pile", "SaveHistory_CardDeck", ""},
+    };
+    MidGame();
+    ClientManager::Instance().SaveUserData();
+    TotalStats::Instance();
+    engine::PlayerPrefs::Save();
+    const std::string user = engine::PlayerPrefs::GetString("mUserData");
+    const std::string stats = engine::PlayerPrefs::GetString(TotalStats::kDraw1Key);
+    for (const Case& c : cases) {
+        ctrl_->SaveHistory();
+        ASSERT_TRUE(ctrl_->GetGameIsOld()) << c.name;
+        engine::PlayerPrefs::SetString(c.key, c.value);
+        EXPECT_FALSE(ctrl_->GetGameIsOld()) << c.name;
+        EXPECT_FALSE(ctrl_->LoadGame()) << c.name;
+    }
+    EXPECT_EQ(engine::PlayerPrefs::GetString("mUserData"), user);
+    EXPECT_EQ(engine::PlayerPrefs::GetString(TotalStats::kDraw1Key), stats);
+}
+
+TEST_F(SavedDeal, NothingIsWrittenWhileNoDealIsInPlay) {
+    MidGame();
+    const std::string saved = engine::PlayerPrefs::GetString("SaveHistory_CardAnchor_7");
+    Pile(7)->OnTapCard(Card('H', 9));
+    ctrl_->autoPlaying = true;  // dealing or auto-completing
+    Frames(2);
+    engine::Messenger::Broadcast("pause_game");
+    EXPECT_EQ(engine::PlayerPrefs::GetString("SaveHistory_CardAnchor_7"), saved);
+    ctrl_->autoPlaying = false;
+    engine::Messenger::Broadcast("pause_game");
+    EXPECT_NE(engine::PlayerPrefs::GetString("SaveHistory_CardAnchor_7"), saved);
+}
+
+}  // namespace
+}  // namespace controltest
