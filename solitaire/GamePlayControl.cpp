@@ -319,7 +319,7 @@ void GamePlayControl::Update() {
 void GamePlayControl::LateUpdate() {
     // The saved deal follows the table after every move, so that whatever frame the
     // app is killed in, the deal resumes as it was after the last completed move.
-    if (!InPlay() || loading_ || !GameManager::Instance().Initialized()) return;
+    if (!InPlay() || !GameManager::Instance().Initialized()) return;
     if (GameManager::Instance().GameData().moveNum != savedMoveNum_) SaveHistory();
 }
 
@@ -395,6 +395,7 @@ engine::Routine GamePlayControl::DoStartNewGame(std::optional<CardSolvableRound>
     isWin = false;
     autoPlaying = true;
     gameInit = false;
+    loading_ = false;
     auto& gm = GameManager::Instance();
     gm.Pause();
     gm.Reset();
@@ -983,15 +984,18 @@ bool GamePlayControl::GetGameIsOld() {
 
 bool GamePlayControl::LoadGame() {
     auto saved = ReadSavedTable(true);
+
     if (!saved) return false;
     gameDateTime = saved->date;
     gameInit = false;
+    // Until the piles are filled nothing may overwrite the saved deal (also when the
+    // restore is cut short because the game panel closed: the next show resumes again).
+    loading_ = true;
     engine::Routines::Start(this, DoLoadGame(saved));
     return true;
 }
 
 engine::Routine GamePlayControl::DoLoadGame(std::shared_ptr<SavedTable> saved) {
-    loading_ = true;
     autoPlaying = false;
     isWin = false;
     ShowCards();

@@ -117,8 +117,9 @@ public:
     void ShowCards();
     void ResetCardsState();
     CardFollow& GetCardFollow() { return cardFollow; }
-    // A deal is on the table and being played (none of gameInit, isWin, isGiveUp, autoPlaying).
-    bool InPlay() const { return !gameInit && !isWin && !isGiveUp && !autoPlaying; }
+    // A deal is on the table and being played (none of gameInit, isWin, isGiveUp,
+    // autoPlaying, and no saved deal still being restored).
+    bool InPlay() const { return !gameInit && !isWin && !isGiveUp && !autoPlaying && !loading_; }
 
     // --- hints and the idle timer ---
     void ShowHint();

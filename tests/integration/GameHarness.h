@@ -1,0 +1,155 @@
+// The whole game run headless in-process, frame by frame, with touches delivered
+// at screen points through the backend's scripted input (so they reach the cards
+// through the event system, as a player's would). It can stop as a normal quit
+// or as a kill, keeping only what the preferences file had committed.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/GameApp.h"
+#include "engine/app/Application.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/World.h"
+#include "engine/events/Messenger.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Paths.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/Scheduler.h"
+#include "engine/singleton/Singleton.h"
+#include "engine/time/Time.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/EventSystem.h"
+#include "framework/ScheduleManager.h"
+#include "framework/ui/UIScene.h"
+#include "solitaire/GamePlayControl.h"
+
+namespace gametest {
+
+namespace fs = std::filesystem;
+
+class GameHarness {
+public:
+    explicit GameHarness(fs::path dir) : dir_(std::move(dir)) {}
+    ~GameHarness() { Stop(false); }
+
+    void Start() {
+        engine::Log::SetStderr(getenv("GAME_LOG") != nullptr);
+        engine::Time::Reset();
+        engine::Paths::SetDataFolder(dir_.string());
+        ASSERT_TRUE(engine::PlayerPrefs::Open((dir_ / "prefs.sqlite").string()));
+        auto backend = std::make_unique<engine::HeadlessBackend>();
+        backend_ = backend.get();
+        app_ = std::make_unique<engine::Application>(std::move(backend));
+        engine::AppConfig config;
+        config.backend.width = 1600;
+        config.backend.height = 1920;
+        ASSERT_TRUE(app_->Init(config));
+        frame_ = 0;
+        BuildFirstScene();
+        engine::GameObject::Create("ScheduleManager")->AddComponent<ScheduleManager>();
+    }
+
+    // Ends the run: a normal quit saves everything; a kill keeps only the committed file.
+    void Stop(bool kill) {
+        if (!app_) return;
+        if (kill) {
+            const fs::path keep = dir_ / "killed";
+            fs::remove_all(keep);
+            fs::create_directories(keep);
+            for (const char* f : {"prefs.sqlite", "prefs.sqlite-wal"})
+                if (fs::exists(dir_ / f)) fs::copy_file(dir_ / f, keep / f);
+            Teardown();
+            engine::PlayerPrefs::Open((keep / "prefs.sqlite").string());  // closes the live file first
+            engine::PlayerPrefs::Close();
+            for (const char* f : {"prefs.sqlite", "prefs.sqlite-wal", "prefs.sqlite-shm"}) fs::remove(dir_ / f);
+            for (const char* f : {"prefs.sqlite", "prefs.sqlite-wal"})
+                if (fs::exists(keep / f)) fs::copy_file(keep / f, dir_ / f);
+        } else {
+            app_->Shutdown();
+            Teardown();
+            engine::PlayerPrefs::Close();
+        }
+    }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            ++frame_;
+            app_->Frame();
+        }
+    }
+    // Runs frames until the condition holds (at most `limit`); false when it never did.
+    bool Until(const std::function<bool()>& done, int limit = 3000) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            Frames(1);
+        }
+        return done();
+    }
+
+    void Tap(engine::Vector2 p) {
+        Schedule(frame_ + 1, engine::InputEvent::Type::PointerDown, p);
+        Schedule(frame_ + 2, engine::InputEvent::Type::PointerUp, p);
+        Frames(2);
+    }
+    void Drag(engine::Vector2 from, engine::Vector2 to) {
+        Schedule(frame_ + 1, engine::InputEvent::Type::PointerDown, from);
+        // As a finger does: a small first step starts the drag, then the card follows.
+        const float len = std::max(1.0f, engine::Vector2::Distance(from, to));
+        Schedule(frame_ + 2, engine::InputEvent::Type::PointerMove,
+                 {from.x + (to.x - from.x) * 12 / len, from.y + (to.y - from.y) * 12 / len});
+        frame_ += 1;
+        const int steps = 6;
+        for (int i = 1; i <= steps; ++i) {
+            const float t = static_cast<float>(i) / steps;
+            Schedule(frame_ + 1 + i, engine::InputEvent::Type::PointerMove,
+                     {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+        }
+        Schedule(frame_ + steps + 2, engine::InputEvent::Type::PointerUp, to);
+        frame_ -= 1;
+        Frames(steps + 3);
+    }
+
+    nlohmann::json State() const { return GameStateSnapshot(frame_); }
+    SolitaireMarlune::GamePlayControl& Ctrl() const { return SolitaireMarlune::GamePlayControl::Instance(); }
+    // A deal is on the table and takes input.
+    bool Playing() const {
+        return SolitaireMarlune::GamePlayControl::HasInstance() && Ctrl().InPlay() && Ctrl().cardIsMovingCount == 0;
+    }
+
+private:
+    void Schedule(long frame, engine::InputEvent::Type type, engine::Vector2 p) {
+        engine::InputEvent e;
+        e.type = type;
+        e.position = p;
+        backend_->Schedule(frame, e);
+    }
+    void Teardown() {
+        engine::World::Get().Clear();
+        engine::TweenManager::KillAll();
+        engine::Routines::StopAll();
+        engine::Scheduler::Reset();
+        engine::SingletonRegistry::ResetAll();
+        engine::Messenger::Bus().Clear();
+        engine::EventSystem::Get().Reset();
+        app_.reset();
+        backend_ = nullptr;
+        engine::Time::Reset();
+        engine::Log::SetStderr(true);
+    }
+
+    fs::path dir_;
+    std::unique_ptr<engine::Application> app_;
+    engine::HeadlessBackend* backend_ = nullptr;
+    long frame_ = 0;
+};
+
+}  // namespace gametest
