@@ -133,6 +133,7 @@ int RunGame(const GameOptions& options) {
     if (!options.headless) {
         backend = engine::CreateWindowBackend();
         if (!backend) engine::Log::Info("No window backend in this build: running headless");
+        else if (!options.inputScript.empty()) engine::Log::Warning("--input-script is replayed in headless runs only");
     }
     if (!backend) {
         auto headless = std::make_unique<engine::HeadlessBackend>();

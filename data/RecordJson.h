@@ -150,7 +150,10 @@ struct JsonCodec<float> {
     }
     static bool Read(const Json& j, float& v, JsonForm, std::string& error) {
         if (!j.is_number()) return record_json_detail::Fail(error, "expected a number");
-        v = static_cast<float>(j.get<double>());
+        const double d = j.get<double>();
+        if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max()))
+            return record_json_detail::Fail(error, "number out of range for a float");
+        v = static_cast<float>(d);
         return true;
     }
 };

@@ -96,24 +96,29 @@ std::vector<StartupStep> ScheduleManager::DefaultStartupSteps() {
 }
 
 Task<bool> ScheduleManager::RunStartupChain(std::vector<StartupStep> steps) {
+    // Tasks are not stopped with their owner: if the scheduler's object is destroyed
+    // while a step waits, the chain must end without touching it.
+    engine::WeakRef<ScheduleManager> self(this);
     mStepsDone.clear();
     mFailedStep.reset();
     for (StartupStep& step : steps) {
         bool ok = false;
+        std::string failure;
         try {
             ok = co_await step.run();
+            if (!ok) failure = "reported failure";
         } catch (const std::exception& e) {
-            // The chain stops here as for a false result; the log says where and why.
-            engine::Log::Error("Start-up stopped: step \"", step.name, "\" threw: ", e.what());
-            mFailedStep = step.name;
-            co_return false;
+            failure = std::string("threw: ") + e.what();
         } catch (...) {
-            engine::Log::Error("Start-up stopped: step \"", step.name, "\" threw an unknown error");
-            mFailedStep = step.name;
+            failure = "threw an unknown error";
+        }
+        if (!self) {
+            engine::Log::Warning("Start-up chain ended: the scheduler was destroyed during step \"", step.name, "\"");
             co_return false;
         }
         if (!ok) {
-            engine::Log::Error("Start-up stopped: step \"", step.name, "\" reported failure");
+            // The chain stops here; the log says where and why.
+            engine::Log::Error("Start-up stopped: step \"", step.name, "\" ", failure);
             mFailedStep = step.name;
             co_return false;
         }

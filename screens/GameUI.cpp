@@ -8,8 +8,15 @@
 void GameUI::OnInit() {
     resultAnimTrans = transform()->Find("Content/ResultAnim");
     // The card table's controller lives on this panel; it is set up on the first show.
-    if (!SolitaireMarlune::GamePlayControl::HasInstance())
-        engine::GameObject::Create("GamePlayControl", transform())->AddComponent<SolitaireMarlune::GamePlayControl>();
+    if (!SolitaireMarlune::GamePlayControl::HasInstance()) {
+        engine::GameObject* table = engine::GameObject::Create("GamePlayControl", transform());
+        // The table spans seven columns 200 board units apart (about 1,400 units with
+        // margins): scale it to fit the design width of the screen.
+        constexpr float kTableWidth = 1440.0f;
+        constexpr float kDesignWidth = 1080.0f;
+        table->transform()->SetLocalScale(engine::Vector3::One() * (kDesignWidth / kTableWidth));
+        table->AddComponent<SolitaireMarlune::GamePlayControl>();
+    }
 }
 
 void GameUI::OnShow() {

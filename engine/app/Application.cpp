@@ -24,15 +24,29 @@ Handlers& H() {
     return h;
 }
 
-void RunAll(const std::map<int, Application::Handler>& list) {
-    auto copy = list;
-    for (auto& [id, fn] : copy) fn();
+// Handlers may add or remove handlers: walk the ids present at the start and skip
+// any removed by an earlier handler of the same pass.
+void RunAll(std::map<int, Application::Handler>& list) {
+    std::vector<int> ids;
+    for (auto& [id, fn] : list) ids.push_back(id);
+    for (int id : ids) {
+        auto it = list.find(id);
+        if (it == list.end()) continue;
+        Application::Handler fn = it->second;
+        fn();
+    }
 }
 
 void RunSteps(Application::Step step) {
-    auto copy = H().steps;
-    for (auto& [id, entry] : copy) {
-        if (entry.first == step) entry.second(Time::deltaTime(), Time::unscaledDeltaTime());
+    std::vector<int> ids;
+    for (auto& [id, entry] : H().steps) {
+        if (entry.first == step) ids.push_back(id);
+    }
+    for (int id : ids) {
+        auto it = H().steps.find(id);
+        if (it == H().steps.end()) continue;
+        auto fn = it->second.second;
+        fn(Time::deltaTime(), Time::unscaledDeltaTime());
     }
 }
 

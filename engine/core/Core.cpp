@@ -171,7 +171,10 @@ GameObject::GameObject(const std::string& name, std::unique_ptr<Transform> trans
     components_.push_back(std::move(transform));
 }
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+    // Safety net: a component freed with its object never stays in the dispatch list.
+    for (auto& c : components_) World::Get().Unregister(c.get());
+}
 
 GameObject* GameObject::Create(const std::string& name, Transform* parent, std::unique_ptr<Transform> transform) {
     auto owned = std::unique_ptr<GameObject>(new GameObject(name, std::move(transform)));
@@ -326,7 +329,10 @@ void World::Register(Component* c) {
     ++liveComponents_;
 }
 
+World::~World() { tearingDown_ = true; }
+
 void World::Unregister(Component* c) {
+    if (tearingDown_) return;
     std::size_t i = c->registryIndex_;
     if (i < components_.size() && components_[i] == c) {
         components_[i] = nullptr;
@@ -356,6 +362,8 @@ void World::RefreshComponent(Component* c, bool objectActive) {
         c->enableNotified_ = false;
         Routines::StopOwner(c);
         c->OnDisable();
+        // A routine started by OnDisable itself would run on a disabled component.
+        Routines::StopOwner(c);
     }
 }
 
@@ -458,58 +466,97 @@ std::unique_ptr<GameObject> World::Detach(GameObject* go) {
     return owned;
 }
 
+namespace {
+void Collect(const GameObject* go, std::vector<WeakRef<Component>>& out) {
+    go->VisitSubtree([&](const GameObject* g) {
+        for (auto& c : g->components()) out.emplace_back(c.get());
+    });
+}
+}  // namespace
+
+void World::RetireComponent(Component* c) {
+    if (c->enableNotified_) {
+        c->enableNotified_ = false;
+        Routines::StopOwner(c);
+        c->OnDisable();
+    }
+    if (c->destroyed_) return;
+    c->destroyed_ = true;
+    Routines::StopOwner(c);
+    if (c->awoken_) c->OnDestroy();
+    // Whatever the callbacks started or subscribed for the component ends with it.
+    Routines::StopOwner(c);
+    Messenger::RemoveOwner(c);
+}
+
 void World::Free(GameObject* go) {
     WeakRef<GameObject> ref(go);
+    go->VisitSubtree([](const GameObject* g) { const_cast<GameObject*>(g)->destroyRequested_ = true; });
     // Disable callbacks first (the whole subtree), then destroy callbacks.
     std::vector<WeakRef<Component>> comps;
-    go->VisitSubtree([&](const GameObject* g) {
-        const_cast<GameObject*>(g)->destroyRequested_ = true;
-        for (auto& c : g->components_) comps.emplace_back(c.get());
-    });
+    Collect(go, comps);
     for (auto& r : comps) {
         Component* c = r.Get();
         if (!c || !c->enableNotified_) continue;
         c->enableNotified_ = false;
         Routines::StopOwner(c);
         c->OnDisable();
-    }
-    for (auto& r : comps) {
-        Component* c = r.Get();
-        if (!c || c->destroyed_) continue;
-        c->destroyed_ = true;
         Routines::StopOwner(c);
-        if (c->awoken_) c->OnDestroy();
-        Messenger::RemoveOwner(c);
     }
     if (!ref.Get()) return;
-    for (auto& r : comps) {
+    // The callbacks may add components or children, or move children out: work on
+    // what the subtree holds now, until no callback adds anything more.
+    for (int pass = 0; pass < 16 && ref.Get(); ++pass) {
+        std::vector<WeakRef<Component>> now;
+        Collect(go, now);
+        bool any = false;
+        for (auto& r : now) {
+            Component* c = r.Get();
+            if (!c || c->destroyed_) continue;
+            any = true;
+            if (c->gameObject_) const_cast<GameObject*>(c->gameObject_)->destroyRequested_ = true;
+            RetireComponent(c);
+        }
+        if (!any) break;
+    }
+    if (!ref.Get()) return;
+    std::vector<WeakRef<Component>> last;
+    Collect(go, last);
+    for (auto& r : last) {
         if (Component* c = r.Get()) Unregister(c);
+    }
+    // Objects moved out of the subtree by a callback live on: bring them back to
+    // their right enabled state.
+    std::vector<GameObject*> movedOut;
+    for (auto& r : comps) {
+        Component* c = r.Get();
+        if (!c || c->transform() == nullptr || c->transform()->IsChildOf(go->transform())) continue;
+        if (std::find(movedOut.begin(), movedOut.end(), c->gameObject_) == movedOut.end()) movedOut.push_back(c->gameObject_);
     }
     std::unique_ptr<GameObject> owned = Detach(go);
     owned.reset();
+    for (GameObject* g : movedOut) {
+        if (Object::IsAlive(g->GetInstanceID())) {
+            g->VisitSubtree([](const GameObject* x) { const_cast<GameObject*>(x)->destroyRequested_ = false; });
+            Refresh(g);
+        }
+    }
 }
 
 void World::FlushDestroyed() {
-    auto comps = std::move(componentQueue_);
-    componentQueue_.clear();
-    for (auto& r : comps) {
-        Component* c = r.Get();
-        if (!c || c->destroyed_) continue;
-        if (c->enableNotified_) {
-            c->enableNotified_ = false;
-            Routines::StopOwner(c);
-            c->OnDisable();
+    // Destroy callbacks may destroy more: loop until both queues are empty.
+    for (int round = 0; round < 64 && (!componentQueue_.empty() || !destroyQueue_.empty()); ++round) {
+        auto comps = std::move(componentQueue_);
+        componentQueue_.clear();
+        for (auto& r : comps) {
+            Component* c = r.Get();
+            if (!c || c->destroyed_) continue;
+            RetireComponent(c);
+            if (!r.Get()) continue;
+            Unregister(c);
+            auto& list = c->gameObject_->components_;
+            list.erase(std::find_if(list.begin(), list.end(), [&](auto& u) { return u.get() == c; }));
         }
-        c->destroyed_ = true;
-        Routines::StopOwner(c);
-        if (c->awoken_) c->OnDestroy();
-        Messenger::RemoveOwner(c);
-        Unregister(c);
-        auto& list = c->gameObject_->components_;
-        list.erase(std::find_if(list.begin(), list.end(), [&](auto& u) { return u.get() == c; }));
-    }
-    // Destroy callbacks may destroy more objects: loop until the queue is empty.
-    while (!destroyQueue_.empty()) {
         auto queue = std::move(destroyQueue_);
         destroyQueue_.clear();
         for (auto& r : queue) {

@@ -19,6 +19,7 @@ namespace engine {
 class World {
 public:
     static World& Get();
+    ~World();
 
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
 
@@ -50,9 +51,12 @@ private:
     void Refresh(GameObject* go);
     void RefreshComponent(Component* c, bool objectActive);
     void Free(GameObject* go);
+    // Disable and destroy callbacks of one component; stops what they started.
+    void RetireComponent(Component* c);
     std::unique_ptr<GameObject> Detach(GameObject* go);
     void Compact();
 
+    bool tearingDown_ = false;  // first member: still readable while the others are destroyed
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Component*> components_;
     std::size_t liveComponents_ = 0;

@@ -35,6 +35,7 @@ struct Statements {
 
 struct PrefsState {
     std::unordered_map<std::string, Entry> entries;
+    std::vector<std::pair<std::string, std::string>> unreadableRows;  // found by the last load
     std::vector<std::string> dirtyKeys;          // keys whose Entry::dirty is set (may hold deleted keys)
     std::unordered_set<std::string> deletedKeys;  // keys to remove from the file
     bool clearAll = false;                        // DeleteAll since the last save
@@ -169,6 +170,7 @@ LoadResult OpenAndLoad(PrefsState& s, std::unordered_map<std::string, Entry>& en
     if (sqlite3_prepare_v2(s.db, "SELECT key, type, value FROM prefs", -1, &st, nullptr) != SQLITE_OK) {
         return unreadable("table layout");
     }
+    s.unreadableRows.clear();
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         const unsigned char* keyText = sqlite3_column_text(st, 0);
         std::string key(keyText ? reinterpret_cast<const char*>(keyText) : "",
@@ -191,9 +193,14 @@ LoadResult OpenAndLoad(PrefsState& s, std::unordered_map<std::string, Entry>& en
                                  false};
             continue;
         }
-        // One bad row does not cost the others; it stays in the file until the key is set.
+        // One bad row does not cost the others. Its raw content is kept under a
+        // backup key, so that a later write of the key cannot lose it.
+        const unsigned char* raw = sqlite3_column_text(st, 2);
+        std::string rawText(raw ? reinterpret_cast<const char*>(raw) : "",
+                            raw ? static_cast<size_t>(sqlite3_column_bytes(st, 2)) : 0);
+        s.unreadableRows.emplace_back(key, std::move(rawText));
         Log::Error("PlayerPrefs: '", s.path, "': key '", key, "' has an unreadable value (type ", type,
-                   "); ignored");
+                   "); kept under '", key, "_corrupt'");
     }
     sqlite3_finalize(st);
     if (rc != SQLITE_DONE) return unreadable("reading rows");
@@ -297,6 +304,21 @@ bool PlayerPrefs::Open(const std::string& sqliteFile) {
         return false;
     }
     s.entries = std::move(loaded);
+    // Rows that could not be read are kept as text under a free backup key and
+    // saved at once, before the game can write their keys again.
+    auto rows = std::move(s.unreadableRows);
+    s.unreadableRows.clear();
+    for (auto& [key, raw] : rows) {
+        std::string backup = key + "_corrupt";
+        bool kept = false;
+        for (int n = 2; s.entries.count(backup); ++n) {
+            const std::string* old = std::get_if<std::string>(&s.entries[backup].value);
+            if (old && *old == raw) kept = true;  // an earlier start kept this very content
+            backup = key + "_corrupt" + std::to_string(n);
+        }
+        if (!kept) SetString(backup, raw);
+    }
+    if (!rows.empty()) Save();
     return true;
 }
 

@@ -26,6 +26,9 @@ void TweenCore::Advance(float dt) {
 
 void TweenCore::GotoTotal(double t) {
     if (!alive) return;
+    // Getters, setters and the link check are user code too: while they run, a
+    // kill they cause must not free this tween's callbacks under them.
+    TweenManager::CallbackScope scope;
     if (link && !link()) {
         Kill();
         return;

@@ -7,6 +7,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/tween/TweenCore.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine {
 
@@ -72,6 +73,7 @@ public:
 
     void MakeFrom(bool isRelative) override {
         if (started || !getter_) return;
+        TweenManager::CallbackScope scope;
         end_ = getter_();
         start_ = isRelative ? Ops::Add(end_, given_) : given_;
         from_ = true;

@@ -135,3 +135,22 @@ TEST(GameBinary, HeadlessRunFromEmptyDataFolderCompletesStartup) {
     EXPECT_LT(j["timePassedInGame"].get<float>(), 5.0f);
     std::filesystem::remove_all(dir);
 }
+
+TEST_F(ChainFixture, DestroyingTheSchedulerMidChainEndsTheChainSafely) {
+    bool reachedAfter = false;
+    sm->SetStartupSteps({
+        {"Slow", []() -> engine::Task<bool> {
+             co_await engine::Wait::Seconds(0.5);
+             co_return true;
+         }},
+        {"After", [&]() -> engine::Task<bool> {
+             reachedAfter = true;
+             co_return true;
+         }},
+    });
+    Frames(1);  // the chain starts and waits in "Slow"
+    engine::GameObject::Destroy(sm->gameObject());
+    Frames(60);
+    EXPECT_FALSE(reachedAfter);
+    EXPECT_EQ(ScheduleManager::Instance(), nullptr);
+}

@@ -76,6 +76,7 @@ protected:
         if (backend) backend->Shutdown();
         std::filesystem::remove_all(dir);
     }
+    // Draws `list` as the frame's only content.
     Shot Draw(RenderList list) {
         engine::RenderSource::Set([list](RenderList& out) { out = list; });
         backend->Render();
@@ -124,6 +125,32 @@ TEST_F(WindowBackendTest, DrawsQuadsTextAndClipsInListOrderAtTheLogicalSize) {
         for (int y = 1000; y < 1200; ++y)
             if (Channel(s.At(x, y), 16) > 200 && Channel(s.At(x, y), 0) < 60) ++yellow;
     EXPECT_GT(yellow, 2000) << "the text left too few glyph pixels";
+}
+
+TEST_F(WindowBackendTest, SpritesDrawUprightAndNineSlicesKeepTheirBorders) {
+    RenderList list;
+    list.clearColor = Color(0, 0, 0, 1);
+    // Twice the sprite's size: the ace's index sits top-left, nothing mirrors it bottom-left.
+    list.ui.push_back(Quad(100, 100, 564, 856, Color::White(), {"UI_New/Card_01", "card1_spade_1"}));
+    // The window panel (200 px, 64 px borders, a 16 px clear margin) over a wide box,
+    // once sliced and once stretched: stretching widens the clear margin fivefold.
+    DrawCommand sliced = Quad(0, 1000, 1000, 300, Color::White(), {"UI/Common", "panel_window"});
+    sliced.border = {64, 64, 64, 64};
+    list.ui.push_back(sliced);
+    list.ui.push_back(Quad(0, 1400, 1000, 300, Color::White(), {"UI/Common", "panel_window"}));
+    Shot s = Draw(list);
+
+    auto darkIn = [&](float x0, float y0, float w, float h) {
+        int n = 0;
+        for (float y = y0; y < y0 + h; y += 2)
+            for (float x = x0; x < x0 + w; x += 2) n += Channel(s.At(x, y), 16) < 80 && Channel(s.At(x, y), 8) < 80;
+        return n;
+    };
+    EXPECT_GT(darkIn(120, 100 + 856 * 0.8f, 140, 150), 200) << "no index at the top-left";
+    EXPECT_EQ(darkIn(130, 160, 130, 120), 0) << "the card is drawn upside down";
+    EXPECT_GT(Channel(s.At(40, 1150), 16), 200);  // sliced: the body starts 16 px in
+    EXPECT_EQ(s.At(40, 1550), 0x000000u);        // stretched: still in the clear margin
+    EXPECT_GT(Channel(s.At(500, 1150), 16), 200);
 }
 
 TEST_F(WindowBackendTest, BlurSoftensTheSceneButNotTheUi) {

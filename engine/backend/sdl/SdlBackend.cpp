@@ -66,8 +66,7 @@ bool SdlBackend::Init(const BackendConfig& config) {
         Shutdown();
         return false;
     }
-    vsync_ = options_.vsync && SDL_GL_SetSwapInterval(1) == 0;
-    if (!options_.vsync) SDL_GL_SetSwapInterval(0);
+    SDL_GL_SetSwapInterval(options_.vsync ? 1 : 0);  // a refusal is fine: BeginFrame paces the loop
     Log::Info("Window ", w, "x", h, " for a ", config.width, "x", config.height, " screen, OpenGL ",
               reinterpret_cast<const char*>(glGetString(GL_VERSION)), " on ",
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
@@ -135,11 +134,13 @@ float SdlBackend::BeginFrame() {
     if (options_.fixedStep) return config_.fixedFrameSeconds > 0 ? config_.fixedFrameSeconds : 1.0f / 60;
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     unsigned long long now = SDL_GetPerformanceCounter();
-    if (!vsync_) {
-        // Without vsync (Xvfb, some drivers) keep to about 60 frames a second.
+    {
+        // Where swaps do not wait for the display (Xvfb, the offscreen driver, vsync
+        // refused), keep to about 60 frames a second instead of spinning; a frame
+        // that a vsync swap already held back is left alone.
         const double target = 1.0 / 60;
         double elapsed = static_cast<double>(now - lastCounter_) / frequency;
-        if (elapsed < target) {
+        if (elapsed < target * 0.75) {
             SDL_Delay(static_cast<Uint32>((target - elapsed) * 1000));
             now = SDL_GetPerformanceCounter();
         }

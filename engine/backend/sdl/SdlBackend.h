@@ -2,7 +2,8 @@
 // logical screen (BackendConfig width × height, 1080 × 1920 by default) keeps
 // its shape inside the window, letterboxed; the mouse is one touch in logical
 // screen pixels (origin bottom-left), Escape is the back key, the close button
-// asks the application to quit. Each frame draws the list that RenderSource builds.
+// asks the application to quit. Each frame draws the list that RenderSource builds
+// (the interface system points it at the render model).
 #pragma once
 
 #include <string>
@@ -44,7 +45,6 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool sdlStarted_ = false;
-    bool vsync_ = false;
     unsigned long long lastCounter_ = 0;
     bool pointerDown_ = false;
     gl::Renderer renderer_;

@@ -145,3 +145,57 @@ TEST_F(CoreFixture, FindByPathTransformsAndInstantiate) {
     EXPECT_EQ(copiedBtn->GetComponent<Copyable>()->value, 7);
     EXPECT_FLOAT_EQ(copiedBtn->position().x, 12);
 }
+
+namespace {
+
+// Misbehaving components: each adds or starts something from its last callbacks.
+struct AddsOnDisable : Component {
+    void OnDisable() override { gameObject()->AddComponent<Probe>("added"); }
+};
+struct SpawnsChildOnDestroy : Component {
+    void OnDestroy() override { GameObject::Create("fx", transform())->AddComponent<Probe>("fx"); }
+};
+struct StartsRoutineOnDestroy : Component {
+    int* ticks = nullptr;
+    void OnDestroy() override {
+        auto loop = [](int* t) -> Routine {
+            while (true) {
+                ++*t;
+                co_await Wait::NextFrame();
+            }
+        };
+        Routines::Start(this, loop(ticks));
+    }
+};
+struct DestroysSiblingComponent : Component {
+    Component* victim = nullptr;
+    void OnDestroy() override { GameObject::Destroy(victim); }
+};
+
+}  // namespace
+
+TEST_F(CoreFixture, CallbacksDuringDestroyLeaveNothingBehind) {
+    GameObject* a = GameObject::Create("a");
+    a->AddComponent<AddsOnDisable>();
+    GameObject* b = GameObject::Create("b");
+    b->AddComponent<SpawnsChildOnDestroy>();
+    int ticks = 0;
+    GameObject* c = GameObject::Create("c");
+    c->AddComponent<StartsRoutineOnDestroy>()->ticks = &ticks;
+    GameObject* other = GameObject::Create("other");
+    auto* victim = other->AddComponent<Probe>("victim");
+    GameObject* d = GameObject::Create("d");
+    d->AddComponent<DestroysSiblingComponent>()->victim = victim;
+    Frame();
+
+    for (GameObject* g : {a, b, c, d}) GameObject::Destroy(g);
+    Frame();
+    // Everything added by the callbacks went with its object; the victim went in the same frame.
+    EXPECT_EQ(World::Get().ObjectCount(), 1u);
+    EXPECT_EQ(World::Get().ComponentCount(), 1u);  // other's Transform
+    EXPECT_EQ(other->GetComponent<Probe>(), nullptr);
+    int before = ticks;
+    Frame();
+    Frame();
+    EXPECT_EQ(ticks, before);  // the routine started in OnDestroy was stopped with its component
+}

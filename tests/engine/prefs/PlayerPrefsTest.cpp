@@ -185,6 +185,14 @@ TEST_F(PlayerPrefsTest, BadRowsAreSkippedAndTheRestLoads) {
     EXPECT_FALSE(PlayerPrefs::HasKey("bad"));
     EXPECT_TRUE(log.Contains("'bad'"));
     EXPECT_FALSE(fs::exists(file_ + ".corrupt-1"));
+    // The unreadable content is kept under a backup key, so writing the key again loses nothing.
+    EXPECT_EQ(PlayerPrefs::GetString("bad_corrupt"), "text in an int");
+    PlayerPrefs::SetString("bad", "new record");
+    PlayerPrefs::Close();
+    ASSERT_TRUE(PlayerPrefs::Open(file_));
+    EXPECT_EQ(PlayerPrefs::GetString("bad_corrupt"), "text in an int");
+    EXPECT_EQ(PlayerPrefs::GetString("bad"), "new record");
+    EXPECT_FALSE(PlayerPrefs::HasKey("odd_corrupt2"));  // a second start keeps no second copy
 }
 
 TEST_F(PlayerPrefsTest, UnopenableFileKeepsTheStoreInMemory) {
