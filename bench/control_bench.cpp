@@ -91,7 +91,7 @@ const std::vector<Recorded>& RecordedTables() {
     static const std::vector<Recorded> tables = [] {
         std::vector<Recorded> out;
         klondike::SolverOptions options;
-        options.nodeBudget = 100'000;
+        options.nodeBudget = 50'000;
         klondike::Solver solver(options);
         for (std::uint64_t seed = 1; out.size() < 1000 && seed < 5000; ++seed) {
             const klondike::Deal deal = klondike::dealFromSeed(seed);
@@ -152,20 +152,22 @@ void OverRecordedTables(benchmark::State& state, F&& call) {
     const auto& tables = RecordedTables();
     Table table;
     const bool draw3 = state.range(0) == 3;
+    double total = 0;
     std::int64_t calls = 0;
     for (auto _ : state) {
         double seconds = 0;
         for (const Recorded& r : tables) {
-            table.Load(r);
+            table.Load(r);  // not timed
             const auto t0 = std::chrono::steady_clock::now();
             benchmark::DoNotOptimize(call(draw3));
             seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         }
-        state.SetIterationTime(seconds / static_cast<double>(tables.size()));
+        state.SetIterationTime(seconds);  // one iteration: one call on each recorded table
+        total += seconds;
         calls += static_cast<std::int64_t>(tables.size());
     }
     state.counters["tables"] = static_cast<double>(tables.size());
-    state.SetLabel("time is per call");
+    state.counters["us_per_call"] = calls ? total / static_cast<double>(calls) * 1e6 : 0;
 }
 
 void BM_HintSearch(benchmark::State& state) {

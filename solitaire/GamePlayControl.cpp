@@ -49,6 +49,7 @@ engine::WeakRef<GamePlayControl> gControl;
 constexpr int kComboTimerId = 1;
 constexpr int kHintLoopTimerId = 2;
 constexpr const char* kHintTimerTag = "checkHintTimer";
+constexpr float kPlayerHintSeconds = 1.0f;
 }  // namespace
 
 GamePlayControl& GamePlayControl::Instance() {
@@ -282,6 +283,14 @@ void GamePlayControl::PlayShowHintAni(const std::vector<CardBase*>& cards, CardS
     auto* parent = first->transform()->parent();
     uiHint->SetPosition(parent ? parent->TransformPoint(local) : local);
     uiHint->Show(true, isAuto);
+    if (!isAuto && target) {
+        // A player's hint stays up for the length of the hinted move's flight, so that
+        // the repeat loop can show it again.
+        engine::WeakRef<GamePlayControl> self(this);
+        QuorlyGame::Utils::WaitFor(kPlayerHintSeconds, [self] {
+            if (auto* c = self.Get()) c->ResetHintCards();
+        });
+    }
 }
 
 void GamePlayControl::ResetHintCards() {

@@ -1,0 +1,12 @@
+#include "solitaire/CardManager.h"
+
+#include "solitaire/GameManager.h"
+
+namespace SolitaireMarlune {
+
+bool CardManager::GetGameIsNotFinished() const {
+    const std::string text = Assets::Scripts::Game::Logic::GameManager::Instance().Load();
+    return !text.empty() && text != "\"\"";
+}
+
+}  // namespace SolitaireMarlune
