@@ -295,7 +295,11 @@ void CardBase::OnBeginDrag(engine::PointerEventData& e) {
     auto& ctrl = GamePlayControl::Instance();
     if (clickable) {
         if (state != State::ide || !ctrl.Clickable() || !slot) return;
-        const Vector3 w = PointerWorld(e);
+        // The grip is where the finger went down, not where the drag threshold was
+        // passed: the card then stays under the finger from the first drag step.
+        engine::PointerEventData atPress = e;
+        atPress.position = e.pressPosition;
+        const Vector3 w = PointerWorld(atPress);
         const Vector3 p = GetPosition();
         offset = {p.x - w.x, p.y - w.y};
         slot->OnDragCard(this);
