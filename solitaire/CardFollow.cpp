@@ -87,6 +87,10 @@ engine::Routine CardFollow::CardMove(CardSlot* fromCardSlot, CardBase* cardBase,
     }
     // The card may have left its pile meanwhile (another chain or the player's move).
     if (cardBase->slot != fromCardSlot || fromCardSlot->GetTopCard() != cardBase) co_return;
+    // Never take a card from a run the player is holding.
+    for (CardBase* c : fromCardSlot->cardStack) {
+        if (c->state == CardBase::State::drag) co_return;
+    }
     fromCardSlot->OnTapCard(cardBase);
 }
 

@@ -238,6 +238,14 @@ bool CardSlot::OnDropCard(CardBase* card) {
         c->state = CardBase::State::ide;
         c->SetHighlight(false);
     }
+    // An automatic move may have taken some of the dragged cards meanwhile: the run
+    // must still be the end of this pile, or dropping it would duplicate and lose cards.
+    if (run.empty() || PopTapCards(run.front(), false) != run) {
+        moveCtrl->SetState(MoveCardCtrl::State::none);
+        moveCtrl->Set({});
+        SetRefresh();
+        return false;
+    }
     CardSlot* target = nullptr;
     if (!run.empty() && MoveRule::Instance().Release(run, target)) {
         const Move m = TakeRunAndRecord(static_cast<int>(run.size()), target);

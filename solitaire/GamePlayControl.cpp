@@ -412,6 +412,9 @@ engine::Routine GamePlayControl::DoStartNewGame(std::optional<CardSolvableRound>
     cardDeck->Clear();
     ResetCardsState();
     CreateCards();
+    // Cards still in flight were destroyed with the old table without finishing
+    // their moves: nothing is moving on the new one.
+    cardIsMovingCount = 0;
     std::vector<CardBase*> cards;
     if (round && round->levelType == QuorlyGame::Define::LevelType::CUSTOM) {
         for (const CardSolvableItem& item : round->cardBaseList) {

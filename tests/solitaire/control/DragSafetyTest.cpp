@@ -1,0 +1,42 @@
+#include "tests/solitaire/control/ControlFixture.h"
+
+namespace controltest {
+namespace {
+
+class DragSafety : public ControlTable {};
+
+int TotalCards() {
+    int n = 0;
+    for (CardSlot* s : MoveRule::Instance().AllCardSlot()) n += s->Count();
+    return n;
+}
+
+// A follow-up move never takes a card the player is dragging, and a drop of a run
+// that is no longer the end of its pile changes nothing: no card is duplicated or lost.
+TEST_F(DragSafety, FollowUpMovesLeaveAHeldRunAlone) {
+    ClientManager::Instance().mSettingData.autoFollow = 1;
+    ctrl_->cardFollow.Init();
+    Put(0, "+S1");
+    Put(8, "-D9 +D3 +S2");
+    Put(11, "+C4");
+    Layout();
+    const int before = TotalCards();
+    CardSlot* column = Pile(8);
+    CardBase* d3 = Card('D', 3);
+    column->OnDragCard(d3);
+    ASSERT_EQ(d3->state, CardBase::State::drag);
+    ctrl_->SetCardFollow();  // what a card landing on a foundation starts
+    Play(0.5);
+    EXPECT_EQ(Card('S', 2)->slot, column);  // still held, not taken by the follow-up chain
+    d3->transform()->SetPosition(Card('C', 4)->GetPosition() + engine::Vector3{0, -40, 0});
+    column->OnDropCard(d3);
+    Settle();
+    EXPECT_EQ(TotalCards(), before);
+    EXPECT_EQ(Card('D', 3)->slot, Pile(11));
+    // After the drop the follow-up chain may play the two on its foundation: that is a legal move.
+    EXPECT_TRUE(Card('S', 2)->slot == Pile(11) || Card('S', 2)->slot == Pile(0));
+    EXPECT_EQ(Card('D', 9)->slot, column);
+}
+
+}  // namespace
+}  // namespace controltest
