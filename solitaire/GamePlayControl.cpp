@@ -401,16 +401,8 @@ void GamePlayControl::StartNewGame() {
 engine::Routine GamePlayControl::DoStartNewGame(std::optional<CardSolvableRound> round, int startType) {
     ResetAutoHintCardTimer();
     RestartHintTimer();
-    isWin = false;
-    autoPlaying = true;
-    gameInit = false;
     loading_ = false;
-    auto& gm = GameManager::Instance();
-    gm.Pause();
-    gm.Reset();
-    cardDraw->Clear();
-    cardDeck->Clear();
-    ResetCardsState();
+    ResetTable();
     CreateCards();
     // Cards still in flight were destroyed with the old table without finishing
     // their moves: nothing is moving on the new one.
@@ -431,7 +423,7 @@ engine::Routine GamePlayControl::DoStartNewGame(std::optional<CardSolvableRound>
     }
     for (CardSite* s : cardSiteList) s->Clear();
     for (CardAnchor* a : cardAnchorList) a->Clear();
-    gm.Save(std::string());
+    GameManager::Instance().Save(std::string());
     ClientManager::Instance().SetCurLevelState(-1);
     savedMoveNum_ = -1;
     savedHistoryJson_.clear();
@@ -473,7 +465,7 @@ void GamePlayControl::SetGameFail() {
     TotalStats::Instance().SetGameStats(ClientManager::Instance().mSettingData.draw3, false, 0, 0, 0);
 }
 
-void GamePlayControl::ClearPuzzle() {
+void GamePlayControl::ResetTable() {
     isWin = false;
     autoPlaying = true;
     gameInit = false;
@@ -483,6 +475,10 @@ void GamePlayControl::ClearPuzzle() {
     cardDraw->Clear();
     cardDeck->Clear();
     ResetCardsState();
+}
+
+void GamePlayControl::ClearPuzzle() {
+    ResetTable();
     SetEmptyHistory();
 }
 

@@ -113,6 +113,8 @@ public:
     std::optional<CardSolvableRound> GetCurrentRound() const;
     void SetGameFail();
     void ClearPuzzle();
+    // Back to an empty, paused table (the start of a new deal and of ClearPuzzle).
+    void ResetTable();
     void SetWinData(bool isSave);
     void ShowCards();
     void ResetCardsState();

@@ -16,24 +16,13 @@
 #include "engine/singleton/Singleton.h"
 #include "engine/time/CalendarClock.h"
 #include "engine/time/Time.h"
+#include "tests/data/DataTestSupport.h"
 
 namespace deals_test {
 
-// The instant of a local date and time in a zone `offsetSeconds` east of UTC.
-inline engine::CalendarClock::TimePoint At(int y, int mo, int d, int h = 0, int offsetSeconds = 0) {
-    using namespace std::chrono;
-    sys_days days{year{y} / month{unsigned(mo)} / day{unsigned(d)}};
-    return days + hours{h} - seconds{offsetSeconds};
-}
-
-template <typename T>
-T Run(engine::Task<T> task, int maxFrames = 100) {
-    for (int i = 0; i < maxFrames && !task.IsCompleted(); ++i) {
-        engine::Time::BeginFrame(1.0f / 60.0f);
-        engine::Scheduler::ResumeUpdate();
-    }
-    if constexpr (!std::is_void_v<T>) return task.Result();
-}
+// The clock and task helpers are the data tests' own.
+using data_test::At;
+using data_test::Run;
 
 // A whole pack dealt as seven columns of 1..7 cards and a stock of 24, the pack turned
 // by `shift` cards so that different shifts give different deals.
