@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/SdlBackend.h"
 
+#include <string>
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 #include <cairo.h>
@@ -35,6 +37,19 @@ bool SdlBackend::Init(const BackendConfig& config) {
         return false;
     }
     sdlStarted_ = true;
+    // Without a usable display (none, or a stale one) SDL falls back to a driver that
+    // shows nothing; a player would wait in front of an invisible game. Such drivers
+    // run only when they were asked for (screenshots and CI use the offscreen one).
+    if (const char* driver = SDL_GetCurrentVideoDriver()) {
+        const std::string name = driver;
+        const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+        if ((name == "offscreen" || name == "dummy") && !(asked && SDL_strcasecmp(asked, driver) == 0)) {
+            Log::Error("No usable display (DISPLAY=", SDL_getenv("DISPLAY") ? SDL_getenv("DISPLAY") : "",
+                       "): run under xvfb-run, with --headless, or with SDL_VIDEODRIVER=offscreen and --screenshot");
+            Shutdown();
+            return false;
+        }
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
