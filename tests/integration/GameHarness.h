@@ -138,7 +138,8 @@ public:
 
     // The button at `path` on the active panel `panel`, as the snapshot lists it; null when not listed.
     nlohmann::json Button(const std::string& panel, const std::string& path) const {
-        for (const auto& p : State()["panels"])
+        const nlohmann::json state = State();
+        for (const auto& p : state["panels"])
             if (p["type"] == panel)
                 for (const auto& b : p["buttons"])
                     if (b["path"] == path) return b;
