@@ -90,6 +90,11 @@ TEST_F(GameFlow, WinRelaunchHomeStartMoveUndoPauseContinueRestartNewDeal) {
         EXPECT_TRUE(DrawsText("Moves  " + std::to_string(s.bestMoves)));
         EXPECT_TRUE(DrawsText("+" + std::to_string(result->lastCoins) + " coins"));
     }
+    // The back key on the result screen (over the game panel) leaves it, as its tap does.
+    g.Back();
+    ASSERT_TRUE(g.Until([&] { return g.PanelActive("Home") && !g.PanelActive("Result") && !g.PanelActive("Game"); }, 600))
+        << g.State()["activePanels"].dump();
+    EXPECT_FALSE(g.PanelActive("Pause"));
     g.Stop(false);
 
     // Relaunch: the home screen, its counter drawn with the balance; the start button deals.
