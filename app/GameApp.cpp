@@ -20,6 +20,7 @@
 #include "framework/ui/UIScene.h"
 #include "data/DataStatistics.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "solitaire/CardSlot.h"
 #include "solitaire/GameManager.h"
@@ -96,8 +97,9 @@ std::string NodePath(const engine::Transform* node, const engine::Transform* roo
     return path;
 }
 
-// The buttons a player can see on the active panels: node path, whether a tap would
-// reach them, and their screen rectangle [x, y, width, height] (origin bottom-left).
+// The buttons on the active panels: node path, whether the button takes clicks
+// (interactable), whether a tap at its centre would reach it now (reachable), and its
+// screen rectangle [x, y, width, height] (origin bottom-left).
 nlohmann::json PanelsSnapshot() {
     nlohmann::json panels = nlohmann::json::array();
     UIManager& ui = UIManager::Instance();
@@ -115,8 +117,16 @@ nlohmann::json PanelsSnapshot() {
                 lo = cam->WorldToScreenPoint(lo);
                 hi = cam->WorldToScreenPoint(hi);
             }
+            // A tap at the centre reaches the button unless something above it (a dialog,
+            // the dim mask) takes the touch first.
+            const engine::Vector2 centre{(lo.x + hi.x) / 2, (lo.y + hi.y) / 2};
+            bool reachable = false;
+            for (engine::GameObject* hit = engine::EventSystem::Get().RaycastTop(centre); hit;
+                 hit = hit->transform()->parent() ? hit->transform()->parent()->gameObject() : nullptr)
+                if (hit == b->gameObject()) reachable = true;
             buttons.push_back({{"path", NodePath(b->transform(), panel->transform())},
                                {"interactable", b->IsInteractable()},
+                               {"reachable", reachable},
                                {"rect", {std::lround(lo.x), std::lround(lo.y), std::lround(hi.x - lo.x),
                                          std::lround(hi.y - lo.y)}}});
         }

@@ -59,6 +59,7 @@ TEST_F(GameBinaryConsole, InfoLinesGoToTheLogFileAndTheSnapshotListsButtons) {
         if (b["path"] != "Content/Bottom/btnPause" && b["path"] != "Content/Bottom/btnUndo") continue;
         ++found;
         EXPECT_TRUE(b["interactable"].get<bool>());
+        EXPECT_TRUE(b["reachable"].get<bool>());
         const auto r = b["rect"];
         EXPECT_GE(r[0].get<int>(), 0);
         EXPECT_GE(r[1].get<int>(), 0);

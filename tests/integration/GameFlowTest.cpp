@@ -135,6 +135,8 @@ TEST_F(GameFlow, WinRelaunchHomeStartMoveUndoPauseContinueRestartNewDeal) {
         const nlohmann::json paused = g.State();
         const nlohmann::json undo = g.Button("Game", "Content/Bottom/btnUndo");
         ASSERT_FALSE(undo.is_null());
+        EXPECT_FALSE(undo["reachable"].get<bool>()) << "the snapshot offers a button under the pause panel";
+        EXPECT_TRUE(g.Button("Pause", "Content/btnContinue")["reachable"].get<bool>());
         g.Tap(GameHarness::Centre(undo["rect"]));
         g.Frames(30);
         EXPECT_EQ(g.State()["deal"]["moves"], paused["deal"]["moves"]) << "the deal behind the pause panel took a tap";

@@ -148,7 +148,7 @@ public:
     // Taps that button where the snapshot shows it; false when it is not there to tap.
     bool Press(const std::string& panel, const std::string& path) {
         const nlohmann::json b = Button(panel, path);
-        if (b.is_null() || !b["interactable"].get<bool>()) return false;
+        if (b.is_null() || !b["interactable"].get<bool>() || !b["reachable"].get<bool>()) return false;
         Tap(Centre(b["rect"]));
         return true;
     }
