@@ -19,6 +19,9 @@
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIScene.h"
 #include "data/DataStatistics.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "solitaire/CardSlot.h"
 #include "solitaire/GameManager.h"
 #include "solitaire/GamePlayControl.h"
@@ -86,6 +89,52 @@ void CardGameSnapshot(nlohmann::json& state) {
     state["table"] = table;
 }
 
+// A node's path below the panel root ("Content/Bottom/btnUndo").
+std::string NodePath(const engine::Transform* node, const engine::Transform* root) {
+    std::string path;
+    for (const engine::Transform* t = node; t && t != root; t = t->parent())
+        path = path.empty() ? t->gameObject()->name() : t->gameObject()->name() + "/" + path;
+    return path;
+}
+
+// The buttons on the active panels: node path, whether the button takes clicks
+// (interactable), whether a tap at its centre would reach it now (reachable), and its
+// screen rectangle [x, y, width, height] (origin bottom-left).
+nlohmann::json PanelsSnapshot() {
+    nlohmann::json panels = nlohmann::json::array();
+    UIManager& ui = UIManager::Instance();
+    engine::Camera* cam = ui.UICamera();
+    for (UIPanelType t : ui.ActivePanels()) {
+        UIBase* panel = ui.GetUI(t, false);
+        if (!panel) continue;
+        nlohmann::json buttons = nlohmann::json::array();
+        for (engine::Button* b : panel->gameObject()->GetComponentsInChildren<engine::Button>(false)) {
+            auto* rt = dynamic_cast<engine::RectTransform*>(b->transform());
+            if (!rt || !b->gameObject()->activeInHierarchy()) continue;
+            auto c = rt->GetWorldCorners();
+            engine::Vector3 lo = c[0], hi = c[2];
+            if (cam) {
+                lo = cam->WorldToScreenPoint(lo);
+                hi = cam->WorldToScreenPoint(hi);
+            }
+            // A tap at the centre reaches the button unless something above it (a dialog,
+            // the dim mask) takes the touch first.
+            const engine::Vector2 centre{(lo.x + hi.x) / 2, (lo.y + hi.y) / 2};
+            bool reachable = false;
+            for (engine::GameObject* hit = engine::EventSystem::Get().RaycastTop(centre); hit;
+                 hit = hit->transform()->parent() ? hit->transform()->parent()->gameObject() : nullptr)
+                if (hit == b->gameObject()) reachable = true;
+            buttons.push_back({{"path", NodePath(b->transform(), panel->transform())},
+                               {"interactable", b->IsInteractable()},
+                               {"reachable", reachable},
+                               {"rect", {std::lround(lo.x), std::lround(lo.y), std::lround(hi.x - lo.x),
+                                         std::lround(hi.y - lo.y)}}});
+        }
+        panels.push_back({{"type", EnumName(t)}, {"buttons", buttons}});
+    }
+    return panels;
+}
+
 }  // namespace
 
 nlohmann::json GameStateSnapshot(long frames) {
@@ -106,6 +155,7 @@ nlohmann::json GameStateSnapshot(long frames) {
     std::vector<std::string> panels;
     for (UIPanelType t : UIManager::Instance().ActivePanels()) panels.push_back(EnumName(t));
     state["activePanels"] = panels;
+    state["panels"] = PanelsSnapshot();
     CardGameSnapshot(state);
     return state;
 }
@@ -123,6 +173,9 @@ int RunGame(const GameOptions& options) {
     std::error_code ec;
     std::filesystem::create_directories(dataFolder, ec);
     engine::Log::SetFile((std::filesystem::path(dataFolder) / "marlune.log").string());
+    // The terminal shows what needs attention; the device report and the other
+    // information lines go to the log file only.
+    engine::Log::SetStderrMinimum(engine::LogLevel::Warning);
     if (!engine::PlayerPrefs::Open((std::filesystem::path(dataFolder) / "prefs.sqlite").string())) {
         engine::Log::Error("Preferences store could not be opened in ", dataFolder, "; running from memory");
     }
@@ -144,7 +197,12 @@ int RunGame(const GameOptions& options) {
     engine::AppConfig config;
     config.backend = backendConfig;
     config.maxFrames = options.frames;
-    if (!app.Init(config)) return 1;
+    if (!app.Init(config)) {
+        engine::Log::SetFile("");
+        engine::Log::SetStderrMinimum(engine::LogLevel::Debug);
+        engine::PlayerPrefs::Close();
+        return 1;
+    }
 
     // The first scene: the interface (with the loading screen), then the scheduler,
     // which runs the start-up chain when it starts.
@@ -179,5 +237,6 @@ int RunGame(const GameOptions& options) {
     engine::World::Get().Clear();
     engine::PlayerPrefs::Close();
     engine::Log::SetFile("");
+    engine::Log::SetStderrMinimum(engine::LogLevel::Debug);
     return code;
 }

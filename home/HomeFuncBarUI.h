@@ -1,15 +1,35 @@
 // The home function bars (type HomeFuncBar). So far: the coin icon "Top/imgCoin"
-// (reward flights aim at it) and the start button "Bottom/btnStart".
+// (reward flights aim at it), the coin counter "Top/txtCoin" showing the player's
+// balance, and the start button "Bottom/btnStart", which leaves the home screen for
+// the next deal.
 #pragma once
+
+#include <cstdint>
 
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Graphic.h"
 #include "framework/ui/UIBase.h"
 
 class HomeFuncBarUI : public engine::CloneableComponent<HomeFuncBarUI, UIBase> {
 public:
     engine::WeakRef<engine::Transform> imgCoin;
-    void OnInit() override { imgCoin = transform()->Find("Top/imgCoin"); }
+    engine::WeakRef<engine::Text> txtCoin;
+    int mFirstLevelType = -1;  // the level type of the first deal launched in this run
+
+    void OnInit() override;
+    void OnShow() override;
+    void OnHide() override;
+    void OnDestroy() override;
+    // The home button: starts a deal (goType 0 is the start button).
+    void OnBtnHomeClick(int goType);
+    // The next deal started from the bars is a normal deal.
+    void SetLevelType();
+    // Writes the player's coin balance into the counter.
+    void RefreshCoin();
     // Asks the fish-event director for the level-up fish behaviour.
     void CheckLevelUpBehavior() {}
+
+private:
+    std::uint64_t coinListener_ = 0;
 };

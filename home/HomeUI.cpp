@@ -1,5 +1,6 @@
 #include "home/HomeUI.h"
 
+#include "data/ClientManager.h"
 #include "framework/GameController.h"
 
 void HomeUI::OnShow() {
@@ -8,4 +9,13 @@ void HomeUI::OnShow() {
     gc.IsGaming = false;
     gc.IsGame = false;
     gc.PlayHomeBgm(0);
+    OnFishFeed();
+}
+
+void HomeUI::OnFishFeed() {
+    engine::Transform* feed = transform()->Find("Content/btnFeed");
+    if (!feed) return;
+    const ClientManager& client = ClientManager::Instance();
+    const bool tutorialDone = client.guideData.feedFish == Assets::Scripts::Guide::Data::GuideState::FINISHED;
+    feed->gameObject()->SetActive(tutorialDone && client.mFishDataDict.size() > 0);
 }

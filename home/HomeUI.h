@@ -1,5 +1,6 @@
 // The home overlay panel (type Home). So far: its show sets the home scene state and
-// starts the home music; the feed button is "Content/btnFeed".
+// starts the home music; the feed button "Content/btnFeed" shows only once there
+// is a fish to feed and the feeding tutorial is done.
 #pragma once
 
 #include "framework/ui/UIBase.h"
@@ -8,5 +9,5 @@ class HomeUI : public engine::CloneableComponent<HomeUI, UIBase> {
 public:
     void OnShow() override;
     // Refreshes the feed button (shown once fish and the feeding tutorial allow it).
-    void OnFishFeed() {}
+    void OnFishFeed();
 };

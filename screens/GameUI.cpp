@@ -1,9 +1,30 @@
 #include "screens/GameUI.h"
 
+#include "data/EventDefine.h"
+#include "data/GameEvent.h"
 #include "engine/events/Messenger.h"
+#include "engine/platform/Log.h"
+#include "engine/ui/Button.h"
 #include "framework/GameController.h"
 #include "framework/ui/UIManager.h"
+#include "screens/ResultAnimManager.h"
+#include "solitaire/GameManager.h"
 #include "solitaire/GamePlayControl.h"
+
+namespace {
+using Assets::Scripts::Game::Logic::GameManager;
+using Assets::Scripts::Utilities::Event::GameEvent;
+
+void Bind(engine::Transform* root, const char* path, std::function<void()> action) {
+    engine::Transform* t = root->Find(path);
+    auto* b = t ? t->gameObject()->GetComponent<engine::Button>() : nullptr;
+    if (!b) {
+        engine::Log::Error("GameUI: the template has no button \"", path, "\"");
+        return;
+    }
+    b->onClick.AddListener(std::move(action));
+}
+}  // namespace
 
 void GameUI::OnInit() {
     resultAnimTrans = transform()->Find("Content/ResultAnim");
@@ -14,9 +35,19 @@ void GameUI::OnInit() {
         // margins): scale it to fit the design width of the screen.
         constexpr float kTableWidth = 1440.0f;
         constexpr float kDesignWidth = 1080.0f;
-        table->transform()->SetLocalScale(engine::Vector3::One() * (kDesignWidth / kTableWidth));
+        const engine::Vector3 scale = engine::Vector3::One() * (kDesignWidth / kTableWidth);
+        table->transform()->SetLocalScale(scale);
+        // The hint frame is sized in board units like the cards it surrounds.
+        if (engine::Transform* hint = transform()->Find("Content/Center/UIHint")) hint->SetLocalScale(scale);
         table->AddComponent<SolitaireMarlune::GamePlayControl>();
     }
+    engine::WeakRef<GameUI> self(this);
+    Bind(transform(), "Content/Bottom/btnUndo", [self] {
+        if (auto* ui = self.Get()) ui->OnBtnUndoClick();
+    });
+    Bind(transform(), "Content/Bottom/btnPause", [self] {
+        if (auto* ui = self.Get()) ui->OnBtnPauseClick();
+    });
 }
 
 void GameUI::OnShow() {
@@ -26,15 +57,48 @@ void GameUI::OnShow() {
     gc.IsGaming = true;
     gc.IsGame = true;
     gc.PlayGameBgm(0);
+    mIsCanOpenPause = true;
     // Every show resumes the saved deal or deals a new one.
     auto& ctrl = SolitaireMarlune::GamePlayControl::Instance();
     if (ctrl.cardSiteList.empty()) ctrl.Init();
     if (ctrl.ResumeGame()) engine::Messenger::Broadcast("CardTypeChange");
 }
 
-void GameUI::OnHide() { GameController::Instance().IsGaming = false; }
+void GameUI::OnHide() {
+    GameController::Instance().IsGaming = false;
+    // The deal in play is saved and its clock stopped while the screen is away.
+    engine::Messenger::Broadcast(QuorlyGame::EventDefine::PAUSE_GAME);
+    engine::Messenger::Broadcast(GameEvent::GameUIHide);
+}
 
 bool GameUI::GetIsCanOpenPause() const {
-    // The no-more-moves rescue and the won deal join this test with the deal controller.
-    return GameController::Instance().IsGaming && mIsCanOpenPause && UIManager::Instance().OnlyGameUI();
+    if (!SolitaireMarlune::GamePlayControl::HasInstance()) return false;
+    const auto& ctrl = SolitaireMarlune::GamePlayControl::Instance();
+    return GameController::Instance().IsGaming && mIsCanOpenPause && UIManager::Instance().OnlyGameUI() &&
+           !ctrl.isWin && !ResultAnimManager::Instance().mIsResultAnimPlay;
+}
+
+void GameUI::OnBtnUndoClick() {
+    auto& ctrl = SolitaireMarlune::GamePlayControl::Instance();
+    engine::Messenger::Broadcast(GameEvent::OperateInGame);
+    auto& gm = GameManager::Instance();
+    if (!gm.UndoEnough() && !gm.InfiniteProps()) {
+        // The purchase panel comes later; without a prop the button does nothing.
+        engine::Log::Info("GameUI: no undo prop left");
+        return;
+    }
+    if (!ctrl.Clickable()) return;  // a won or auto-playing deal takes nothing back
+    if (!gm.InfiniteProps()) gm.AddUndoProp(-1, "coin");  // it refreshes the prop badges itself
+    ctrl.ResetAutoHintCardTimer();
+    engine::Messenger::Broadcast("OnBtnUndoClick");
+    ctrl.UndoMove();
+}
+
+void GameUI::OnBtnPauseClick() {
+    if (GetIsCanOpenPause()) UIManager::Instance().Show(UIPanelType::Pause);
+}
+
+bool GameUI::OnBack() {
+    OnBtnPauseClick();
+    return true;
 }

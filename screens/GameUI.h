@@ -1,6 +1,8 @@
 // The in-game screen panel (type Game). So far: its show and hide effects on the
-// scene state, the pause rule and the holder of the win animation
-// ("Content/ResultAnim"); the card table grows under "Content/Center".
+// scene state, the pause rule, the holder of the win animation ("Content/ResultAnim"),
+// the undo and pause buttons of the bottom bar ("Content/Bottom/btnUndo",
+// "Content/Bottom/btnPause") and the back key during a deal; the card table grows
+// under "Content/Center", beside its hint frame "Content/Center/UIHint".
 #pragma once
 
 #include "engine/core/Object.h"
@@ -17,4 +19,10 @@ public:
     void OnHide() override;
     // A deal is in play, the screen allows the pause panel and only the game panel shows.
     bool GetIsCanOpenPause() const;
+    // The undo button: takes the last move back (spending an undo prop unless props are free).
+    void OnBtnUndoClick();
+    // The pause button: opens the pause panel when the screen allows it.
+    void OnBtnPauseClick();
+    // The back key during a deal opens the pause panel, as the pause button does.
+    bool OnBack() override;
 };

@@ -4,13 +4,15 @@
 #include "engine/events/Messenger.h"
 #include "engine/routine/Routine.h"
 #include "framework/GameController.h"
-#include "screens/ResultUI.h"
+#include "framework/ui/UIManager.h"
 
 namespace {
 engine::Routine PlayThenShowResult(ResultAnimManager* self) {
     co_await engine::Wait::Seconds(ResultAnimManager::kAnimSeconds);
     self->mIsResultAnimPlay = false;
-    ResultUI::Instance().Show();
+    UIManager& ui = UIManager::Instance();
+    ui.Hide(UIPanelType::Pause);
+    ui.Show(UIPanelType::Result);
 }
 }  // namespace
 

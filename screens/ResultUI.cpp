@@ -1,29 +1,53 @@
 #include "screens/ResultUI.h"
 
+#include <cstdio>
+#include <string>
+
 #include "data/ClientManager.h"
-#include "engine/routine/Routine.h"
+#include "data/GameEvent.h"
+#include "engine/events/Messenger.h"
+#include "engine/platform/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "framework/GameController.h"
+#include "framework/ui/UIManager.h"
 #include "solitaire/GameManager.h"
 #include "solitaire/GamePlayControl.h"
 
 namespace {
-engine::Routine ContinueLater(ResultUI* self) {
-    co_await engine::Wait::Seconds(ResultUI::kContinueSeconds);
-    self->Continue();
+std::string Clock(int seconds) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d", seconds / 60, seconds % 60);
+    return text;
 }
 }  // namespace
 
-ResultUI::~ResultUI() { engine::Routines::StopOwner(this); }
+void ResultUI::OnInit() {
+    engine::Transform* t = transform()->Find("btnContinue");
+    auto* b = t ? t->gameObject()->GetComponent<engine::Button>() : nullptr;
+    if (!b) {
+        engine::Log::Error("ResultUI: the template has no button \"btnContinue\"");
+        return;
+    }
+    engine::WeakRef<ResultUI> self(this);
+    b->onClick.AddListener([self] {
+        if (auto* r = self.Get()) r->Continue();
+    });
+}
 
-void ResultUI::Show() {
+void ResultUI::SetText(const char* path, const std::string& value) {
+    engine::Transform* t = transform()->Find(path);
+    if (auto* text = t ? t->gameObject()->GetComponent<engine::Text>() : nullptr) text->text = value;
+}
+
+void ResultUI::OnShow() {
     using Assets::Scripts::Game::Logic::GameManager;
     auto& ctrl = SolitaireMarlune::GamePlayControl::Instance();
-    isShowing = true;
+    auto& gm = GameManager::Instance();
     lastCoins = 0;
     if (ctrl.prepareSetWin) {
         ctrl.SetWinData(true);
         ctrl.prepareSetWin = false;
-        auto& gm = GameManager::Instance();
         lastCoins = gm.GetTimePrizeCoin() + gm.GetMovePrizeCoin();
         auto& client = ClientManager::Instance();
         client.AddCoin(lastCoins, "win");
@@ -32,14 +56,25 @@ void ResultUI::Show() {
         client.mGameEventData.completeDeals += 1;
         client.SaveGameEventData();
     }
-    engine::Routines::StopOwner(this);
-    engine::Routines::Start(this, ContinueLater(this));
+    const auto& record = gm.GameData();
+    lastScore = record.score;
+    lastMoves = record.moveNum;
+    lastSeconds = record.timeElapse;
+    SetText("Content/txtScore", "Score  " + std::to_string(lastScore));
+    SetText("Content/txtMoves", "Moves  " + std::to_string(lastMoves));
+    SetText("Content/txtTime", "Time  " + Clock(lastSeconds));
+    SetText("Content/txtCoins", "+" + std::to_string(lastCoins) + " coins");
+    engine::Messenger::Broadcast(Assets::Scripts::Utilities::Event::GameEvent::ResultUIShow);
 }
 
-void ResultUI::Continue() {
-    isShowing = false;
-    GameController& gc = GameController::Instance();
-    gc.mSceneState = eSceneState::game;
-    gc.IsGaming = true;
-    SolitaireMarlune::GamePlayControl::Instance().StartNewGame();
+void ResultUI::Continue() { UIManager::Instance().Hide(UIPanelType::Result); }
+
+bool ResultUI::OnBack() {
+    Continue();
+    return true;
+}
+
+void ResultUI::OnAfterHide() {
+    // Leaving the result screen shows the home screen again.
+    UIManager::Instance().HideGameToMainWnd();
 }

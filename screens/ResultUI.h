@@ -1,18 +1,25 @@
-// The result screen after a won deal. So far: booking the designed deal's win
-// (statistics, the next deal of the order, the completed-deal counters and the
-// time and move coin prizes through the player's state) and, a moment later,
-// dealing the next deal as its continue button does.
+// The result screen after a won deal (type Result). So far: booking the designed
+// deal's win when it shows (statistics, the next deal of the order, the completed-
+// deal counters and the time and move coin prizes through the player's state), the
+// won deal's numbers ("Content/txtScore", "Content/txtMoves", "Content/txtTime",
+// "Content/txtCoins"), and a full-screen "btnContinue" that waits for the player's
+// tap; leaving goes back to the home screen, whose start button deals the next deal.
 #pragma once
 
-#include "engine/singleton/Singleton.h"
+#include "framework/ui/UIBase.h"
 
-class ResultUI : public engine::Singleton<ResultUI> {
+class ResultUI : public engine::CloneableComponent<ResultUI, UIBase> {
 public:
-    static constexpr float kContinueSeconds = 1.0f;
-    bool isShowing = false;
     int lastCoins = 0;  // the coins the last result credited
+    int lastScore = 0, lastMoves = 0, lastSeconds = 0;
 
-    void Show();
+    void OnInit() override;
+    void OnShow() override;
+    void OnAfterHide() override;
+    bool OnBack() override;
+    // The tap that leaves the result screen.
     void Continue();
-    ~ResultUI();
+
+private:
+    void SetText(const char* path, const std::string& value);
 };

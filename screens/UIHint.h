@@ -1,14 +1,37 @@
-// The hint frame of the game screen. So far: placing it (world position) and
-// showing or hiding it.
+// The hint frame of the card table ("Content/Center/UIHint" under the game panel):
+// a frame around the card to move, shown at once for a player's hint and, for an
+// automatic hint in the player's very first deal, one second late so that a new
+// player's hesitation is not answered at once. Later deals show an automatic hint
+// at once. Hiding cancels a show that is still waiting.
 #pragma once
+
+#include <cstdint>
 
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
 
-class UIHint : public engine::Component {
+class UIHint : public engine::CloneableComponent<UIHint> {
 public:
+    static constexpr float kFirstDealAutoDelay = 1.0f;
+    static constexpr int kFrameMargin = 44;  // the frame reaches this far around the cards
+
+    // The frame object is active (a show that still waits does not count).
+    bool IsShowing() const;
+    // A show is waiting for its delay.
+    bool IsPending() const { return pending_; }
     void SetPosition(engine::Vector3 world);
-    // Shows or hides the frame; `immediately` skips any fade.
-    void Show(bool show, bool immediately);
+    // The frame's size: the given size plus the margin in each direction.
+    void SetSize(int width, int height);
+    // Shows (`s`) or hides the frame; `isAuto` marks a hint of the idle timer.
+    void Show(bool s, bool isAuto);
+    // Switches the frame's shine on or off.
+    void PlayShiningAni(bool playAni);
+    bool IsShining() const { return shining_; }
     bool WantsUpdate() const override { return false; }
+
+private:
+    void Activate();
+    bool pending_ = false;
+    bool shining_ = false;
+    std::uint64_t showToken_ = 0;  // a delayed show runs only while this has not changed
 };

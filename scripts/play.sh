@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the release game and starts it:
-# in a window when a display is present, otherwise a short headless run.
+# Installs what is missing, builds the release game and starts it in a window.
+# Without a display it says how to see the game instead of running an invisible one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -12,9 +12,13 @@ jobs=$(( mem_gib / 2 )); cores=$(nproc)
 [ "$jobs" -lt 1 ] && jobs=1
 cmake --preset release >/dev/null
 cmake --build --preset release --target marlune -j "$jobs"
-if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || [ -n "${SDL_VIDEODRIVER:-}" ]; then
   exec ./build/release/marlune "$@"
-else
-  echo "No display found: running headless for 600 frames."
-  exec ./build/release/marlune --headless --frames 600 "$@"
 fi
+cat <<'MSG'
+No display found, so there is no window to play in. To see the game:
+  - in a virtual display:   xvfb-run -s "-screen 0 1280x1024x24" ./build/release/marlune
+  - as a picture:           SDL_VIDEODRIVER=offscreen ./build/release/marlune --frames 600 --screenshot shot.png
+  - headless, for scripts:  ./build/release/marlune --headless --frames 600 --state-json state.json
+MSG
+exit 1

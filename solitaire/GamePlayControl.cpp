@@ -5,6 +5,7 @@
 
 #include "data/ClientManager.h"
 #include "data/GameEvent.h"
+#include "effects/HelperTips.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/events/Messenger.h"
 #include "engine/platform/Log.h"
@@ -244,7 +245,7 @@ void GamePlayControl::UndoMove() {
             gm.AddUndoProp(1, "coin");
             engine::Messenger::Broadcast(GameEvent::UpdatePropUI);
         }
-        engine::Log::Info("No moves to undo");
+        Helper::ShowTipsPopup("No moves to undo", false);
         return;
     }
     hintFrom = nullptr;
@@ -281,8 +282,10 @@ void GamePlayControl::PlayShowHintAni(const std::vector<CardBase*>& cards, CardS
     engine::Vector3 local = first->transform()->localPosition();
     if (cards.size() > 1) local.y -= 45.0f * static_cast<float>(cards.size() - 1);
     auto* parent = first->transform()->parent();
-    uiHint->SetPosition(parent ? parent->TransformPoint(local) : local);
     uiHint->Show(true, isAuto);
+    uiHint->SetSize(static_cast<int>(CardBase::width),
+                    static_cast<int>(CardBase::height + 90.0f * static_cast<float>(cards.size() - 1)));
+    uiHint->SetPosition(parent ? parent->TransformPoint(local) : local);
     if (!isAuto && target) {
         // A player's hint stays up for the length of the hinted move's flight, so that
         // the repeat loop can show it again.
@@ -359,6 +362,11 @@ void GamePlayControl::ResetCardsState() {
 
 bool GamePlayControl::ResumeGame() {
     isGiveUp = false;
+    // The old idle routine stops before the load or the deal starts the new one
+    // (the dealing routine starts it at once; stopping it afterwards would leave
+    // the deal without idle hints).
+    StopHintTimer();
+    ResetAutoHintCardTimer();
     bool dealt = false;
     if (LoadGame()) {
         ResetConfig();
@@ -366,8 +374,6 @@ bool GamePlayControl::ResumeGame() {
         AutoStartGame();
         dealt = true;
     }
-    StopHintTimer();
-    ResetAutoHintCardTimer();
     return dealt;
 }
 
@@ -400,9 +406,11 @@ void GamePlayControl::StartNewGame() {
 
 engine::Routine GamePlayControl::DoStartNewGame(std::optional<CardSolvableRound> round, int startType) {
     ResetAutoHintCardTimer();
-    RestartHintTimer();
     loading_ = false;
     ResetTable();
+    // Started on the reset table (dealing, clock stopped), so that its first look
+    // does not take the last deal's running clock for play in this one.
+    RestartHintTimer();
     CreateCards();
     // Cards still in flight were destroyed with the old table without finishing
     // their moves: nothing is moving on the new one.
@@ -449,10 +457,10 @@ void GamePlayControl::RestartGame() {
     engine::Messenger::Broadcast<int, QuorlyGame::Define::LevelType>(QuorlyGame::EventDefine::START_GAME,
                                                                      stats.lastPlayLevelId(), stats.lastPlayLevelType());
     GameController::Instance().IsInterstitial = true;
-    // No interstitial is shown in this build; the replay is dealt at once.
-    engine::Routines::Start(this, DoStartNewGame(round, 1));
     StopHintTimer();
     ResetAutoHintCardTimer();
+    // No interstitial is shown in this build; the replay is dealt at once (and starts its idle routine).
+    engine::Routines::Start(this, DoStartNewGame(round, 1));
 }
 
 std::optional<CardSolvableRound> GamePlayControl::GetCurrentRound() const {

@@ -61,7 +61,8 @@ Application::~Application() {
 bool Application::Init(const AppConfig& config) {
     config_ = config;
     if (!backend_->Init(config.backend)) {
-        Log::Error("Backend failed to start");
+        // The backend has said why in its own line; this one goes to the log file only.
+        Log::Info("Backend failed to start");
         return false;
     }
     return true;

@@ -12,6 +12,7 @@ struct LogState {
     std::mutex mutex;
     LogLevel filter = LogLevel::Debug;
     bool toStderr = true;
+    LogLevel stderrMinimum = LogLevel::Debug;
     std::ofstream file;
     std::map<int, Log::Sink> sinks;
     int nextSink = 1;
@@ -42,7 +43,7 @@ void Log::Write(LogLevel level, std::string_view message) {
     {
         std::lock_guard lock(s.mutex);
         if (level < s.filter || level == LogLevel::None) return;
-        if (s.toStderr) {
+        if (s.toStderr && level >= s.stderrMinimum) {
             std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()), message.data());
         }
         if (s.file.is_open()) {
@@ -74,6 +75,11 @@ void Log::SetFile(const std::string& path) {
 void Log::SetStderr(bool on) {
     std::lock_guard lock(State().mutex);
     State().toStderr = on;
+}
+
+void Log::SetStderrMinimum(LogLevel minimum) {
+    std::lock_guard lock(State().mutex);
+    State().stderrMinimum = minimum;
 }
 
 int Log::AddSink(Sink sink) {

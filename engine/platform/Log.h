@@ -26,6 +26,9 @@ public:
     static void SetFile(const std::string& path);
     // Echo to stderr (on by default; tests may switch it off).
     static void SetStderr(bool on);
+    // Only lines at or above this level are echoed to stderr (default Debug: all that
+    // pass the filter); the file and the sinks still get every line.
+    static void SetStderrMinimum(LogLevel minimum);
 
     // Extra receiver of every line that passes the filter; returns an id for RemoveSink.
     static int AddSink(Sink sink);

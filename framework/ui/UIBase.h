@@ -80,6 +80,9 @@ public:
     virtual void PrepareItemFly(const std::vector<ItemGetAnimInfo>& infos);
     virtual void GetItemAnim(ItemType, int) {}
     virtual void GetItemAnimOnce(ItemType, int) {}
+    // The back key reached this panel (the topmost open one first); true when it
+    // was handled, false to let the panel below have it.
+    virtual bool OnBack() { return false; }
 
     // The per-frame step; panels with work of their own override it and call this.
     void Update() override;

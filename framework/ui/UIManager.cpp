@@ -1,5 +1,6 @@
 #include "framework/ui/UIManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "aquarium/BehaviorManager.h"
@@ -11,6 +12,7 @@
 #include "engine/render/Screen.h"
 #include "engine/resources/ResourcesAsync.h"
 #include "engine/template/Template.h"
+#include "engine/ui/EventSystem.h"
 #include "framework/GameController.h"
 #include "framework/HelperScreen.h"
 #include "home/HomeFuncBarUI.h"
@@ -80,6 +82,9 @@ engine::Task<bool> UIManager::Init() {
     engine::Messenger::RemoveListener("LoadingUICompleted", this);
     engine::Messenger::AddListener("LoadingUICompleted", [this] { LoadingUICompletedAction(); }, this);
     if (MyMask* m = mask.Get()) m->Init();
+    engine::EventSystem::Get().SetBackKeyHandler([] {
+        if (UIManager::HasInstance()) UIManager::Instance().OnBack();
+    });
     if (GameController::Instance().mainCamera) {
         screenLeft = Helper::Get3DPosByScreenRatio({-0.5f, 1}).x;
         screenRight = Helper::Get3DPosByScreenRatio({0.5f, 1}).x;
@@ -303,6 +308,24 @@ void UIManager::AdaptScreen() {
         engine::Vector2 off = rt->offsetMax();
         rt->SetOffsetMax({off.x, off.y - d * Helper::GetFringeFitPer()});
     }
+}
+
+void UIManager::OnBack() {
+    if (!isInit) return;
+    // Layer ZERO is drawn last (on top); within a layer the later sibling is on top.
+    std::vector<UIBase*> open;
+    for (auto& [type, ref] : UIDictionary) {
+        UIBase* p = ref.Get();
+        if (p && p->gameObject()->activeInHierarchy() && p->state != eReadyState::WILL_CLOSE &&
+            p->state != eReadyState::CLOSE_ANIM_START && p->state != eReadyState::CLOSE_ANIM_PLAYING)
+            open.push_back(p);
+    }
+    std::stable_sort(open.begin(), open.end(), [](UIBase* a, UIBase* b) {
+        if (a->layer != b->layer) return static_cast<int>(a->layer) < static_cast<int>(b->layer);
+        return a->transform()->GetSiblingIndex() > b->transform()->GetSiblingIndex();
+    });
+    for (UIBase* p : open)
+        if (p->OnBack()) return;
 }
 
 std::vector<UIPanelType> UIManager::ActivePanels() const {

@@ -97,6 +97,10 @@ public:
     void SetDefaultMask();
     void AdaptScreen();
 
+    // The back key (Esc on a desktop, the "back" input event): offered to the open
+    // panels from the topmost layer down until one handles it. Installed by Init.
+    void OnBack();
+
     // The types of the panels that are active now, in type order (state reports).
     std::vector<UIPanelType> ActivePanels() const;
 

@@ -16,6 +16,8 @@
 #include "screens/GameUI.h"
 #include "screens/LoadingUI.h"
 #include "screens/PauseUI.h"
+#include "screens/ResultUI.h"
+#include "screens/UIHint.h"
 
 void RegisterUIComponents() {
     using engine::ComponentRegistry;
@@ -33,6 +35,8 @@ void RegisterUIComponents() {
     ComponentRegistry::Register<HomeFuncBarUI>("HomeFuncBarUI");
     ComponentRegistry::Register<GameUI>("GameUI");
     ComponentRegistry::Register<PauseUI>("PauseUI");
+    ComponentRegistry::Register<ResultUI>("ResultUI");
+    ComponentRegistry::Register<UIHint>("UIHint");
 }
 
 engine::GameObject* BuildFirstScene() {

@@ -1,7 +1,10 @@
 // The whole game run headless in-process, frame by frame, with touches delivered
 // at screen points through the backend's scripted input (so they reach the cards
-// through the event system, as a player's would). It can stop as a normal quit
-// or as a kill, keeping only what the preferences file had committed.
+// and buttons through the event system, as a player's would). Buttons are found
+// where the state snapshot reports them. The calendar clock follows the frame
+// clock (one second per 60 frames), so idle timers run without waiting. A run can
+// stop as a normal quit or as a kill, keeping only what the preferences file had
+// committed.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -24,6 +27,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/Scheduler.h"
+#include "engine/time/CalendarClock.h"
 #include "engine/singleton/Singleton.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenManager.h"
@@ -38,8 +42,13 @@ namespace fs = std::filesystem;
 
 class GameHarness {
 public:
-    explicit GameHarness(fs::path dir) : dir_(std::move(dir)) {}
-    ~GameHarness() { Stop(false); }
+    explicit GameHarness(fs::path dir) : dir_(std::move(dir)) {
+        engine::CalendarClock::SetFixed(std::chrono::system_clock::time_point(std::chrono::seconds(1'800'000'000)), 0);
+    }
+    ~GameHarness() {
+        Stop(false);
+        engine::CalendarClock::UseSystem();
+    }
 
     void Start() {
         engine::Log::SetStderr(getenv("GAME_LOG") != nullptr);
@@ -83,6 +92,7 @@ public:
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
             ++frame_;
+            if (frame_ % 60 == 0) engine::CalendarClock::Advance(std::chrono::seconds(1));
             app_->Frame();
         }
     }
@@ -116,6 +126,38 @@ public:
         Schedule(frame_ + steps + 2, engine::InputEvent::Type::PointerUp, to);
         frame_ -= 1;
         Frames(steps + 3);
+    }
+
+    // The system's back key (Esc on a desktop).
+    void Back() {
+        engine::InputEvent e;
+        e.type = engine::InputEvent::Type::Back;
+        backend_->Schedule(frame_ + 1, e);
+        Frames(1);
+    }
+
+    // The button at `path` on the active panel `panel`, as the snapshot lists it; null when not listed.
+    nlohmann::json Button(const std::string& panel, const std::string& path) const {
+        const nlohmann::json state = State();
+        for (const auto& p : state["panels"])
+            if (p["type"] == panel)
+                for (const auto& b : p["buttons"])
+                    if (b["path"] == path) return b;
+        return nullptr;
+    }
+    // Taps that button where the snapshot shows it; false when it is not there to tap.
+    bool Press(const std::string& panel, const std::string& path) {
+        const nlohmann::json b = Button(panel, path);
+        if (b.is_null() || !b["interactable"].get<bool>() || !b["reachable"].get<bool>()) return false;
+        Tap(Centre(b["rect"]));
+        return true;
+    }
+    static engine::Vector2 Centre(const nlohmann::json& rect) {
+        return {rect[0].get<float>() + rect[2].get<float>() / 2, rect[1].get<float>() + rect[3].get<float>() / 2};
+    }
+    bool PanelActive(const std::string& panel) const {
+        const auto panels = State()["activePanels"];
+        return std::find(panels.begin(), panels.end(), panel) != panels.end();
     }
 
     nlohmann::json State() const { return GameStateSnapshot(frame_); }

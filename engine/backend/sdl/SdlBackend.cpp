@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/SdlBackend.h"
 
+#include <string>
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 #include <cairo.h>
@@ -30,11 +32,46 @@ SdlBackend::~SdlBackend() { Shutdown(); }
 bool SdlBackend::Init(const BackendConfig& config) {
     config_ = config;
     logical_ = {static_cast<float>(config.width), static_cast<float>(config.height)};
+    // Without a usable display (none, or a stale one) SDL would fall back to a driver
+    // that shows nothing, and a player would wait in front of an invisible game. The
+    // drivers without a display run only when asked for (screenshots and CI use the
+    // offscreen one); otherwise the game stops with one line that says what to do.
+    const char* askedHint = SDL_GetHint(SDL_HINT_VIDEODRIVER);  // the hint or the environment variable
+    const std::string asked = askedHint ? askedHint : "";
+    auto noDisplay = [] {
+        const char* display = SDL_getenv("DISPLAY");
+        Log::Error("No usable display (DISPLAY=", display ? display : "",
+                   "): run the game under xvfb-run, or with --headless, or take a picture with "
+                   "SDL_VIDEODRIVER=offscreen and --screenshot FILE");
+    };
+    if (asked.empty()) {
+        const char* x11 = SDL_getenv("DISPLAY");
+        const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+        const bool hasX11 = x11 && *x11, hasWayland = wayland && *wayland;
+        if (!hasX11 && !hasWayland) {
+            noDisplay();
+            return false;
+        }
+        // Only the display the session names is tried (no probing of others, which
+        // would print their own complaints).
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, hasWayland ? "wayland,x11" : "x11");
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        Log::Error("The window cannot open (", SDL_GetError(), "); run with --headless where there is no display");
+        if (asked.empty()) noDisplay();
+        else Log::Error("The window cannot open with SDL_VIDEODRIVER=", asked, " (", SDL_GetError(), ")");
+        if (asked.empty()) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
         return false;
     }
+    if (asked.empty()) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     sdlStarted_ = true;
+    if (const char* driver = SDL_GetCurrentVideoDriver()) {
+        const std::string name = driver;
+        if ((name == "offscreen" || name == "dummy") && SDL_strcasecmp(asked.c_str(), driver) != 0) {
+            noDisplay();
+            Shutdown();
+            return false;
+        }
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

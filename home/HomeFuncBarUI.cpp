@@ -1,0 +1,64 @@
+#include "home/HomeFuncBarUI.h"
+
+#include <cmath>
+#include <string>
+
+#include "data/ClientManager.h"
+#include "engine/events/Messenger.h"
+#include "engine/ui/Button.h"
+#include "framework/GameController.h"
+#include "framework/ui/UIManager.h"
+
+void HomeFuncBarUI::OnInit() {
+    imgCoin = transform()->Find("Top/imgCoin");
+    if (engine::Transform* t = transform()->Find("Top/txtCoin")) txtCoin = t->gameObject()->GetComponent<engine::Text>();
+    if (engine::Transform* t = transform()->Find("Bottom/btnStart")) {
+        if (auto* b = t->gameObject()->GetComponent<engine::Button>()) {
+            engine::WeakRef<HomeFuncBarUI> self(this);
+            b->onClick.AddListener([self] {
+                if (auto* bar = self.Get()) bar->OnBtnHomeClick(0);
+            });
+        }
+    }
+}
+
+void HomeFuncBarUI::OnShow() {
+    SetLevelType();
+    RefreshCoin();
+    if (!coinListener_) {
+        engine::WeakRef<HomeFuncBarUI> self(this);
+        coinListener_ = ClientManager::Instance().coinChangeEvent.Add([self](int) {
+            if (auto* bar = self.Get()) bar->RefreshCoin();
+        });
+    }
+}
+
+void HomeFuncBarUI::OnHide() {
+    if (coinListener_ && ClientManager::HasInstance()) ClientManager::Instance().coinChangeEvent.Remove(coinListener_);
+    coinListener_ = 0;
+}
+
+void HomeFuncBarUI::OnDestroy() {
+    OnHide();
+    UIBase::OnDestroy();
+}
+
+void HomeFuncBarUI::SetLevelType() { GameController::Instance().mLevelType = QuorlyGame::Define::LevelType::NORMAL; }
+
+void HomeFuncBarUI::RefreshCoin() {
+    engine::Text* text = txtCoin.Get();
+    if (!text || !ClientManager::HasInstance()) return;
+    const double coins = ClientManager::Instance().mUserData.Coin;
+    text->text = std::to_string(static_cast<long long>(std::floor(coins)));
+}
+
+void HomeFuncBarUI::OnBtnHomeClick(int /*goType*/) {
+    engine::Messenger::Broadcast("homeBtnClick");
+    auto& ui = UIManager::Instance();
+    ui.Hide(UIPanelType::Home);
+    ui.Hide(UIPanelType::HomeFuncBar);
+    // The game screen deals the deal of the current level type when it shows.
+    GameController& gc = GameController::Instance();
+    if (mFirstLevelType == -1) mFirstLevelType = static_cast<int>(gc.mLevelType);
+    ui.Show(UIPanelType::Game);
+}

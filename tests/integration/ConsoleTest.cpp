@@ -1,0 +1,95 @@
+// The game binary as a player starts it from a terminal: information lines (the
+// device report among them) go to the log file only, the terminal keeps warnings
+// and errors; started without a usable display it stops with one line saying how
+// to see the game instead of running an invisible window; the state snapshot
+// lists the buttons of the open panels where a script can press them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class GameBinaryConsole : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("marlune_console_" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    // Runs the binary with `env` before it and `args` after it; stderr goes to a file.
+    int Run(const std::string& env, const std::string& args) {
+        const std::string cmd = env + " " + MARLUNE_GAME_BINARY + " --data-dir " + (dir_ / "data").string() + " " +
+                                args + " >/dev/null 2>" + (dir_ / "stderr.txt").string();
+        return std::system(cmd.c_str());
+    }
+    fs::path dir_;
+};
+
+TEST_F(GameBinaryConsole, InfoLinesGoToTheLogFileAndTheSnapshotListsButtons) {
+    ASSERT_EQ(Run("", "--headless --frames 400 --state-json " + (dir_ / "state.json").string()), 0);
+    const std::string err = ReadFile(dir_ / "stderr.txt");
+    EXPECT_EQ(err.find("[info]"), std::string::npos) << err;
+    EXPECT_NE(ReadFile(dir_ / "data" / "marlune.log").find("[info] CPU"), std::string::npos);
+
+    std::ifstream in(dir_ / "state.json");
+    const nlohmann::json state = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(state.is_discarded());
+    ASSERT_EQ(state["panels"].size(), 1u) << state["panels"].dump();
+    EXPECT_EQ(state["panels"][0]["type"], "Game");
+    int found = 0;
+    for (const auto& b : state["panels"][0]["buttons"]) {
+        if (b["path"] != "Content/Bottom/btnPause" && b["path"] != "Content/Bottom/btnUndo") continue;
+        ++found;
+        EXPECT_TRUE(b["interactable"].get<bool>());
+        EXPECT_TRUE(b["reachable"].get<bool>());
+        const auto r = b["rect"];
+        EXPECT_GE(r[0].get<int>(), 0);
+        EXPECT_GE(r[1].get<int>(), 0);
+        EXPECT_GT(r[2].get<int>(), 50);
+        EXPECT_GT(r[3].get<int>(), 50);
+        EXPECT_LE(r[0].get<int>() + r[2].get<int>(), 1080);
+    }
+    EXPECT_EQ(found, 2) << state["panels"].dump();
+}
+
+TEST_F(GameBinaryConsole, WithoutAUsableDisplayTheGameStopsWithOneLine) {
+    struct Case {
+        const char* name;
+        std::string env;
+    };
+    const Case cases[] = {
+        {"no display", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER"},
+        {"stale display", "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:97"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NE(Run(c.env, "--frames 30"), 0);
+        const std::string err = ReadFile(dir_ / "stderr.txt");
+        EXPECT_NE(err.find("No usable display"), std::string::npos) << err;
+        EXPECT_NE(err.find("xvfb-run"), std::string::npos) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    }
+    // Asked for explicitly, the offscreen driver runs.
+    EXPECT_EQ(Run("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen", "--frames 30"), 0)
+        << ReadFile(dir_ / "stderr.txt");
+}
+
+}  // namespace

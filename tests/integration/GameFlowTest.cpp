@@ -1,0 +1,196 @@
+// The game around the card table, played headless through the event system only:
+// the first deal won and seen on the result screen, a relaunch to the home screen
+// (its coin counter drawn with the balance), the start button dealing the next
+// deal, a move and its undo, the pause panel with Continue, the back key, Restart
+// and New Deal (each booking the deal left as lost), the "No moves to undo" tip,
+// and the first deal's automatic hint frame drawn after the idle time.
+#include <cmath>
+
+#include "Replay.h"
+#include "data/ClientManager.h"
+#include "engine/render/RenderList.h"
+#include "engine/render/RenderModel.h"
+#include "framework/ui/UIManager.h"
+#include "engine/ui/Graphic.h"
+#include "screens/GameUI.h"
+#include "screens/ResultUI.h"
+#include "screens/UIHint.h"
+#include "solitaire/TotalStats.h"
+
+namespace gametest {
+namespace {
+
+class GameFlow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("marlune_flow_" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    fs::path dir_;
+};
+
+engine::RenderList Drawn() {
+    engine::RenderList list;
+    engine::RenderModel::Build(list);
+    return list;
+}
+
+bool DrawsText(const std::string& text) {
+    for (const auto& c : Drawn().ui)
+        if (c.type == engine::DrawCommand::Type::Text && c.text == text) return true;
+    return false;
+}
+
+// The hint frame's quad in the frame's draw list: its colour, at the frame's place on screen.
+bool DrawsHintFrame() {
+    auto* t = UIManager::Instance().gameUI.Get()->transform()->Find("Content/Center/UIHint");
+    auto* rt = dynamic_cast<engine::RectTransform*>(t);
+    auto* image = rt ? rt->gameObject()->GetComponent<engine::Image>() : nullptr;
+    if (!image || !rt->gameObject()->activeInHierarchy()) return false;
+    engine::Camera* cam = UIManager::Instance().UICamera();
+    const auto corners = rt->GetWorldCorners();
+    const engine::Vector3 lo = cam->WorldToScreenPoint(corners[0]), hi = cam->WorldToScreenPoint(corners[2]);
+    for (const auto& c : Drawn().ui) {
+        if (c.type != engine::DrawCommand::Type::Quad || !c.sprite.name.empty()) continue;
+        const bool colour = std::fabs(c.color.r - image->color.r) < 0.01f && std::fabs(c.color.g - image->color.g) < 0.01f &&
+                            std::fabs(c.color.b - image->color.b) < 0.01f && c.color.a > 0.1f;
+        if (colour && std::fabs(c.corners[0].x - lo.x) < 2 && std::fabs(c.corners[0].y - lo.y) < 2 &&
+            std::fabs(c.corners[2].x - hi.x) < 2 && std::fabs(c.corners[2].y - hi.y) < 2 && hi.x - lo.x > 50)
+            return true;
+    }
+    return false;
+}
+
+TEST_F(GameFlow, WinRelaunchHomeStartMoveUndoPauseContinueRestartNewDeal) {
+    const auto draw1 = [] { return SolitaireMarlune::TotalStats::Instance().GetDraw1Stats(); };
+    GameHarness g(dir_);
+    g.Start();
+    ASSERT_TRUE(g.Until([&] { return g.Playing(); }, 60 * 30)) << "the first deal was not dealt";
+    EXPECT_EQ(g.State()["activePanels"], nlohmann::json{"Game"});
+    ClientManager::Instance().mSettingData.autoFollow = 0;
+    const auto order = SolvableData::Instance().levelOrder;
+    ASSERT_GE(order.size(), 2u);
+
+    // The win is seen: the result screen shows the booked deal's numbers and waits.
+    WinDealInPlay(g, klondike::DrawMode::One);
+    ASSERT_TRUE(g.Until([&] { return g.PanelActive("Result"); }, 60 * 10));
+    g.Frames(120);
+    EXPECT_TRUE(g.PanelActive("Result")) << "the result screen did not wait for a tap";
+    {
+        auto* result = dynamic_cast<ResultUI*>(UIManager::Instance().GetUI(UIPanelType::Result, false));
+        ASSERT_TRUE(result);
+        const auto s = draw1();
+        EXPECT_EQ(s.gameWon, 1);
+        EXPECT_EQ(result->lastScore, s.bestScore);
+        EXPECT_EQ(result->lastMoves, s.bestMoves);
+        EXPECT_GT(result->lastCoins, 0);
+        EXPECT_TRUE(DrawsText("Score  " + std::to_string(s.bestScore)));
+        EXPECT_TRUE(DrawsText("Moves  " + std::to_string(s.bestMoves)));
+        EXPECT_TRUE(DrawsText("+" + std::to_string(result->lastCoins) + " coins"));
+    }
+    // The back key on the result screen (over the game panel) leaves it, as its tap does.
+    g.Back();
+    ASSERT_TRUE(g.Until([&] { return g.PanelActive("Home") && !g.PanelActive("Result") && !g.PanelActive("Game"); }, 600))
+        << g.State()["activePanels"].dump();
+    EXPECT_FALSE(g.PanelActive("Pause"));
+    g.Stop(false);
+
+    // Relaunch: the home screen, its counter drawn with the balance; the start button deals.
+    g.Start();
+    WaitForHome(g);
+    g.Frames(30);
+    const long coins = std::lround(std::floor(g.State()["coins"].get<double>()));
+    EXPECT_GT(coins, 0);
+    EXPECT_TRUE(DrawsText(std::to_string(coins))) << "the coin counter does not show the balance";
+    StartFromHome(g);
+    EXPECT_EQ(g.State()["deal"]["levelId"], order[1].levelId);
+    ClientManager::Instance().mSettingData.autoFollow = 0;
+
+    // A scoring move, then Undo: the table and the score come back; both count as moves.
+    {
+        Replayer r(g, SolveDealInPlay(klondike::DrawMode::One));
+        nlohmann::json before;
+        for (std::size_t n = 1; n < 40; ++n) {
+            before = g.State();
+            r.Play(n);
+            if (g.State()["deal"]["score"] != before["deal"]["score"]) break;
+        }
+        ASSERT_NE(g.State()["deal"]["score"], before["deal"]["score"]) << "no scoring move found";
+        ASSERT_TRUE(g.Press("Game", "Content/Bottom/btnUndo"));
+        ASSERT_TRUE(g.Until([&] { return g.Ctrl().cardIsMovingCount == 0; }, 600));
+        g.Frames(3);
+        const nlohmann::json undone = g.State();
+        EXPECT_EQ(undone["table"], before["table"]);
+        EXPECT_EQ(undone["deal"]["score"], before["deal"]["score"]);
+        EXPECT_EQ(undone["deal"]["moves"].get<int>(), before["deal"]["moves"].get<int>() + 2);
+    }
+
+    // Pause, then Continue; the back key opens and closes the pause panel the same way.
+    ASSERT_TRUE(g.Press("Game", "Content/Bottom/btnPause"));
+    ASSERT_TRUE(g.Until([&] { return !g.Button("Pause", "Content/btnContinue").is_null(); }, 120));
+    g.Frames(30);
+    {
+        const nlohmann::json paused = g.State();
+        const nlohmann::json undo = g.Button("Game", "Content/Bottom/btnUndo");
+        ASSERT_FALSE(undo.is_null());
+        EXPECT_FALSE(undo["reachable"].get<bool>()) << "the snapshot offers a button under the pause panel";
+        EXPECT_TRUE(g.Button("Pause", "Content/btnContinue")["reachable"].get<bool>());
+        g.Tap(GameHarness::Centre(undo["rect"]));
+        g.Frames(30);
+        EXPECT_EQ(g.State()["deal"]["moves"], paused["deal"]["moves"]) << "the deal behind the pause panel took a tap";
+        EXPECT_TRUE(g.PanelActive("Pause"));
+    }
+    ASSERT_TRUE(g.Press("Pause", "Content/btnContinue"));
+    ASSERT_TRUE(g.Until([&] { return g.Playing() && g.State()["activePanels"] == nlohmann::json{"Game"}; }, 120));
+    g.Back();
+    ASSERT_TRUE(g.Until([&] { return g.PanelActive("Pause"); }, 60));
+    g.Frames(30);
+    g.Back();
+    ASSERT_TRUE(g.Until([&] { return g.State()["activePanels"] == nlohmann::json{"Game"}; }, 120));
+
+    // Restart: the deal left counts as lost, the same deal is dealt again.
+    const int played = draw1().gamePlayed;
+    ASSERT_TRUE(g.Press("Game", "Content/Bottom/btnPause"));
+    g.Frames(30);
+    ASSERT_TRUE(g.Press("Pause", "Content/btnRestart"));
+    ASSERT_TRUE(g.Until([&] { return g.Playing() && g.State()["activePanels"] == nlohmann::json{"Game"}; }, 600));
+    EXPECT_EQ(draw1().gamePlayed, played + 1);
+    EXPECT_EQ(draw1().gameWon, 1);
+    EXPECT_EQ(g.State()["deal"]["levelId"], order[1].levelId);
+    EXPECT_EQ(g.State()["deal"]["moves"], 0);
+
+    // Nothing to undo on a fresh deal: the tip is drawn, and goes again.
+    ASSERT_TRUE(g.Press("Game", "Content/Bottom/btnUndo"));
+    g.Frames(2);
+    EXPECT_TRUE(DrawsText("No moves to undo"));
+    g.Frames(60 * 3);
+    EXPECT_FALSE(DrawsText("No moves to undo"));
+
+    // New Deal: booked as lost as well, and a deal is dealt.
+    ASSERT_TRUE(g.Press("Game", "Content/Bottom/btnPause"));
+    g.Frames(30);
+    ASSERT_TRUE(g.Press("Pause", "Content/btnNewDeal"));
+    ASSERT_TRUE(g.Until([&] { return g.Playing() && g.State()["activePanels"] == nlohmann::json{"Game"}; }, 600));
+    EXPECT_EQ(draw1().gamePlayed, played + 2);
+    EXPECT_EQ(g.State()["deal"]["moves"], 0);
+}
+
+TEST_F(GameFlow, FirstDealShowsTheAutomaticHintFrameWhileTheClockWaits) {
+    GameHarness g(dir_);
+    g.Start();
+    ASSERT_TRUE(g.Until([&] { return g.Playing(); }, 60 * 30)) << "the first deal was not dealt";
+    UIHint* hint = g.Ctrl().uiHint;
+    ASSERT_TRUE(hint) << "the game panel's hint frame has no UIHint";
+    g.Frames(60);
+    EXPECT_FALSE(DrawsHintFrame());
+    // 3 s without input, the idle routine's 1 s step and the first deal's 1 s delay.
+    ASSERT_TRUE(g.Until([&] { return hint->IsShowing(); }, 60 * 7)) << "no automatic hint";
+    g.Frames(1);
+    EXPECT_TRUE(DrawsHintFrame()) << "the hint frame is not in the draw list";
+    EXPECT_EQ(g.State()["deal"]["moves"], 0);  // the clock still waits for the first move
+}
+
+}  // namespace
+}  // namespace gametest

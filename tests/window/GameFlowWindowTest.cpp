@@ -1,0 +1,191 @@
+// The game around the card table in a real window (offscreen driver, fixed frame
+// step, the calendar clock following the frames): the first deal's automatic hint
+// frame appears on screen after the idle time, and a won deal shows the result
+// panel, which waits for a click and then leads home.
+#include <SDL2/SDL.h>
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+#include "../integration/Replay.h"
+#include "app/GameApp.h"
+#include "data/ClientManager.h"
+#include "engine/app/Application.h"
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/backend/sdl/WindowBackend.h"
+#include "engine/render/Camera.h"
+#include "engine/time/CalendarClock.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/ui/UIManager.h"
+#include "screens/GameUI.h"
+#include "screens/UIHint.h"
+#include "home/HomeUI.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+};
+
+// The colour of the screenshot at a screen point (origin bottom-left).
+Rgb PixelAt(const std::string& png, engine::Vector2 screen) {
+    Rgb out;
+    cairo_surface_t* img = cairo_image_surface_create_from_png(png.c_str());
+    if (cairo_surface_status(img) == CAIRO_STATUS_SUCCESS) {
+        const int w = cairo_image_surface_get_width(img), h = cairo_image_surface_get_height(img);
+        const int x = static_cast<int>(screen.x), y = h - 1 - static_cast<int>(screen.y);
+        if (x >= 0 && y >= 0 && x < w && y < h) {
+            const unsigned char* row = cairo_image_surface_get_data(img) + static_cast<size_t>(y) * cairo_image_surface_get_stride(img);
+            const std::uint32_t px = reinterpret_cast<const std::uint32_t*>(row)[x];
+            out = {static_cast<int>((px >> 16) & 0xFF), static_cast<int>((px >> 8) & 0xFF), static_cast<int>(px & 0xFF)};
+        }
+    }
+    cairo_surface_destroy(img);
+    return out;
+}
+
+// Runs the game in a window; `step` is called after each frame's updates with the frame number.
+int RunWindowed(const fs::path& data, const std::function<void(long, engine::SdlBackend&)>& step, long frames) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    engine::WindowOptions window;
+    window.fixedStep = true;
+    window.vsync = false;
+    window.windowWidth = 270;
+    window.windowHeight = 480;
+    engine::SetDefaultWindowOptions(window);
+    engine::CalendarClock::SetFixed(std::chrono::system_clock::time_point(std::chrono::seconds(1'900'000'000)), 0);
+    long frame = 0;
+    const int id = engine::Application::AddFrameStep(engine::Application::Step::Animators, [&](float, float) {
+        ++frame;
+        if (frame % 60 == 0) engine::CalendarClock::Advance(std::chrono::seconds(1));
+        auto* sdl = dynamic_cast<engine::SdlBackend*>(&engine::Application::Current()->backend());
+        if (!sdl) return engine::Application::Current()->Quit();
+        step(frame, *sdl);
+    });
+    GameOptions options;
+    options.frames = frames;
+    options.dataDir = data.string();
+    const int code = RunGame(options);
+    engine::Application::RemoveFrameStep(id);
+    engine::SetDefaultWindowOptions({});
+    engine::CalendarClock::UseSystem();
+    return code;
+}
+
+// The screen rectangle [lo, hi] of a node of the interface.
+std::pair<engine::Vector3, engine::Vector3> ScreenRect(engine::Transform* t) {
+    auto* rt = dynamic_cast<engine::RectTransform*>(t);
+    engine::Camera* cam = UIManager::Instance().UICamera();
+    const auto c = rt->GetWorldCorners();
+    return {cam->WorldToScreenPoint(c[0]), cam->WorldToScreenPoint(c[2])};
+}
+
+void Click(engine::SdlBackend& sdl, engine::Vector2 screen, Uint32 type) {
+    const engine::Vector2 w = sdl.LogicalToWindow(screen);
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.x = static_cast<int>(w.x);
+    e.button.y = static_cast<int>(w.y);
+    SDL_PushEvent(&e);
+}
+
+class GameFlowWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("marlune_flow_window_" + std::to_string(getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        if (!getenv("MARLUNE_KEEP_SHOTS")) fs::remove_all(dir_);  // set it to look at the screenshots
+    }
+    fs::path dir_;
+};
+
+TEST_F(GameFlowWindow, FirstDealHintFrameIsOnScreenAfterTheIdleTime) {
+    const std::string before = (dir_ / "before.png").string(), after = (dir_ / "hint.png").string();
+    long dealtAt = -1, shownAt = -1;
+    bool tookBefore = false, tookAfter = false;
+    engine::Vector2 margin{};
+    const int code = RunWindowed(dir_ / "data", [&](long frame, engine::SdlBackend& sdl) {
+        if (!SolitaireMarlune::GamePlayControl::HasInstance()) return;
+        auto& ctrl = SolitaireMarlune::GamePlayControl::Instance();
+        if (dealtAt < 0 && ctrl.InPlay() && ctrl.cardIsMovingCount == 0 && ctrl.uiHint) dealtAt = frame;
+        if (dealtAt < 0) return;
+        if (frame == dealtAt + 30) tookBefore = sdl.Screenshot(before);
+        if (shownAt < 0 && ctrl.uiHint->IsShowing()) shownAt = frame;
+        if (shownAt > 0 && frame == shownAt + 2) {
+            tookAfter = sdl.Screenshot(after);
+            // A point on the frame's margin below the card it surrounds (the columns
+            // beside it may cover its sides).
+            auto [lo, hi] = ScreenRect(ctrl.uiHint->transform());
+            margin = {(lo.x + hi.x) / 2, lo.y + 6};
+            engine::Application::Current()->Quit();
+        }
+    }, 60 * 20);
+    EXPECT_EQ(code, 0);
+    ASSERT_GT(dealtAt, 0) << "the first deal was not dealt";
+    ASSERT_GT(shownAt, 0) << "no automatic hint frame in the first deal";
+    // 3 s without input, then the first deal's 1 s delay (give or take the idle routine's 1 s step).
+    EXPECT_GE(shownAt - dealtAt, 60 * 4 - 2);
+    ASSERT_TRUE(tookBefore && tookAfter);
+    const Rgb a = PixelAt(before, margin), b = PixelAt(after, margin);
+    EXPECT_GT(b.r - a.r, 40) << "the frame's yellow is not on screen at " << margin.x << "," << margin.y;
+    EXPECT_GT(b.r - b.b, 40);
+}
+
+TEST_F(GameFlowWindow, WonDealShowsTheResultPanelUntilAClick) {
+    // Headless first: the first deal played until only auto-complete is left, then saved.
+    fs::create_directories(dir_ / "data");
+    {
+        gametest::GameHarness g(dir_ / "data");
+        g.Start();
+        ASSERT_TRUE(g.Until([&] { return g.Playing(); }, 60 * 30));
+        ClientManager::Instance().mSettingData.autoFollow = 0;
+        gametest::Replayer r(g, gametest::SolveDealInPlay(klondike::DrawMode::One));
+        r.Play(SIZE_MAX);
+        ASSERT_TRUE(r.Prompt());
+        // Back on: the resumed table finishes by itself.
+        ClientManager::Instance().mSettingData.autoFollow = 1;
+        ClientManager::Instance().SaveSettingData();
+    }
+    const std::string shot = (dir_ / "result.png").string(), home = (dir_ / "home.png").string();
+    long resultAt = -1, clickedAt = -1, homeAt = -1;
+    bool tookResult = false;
+    engine::Vector2 centre{}, box{};
+    const int code = RunWindowed(dir_ / "data", [&](long frame, engine::SdlBackend& sdl) {
+        UIManager& ui = UIManager::Instance();
+        UIBase* result = ui.GetUI(UIPanelType::Result, false);
+        const bool showing = result && result->gameObject()->activeSelf();
+        if (resultAt < 0 && showing) resultAt = frame;
+        if (resultAt > 0 && frame == resultAt + 90) {  // opened, and still waiting
+            tookResult = sdl.Screenshot(shot);
+            auto [lo, hi] = ScreenRect(result->transform()->Find("Content"));
+            box = {(lo.x + hi.x) / 2, lo.y + 20};
+            centre = {(lo.x + hi.x) / 2, (lo.y + hi.y) / 2};
+            Click(sdl, centre, SDL_MOUSEBUTTONDOWN);
+            clickedAt = frame;
+        }
+        if (clickedAt > 0 && frame == clickedAt + 2) Click(sdl, centre, SDL_MOUSEBUTTONUP);
+        if (clickedAt > 0 && homeAt < 0 && ui.homeUI.Get() && ui.homeUI.Get()->gameObject()->activeSelf() && !showing)
+            homeAt = frame;
+        if (homeAt > 0 && frame == homeAt + 30) engine::Application::Current()->Quit();
+    }, 60 * 40);
+    EXPECT_EQ(code, 0);
+    ASSERT_GT(resultAt, 0) << "the won deal showed no result panel";
+    ASSERT_TRUE(tookResult);
+    const Rgb p = PixelAt(shot, box);
+    EXPECT_GT(p.r, 200) << "the result box is not on screen";
+    EXPECT_GT(p.g, 200);
+    EXPECT_GT(homeAt, clickedAt) << "the click did not lead home";
+}
+
+}  // namespace
