@@ -3,6 +3,7 @@
 #include "engine/events/Messenger.h"
 #include "framework/GameController.h"
 #include "framework/ui/UIManager.h"
+#include "solitaire/CardTableLayout.h"
 #include "solitaire/GamePlayControl.h"
 
 void GameUI::OnInit() {
@@ -10,11 +11,8 @@ void GameUI::OnInit() {
     // The card table's controller lives on this panel; it is set up on the first show.
     if (!SolitaireMarlune::GamePlayControl::HasInstance()) {
         engine::GameObject* table = engine::GameObject::Create("GamePlayControl", transform());
-        // The table spans seven columns 200 board units apart (about 1,400 units with
-        // margins): scale it to fit the design width of the screen.
-        constexpr float kTableWidth = 1440.0f;
-        constexpr float kDesignWidth = 1080.0f;
-        table->transform()->SetLocalScale(engine::Vector3::One() * (kDesignWidth / kTableWidth));
+        // Scaled and placed for the panel's size by its layout, which also lays the felt under it.
+        table->AddComponent<SolitaireMarlune::CardTableLayout>();
         table->AddComponent<SolitaireMarlune::GamePlayControl>();
     }
 }

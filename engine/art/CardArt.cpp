@@ -586,6 +586,65 @@ void PaintThemePreview(cairo_t* cr, double w, double h, int theme) {
     }
 }
 
+// Empty piles: a rounded slot cut into the felt, with the pile's mark.
+// mark: 0 none (columns, waste), 1 foundation ("A" over a faint suit row), 2 stock (recycle arrows).
+void PaintSlot(cairo_t* cr, double w, double h, int mark) {
+    const double m = 3, r = w * 0.08;
+    RoundedRect(cr, m, m, w - 2 * m, h - 2 * m, r);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.16);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.42);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    RoundedRect(cr, m + 7, m + 7, w - 2 * m - 14, h - 2 * m - 14, r - 5);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.12);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    const double cx = w / 2, cy = h / 2;
+    if (mark == 1) {
+        CenteredText(cr, "A", cx, cy - h * 0.04, w * 0.42, Rgb{1, 1, 1}, 0.5);
+        for (int suit = 0; suit < 4; ++suit) {
+            SuitPath(cr, suit, cx + (suit - 1.5) * w * 0.17, cy + h * 0.23, w * 0.12);
+            cairo_set_source_rgba(cr, 1, 1, 1, 0.38);
+            cairo_fill(cr);
+        }
+    } else if (mark == 2) {
+        // Two arcs chasing each other round the centre, each ending in an arrow head.
+        const double rr = w * 0.24;
+        cairo_set_line_width(cr, w * 0.07);
+        cairo_push_group(cr);  // opaque inside, so overlaps do not show through
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        for (int k = 0; k < 2; ++k) {
+            const double a0 = k * kPi + 0.35, a1 = a0 + kPi - 0.75;
+            cairo_new_path(cr);
+            cairo_arc(cr, cx, cy, rr, a0, a1);
+            cairo_stroke(cr);
+            const double ex = cx + rr * std::cos(a1), ey = cy + rr * std::sin(a1);
+            const double tx = -std::sin(a1), ty = std::cos(a1);  // direction of travel
+            const double nx = std::cos(a1), ny = std::sin(a1);   // outward
+            const double s = w * 0.1;
+            cairo_move_to(cr, ex + tx * s * 1.3, ey + ty * s * 1.3);
+            cairo_line_to(cr, ex + nx * s, ey + ny * s);
+            cairo_line_to(cr, ex - nx * s, ey - ny * s);
+            cairo_close_path(cr);
+            cairo_fill(cr);
+        }
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, 0.55);
+    }
+}
+
+// The felt under the card table: a soft light in the upper middle fading to the edges.
+void PaintFelt(cairo_t* cr, double w, double h) {
+    cairo_pattern_t* p = cairo_pattern_create_radial(w * 0.5, h * 0.3, w * 0.05, w * 0.5, h * 0.45, h * 0.75);
+    const Rgb centre = Hex(0x1E7A6A), edge = Hex(0x0B3D3F);
+    cairo_pattern_add_color_stop_rgb(p, 0, centre.r, centre.g, centre.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, edge.r, edge.g, edge.b);
+    cairo_set_source(cr, p);
+    cairo_paint(cr);
+    cairo_pattern_destroy(p);
+}
+
 void AddCardSheets(ArtLibrary& library) {
     for (int theme = 0; theme < kThemes; ++theme) {
         char path[32];
@@ -619,6 +678,18 @@ void AddCardSheets(ArtLibrary& library) {
         game.Add(suitIcons[suit], 96, 96, [=](cairo_t* cr, double w, double h) {
             FillSuit(cr, suit, w / 2, h / 2, h * 0.86, SuitColor(suit));
         });
+    // Empty piles at the table's card size, and the felt (stretched over the screen).
+    const char* slots[3] = {"slot_empty", "slot_site", "slot_deck"};
+    for (int mark = 0; mark < 3; ++mark)
+        game.Add(slots[mark], 188, 285, [=](cairo_t* cr, double w, double h) { PaintSlot(cr, w, h, mark); });
+    // A card's soft shadow, 6 units wider than the card on every side (the card's template sizes it so).
+    game.Add("card_shadow", 100, 148, [](cairo_t* cr, double w, double h) {
+        SoftShadow(cr, 3, 3, w - 6, h - 6, w * 0.08, 3, 1.0);
+        RoundedRect(cr, 3, 3, w - 6, h - 6, w * 0.08);
+        cairo_set_source_rgba(cr, 0, 0, 0, 0.55);
+        cairo_fill(cr);
+    });
+    game.Add("table_felt", 96, 192, [](cairo_t* cr, double w, double h) { PaintFelt(cr, w, h); });
 }
 
 }  // namespace engine::art
