@@ -16,10 +16,11 @@ engine::RectTransform* PanelRect(const engine::Transform* t) {
 
 void CardTableLayout::Awake() {
     engine::Transform* panel = transform()->parent();
-    if (!panel || felt) return;
+    if (!panel || felt()) return;
     auto rect = std::make_unique<engine::RectTransform>();
     engine::RectTransform* r = rect.get();
-    felt = engine::GameObject::Create("TableFelt", panel, std::move(rect));
+    engine::GameObject* felt = engine::GameObject::Create("TableFelt", panel, std::move(rect));
+    felt_ = felt;
     r->StretchToParent();
     r->SetSiblingIndex(0);  // under everything else on the panel
     auto* img = felt->AddComponent<engine::Image>();
@@ -29,8 +30,7 @@ void CardTableLayout::Awake() {
 }
 
 void CardTableLayout::OnDestroy() {
-    if (felt && !felt->IsDestroyed()) engine::GameObject::Destroy(felt);
-    felt = nullptr;
+    if (engine::GameObject* f = felt(); f && !f->IsDestroyed()) engine::GameObject::Destroy(f);
 }
 
 void CardTableLayout::LateUpdate() {
@@ -43,7 +43,7 @@ void CardTableLayout::LateUpdate() {
     engine::RectTransform* screen = panel;
     for (engine::Transform* t = panel->parent(); t; t = t->parent())
         if (auto* rt = dynamic_cast<engine::RectTransform*>(t)) screen = rt;
-    if (auto* fr = felt ? dynamic_cast<engine::RectTransform*>(felt->transform()) : nullptr) {
+    if (auto* fr = felt() ? dynamic_cast<engine::RectTransform*>(felt()->transform()) : nullptr) {
         const auto corners = screen->GetWorldCorners();
         const engine::Vector3 lo = panel->InverseTransformPoint(corners[0]);
         const engine::Vector3 hi = panel->InverseTransformPoint(corners[2]);

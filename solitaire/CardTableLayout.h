@@ -26,7 +26,7 @@ public:
     static constexpr float kBottomBar = 200;
 
     // The felt drawn behind the table (created when the component wakes).
-    engine::GameObject* felt = nullptr;
+    engine::GameObject* felt() const { return felt_.Get(); }
 
     void Awake() override;
     void LateUpdate() override;
@@ -37,6 +37,7 @@ public:
     float scale() const { return scale_; }
 
 private:
+    engine::WeakRef<engine::GameObject> felt_;
     engine::Rect applied_{};
     float scale_ = 1;
 };
