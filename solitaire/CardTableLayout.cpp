@@ -39,7 +39,8 @@ void CardTableLayout::LateUpdate() {
     const engine::Rect r = panel->rect();
     if (!(r == applied_)) Apply(r);
     // The felt reaches the screen's edges even where the panel leaves a strip (a tall
-    // screen's top), and a little past them so that no sprite edge shows.
+    // screen's top), and past them by more than one stretched texel of the small felt
+    // sprite, so that its filtered edge never shows.
     engine::RectTransform* screen = panel;
     for (engine::Transform* t = panel->parent(); t; t = t->parent())
         if (auto* rt = dynamic_cast<engine::RectTransform*>(t)) screen = rt;
@@ -47,7 +48,7 @@ void CardTableLayout::LateUpdate() {
         const auto corners = screen->GetWorldCorners();
         const engine::Vector3 lo = panel->InverseTransformPoint(corners[0]);
         const engine::Vector3 hi = panel->InverseTransformPoint(corners[2]);
-        const float pad = 4;
+        const float pad = 48;
         const engine::Vector2 offMin{lo.x - r.xMin() - pad, lo.y - r.yMin() - pad};
         const engine::Vector2 offMax{hi.x - r.xMax() + pad, hi.y - r.yMax() + pad};
         if (!(fr->offsetMin() == offMin)) fr->SetOffsetMin(offMin);
