@@ -11,6 +11,7 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/WindowBackend.h"
 #include "engine/core/World.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -167,6 +168,13 @@ int RunGame(const GameOptions& options) {
         return 2;
     }
     backendConfig.fixedFrameSeconds = options.dt;
+    // The device is the screen asked for, without cut-outs: its safe area is the whole screen
+    // (the screen adaptation of tall panels reads it).
+    engine::DeviceInfo device = engine::Device::Info();
+    device.screenWidth = backendConfig.width;
+    device.screenHeight = backendConfig.height;
+    device.safeArea = {0, 0, static_cast<float>(backendConfig.width), static_cast<float>(backendConfig.height)};
+    engine::Device::SetInfo(device);
 
     if (!options.dataDir.empty()) engine::Paths::SetDataFolder(options.dataDir);
     const std::string dataFolder = engine::Paths::DataFolder();

@@ -8,6 +8,7 @@
 #include "framework/GameController.h"
 #include "framework/ui/UIManager.h"
 #include "screens/ResultAnimManager.h"
+#include "solitaire/CardTableLayout.h"
 #include "solitaire/GameManager.h"
 #include "solitaire/GamePlayControl.h"
 
@@ -31,14 +32,8 @@ void GameUI::OnInit() {
     // The card table's controller lives on this panel; it is set up on the first show.
     if (!SolitaireMarlune::GamePlayControl::HasInstance()) {
         engine::GameObject* table = engine::GameObject::Create("GamePlayControl", transform());
-        // The table spans seven columns 200 board units apart (about 1,400 units with
-        // margins): scale it to fit the design width of the screen.
-        constexpr float kTableWidth = 1440.0f;
-        constexpr float kDesignWidth = 1080.0f;
-        const engine::Vector3 scale = engine::Vector3::One() * (kDesignWidth / kTableWidth);
-        table->transform()->SetLocalScale(scale);
-        // The hint frame is sized in board units like the cards it surrounds.
-        if (engine::Transform* hint = transform()->Find("Content/Center/UIHint")) hint->SetLocalScale(scale);
+        // Scaled and placed for the panel's size by its layout, which also lays the felt under it.
+        table->AddComponent<SolitaireMarlune::CardTableLayout>();
         table->AddComponent<SolitaireMarlune::GamePlayControl>();
     }
     engine::WeakRef<GameUI> self(this);

@@ -1,6 +1,8 @@
 #include "solitaire/CardBase.h"
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 
 #include "data/ClientManager.h"
 #include "data/GameEvent.h"
@@ -13,6 +15,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/template/Template.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/StateAnimator.h"
 #include "framework/ui/UIManager.h"
@@ -46,6 +49,7 @@ CardBase* CardBase::Create(engine::Transform* parent, bool isFake) {
 }
 
 void CardBase::Init() {
+    _content = transform()->Find("Content");
     _puzzlePos = transform()->Find("Content/PuzzlePos");
     _puzzleUpPos = transform()->Find("Content/PuzzleUpPos");
     mCanvasGroup = GetComponent<engine::CanvasGroup>();
@@ -180,8 +184,36 @@ void CardBase::ToBigAnim(float duration, Vector3 position, engine::Ease ease) {
 void CardBase::ShakeCard() {
     state = State::shake;
     SetTrigger("shake");
+    PlayShakeMotion();
     state = State::ide;
     SetHighlight(false);
+}
+
+// The refusal shake: the card's drawing swings sideways three times, dying away,
+// over the length of the template's "shake" state, and ends where it started.
+// Only the drawn content moves, so the card's own position (and any move tween
+// on it) is untouched.
+void CardBase::PlayShakeMotion() {
+    if (!_content) return;
+    engine::Transform* content = _content;
+    engine::Tween::Kill(content, true);
+    float length = 0.3f;
+    if (anim)
+        for (const auto& st : anim->states)
+            if (st.name == "shake" && st.length > 0) length = st.length;
+    constexpr float kAmplitude = 14, kSwings = 3;
+    const Vector3 rest = content->localPosition();
+    auto phase = std::make_shared<float>(0.0f);
+    engine::Tween::To([phase] { return *phase; },
+                      [content, rest, phase](float t) {
+                          *phase = t;
+                          const float x = kAmplitude * std::sin(t * kSwings * 2 * 3.14159265f) * (1 - t);
+                          content->SetLocalPosition({rest.x + x, rest.y, rest.z});
+                      },
+                      1.0f, length)
+        .SetEase(engine::Ease::Linear)
+        .SetTarget(content)
+        .OnKill([content, rest] { content->SetLocalPosition(rest); });
 }
 
 void CardBase::ShakeStop() {
@@ -327,6 +359,9 @@ void CardBase::SetTrigger(const std::string& name) {
     triggers_.push_back(name);
 }
 
-void CardBase::OnDestroy() { engine::DOKill(transform()); }
+void CardBase::OnDestroy() {
+    engine::DOKill(transform());
+    if (_content) engine::Tween::Kill(_content);
+}
 
 }  // namespace SolitaireMarlune

@@ -117,6 +117,8 @@ public:
     CardData ToCardData() const { return {suit, rank, flip}; }
     std::string ToString() const;
 
+    // The drawn part of the card ("Content"), which the shake moves sideways.
+    engine::Transform* content() const { return _content; }
     engine::Transform* PuzzlePos() const { return _puzzlePos; }
     engine::Transform* PuzzleUpPos() const { return _puzzleUpPos; }
     engine::GameObject* frontShadow() const;
@@ -142,7 +144,9 @@ public:
 private:
     engine::Vector3 PointerWorld(const engine::PointerEventData& e) const;
     void SetTrigger(const std::string& name);
+    void PlayShakeMotion();
 
+    engine::Transform* _content = nullptr;
     engine::Transform* _puzzlePos = nullptr;
     engine::Transform* _puzzleUpPos = nullptr;
     std::vector<std::string> triggers_;

@@ -6,6 +6,8 @@
 #include "engine/audio/AudioManager.h"
 #include "engine/platform/Log.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
 #include "solitaire/CardAnchor.h"
 #include "solitaire/CardDeck.h"
 #include "solitaire/GamePlayControl.h"
@@ -62,12 +64,30 @@ void DealCardsAni::FillStock() {
     cardDeck->AddCards(cards, -1);
 }
 
+namespace {
+// A dealt card appears as it leaves the deal point: from transparent to opaque.
+void FadeIn(CardBase* card, float seconds) {
+    engine::CanvasGroup* group = card->canvasGroup();
+    if (!group) return;
+    engine::Tween::Kill(group);
+    engine::WeakRef<CardBase> self(card);
+    engine::Tween::To([group] { return group->alpha; }, [group](float a) { group->alpha = a; }, 1.0f, seconds)
+        .SetEase(engine::Ease::Linear)
+        .SetTarget(group)
+        .SetLink([self] { return self.Get() != nullptr; });
+}
+}  // namespace
+
 engine::Routine DealCardsAni::CardDeal() {
     const engine::Vector3 from = dealTrans ? dealTrans->position() : cardDeck->GetPosition();
     for (CardBase* c : deck) {
         c->Show(true);
         c->transform()->SetPosition(from);
         c->transform()->SetLocalScale({0.7f, 0.7f, 0.7f});
+        if (engine::CanvasGroup* group = c->canvasGroup()) {
+            engine::Tween::Kill(group);
+            group->alpha = 0;
+        }
         c->Flip(false, 0);
         c->HideShadows();
     }
@@ -93,6 +113,7 @@ engine::Routine DealCardsAni::CardDeal() {
             }
             card->SetHighestDepth();
             MoveCard(cardAnchorList[static_cast<std::size_t>(i)], card, 0.9615f, engine::Ease::OutQuad);
+            FadeIn(card, 0.05f);
             engine::DOScale(card->transform(), 1.0f, 0.08f);
             co_await engine::Wait::Seconds(0.02);
         }
@@ -121,6 +142,7 @@ engine::Routine DealCardsAni::DoDeal() {
                 CardBase* c = flying[i];
                 c->SetHighestDepth();
                 c->MoveTo(at, 0.7f, engine::Ease::OutCubic, i + 1 == flying.size(), false);
+                FadeIn(c, 0.05f);
                 engine::DOScale(c->transform(), 1.0f, 0.08f);
                 if ((i + 1) % 3 == 0) co_await engine::Wait::Seconds(0.025);
             }

@@ -283,6 +283,12 @@ void GamePlayControl::PlayShowHintAni(const std::vector<CardBase*>& cards, CardS
     if (cards.size() > 1) local.y -= 45.0f * static_cast<float>(cards.size() - 1);
     auto* parent = first->transform()->parent();
     uiHint->Show(true, isAuto);
+    // The frame is sized in table units, so it takes the table's scale (which the
+    // table's layout sets for the screen).
+    if (engine::Transform* hintParent = uiHint->transform()->parent()) {
+        const float parentScale = hintParent->lossyScale().x;
+        if (parentScale != 0) uiHint->transform()->SetLocalScale(transform()->lossyScale() / parentScale);
+    }
     uiHint->SetSize(static_cast<int>(CardBase::width),
                     static_cast<int>(CardBase::height + 90.0f * static_cast<float>(cards.size() - 1)));
     uiHint->SetPosition(parent ? parent->TransformPoint(local) : local);

@@ -97,12 +97,17 @@ std::vector<const Sheet*> ArtLibrary::SheetsUnder(std::string_view path) const {
 const Pixels& ArtLibrary::SheetPixels(std::string_view path) {
     if (auto it = pixels_.find(path); it != pixels_.end()) return it->second;
     static const Pixels kEmpty;
-    size_t index = 0;
-    while (index < sheets_.size() && sheets_[index].path != path) ++index;
-    if (index == sheets_.size()) {
+    if (!FindSheet(path)) {
         Log::Warning("No generated sprite sheet named ", path);
         return kEmpty;
     }
+    return pixels_.emplace(std::string(path), PaintSheet(path)).first->second;
+}
+
+Pixels ArtLibrary::PaintSheet(std::string_view path) const {
+    size_t index = 0;
+    while (index < sheets_.size() && sheets_[index].path != path) ++index;
+    if (index == sheets_.size()) return {};
     const Sheet& sheet = sheets_[index];
     Pixels px;
     px.width = sheet.width;
@@ -125,7 +130,7 @@ const Pixels& ArtLibrary::SheetPixels(std::string_view path) {
     }
     cairo_surface_flush(surface);
     cairo_surface_destroy(surface);
-    return pixels_.emplace(std::string(path), std::move(px)).first->second;
+    return px;
 }
 
 void ArtLibrary::InstallSpriteProvider() {

@@ -56,6 +56,8 @@ public:
     // The sheet's pixels, painted on the first call and kept for the run; an
     // unknown path gives an empty image.
     const Pixels& SheetPixels(std::string_view path);
+    // Paints the sheet afresh without keeping it (what SheetPixels does on its first call).
+    Pixels PaintSheet(std::string_view path) const;
     int PaintedSheetCount() const { return static_cast<int>(pixels_.size()); }
 
     // Lets the sprite sheets of the resource loader come from this library.

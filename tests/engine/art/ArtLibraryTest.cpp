@@ -2,6 +2,9 @@
 // and painted pixels that carry the drawing.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "engine/art/ArtLibrary.h"
@@ -92,6 +95,34 @@ TEST(ArtLibraryTest, SheetsAndSpritesNamedByTheGameExist) {
     EXPECT_LT(panel->border.x + panel->border.z, panel->width);
     EXPECT_LT(panel->border.y + panel->border.w, panel->height);
     EXPECT_EQ(ArtLibrary::Get().FindSprite("UI/Common", "no_such_sprite"), nullptr);
+}
+
+// A template naming a sprite the art does not paint would draw a blank image.
+TEST(ArtLibraryTest, EverySpriteATemplateNamesIsPainted) {
+    namespace fs = std::filesystem;
+    int named = 0;
+    for (const char* folder : {"GamePrefab", "UIPrefab"}) {
+        for (const auto& entry : fs::recursive_directory_iterator(fs::path(MARLUNE_ASSET_DIR) / folder)) {
+            if (entry.path().extension() != ".json") continue;
+            std::ifstream in(entry.path());
+            const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+            ASSERT_FALSE(doc.is_discarded()) << entry.path();
+            std::vector<const nlohmann::json*> todo{&doc};
+            while (!todo.empty()) {
+                const nlohmann::json* n = todo.back();
+                todo.pop_back();
+                if (n->is_object() && n->contains("sprite") && (*n)["sprite"].is_object()) {
+                    const std::string sheet = (*n)["sprite"].value("sheet", ""), name = (*n)["sprite"].value("name", "");
+                    EXPECT_NE(ArtLibrary::Get().FindSprite(sheet, name), nullptr)
+                        << entry.path().filename() << ": " << sheet << " / " << name;
+                    ++named;
+                }
+                if (n->is_structured())
+                    for (const auto& child : *n) todo.push_back(&child);
+            }
+        }
+    }
+    EXPECT_GE(named, 7);  // the card, its shadow and light, and the four empty piles
 }
 
 TEST(ArtLibraryTest, ProviderListsSheetsAndFoldersWithoutPainting) {
