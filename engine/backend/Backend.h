@@ -2,6 +2,15 @@
 // (frame pacing, raw input, presenting frames). The headless backend serves
 // tests, CI and --headless runs; the SDL backend opens a real window. Game code
 // never sees a backend.
+//
+// Adding a backend: give it its own folder beside the others (backend/headless:
+// no window; backend/sdl: the window and its input; backend/gl: the OpenGL
+// renderer the window draws with), derive from Backend below, and offer it to
+// app/ through a factory header that names none of its library's types (as
+// sdl/WindowBackend.h does), so nothing above the backend sees that library.
+// A backend that needs a library the engine does not link gets its own CMake
+// library (as the window's marlune_sdl builds from sdl/ and gl/), linked only by
+// the programs that open it.
 #pragma once
 
 #include <string>
