@@ -11,6 +11,7 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/WindowBackend.h"
 #include "engine/core/World.h"
+#include "engine/input/InputScript.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -129,22 +130,25 @@ int RunGame(const GameOptions& options) {
 
     // Sprites come from the generated art (layouts now, pixels when a window draws them).
     engine::art::ArtLibrary::InstallSpriteProvider();
+    engine::InputScript script;
+    if (!options.inputScript.empty() && !script.LoadFile(options.inputScript)) return 2;
     std::unique_ptr<engine::Backend> backend;
     if (!options.headless) {
-        backend = engine::CreateWindowBackend();
+        // A recorded window run steps its clock by the headless frame step, so
+        // that its replay meets every event in the same game state.
+        engine::WindowOptions window;
+        window.fixedStep = !options.recordInput.empty();
+        backend = options.recordInput.empty() ? engine::CreateWindowBackend() : engine::CreateWindowBackend(window);
         if (!backend) engine::Log::Info("No window backend in this build: running headless");
-        else if (!options.inputScript.empty()) engine::Log::Warning("--input-script is replayed in headless runs only");
     }
-    if (!backend) {
-        auto headless = std::make_unique<engine::HeadlessBackend>();
-        if (!options.inputScript.empty() && !headless->LoadScriptFile(options.inputScript)) return 2;
-        backend = std::move(headless);
-    }
+    if (!backend) backend = std::make_unique<engine::HeadlessBackend>();
     engine::Application app(std::move(backend));
     engine::AppConfig config;
     config.backend = backendConfig;
     config.maxFrames = options.frames;
     if (!app.Init(config)) return 1;
+    app.ReplayScript(std::move(script));
+    if (!options.recordInput.empty() && !app.RecordInput(options.recordInput)) return 2;
 
     // The first scene: the interface (with the loading screen), then the scheduler,
     // which runs the start-up chain when it starts.

@@ -10,7 +10,8 @@
 // sdl/WindowBackend.h does), so nothing above the backend sees that library.
 // A backend that needs a library the engine does not link gets its own CMake
 // library (as the window's marlune_sdl builds from sdl/ and gl/), linked only by
-// the programs that open it.
+// the programs that open it. Input scripts are replayed and recorded by the
+// application loop around PollEvents, so a new backend gets both for free.
 #pragma once
 
 #include <string>
