@@ -28,6 +28,13 @@
 
 namespace {
 
+// Who the game is, for the engine: its data folder's name, app id and version,
+// and the window's title.
+constexpr const char* kDataFolderName = "marlune-solitaire";
+constexpr const char* kAppId = "com.marlune.solitaire";
+constexpr const char* kAppVersion = "0.1.0";
+constexpr const char* kWindowTitle = "Marlune Solitaire";
+
 bool ParseSize(const std::string& text, int& w, int& h) {
     if (text.empty()) return true;
     return std::sscanf(text.c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0;
@@ -119,6 +126,8 @@ int RunGame(const GameOptions& options) {
     }
     backendConfig.fixedFrameSeconds = options.dt;
 
+    engine::Paths::SetApplication(kDataFolderName, kAppId, kAppVersion);
+    backendConfig.title = kWindowTitle;
     if (!options.dataDir.empty()) engine::Paths::SetDataFolder(options.dataDir);
     const std::string dataFolder = engine::Paths::DataFolder();
     std::error_code ec;
