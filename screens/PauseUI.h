@@ -8,6 +8,7 @@
 class PauseUI : public engine::CloneableComponent<PauseUI, UIBase> {
 public:
     void OnInit() override;
+    using UIBase::OnShow;  // keeps the overloads with parameters visible
     void OnShow() override;
     void OnAfterHide() override;
 };
