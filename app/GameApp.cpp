@@ -12,6 +12,7 @@
 #include "engine/backend/sdl/WindowBackend.h"
 #include "engine/core/World.h"
 #include "engine/platform/Device.h"
+#include "engine/input/InputScript.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -30,6 +31,13 @@
 #include "solitaire/TotalStats.h"
 
 namespace {
+
+// Who the game is, for the engine: its data folder's name, app id and version,
+// and the window's title.
+constexpr const char* kDataFolderName = "marlune-solitaire";
+constexpr const char* kAppId = "com.marlune.solitaire";
+constexpr const char* kAppVersion = "0.1.0";
+constexpr const char* kWindowTitle = "Marlune Solitaire";
 
 bool ParseSize(const std::string& text, int& w, int& h) {
     if (text.empty()) return true;
@@ -176,6 +184,8 @@ int RunGame(const GameOptions& options) {
     device.safeArea = {0, 0, static_cast<float>(backendConfig.width), static_cast<float>(backendConfig.height)};
     engine::Device::SetInfo(device);
 
+    engine::Paths::SetApplication(kDataFolderName, kAppId, kAppVersion);
+    backendConfig.title = kWindowTitle;
     if (!options.dataDir.empty()) engine::Paths::SetDataFolder(options.dataDir);
     const std::string dataFolder = engine::Paths::DataFolder();
     std::error_code ec;
@@ -190,17 +200,18 @@ int RunGame(const GameOptions& options) {
 
     // Sprites come from the generated art (layouts now, pixels when a window draws them).
     engine::art::ArtLibrary::InstallSpriteProvider();
+    engine::InputScript script;
+    if (!options.inputScript.empty() && !script.LoadFile(options.inputScript)) return 2;
     std::unique_ptr<engine::Backend> backend;
     if (!options.headless) {
-        backend = engine::CreateWindowBackend();
+        // A recorded window run steps its clock by the headless frame step, so
+        // that its replay meets every event in the same game state.
+        engine::WindowOptions window;
+        window.fixedStep = !options.recordInput.empty();
+        backend = options.recordInput.empty() ? engine::CreateWindowBackend() : engine::CreateWindowBackend(window);
         if (!backend) engine::Log::Info("No window backend in this build: running headless");
-        else if (!options.inputScript.empty()) engine::Log::Warning("--input-script is replayed in headless runs only");
     }
-    if (!backend) {
-        auto headless = std::make_unique<engine::HeadlessBackend>();
-        if (!options.inputScript.empty() && !headless->LoadScriptFile(options.inputScript)) return 2;
-        backend = std::move(headless);
-    }
+    if (!backend) backend = std::make_unique<engine::HeadlessBackend>();
     engine::Application app(std::move(backend));
     engine::AppConfig config;
     config.backend = backendConfig;
@@ -211,6 +222,8 @@ int RunGame(const GameOptions& options) {
         engine::PlayerPrefs::Close();
         return 1;
     }
+    app.ReplayScript(std::move(script));
+    if (!options.recordInput.empty() && !app.RecordInput(options.recordInput)) return 2;
 
     // The first scene: the interface (with the loading screen), then the scheduler,
     // which runs the start-up chain when it starts.

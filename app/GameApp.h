@@ -13,6 +13,7 @@ struct GameOptions {
     std::string dataDir;
     std::string stateJson;
     std::string inputScript;
+    std::string recordInput;
     std::string size;
     std::string screenshot;
 };

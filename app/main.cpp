@@ -19,13 +19,14 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", options.dataDir, "folder of the saved state (default $XDG_DATA_HOME/marlune-solitaire)");
     cli.add_option("--state-json", options.stateJson, "at exit, write a JSON snapshot of the observable state to FILE");
     cli.add_option("--input-script", options.inputScript,
-                   "headless: replay pointer events from FILE, one a line:\n"
+                   "replay pointer events from FILE, one a line:\n"
                    "  <frame> down <x> <y> | <frame> move <x> <y> | <frame> up <x> <y>\n"
                    "  <frame> back | <frame> focus <0|1> | <frame> quit\n"
                    "  (screen pixels, origin bottom-left; frame 1 is the first; '#' starts a comment)")
         ->check(CLI::ExistingFile);
     cli.add_option("--size", options.size, "screen size WxH (default 1080x1920 headless)");
     cli.add_option("--screenshot", options.screenshot, "write a PNG of the last frame to FILE (window backend)");
+    cli.add_option("--record-input", options.recordInput, "write this run's input to FILE as an input script");
     CLI11_PARSE(cli, argc, argv);
     return RunGame(options);
 }

@@ -7,6 +7,7 @@
 
 class HomeUI : public engine::CloneableComponent<HomeUI, UIBase> {
 public:
+    using UIBase::OnShow;  // keeps the overloads with parameters visible
     void OnShow() override;
     // Refreshes the feed button (shown once fish and the feeding tutorial allow it).
     void OnFishFeed();

@@ -15,6 +15,7 @@ public:
     bool mIsCanOpenPause = true;
 
     void OnInit() override;
+    using UIBase::OnShow;  // keeps the overloads with parameters visible
     void OnShow() override;
     void OnHide() override;
     // A deal is in play, the screen allows the pause panel and only the game panel shows.

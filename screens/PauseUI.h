@@ -16,6 +16,7 @@ public:
     std::string action;
 
     void OnInit() override;
+    using UIBase::OnShow;  // keeps the overloads with parameters visible
     void OnShow() override;
     void OnHide() override;
     void OnAfterHide() override;

@@ -102,6 +102,8 @@ void Application::Frame() {
     // 3. input
     events_.clear();
     backend_->PollEvents(events_);
+    script_.TakeFrame(frames_ + 1, events_);
+    recorder_.Record(frames_ + 1, events_);
     for (const InputEvent& e : events_) Dispatch(e);
     // 4. - 8.
     world.RunUpdate();
@@ -130,6 +132,7 @@ void Application::Shutdown() {
     RunAll(H().quitting);
     World::Get().BroadcastQuit();
     PlayerPrefs::Save();
+    recorder_.Close();
     backend_->Shutdown();
 }
 

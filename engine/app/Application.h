@@ -5,6 +5,7 @@
 //   2. fixed steps due this frame (zero or more), each followed by the
 //      routines waiting for a fixed step
 //   3. input: pointer and key events of this frame go to the event system
+//      (the backend's, then the input script's; recorded when a recorder is on)
 //   4. Update of every enabled component
 //   5. routines waiting for the next frame or for seconds resume; tasks continue
 //   6. tweens advance (completion callbacks run in the frame a tween ends)
@@ -25,6 +26,8 @@
 #include <vector>
 
 #include "engine/backend/Backend.h"
+#include "engine/input/InputRecorder.h"
+#include "engine/input/InputScript.h"
 
 namespace engine {
 
@@ -52,6 +55,11 @@ public:
     void Shutdown();
 
     Backend& backend() { return *backend_; }
+    // Replays a script's events in the frames it names, with any backend.
+    void ReplayScript(InputScript script) { script_ = std::move(script); }
+    // Writes this run's input to `path` as a script; call after Init (the
+    // recording names the screen size). False when the file cannot be written.
+    bool RecordInput(const std::string& path) { return recorder_.Open(path, backend_->ScreenSize()); }
     bool isFocused() const { return focused_; }
     void SetFocus(bool focus);
 
@@ -80,6 +88,8 @@ private:
     bool focused_ = true;
     float fixedAccumulator_ = 0;
     std::vector<InputEvent> events_;
+    InputScript script_;
+    InputRecorder recorder_;
 };
 
 }  // namespace engine

@@ -2,6 +2,16 @@
 // (frame pacing, raw input, presenting frames). The headless backend serves
 // tests, CI and --headless runs; the SDL backend opens a real window. Game code
 // never sees a backend.
+//
+// Adding a backend: give it its own folder beside the others (backend/headless:
+// no window; backend/sdl: the window and its input; backend/gl: the OpenGL
+// renderer the window draws with), derive from Backend below, and offer it to
+// app/ through a factory header that names none of its library's types (as
+// sdl/WindowBackend.h does), so nothing above the backend sees that library.
+// A backend that needs a library the engine does not link gets its own CMake
+// library (as the window's marlune_sdl builds from sdl/ and gl/), linked only by
+// the programs that open it. Input scripts are replayed and recorded by the
+// application loop around PollEvents, so a new backend gets both for free.
 #pragma once
 
 #include <string>
@@ -16,7 +26,7 @@ struct BackendConfig {
     int width = 1080;
     int height = 1920;
     float fixedFrameSeconds = 1.0f / 60;  // headless frame step
-    std::string title = "Marlune Solitaire";
+    std::string title;  // the window's title, given by the application
 };
 
 class Backend {

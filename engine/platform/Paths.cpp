@@ -14,13 +14,26 @@ std::string& Override() {
     return dir;
 }
 
+struct Application {
+    std::string folderName, appId, version;
+};
+
+Application& App() {
+    static Application app;
+    return app;
+}
+
+// Placeholders for a program that has not named itself (engine tests).
+std::string FolderName() { return App().folderName.empty() ? "engine-app" : App().folderName; }
+
 std::string DefaultDataFolder() {
+    const std::string name = FolderName();
     const char* xdg = std::getenv("XDG_DATA_HOME");
     // The XDG rules ignore a relative data home.
-    if (xdg && *xdg == '/') return std::string(xdg) + "/marlune-solitaire";
+    if (xdg && *xdg == '/') return std::string(xdg) + "/" + name;
     const char* home = std::getenv("HOME");
-    if (home && *home) return std::string(home) + "/.local/share/marlune-solitaire";
-    return "marlune-solitaire";
+    if (home && *home) return std::string(home) + "/.local/share/" + name;
+    return name;
 }
 
 }  // namespace
@@ -37,8 +50,12 @@ std::string Paths::DataFolder() {
 
 void Paths::SetDataFolder(const std::string& dir) { Override() = dir; }
 
-std::string Paths::AppVersion() { return "0.1.0"; }
+void Paths::SetApplication(const std::string& folderName, const std::string& appId, const std::string& version) {
+    App() = {folderName, appId, version};
+}
 
-std::string Paths::AppId() { return "com.marlune.solitaire"; }
+std::string Paths::AppVersion() { return App().version.empty() ? "0.0.0" : App().version; }
+
+std::string Paths::AppId() { return App().appId.empty() ? "engine.app" : App().appId; }
 
 }  // namespace engine

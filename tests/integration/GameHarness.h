@@ -35,6 +35,7 @@
 #include "framework/ScheduleManager.h"
 #include "framework/ui/UIScene.h"
 #include "solitaire/GamePlayControl.h"
+#include "tests/engine/EngineReset.h"
 
 namespace gametest {
 
@@ -175,12 +176,7 @@ private:
         backend_->Schedule(frame, e);
     }
     void Teardown() {
-        engine::World::Get().Clear();
-        engine::TweenManager::KillAll();
-        engine::Routines::StopAll();
-        engine::Scheduler::Reset();
-        engine::SingletonRegistry::ResetAll();
-        engine::Messenger::Bus().Clear();
+        enginetest::ResetEngine();
         engine::EventSystem::Get().Reset();
         app_.reset();
         backend_ = nullptr;

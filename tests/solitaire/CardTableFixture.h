@@ -35,6 +35,7 @@
 #include "solitaire/GamePlayControl.h"
 #include "solitaire/MoveHistory.h"
 #include "solitaire/MoveRule.h"
+#include "tests/engine/EngineReset.h"
 
 namespace cardtest {
 
@@ -85,12 +86,7 @@ protected:
         GameManager::Instance();
     }
     void TearDown() override {
-        engine::World::Get().Clear();
-        engine::TweenManager::KillAll();
-        engine::Routines::StopAll();
-        engine::Scheduler::Reset();
-        engine::SingletonRegistry::ResetAll();
-        engine::Messenger::Bus().Clear();
+        enginetest::ResetEngine();
         engine::PlayerPrefs::DeleteAll();
         app_.reset();
         engine::Time::Reset();

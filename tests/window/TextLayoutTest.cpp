@@ -1,7 +1,7 @@
 // Line breaking of window texts, with a measure of 10 pixels a character.
 #include <gtest/gtest.h>
 
-#include "engine/backend/sdl/TextRenderer.h"
+#include "engine/backend/gl/TextRenderer.h"
 
 namespace {
 

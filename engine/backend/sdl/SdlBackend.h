@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "engine/backend/sdl/GlRenderer.h"
+#include "engine/backend/gl/GlRenderer.h"
 #include "engine/backend/sdl/WindowBackend.h"
 
 struct SDL_Window;

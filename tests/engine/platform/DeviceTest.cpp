@@ -75,12 +75,17 @@ TEST_F(DeviceTest, DataFolderFollowsTheOverrideAndXdg) {
     const char* saved = std::getenv("XDG_DATA_HOME");
     std::string savedText = saved ? saved : "";
     ::setenv("XDG_DATA_HOME", (dir_ / "xdg").c_str(), 1);
-    EXPECT_EQ(Paths::DataFolder(), (dir_ / "xdg" / "marlune-solitaire").string());
-    EXPECT_TRUE(fs::is_directory(dir_ / "xdg" / "marlune-solitaire"));
+    // The application names its folder; until it does, the engine's placeholder serves.
+    EXPECT_EQ(Paths::DataFolder(), (dir_ / "xdg" / "engine-app").string());
+    Paths::SetApplication("some-game", "org.example.somegame", "2.3.4");
+    EXPECT_EQ(Paths::DataFolder(), (dir_ / "xdg" / "some-game").string());
+    EXPECT_TRUE(fs::is_directory(dir_ / "xdg" / "some-game"));
     if (saved) ::setenv("XDG_DATA_HOME", savedText.c_str(), 1); else ::unsetenv("XDG_DATA_HOME");
 
-    EXPECT_EQ(Paths::AppVersion(), "0.1.0");
-    EXPECT_EQ(Paths::AppId(), "com.marlune.solitaire");
+    EXPECT_EQ(Paths::AppVersion(), "2.3.4");
+    EXPECT_EQ(Paths::AppId(), "org.example.somegame");
+    Paths::SetApplication("", "", "");
+    EXPECT_EQ(Paths::AppId(), "engine.app");
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UISystem.h"
+#include "tests/engine/EngineReset.h"
 
 namespace uitest {
 
@@ -47,12 +48,7 @@ public:
     }
     ~Harness() {
         ReleaseTouch();
-        engine::World::Get().Clear();
-        engine::TweenManager::KillAll();
-        engine::Routines::StopAll();
-        engine::Scheduler::Reset();
-        engine::SingletonRegistry::ResetAll();
-        engine::Messenger::Bus().Clear();
+        enginetest::ResetEngine();
         engine::EventSystem::Get().Reset();
         engine::EventSystem::Get().SetBackKeyHandler(nullptr);
         engine::Template::ClearCache();

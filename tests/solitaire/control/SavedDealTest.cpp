@@ -6,6 +6,7 @@
 #include "ControlFixture.h"
 #include "data/DataStorage.h"
 #include "solitaire/TotalStats.h"
+#include "tests/engine/EngineReset.h"
 
 namespace controltest {
 namespace {
@@ -68,12 +69,7 @@ protected:
         fs::create_directories(killed);
         for (const char* f : {"prefs.sqlite", "prefs.sqlite-wal"})
             if (fs::exists(dir_ / f)) fs::copy_file(dir_ / f, killed / f, fs::copy_options::overwrite_existing);
-        engine::World::Get().Clear();
-        engine::TweenManager::KillAll();
-        engine::Routines::StopAll();
-        engine::Scheduler::Reset();
-        engine::SingletonRegistry::ResetAll();
-        engine::Messenger::Bus().Clear();
+        enginetest::ResetEngine();
         ASSERT_TRUE(engine::PlayerPrefs::Open((killed / "prefs.sqlite").string()));
         app_.reset();
         ControlTable::SetUp();

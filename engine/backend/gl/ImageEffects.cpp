@@ -1,4 +1,4 @@
-#include "engine/backend/sdl/ImageEffects.h"
+#include "engine/backend/gl/ImageEffects.h"
 
 #include <algorithm>
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/backend/sdl/GlUtil.h"
+#include "engine/backend/gl/GlUtil.h"
 #include "engine/render/RenderList.h"
 
 namespace engine::gl {

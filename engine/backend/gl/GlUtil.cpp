@@ -1,4 +1,4 @@
-#include "engine/backend/sdl/GlUtil.h"
+#include "engine/backend/gl/GlUtil.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "engine/backend/sdl/TextRenderer.h"
+#include "engine/backend/gl/TextRenderer.h"
 
 #include <SDL2/SDL_ttf.h>
 

@@ -1,4 +1,4 @@
-#include "engine/backend/sdl/GlRenderer.h"
+#include "engine/backend/gl/GlRenderer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/backend/sdl/GlUtil.h"
-#include "engine/backend/sdl/ImageEffects.h"
-#include "engine/backend/sdl/TextRenderer.h"
+#include "engine/backend/gl/GlUtil.h"
+#include "engine/backend/gl/ImageEffects.h"
+#include "engine/backend/gl/TextRenderer.h"
 #include "engine/render/RenderList.h"
 
 namespace engine::gl {
