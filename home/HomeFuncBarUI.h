@@ -18,6 +18,7 @@ public:
     int mFirstLevelType = -1;  // the level type of the first deal launched in this run
 
     void OnInit() override;
+    using UIBase::OnShow;  // keeps the overloads with parameters visible
     void OnShow() override;
     void OnHide() override;
     void OnDestroy() override;

@@ -14,6 +14,7 @@ public:
     int lastScore = 0, lastMoves = 0, lastSeconds = 0;
 
     void OnInit() override;
+    using UIBase::OnShow;  // keeps the overloads with parameters visible
     void OnShow() override;
     void OnAfterHide() override;
     bool OnBack() override;
