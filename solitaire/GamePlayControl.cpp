@@ -29,6 +29,7 @@
 #include "solitaire/SolvableData.h"
 #include "solitaire/TotalStats.h"
 #include "engine/render/Camera.h"
+#include "engine/routine/Background.h"
 #include "solitaire/CardComponents.h"
 #include "solitaire/CardAnchor.h"
 #include "solitaire/CardBase.h"
@@ -613,6 +614,49 @@ bool GamePlayControl::CheckHaveNextMove() {
 
 void GamePlayControl::NoMoreMove(bool isAuto) {
     if ((uiAutoComplete && uiAutoComplete->IsShow()) || isWin) return;
+    // The quick search above knows only some kinds of move (not a foundation card
+    // brought back down for a waste card, nor part of a run): the table counts as
+    // dead only once the solver has proved that no sequence of legal moves wins it.
+    // It works on a copy of the table on the engine's worker, so the frame never
+    // waits; its answer comes back on the main thread.
+    const bool draw3 = ClientManager::Instance().mSettingData.draw3 == 1;
+    TableSolver::Table table = SmartMoveSearch::Capture(draw3);
+    std::string key = table.Key();
+    if (key == deadKey_) {
+        if (deadPending_) {
+            deadAuto_ = deadAuto_ && isAuto;
+        } else if (deadVerdict_ == TableSolver::Verdict::NotWinnable) {
+            OnTableDead(isAuto);
+        }
+        return;
+    }
+    deadKey_ = key;
+    deadPending_ = true;
+    deadAuto_ = isAuto;
+    deadVerdict_ = TableSolver::Verdict::Unknown;
+    engine::WeakRef<GamePlayControl> self(this);
+    engine::Background::Run<TableSolver::Result>(
+        [table = std::move(table), budget = deadTableNodeBudget] { return TableSolver::Solve(table, budget); },
+        [self, key = std::move(key)](TableSolver::Result result) {
+            if (auto* c = self.Get()) c->OnDeadVerdict(key, result);
+        });
+}
+
+void GamePlayControl::OnDeadVerdict(const std::string& key, TableSolver::Result result) {
+    if (key != deadKey_) return;  // asked again about another table meanwhile
+    deadPending_ = false;
+    deadVerdict_ = result.verdict;
+    engine::Log::Info("No quick move left; the solver finds the table ", TableSolver::VerdictName(result.verdict),
+                      " (", result.nodes, " positions)");
+    if (result.verdict != TableSolver::Verdict::NotWinnable) return;
+    // Only the table that was proved dead, and only while nothing has changed it.
+    const bool draw3 = ClientManager::Instance().mSettingData.draw3 == 1;
+    if (SmartMoveSearch::Capture(draw3).Key() != key) return;
+    if ((uiAutoComplete && uiAutoComplete->IsShow()) || isWin) return;
+    OnTableDead(deadAuto_);
+}
+
+void GamePlayControl::OnTableDead(bool isAuto) {
     auto& gm = GameManager::Instance();
     gm.GameData().deadTimes += 1;
     engine::Log::Info("game_dead unsolve_data: ", GetGameLayoutData());
@@ -738,6 +782,7 @@ bool GamePlayControl::CheckGamePoint() {
     if (isWin || autoPlaying || gameInit) return false;
     for (CardAnchor* column : cardAnchorList)
         if (column->HaveUnflipCard()) return false;
+    if (!AutoCompletePlayable()) return false;
     if (ClientManager::Instance().mSettingData.autoFollow == 1) {
         ToAutoPlay();
     } else if (uiAutoComplete) {
@@ -762,8 +807,19 @@ void GamePlayControl::ShowAutoComplete() {
     ResetAutoHintCardTimer();
 }
 
+bool GamePlayControl::AutoCompletePlayable() const {
+    // Auto-complete takes each next card from wherever it lies; it may do so only
+    // when legal play could take the same cards in the same order (in draw 3 a
+    // stock or waste card must be one the draw cycle brings to the waste's top).
+    // Otherwise the table is left to the player.
+    const bool draw3 = ClientManager::Instance().mSettingData.draw3 == 1;
+    return TableSolver::AutoCompletePlayable(SmartMoveSearch::Capture(draw3));
+}
+
 void GamePlayControl::ToAutoPlay() {
     if (autoPlaying || isWin) return;
+    // The table may have changed while the prompt was up.
+    if (!AutoCompletePlayable()) return;
     SaveHistory();
     if (!autoPlaying) cardCombo = 0;
     autoPlaying = true;

@@ -21,6 +21,7 @@
 #include "engine/time/CalendarClock.h"
 #include "solitaire/CardFollow.h"
 #include "solitaire/CardSolvableRound.h"
+#include "solitaire/TableSolver.h"
 
 class UIHint;
 class UIAutoComplete;
@@ -77,6 +78,13 @@ public:
     bool CheckGamePoint();
     bool CheckHaveNextMove();
     void NoMoreMove(bool isAuto);
+    // Positions the solver may enter before it gives up on proving a table dead
+    // (a fraction of a second on the worker).
+    std::uint64_t deadTableNodeBudget = 150'000;
+    // The solver's last answer for the table on which NoMoreMove was last asked
+    // (Unknown while it is still working, or before any question).
+    TableSolver::Verdict LastDeadVerdict() const { return deadPending_ ? TableSolver::Verdict::Unknown : deadVerdict_; }
+    bool DeadCheckPending() const { return deadPending_; }
     void PlayComboSound(CardSlot* cardSlot, CardBase* card);
     void CheckPlayComboEvent(int combo);
     void AddComboEventTimes();
@@ -146,6 +154,8 @@ public:
                                                 bool sameSuit);
     void ShowAutoComplete();
     void ToAutoPlay();
+    // Whether auto-complete would play every remaining card by a legal move.
+    bool AutoCompletePlayable() const;
 
     // --- the saved deal ---
     void SaveHistory();
@@ -178,6 +188,14 @@ private:
     std::string savedHistoryJson_;   // the undo history that led to the saved table (this run only)
     void MakeDefaultLayout();
     std::uint64_t leftHandListener_ = 0;
+    // The dead-table question: the table it was asked on, whether the solver is still
+    // working on it, whether only automatic requests asked, and its answer.
+    void OnDeadVerdict(const std::string& key, TableSolver::Result result);
+    void OnTableDead(bool isAuto);
+    std::string deadKey_;
+    bool deadPending_ = false;
+    bool deadAuto_ = true;
+    TableSolver::Verdict deadVerdict_ = TableSolver::Verdict::Unknown;
 };
 
 }  // namespace SolitaireMarlune

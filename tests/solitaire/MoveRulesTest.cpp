@@ -34,16 +34,45 @@ TEST_F(MoveRules, TapPrefersFoundationThenLowestColumn) {
     EXPECT_EQ(h9->slot, Pile(7));
 }
 
-TEST_F(MoveRules, KingAndAceMoveToOtherEmptyPiles) {
-    Put(7, "+S13");
-    Put(0, "+D1");
+// A tap never sends a pile's bottom card to an empty pile of the same kind: that
+// would count a move and change nothing a player can see.
+struct EmptyTargetCase {
+    const char* name;
+    std::vector<std::pair<int, const char*>> piles;
+    const char* tap;
+    int target;  // where the tap sends the card (-1: nowhere, the tap is refused)
+};
+
+void PrintTo(const EmptyTargetCase& c, std::ostream* os) { *os << c.name; }
+
+class TapToEmptyPile : public CardTable, public ::testing::WithParamInterface<EmptyTargetCase> {};
+
+TEST_P(TapToEmptyPile, OnlyAMoveThatChangesTheTableCounts) {
+    const EmptyTargetCase& c = GetParam();
+    for (auto& [pile, text] : c.piles) Put(pile, text);
     Layout();
+    CardBase* card = Card(c.tap[1], std::stoi(std::string(c.tap + 2)));
+    CardSlot* source = card->slot;
     CardSlot* target = nullptr;
-    ASSERT_TRUE(MoveRule::Instance().TestSmartMove({Card('S', 13)}, Pile(7), target));
-    EXPECT_EQ(target, Pile(8));
-    ASSERT_TRUE(MoveRule::Instance().TestSmartMove({Card('D', 1)}, Pile(0), target));
-    EXPECT_EQ(target, Pile(1));
+    const bool found = MoveRule::Instance().TestSmartMove(source->PopTapCards(card, false), source, target);
+    EXPECT_EQ(found ? target->anchorIndex() : -1, c.target);
+    source->OnTapCard(card);
+    Settle();
+    EXPECT_EQ(MoveHistory::Instance().Count(), c.target >= 0 ? 1 : 0);
+    EXPECT_EQ(GameManager::Instance().GameData().moveNum, c.target >= 0 ? 1 : 0);
+    EXPECT_EQ(card->slot->anchorIndex(), c.target >= 0 ? c.target : source->anchorIndex());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TapToEmptyPile,
+    ::testing::Values(EmptyTargetCase{"KingAtTheBottomStays", {{7, "+S13"}}, "+S13", -1},
+                      EmptyTargetCase{"KingRunAtTheBottomStays", {{7, "+S13 +H12"}}, "+S13", -1},
+                      EmptyTargetCase{"KingOverOtherCardsMoves", {{7, "-D2 +S13"}}, "+S13", 8},
+                      EmptyTargetCase{"AceAloneOnAFoundationStays", {{0, "+D1"}}, "+D1", -1},
+                      EmptyTargetCase{"AceInAColumnGoesUp", {{7, "-S4 +D1"}}, "+D1", 0},
+                      EmptyTargetCase{"KingStillGoesToAFoundation", {{8, "+D13"}, {2, "+D1 +D2 +D3 +D4 +D5 +D6 +D7 +D8 +D9 +D10 +D11 +D12"}},
+                                      "+D13", 2}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MoveRules, RefusedTapShakesCountsAndRecordsNothing) {
     Put(7, "+D8 +S7");
