@@ -799,6 +799,7 @@ void GamePlayControl::ShowAutoComplete() {
     if (!uiAutoComplete) return;
     uiAutoComplete->Show(true, [this](bool ok) {
         if (!ok) return;
+        autoPlayOrder_.clear();  // the developer's shortcut takes the cards as they come
         if (!autoPlaying) cardCombo = 0;
         autoPlaying = true;
         engine::Routines::Start(this, DoAutoPlaying());
@@ -808,18 +809,24 @@ void GamePlayControl::ShowAutoComplete() {
 }
 
 bool GamePlayControl::AutoCompletePlayable() const {
-    // Auto-complete takes each next card from wherever it lies; it may do so only
-    // when legal play could take the same cards in the same order (in draw 3 a
-    // stock or waste card must be one the draw cycle brings to the waste's top).
-    // Otherwise the table is left to the player.
+    // Auto-complete takes each card straight from where it lies; it may do so only
+    // for cards that legal play could take in the same order (in draw 3 a stock or
+    // waste card must be one the draw cycle brings to the waste's top). Otherwise
+    // the table is left to the player.
     const bool draw3 = ClientManager::Instance().mSettingData.draw3 == 1;
     return TableSolver::AutoCompletePlayable(SmartMoveSearch::Capture(draw3));
 }
 
 void GamePlayControl::ToAutoPlay() {
     if (autoPlaying || isWin) return;
-    // The table may have changed while the prompt was up.
-    if (!AutoCompletePlayable()) return;
+    // Planned on the table as it is now: it may have changed while the prompt was up.
+    const bool draw3 = ClientManager::Instance().mSettingData.draw3 == 1;
+    auto order = TableSolver::AutoCompleteOrder(SmartMoveSearch::Capture(draw3));
+    if (!order) {
+        engine::Log::Info("Auto-complete cannot finish this table by legal moves; it is left to the player");
+        return;
+    }
+    autoPlayOrder_ = std::move(*order);
     SaveHistory();
     if (!autoPlaying) cardCombo = 0;
     autoPlaying = true;
@@ -832,9 +839,16 @@ engine::Routine GamePlayControl::DoAutoPlaying() {
     cardCombo = 0;
     co_await engine::Wait::Seconds(0.24);
     int soundIndex = 0;
+    std::size_t planned = 0;
     auto& rule = MoveRule::Instance();
     while (!isWin) {
-        CardBase* card = rule.FindNextFinishCard();
+        CardBase* card = nullptr;
+        if (autoPlayOrder_.empty()) {
+            card = rule.FindNextFinishCard();
+        } else if (planned < autoPlayOrder_.size()) {
+            const int code = autoPlayOrder_[planned];
+            card = rule.FindCard(code % 13 + 1, static_cast<CardSuit>(code / 13));
+        }
         if (!card) {
             CheckGameWin();
             if (!isWin) co_await engine::Wait::Seconds(0.1);
@@ -862,6 +876,7 @@ engine::Routine GamePlayControl::DoAutoPlaying() {
             site->SetCardMoveAddSpeed(std::min(site->cardMoveAddSpeed() + 0.1f, 0.5f));
             if (soundIndex % 3 == 0) PlayComboSound(site, card);
             ++soundIndex;
+            ++planned;
         }
         co_await engine::Wait::Seconds(0.1);
     }

@@ -192,6 +192,7 @@ private:
     // working on it, whether only automatic requests asked, and its answer.
     void OnDeadVerdict(const std::string& key, TableSolver::Result result);
     void OnTableDead(bool isAuto);
+    std::vector<int> autoPlayOrder_;  // the cards auto-complete plays, in order (suit * 13 + rank - 1)
     std::string deadKey_;
     bool deadPending_ = false;
     bool deadAuto_ = true;

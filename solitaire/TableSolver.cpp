@@ -490,39 +490,53 @@ TableSolver::Result TableSolver::Solve(const Table& table, std::uint64_t nodeBud
     return result;
 }
 
-bool TableSolver::AutoCompletePlayable(const Table& table) {
-    if (!Valid(table)) return false;
+std::optional<std::vector<int>> TableSolver::AutoCompleteOrder(const Table& table) {
+    if (!Valid(table)) return std::nullopt;
     std::array<int, 4> found = table.foundation;
     std::array<std::vector<int>, 7> columns = table.columns;
     std::vector<int> talon = table.talon;
     int waste = table.waste;
-    for (int rank = 1; rank <= kRanks; ++rank) {
-        for (int suit = 0; suit < kSuits; ++suit) {
-            if (found[suit] >= rank) continue;
-            const int card = CardOf(suit, rank);
-            if (found[suit] != rank - 1) return false;  // its foundation misses a lower card
-            bool played = false;
+    std::vector<int> order;
+    auto done = [&] {
+        for (int f : found)
+            if (f != kRanks) return false;
+        return true;
+    };
+    while (!done()) {
+        // Each suit's next card, lowest rank first, suits in their order.
+        int next[kSuits];
+        for (int s = 0; s < kSuits; ++s) next[s] = s;
+        std::stable_sort(next, next + kSuits, [&](int a, int b) { return found[a] < found[b]; });
+        bool played = false;
+        for (int suit : next) {
+            if (found[suit] == kRanks) continue;
+            const int card = CardOf(suit, found[suit] + 1);
             for (auto& column : columns) {
-                auto it = std::find(column.begin(), column.end(), card);
-                if (it == column.end()) continue;
-                if (it + 1 != column.end()) return false;  // cards still lie on it
-                column.pop_back();
-                played = true;
-                break;
+                if (!column.empty() && column.back() == card) {
+                    column.pop_back();
+                    played = true;
+                    break;
+                }
             }
             if (!played) {
                 auto it = std::find(talon.begin(), talon.end(), card);
-                if (it == talon.end()) return false;  // not on the table: the suit can never be finished
                 const int i = static_cast<int>(it - talon.begin());
-                const std::uint64_t mask = ReachableTalon(table.draw3, waste, static_cast<int>(talon.size()));
-                if (!((mask >> i) & 1u)) return false;
-                talon.erase(it);
-                waste = i;
+                if (it != talon.end() &&
+                    ((ReachableTalon(table.draw3, waste, static_cast<int>(talon.size())) >> i) & 1u)) {
+                    talon.erase(it);
+                    waste = i;
+                    played = true;
+                }
             }
-            found[suit] = rank;
+            if (played) {
+                found[suit] += 1;
+                order.push_back(card);
+                break;
+            }
         }
+        if (!played) return std::nullopt;
     }
-    return true;
+    return order;
 }
 
 const char* TableSolver::VerdictName(Verdict verdict) {

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,12 +47,13 @@ public:
     // are absent never reach the foundations, so such a table is never won.
     static Result Solve(const Table& table, std::uint64_t nodeBudget);
 
-    // True when auto-complete's order (the lowest rank missing from the foundations,
-    // spades, hearts, clubs, diamonds within a rank) plays every remaining card by
-    // a legal move: a column card only once it is the column's top card, a waste
-    // or stock card only when drawing (and recycling) can bring it to the waste's
-    // top, and every card onto the foundation of its suit.
-    static bool AutoCompletePlayable(const Table& table);
+    // The cards auto-complete plays, in its order: each time the first card, by
+    // rank and then spades, hearts, clubs, diamonds, that fits its foundation and
+    // that legal play can reach (a column's top card; a waste or stock card that
+    // drawing, and recycling, brings to the waste's top). Nothing when no such card
+    // is left before all 52 are on the foundations: auto-complete cannot finish it.
+    static std::optional<std::vector<int>> AutoCompleteOrder(const Table& table);
+    static bool AutoCompletePlayable(const Table& table) { return AutoCompleteOrder(table).has_value(); }
 
     static const char* VerdictName(Verdict verdict);
 };
