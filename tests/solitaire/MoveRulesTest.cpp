@@ -210,3 +210,63 @@ TEST_F(MoveRules, PressIgnoredWhileStockHoldsCardsOrTableIsBusy) {
 
 }  // namespace
 }  // namespace cardtest
+
+namespace cardtest {
+namespace {
+
+// Draws, recycles and undos in a seeded order: after every step the waste shows its
+// top card on the right, the one below in the centre and every older card at the left.
+class WasteReplay : public CardTable, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        draw3_ = GetParam();
+        CardTable::SetUp();
+    }
+};
+
+TEST_P(WasteReplay, EveryStepLeavesTheFanInPlace) {
+    auto* deck = MoveRule::Instance().GetCardDeck();
+    auto* waste = MoveRule::Instance().GetCardDraw();
+    for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+        deck->Clear();
+        waste->Clear();
+        MoveHistory::Instance().Clear();
+        Put(6, "-C5 -D6 -H7 -S2 -S3 -H9 -D11 -C1");
+        Layout();
+        auto next = [&seed] {
+            seed = seed * 1103515245u + 12345u;
+            return (seed >> 16) % 3;
+        };
+        const std::uint32_t first = seed;
+        for (int step = 0; step < 120; ++step) {
+            std::string what;
+            if (next() == 0 && MoveHistory::Instance().Count() > 0) {
+                ctrl_->UndoMove();
+                what = "undo";
+            } else if (deck->Count() > 0) {
+                deck->OnTapCard(deck->GetTopCard());
+                what = "draw";
+            } else {
+                deck->OnPress();
+                what = "recycle";
+            }
+            Settle();
+            const std::size_t n = waste->cardStack.size();
+            for (std::size_t i = 0; i < n; ++i) {
+                engine::Vector3 want = waste->leftSlot;
+                if (i + 1 == n) want = waste->rightSlot;
+                else if (i + 2 == n) want = waste->centerSlot;
+                ASSERT_EQ(waste->cardStack[i]->GetPosition(), want)
+                    << "seed " << first << " step " << step << " (" << what << "): card " << i << " of " << n << " "
+                    << waste->cardStack[i]->ToString();
+            }
+        }
+        seed = first;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DrawModes, WasteReplay, ::testing::Values(0, 1),
+                         [](const auto& info) { return info.param ? std::string("Draw3") : std::string("Draw1"); });
+
+}  // namespace
+}  // namespace cardtest
