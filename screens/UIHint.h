@@ -1,5 +1,5 @@
-// The hint frame of the game screen. So far: placing it (world position) and
-// showing or hiding it.
+// The hint frame of the game screen. So far: placing it (world position), sizing
+// it, and showing or hiding it.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -8,6 +8,8 @@
 class UIHint : public engine::Component {
 public:
     void SetPosition(engine::Vector3 world);
+    // Sizes the frame to cover the hinted cards (board units).
+    void SetSize(float width, float height);
     // Shows or hides the frame; `immediately` skips any fade.
     void Show(bool show, bool immediately);
     bool WantsUpdate() const override { return false; }

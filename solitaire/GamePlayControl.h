@@ -18,9 +18,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/routine/Routine.h"
+#include "engine/routine/Task.h"
 #include "engine/time/CalendarClock.h"
 #include "solitaire/CardFollow.h"
 #include "solitaire/CardSolvableRound.h"
+#include "solitaire/HintMoveCtrl.h"
 #include "solitaire/TableSolver.h"
 
 class UIHint;
@@ -105,6 +107,7 @@ public:
     UIAutoComplete* uiAutoComplete = nullptr;
     DealCardsAni* dealCardAni = nullptr;
     CardFollow cardFollow;
+    HintMoveCtrl hintCtrl;
     engine::LocalDateTime gameDateTime;  // the day the deal in play was dealt (date fields only)
     std::vector<CardBase*> hintCards;
     bool hintAnimLoop = false;
@@ -140,6 +143,13 @@ public:
     bool ShowSmartMoveHint(bool isAuto, bool onlyForTest);
     void PlayShiningHintAni(float width, float height, float x, float y, float z, bool isAuto);
     void SetAutoHintSwitch(bool isOn);
+    // The settings panel's switch: as SetAutoHintSwitch, and the analytics user property.
+    void SettingAutoHintSwitch(bool isOn);
+    // Ends the prop guide's endless hint at the player's next card tap.
+    engine::Task<void> FinishHintGuide();
+    // Card looks: a new card style for every card (fronts and backs), a new back.
+    void ChangeStyle(int index);
+    void ChangeCardBackAsDifferentType();
     void OnContinueGame();
     // Stops the idle routine and starts it again under its tag.
     void RestartHintTimer();
@@ -192,6 +202,8 @@ private:
     // working on it, whether only automatic requests asked, and its answer.
     void OnDeadVerdict(const std::string& key, TableSolver::Result result);
     void OnTableDead(bool isAuto);
+    // Canvases the prop guide put on the frame and the hinted cards, removed by FinishHintGuide.
+    std::vector<engine::WeakRef<engine::Component>> liftedCanvases_;
     std::vector<int> autoPlayOrder_;  // the cards auto-complete plays, in order (suit * 13 + rank - 1)
     std::string deadKey_;
     bool deadPending_ = false;
