@@ -82,7 +82,8 @@ public:
     void NoMoreMove(bool isAuto);
     // Positions the solver may enter before it gives up on proving a table dead
     // (a fraction of a second on the worker).
-    std::uint64_t deadTableNodeBudget = 150'000;
+    static constexpr std::uint64_t kDeadTableNodeBudget = 150'000;
+    std::uint64_t deadTableNodeBudget = kDeadTableNodeBudget;
     // The solver's last answer for the table on which NoMoreMove was last asked
     // (Unknown while it is still working, or before any question).
     TableSolver::Verdict LastDeadVerdict() const { return deadPending_ ? TableSolver::Verdict::Unknown : deadVerdict_; }
