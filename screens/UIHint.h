@@ -8,9 +8,14 @@
 class UIHint : public engine::Component {
 public:
     void SetPosition(engine::Vector3 world);
-    // Sizes the frame to cover the hinted cards (board units).
+    // Sizes the frame to cover hinted cards of this total size (board units): the
+    // template's frame fits one card with its border, and grows by the difference.
     void SetSize(float width, float height);
     // Shows or hides the frame; `immediately` skips any fade.
     void Show(bool show, bool immediately);
     bool WantsUpdate() const override { return false; }
+
+private:
+    bool haveBase_ = false;
+    engine::Vector2 baseSize_{};
 };
