@@ -5,14 +5,21 @@
 #include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/Utils.h"
+#include "solitaire/CardBase.h"
 
 bool UIHint::IsShowing() const { return gameObject()->activeSelf(); }
 
 void UIHint::SetPosition(engine::Vector3 world) { transform()->SetPosition(world); }
 
-void UIHint::SetSize(int width, int height) {
-    if (auto* rt = dynamic_cast<engine::RectTransform*>(transform()))
-        rt->SetSizeDelta({static_cast<float>(width + kFrameMargin), static_cast<float>(height + kFrameMargin)});
+void UIHint::SetSize(float width, float height) {
+    auto* rect = dynamic_cast<engine::RectTransform*>(transform());
+    if (!rect) return;
+    if (!haveBase_) {
+        baseSize_ = rect->sizeDelta();
+        haveBase_ = true;
+    }
+    using SolitaireMarlune::CardBase;
+    rect->SetSizeDelta({baseSize_.x + width - CardBase::width, baseSize_.y + height - CardBase::height});
 }
 
 void UIHint::Activate() {

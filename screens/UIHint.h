@@ -13,15 +13,15 @@
 class UIHint : public engine::CloneableComponent<UIHint> {
 public:
     static constexpr float kFirstDealAutoDelay = 1.0f;
-    static constexpr int kFrameMargin = 44;  // the frame reaches this far around the cards
 
     // The frame object is active (a show that still waits does not count).
     bool IsShowing() const;
     // A show is waiting for its delay.
     bool IsPending() const { return pending_; }
     void SetPosition(engine::Vector3 world);
-    // The frame's size: the given size plus the margin in each direction.
-    void SetSize(int width, int height);
+    // Sizes the frame to cover hinted cards of this total size (table units): the
+    // template's frame fits one card with its border, and grows by the difference.
+    void SetSize(float width, float height);
     // Shows (`s`) or hides the frame; `isAuto` marks a hint of the idle timer.
     void Show(bool s, bool isAuto);
     // Switches the frame's shine on or off.
@@ -34,4 +34,6 @@ private:
     bool pending_ = false;
     bool shining_ = false;
     std::uint64_t showToken_ = 0;  // a delayed show runs only while this has not changed
+    bool haveBase_ = false;
+    engine::Vector2 baseSize_{};
 };

@@ -139,6 +139,8 @@ bool CardDraw::OnDropCard(CardBase* card) {
 }
 
 void CardDraw::OnReverseMove(const CardList& cards, bool /*flip*/, int index, bool /*cardFlip*/) {
+    // The cards of the last draw are no longer the ones on top.
+    tempCardBaseList.clear();
     CollapseCards(static_cast<int>(cards.size()));
     for (CardBase* c : cards) c->Flip(true, 2);
     moveCtrl->SmartMove(cards, nullptr, -1, 0.8f, engine::Ease::OutCirc, false);
@@ -147,6 +149,7 @@ void CardDraw::OnReverseMove(const CardList& cards, bool /*flip*/, int index, bo
 }
 
 void CardDraw::ReverseMove(const Move& move) {
+    tempCardBaseList.clear();
     CardSlot::ReverseMove(move);
     ExpandCards();
 }
@@ -160,6 +163,7 @@ void CardDraw::RecycleCards() {
     }
     MoveHistory::Instance().Add(Move::CreateMove(5, 6, Count(), false, 0, false, -1, true));
     cardStack.clear();
+    tempCardBaseList.clear();
 }
 
 void CardDraw::Update() {

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "data/ClientManager.h"
+#include "data/CommonEvent.h"
 #include "data/GameEvent.h"
 #include "effects/HelperTips.h"
 #include "engine/audio/AudioManager.h"
@@ -30,6 +31,10 @@
 #include "solitaire/SolvableData.h"
 #include "solitaire/TotalStats.h"
 #include "engine/render/Camera.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "services/TAEvent.h"
+#include "engine/routine/Background.h"
 #include "solitaire/CardComponents.h"
 #include "solitaire/CardAnchor.h"
 #include "solitaire/CardBase.h"
@@ -43,6 +48,7 @@
 namespace SolitaireMarlune {
 
 using Assets::Scripts::Game::Logic::GameManager;
+using Assets::Scripts::Utilities::Event::CommonEvent;
 using Assets::Scripts::Utilities::Event::GameEvent;
 
 namespace {
@@ -50,7 +56,25 @@ engine::WeakRef<GamePlayControl> gControl;
 constexpr int kComboTimerId = 1;
 constexpr int kHintLoopTimerId = 2;
 constexpr const char* kHintTimerTag = "checkHintTimer";
-constexpr float kPlayerHintSeconds = 1.0f;
+
+// Gives the object its own canvas on a sorting layer, so that it draws (and, when
+// asked, takes touches) above a guide's mask; returns what was added.
+std::vector<engine::Component*> AddCanvas(engine::GameObject* go, const std::string& layer, int order,
+                                          bool touches) {
+    std::vector<engine::Component*> added;
+    if (!go) return added;
+    auto* canvas = go->GetComponent<engine::Canvas>();
+    if (!canvas) {
+        canvas = go->AddComponent<engine::Canvas>();
+        added.push_back(canvas);
+    }
+    canvas->overrideSorting = true;
+    canvas->sortingLayerName = layer;
+    canvas->sortingOrder = order;
+    if (touches && !go->GetComponent<engine::GraphicRaycaster>())
+        added.push_back(go->AddComponent<engine::GraphicRaycaster>());
+    return added;
+}
 }  // namespace
 
 GamePlayControl& GamePlayControl::Instance() {
@@ -72,6 +96,7 @@ void GamePlayControl::OnDestroy() {
     if (auto* sm = ScheduleManager::Instance()) sm->Off(ScheduleUpdateHandler::Keyed(this, kHintLoopTimerId, nullptr));
     if (leftHandListener_) ClientManager::Instance().leftHandChangeEvent.Remove(leftHandListener_);
     engine::Messenger::RemoveOwner(this);
+    engine::Messenger::RemoveOwner(&defaultMaxHintTimes);
     if (auto* sm = ScheduleManager::Instance()) sm->Off(ScheduleUpdateHandler::Keyed(this, kComboTimerId, nullptr));
 }
 
@@ -105,6 +130,8 @@ void GamePlayControl::Init() {
     engine::Messenger::AddListener<>(QuorlyGame::EventDefine::PAUSE_GAME, [this] { SaveGameState(); }, this);
     engine::Messenger::AddListener<>("card_move_to_site", [] {}, this);
     engine::Messenger::AddListener<>(QuorlyGame::EventDefine::CONTINUE_GAME, [this] { OnContinueGame(); }, this);
+    engine::Messenger::AddListener<int>(CommonEvent::CardStyleChange, [this](int index) { ChangeStyle(index); }, this);
+    engine::Messenger::AddListener<>(CommonEvent::CardTypeChange, [this] { ChangeCardBackAsDifferentType(); }, this);
     if (!leftHandListener_) {
         engine::WeakRef<GamePlayControl> self(this);
         leftHandListener_ = ClientManager::Instance().leftHandChangeEvent.Add([self] {
@@ -264,8 +291,24 @@ void GamePlayControl::UndoMove() {
 void GamePlayControl::PlayShowHintAni(const std::vector<CardBase*>& cards, CardSlot* target, bool isAuto) {
     if (cards.empty()) return;
     CardBase* first = cards.front();
+    // 1. The frame covers the cards: a card's size, 90 taller and 45 lower for each further card.
+    const float extra = static_cast<float>(cards.size() - 1);
+    engine::Vector3 local = first->transform()->localPosition();
+    local.y -= 45.0f * extra;
+    auto* parent = first->transform()->parent();
+    const engine::Vector3 at = parent ? parent->TransformPoint(local) : local;
+    if (uiHint) {
+        uiHint->Show(true, isAuto);
+        // The frame is sized in table units, so it takes the table's scale (which the
+        // table's layout sets for the screen).
+        if (engine::Transform* hintParent = uiHint->transform()->parent()) {
+            const float parentScale = hintParent->lossyScale().x;
+            if (parentScale != 0) uiHint->transform()->SetLocalScale(transform()->lossyScale() / parentScale);
+        }
+        uiHint->SetSize(CardBase::width, CardBase::height + 90.0f * extra);
+    }
     if (target && newHint) {
-        // A player's request: asking again for the same hint gives the spent prop back.
+        // 2. A player's request: asking again for the same hint gives the spent prop back.
         newHint = false;
         CardBase* to = target->GetTopCard();
         const bool same = hintFrom == first && hintTo == to;
@@ -276,34 +319,74 @@ void GamePlayControl::PlayShowHintAni(const std::vector<CardBase*>& cards, CardS
             gm.AddHintProp(1, "coin");
             engine::Messenger::Broadcast(GameEvent::UpdatePropUI);
         }
+        // 3. During the prop guide the frame and the cards show above the guide's mask,
+        // and the hint repeats until the player taps a card.
+        const auto panels = UIManager::Instance().ActivePanels();
+        if (std::find(panels.begin(), panels.end(), UIPanelType::PropGuide) != panels.end()) {
+            auto lift = [this](engine::GameObject* go, int order, bool touches) {
+                for (engine::Component* c : AddCanvas(go, "UI2", order, touches)) liftedCanvases_.emplace_back(c);
+            };
+            if (uiHint) lift(uiHint->gameObject(), 2, true);
+            lift(first->gameObject(), 2, true);
+            if (to) lift(to->gameObject(), 1, false);
+            if (maxHintAnimationLoopTimes != -1) defaultMaxHintTimes = maxHintAnimationLoopTimes;
+            maxHintAnimationLoopTimes = -1;
+            engine::Messenger::RemoveOwner(&defaultMaxHintTimes);
+            engine::Messenger::AddListener<>(GameEvent::TapCard, [this] { FinishHintGuide(); }, &defaultMaxHintTimes);
+        }
     }
-    if (!uiHint) return;
-    // The frame covers the cards: lowered by half a fan step for each further card.
-    engine::Vector3 local = first->transform()->localPosition();
-    if (cards.size() > 1) local.y -= 45.0f * static_cast<float>(cards.size() - 1);
-    auto* parent = first->transform()->parent();
-    uiHint->Show(true, isAuto);
-    // The frame is sized in table units, so it takes the table's scale (which the
-    // table's layout sets for the screen).
-    if (engine::Transform* hintParent = uiHint->transform()->parent()) {
-        const float parentScale = hintParent->lossyScale().x;
-        if (parentScale != 0) uiHint->transform()->SetLocalScale(transform()->lossyScale() / parentScale);
+    // 4. Place the frame; an automatic hint only frames the cards.
+    if (uiHint) uiHint->SetPosition(at);
+    if (isAuto || !target) return;
+    // 5. Copies of the cards fly to where they would go, the frame with them.
+    const bool guide = maxHintAnimationLoopTimes == -1;
+    for (CardBase* card : cards) {
+        CardBase* copy = card->Duplicate(true);
+        if (target == cardDraw) copy->Flip(true, 0);
+        if (guide)
+            for (engine::Component* c : AddCanvas(copy->gameObject(), "UI2", 3, true)) liftedCanvases_.emplace_back(c);
+        hintCards.push_back(copy);
     }
-    uiHint->SetSize(static_cast<int>(CardBase::width),
-                    static_cast<int>(CardBase::height + 90.0f * static_cast<float>(cards.size() - 1)));
-    uiHint->SetPosition(parent ? parent->TransformPoint(local) : local);
-    if (!isAuto && target) {
-        // A player's hint stays up for the length of the hinted move's flight, so that
-        // the repeat loop can show it again.
-        engine::WeakRef<GamePlayControl> self(this);
-        QuorlyGame::Utils::WaitFor(kPlayerHintSeconds, [self] {
-            if (auto* c = self.Get()) c->ResetHintCards();
-        });
-    }
+    hintCtrl.sourceSlot = target;
+    engine::WeakRef<GamePlayControl> self(this);
+    hintCtrl.HintMove(hintCards, uiHint ? uiHint->gameObject() : nullptr, [self](HintMoveCtrl::State) {
+        if (auto* c = self.Get()) c->ResetHintCards();
+    });
 }
 
 void GamePlayControl::ResetHintCards() {
-    if (uiHint) uiHint->Show(false, true);
+    if (hintCtrl.IsProtect()) return;
+    try {
+        // The copies fade out and go; the frame hides at once.
+        for (CardBase* copy : hintCards) {
+            engine::WeakRef<CardBase> ref(copy);
+            if (!ref) continue;
+            engine::CanvasGroup* group = copy->canvasGroup();
+            if (!group) group = copy->gameObject()->AddComponent<engine::CanvasGroup>();
+            engine::WeakRef<engine::CanvasGroup> g(group);
+            engine::Tween::To([g] { return g ? g->alpha : 0.0f; }, [g](float a) { if (g) g->alpha = a; }, 0.0f, 0.25f);
+            QuorlyGame::Utils::WaitFor(0.3f, [ref] {
+                if (CardBase* c = ref.Get()) engine::GameObject::Destroy(c->gameObject());
+            });
+        }
+        hintCards.clear();
+        hintCtrl.Clear();
+        if (uiHint) uiHint->Show(false, true);
+    } catch (const std::exception& e) {
+        engine::Log::Error("error!!! ", e.what());
+        if (uiHint) uiHint->Show(false, true);
+    }
+}
+
+engine::Task<void> GamePlayControl::FinishHintGuide() {
+    maxHintAnimationLoopTimes = defaultMaxHintTimes;
+    engine::Messenger::RemoveOwner(&defaultMaxHintTimes);
+    engine::WeakRef<GamePlayControl> self(this);
+    co_await engine::Wait::Seconds(0.3);
+    if (!self) co_return;
+    for (auto& ref : liftedCanvases_)
+        if (engine::Component* c = ref.Get()) engine::GameObject::Destroy(c);
+    liftedCanvases_.clear();
 }
 
 void GamePlayControl::ResetAutoHintCardTimer() {
@@ -328,6 +411,7 @@ void GamePlayControl::EnsureHelpers() {
 void GamePlayControl::Start() { ResultAnimManager::Instance().Init(); }
 
 void GamePlayControl::Update() {
+    hintCtrl.OnUpdate();
 #ifdef MARLUNE_DEVTOOLS
     // Developer shortcut: the auto-complete prompt, even with face-down cards left.
     if (engine::Input::keyDownThisFrame('G')) ShowAutoComplete();
@@ -583,7 +667,24 @@ void GamePlayControl::SetAutoHintSwitch(bool isOn) {
     else ResetAutoHintCardTimer();
 }
 
+void GamePlayControl::SettingAutoHintSwitch(bool isOn) {
+    SetAutoHintSwitch(isOn);
+    QuorlyGame::TAEvent::UserSet("auto_hint", isOn);
+}
+
 void GamePlayControl::OnContinueGame() { RestartHintTimer(); }
+
+void GamePlayControl::ChangeStyle(int index) {
+    for (CardBase* c : deck) {
+        c->SetStyle(index);
+        c->LoadCardFront();
+        c->LoadCardBack();
+    }
+}
+
+void GamePlayControl::ChangeCardBackAsDifferentType() {
+    for (CardBase* c : deck) c->LoadCardBack();
+}
 
 void GamePlayControl::StopHintTimer() { engine::Routines::StopTag(this, kHintTimerTag); }
 
@@ -627,6 +728,49 @@ bool GamePlayControl::CheckHaveNextMove() {
 
 void GamePlayControl::NoMoreMove(bool isAuto) {
     if ((uiAutoComplete && uiAutoComplete->IsShow()) || isWin) return;
+    // The quick search above knows only some kinds of move (not a foundation card
+    // brought back down for a waste card, nor part of a run): the table counts as
+    // dead only once the solver has proved that no sequence of legal moves wins it.
+    // It works on a copy of the table on the engine's worker, so the frame never
+    // waits; its answer comes back on the main thread.
+    const bool draw3 = ClientManager::Instance().mSettingData.draw3 == 1;
+    TableSolver::Table table = SmartMoveSearch::Capture(draw3);
+    std::string key = table.Key();
+    if (key == deadKey_) {
+        if (deadPending_) {
+            deadAuto_ = deadAuto_ && isAuto;
+        } else if (deadVerdict_ == TableSolver::Verdict::NotWinnable) {
+            OnTableDead(isAuto);
+        }
+        return;
+    }
+    deadKey_ = key;
+    deadPending_ = true;
+    deadAuto_ = isAuto;
+    deadVerdict_ = TableSolver::Verdict::Unknown;
+    engine::WeakRef<GamePlayControl> self(this);
+    engine::Background::Run<TableSolver::Result>(
+        [table = std::move(table), budget = deadTableNodeBudget] { return TableSolver::Solve(table, budget); },
+        [self, key = std::move(key)](TableSolver::Result result) {
+            if (auto* c = self.Get()) c->OnDeadVerdict(key, result);
+        });
+}
+
+void GamePlayControl::OnDeadVerdict(const std::string& key, TableSolver::Result result) {
+    if (key != deadKey_) return;  // asked again about another table meanwhile
+    deadPending_ = false;
+    deadVerdict_ = result.verdict;
+    engine::Log::Info("No quick move left; the solver finds the table ", TableSolver::VerdictName(result.verdict),
+                      " (", result.nodes, " positions)");
+    if (result.verdict != TableSolver::Verdict::NotWinnable) return;
+    // Only the table that was proved dead, and only while nothing has changed it.
+    const bool draw3 = ClientManager::Instance().mSettingData.draw3 == 1;
+    if (SmartMoveSearch::Capture(draw3).Key() != key) return;
+    if ((uiAutoComplete && uiAutoComplete->IsShow()) || isWin) return;
+    OnTableDead(deadAuto_);
+}
+
+void GamePlayControl::OnTableDead(bool isAuto) {
     auto& gm = GameManager::Instance();
     gm.GameData().deadTimes += 1;
     engine::Log::Info("game_dead unsolve_data: ", GetGameLayoutData());
@@ -752,6 +896,7 @@ bool GamePlayControl::CheckGamePoint() {
     if (isWin || autoPlaying || gameInit) return false;
     for (CardAnchor* column : cardAnchorList)
         if (column->HaveUnflipCard()) return false;
+    if (!AutoCompletePlayable()) return false;
     if (ClientManager::Instance().mSettingData.autoFollow == 1) {
         ToAutoPlay();
     } else if (uiAutoComplete) {
@@ -768,6 +913,7 @@ void GamePlayControl::ShowAutoComplete() {
     if (!uiAutoComplete) return;
     uiAutoComplete->Show(true, [this](bool ok) {
         if (!ok) return;
+        autoPlayOrder_.clear();  // the developer's shortcut takes the cards as they come
         if (!autoPlaying) cardCombo = 0;
         autoPlaying = true;
         engine::Routines::Start(this, DoAutoPlaying());
@@ -776,8 +922,25 @@ void GamePlayControl::ShowAutoComplete() {
     ResetAutoHintCardTimer();
 }
 
+bool GamePlayControl::AutoCompletePlayable() const {
+    // Auto-complete takes each card straight from where it lies; it may do so only
+    // for cards that legal play could take in the same order (in draw 3 a stock or
+    // waste card must be one the draw cycle brings to the waste's top). Otherwise
+    // the table is left to the player.
+    const bool draw3 = ClientManager::Instance().mSettingData.draw3 == 1;
+    return TableSolver::AutoCompletePlayable(SmartMoveSearch::Capture(draw3));
+}
+
 void GamePlayControl::ToAutoPlay() {
     if (autoPlaying || isWin) return;
+    // Planned on the table as it is now: it may have changed while the prompt was up.
+    const bool draw3 = ClientManager::Instance().mSettingData.draw3 == 1;
+    auto order = TableSolver::AutoCompleteOrder(SmartMoveSearch::Capture(draw3));
+    if (!order) {
+        engine::Log::Info("Auto-complete cannot finish this table by legal moves; it is left to the player");
+        return;
+    }
+    autoPlayOrder_ = std::move(*order);
     SaveHistory();
     if (!autoPlaying) cardCombo = 0;
     autoPlaying = true;
@@ -790,9 +953,16 @@ engine::Routine GamePlayControl::DoAutoPlaying() {
     cardCombo = 0;
     co_await engine::Wait::Seconds(0.24);
     int soundIndex = 0;
+    std::size_t planned = 0;
     auto& rule = MoveRule::Instance();
     while (!isWin) {
-        CardBase* card = rule.FindNextFinishCard();
+        CardBase* card = nullptr;
+        if (autoPlayOrder_.empty()) {
+            card = rule.FindNextFinishCard();
+        } else if (planned < autoPlayOrder_.size()) {
+            const int code = autoPlayOrder_[planned];
+            card = rule.FindCard(code % 13 + 1, static_cast<CardSuit>(code / 13));
+        }
         if (!card) {
             CheckGameWin();
             if (!isWin) co_await engine::Wait::Seconds(0.1);
@@ -820,6 +990,7 @@ engine::Routine GamePlayControl::DoAutoPlaying() {
             site->SetCardMoveAddSpeed(std::min(site->cardMoveAddSpeed() + 0.1f, 0.5f));
             if (soundIndex % 3 == 0) PlayComboSound(site, card);
             ++soundIndex;
+            ++planned;
         }
         co_await engine::Wait::Seconds(0.1);
     }

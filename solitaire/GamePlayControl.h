@@ -18,9 +18,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/routine/Routine.h"
+#include "engine/routine/Task.h"
 #include "engine/time/CalendarClock.h"
 #include "solitaire/CardFollow.h"
 #include "solitaire/CardSolvableRound.h"
+#include "solitaire/HintMoveCtrl.h"
+#include "solitaire/TableSolver.h"
 
 class UIHint;
 class UIAutoComplete;
@@ -77,6 +80,14 @@ public:
     bool CheckGamePoint();
     bool CheckHaveNextMove();
     void NoMoreMove(bool isAuto);
+    // Positions the solver may enter before it gives up on proving a table dead
+    // (a fraction of a second on the worker).
+    static constexpr std::uint64_t kDeadTableNodeBudget = 150'000;
+    std::uint64_t deadTableNodeBudget = kDeadTableNodeBudget;
+    // The solver's last answer for the table on which NoMoreMove was last asked
+    // (Unknown while it is still working, or before any question).
+    TableSolver::Verdict LastDeadVerdict() const { return deadPending_ ? TableSolver::Verdict::Unknown : deadVerdict_; }
+    bool DeadCheckPending() const { return deadPending_; }
     void PlayComboSound(CardSlot* cardSlot, CardBase* card);
     void CheckPlayComboEvent(int combo);
     void AddComboEventTimes();
@@ -97,6 +108,7 @@ public:
     UIAutoComplete* uiAutoComplete = nullptr;
     DealCardsAni* dealCardAni = nullptr;
     CardFollow cardFollow;
+    HintMoveCtrl hintCtrl;
     engine::LocalDateTime gameDateTime;  // the day the deal in play was dealt (date fields only)
     std::vector<CardBase*> hintCards;
     bool hintAnimLoop = false;
@@ -132,6 +144,13 @@ public:
     bool ShowSmartMoveHint(bool isAuto, bool onlyForTest);
     void PlayShiningHintAni(float width, float height, float x, float y, float z, bool isAuto);
     void SetAutoHintSwitch(bool isOn);
+    // The settings panel's switch: as SetAutoHintSwitch, and the analytics user property.
+    void SettingAutoHintSwitch(bool isOn);
+    // Ends the prop guide's endless hint at the player's next card tap.
+    engine::Task<void> FinishHintGuide();
+    // Card looks: a new card style for every card (fronts and backs), a new back.
+    void ChangeStyle(int index);
+    void ChangeCardBackAsDifferentType();
     void OnContinueGame();
     // Stops the idle routine and starts it again under its tag.
     void RestartHintTimer();
@@ -146,6 +165,8 @@ public:
                                                 bool sameSuit);
     void ShowAutoComplete();
     void ToAutoPlay();
+    // Whether auto-complete would play every remaining card by a legal move.
+    bool AutoCompletePlayable() const;
 
     // --- the saved deal ---
     void SaveHistory();
@@ -178,6 +199,17 @@ private:
     std::string savedHistoryJson_;   // the undo history that led to the saved table (this run only)
     void MakeDefaultLayout();
     std::uint64_t leftHandListener_ = 0;
+    // The dead-table question: the table it was asked on, whether the solver is still
+    // working on it, whether only automatic requests asked, and its answer.
+    void OnDeadVerdict(const std::string& key, TableSolver::Result result);
+    void OnTableDead(bool isAuto);
+    // Canvases the prop guide put on the frame and the hinted cards, removed by FinishHintGuide.
+    std::vector<engine::WeakRef<engine::Component>> liftedCanvases_;
+    std::vector<int> autoPlayOrder_;  // the cards auto-complete plays, in order (suit * 13 + rank - 1)
+    std::string deadKey_;
+    bool deadPending_ = false;
+    bool deadAuto_ = true;
+    TableSolver::Verdict deadVerdict_ = TableSolver::Verdict::Unknown;
 };
 
 }  // namespace SolitaireMarlune

@@ -63,6 +63,20 @@ std::vector<CardAnchor*> MoveRule::GetCardAnchor() const {
     return out;
 }
 
+namespace {
+
+// A pile's bottom card sent to an empty pile of the same kind (a king that already
+// lies at the bottom of its column, an ace alone on a foundation) would count a
+// move and change nothing a player can see: a tap never takes it there.
+bool ChangesNothing(const CardBase* card, const CardSlot* source, const CardSlot* target) {
+    if (!source || target->Count() != 0 || source->cardStack.empty() || source->cardStack.front() != card)
+        return false;
+    auto kind = [](const CardSlot* s) { return s->anchorIndex() <= 3 ? 0 : s->anchorIndex() >= 7 ? 1 : 2; };
+    return kind(source) == kind(target) && kind(source) != 2;
+}
+
+}  // namespace
+
 bool MoveRule::TestSmartMove(const std::vector<CardBase*>& cardList, CardSlot* sourceSlot,
                              CardSlot*& targetSlot) const {
     if (cardList.empty()) return false;
@@ -70,7 +84,7 @@ bool MoveRule::TestSmartMove(const std::vector<CardBase*>& cardList, CardSlot* s
     if (cardList.size() == 1 && TestSmartMoveSite(card, sourceSlot, targetSlot)) return true;
     for (int i = anchorIndex; i <= 13; ++i) {
         CardSlot* s = Slot(i);
-        if (s && s != sourceSlot && s->CanDropCard(card)) {
+        if (s && s != sourceSlot && s->CanDropCard(card) && !ChangesNothing(card, sourceSlot, s)) {
             targetSlot = s;
             return true;
         }
@@ -81,7 +95,7 @@ bool MoveRule::TestSmartMove(const std::vector<CardBase*>& cardList, CardSlot* s
 bool MoveRule::TestSmartMoveSite(CardBase* card, CardSlot* sourceSlot, CardSlot*& targetSlot) const {
     for (int i = siteIndex; i < 4; ++i) {
         CardSlot* s = Slot(i);
-        if (s && s != sourceSlot && s->CanDropCard(card)) {
+        if (s && s != sourceSlot && s->CanDropCard(card) && !ChangesNothing(card, sourceSlot, s)) {
             targetSlot = s;
             return true;
         }

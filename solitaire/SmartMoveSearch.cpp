@@ -121,6 +121,44 @@ std::optional<SmartMoveSearch::Result> SmartMoveSearch::Find(bool draw3) {
     return std::nullopt;
 }
 
+TableSolver::Table SmartMoveSearch::Capture(bool draw3) {
+    const MoveRule& rule = MoveRule::Instance();
+    TableSolver::Table t;
+    t.draw3 = draw3;
+    auto code = [](const CardBase* c) { return static_cast<int>(c->suit) * 13 + c->rank - 1; };
+    constexpr int kRefused = 99;  // a value the solver's check refuses
+    bool seenSuit[4] = {};
+    for (CardSite* site : rule.GetCardSites()) {
+        if (site->cardStack.empty()) continue;
+        const int suit = static_cast<int>(site->cardStack.front()->suit);
+        bool inOrder = !seenSuit[suit];
+        for (std::size_t i = 0; i < site->cardStack.size(); ++i) {
+            const CardBase* c = site->cardStack[i];
+            if (static_cast<int>(c->suit) != suit || c->rank != static_cast<int>(i) + 1) inOrder = false;
+        }
+        seenSuit[suit] = true;
+        t.foundation[static_cast<std::size_t>(suit)] = inOrder ? site->Count() : kRefused;
+    }
+    const std::vector<CardAnchor*> columns = rule.GetCardAnchor();
+    for (std::size_t i = 0; i < columns.size() && i < 7; ++i) {
+        int down = 0;
+        bool faceUpSeen = false;
+        for (const CardBase* c : columns[i]->cardStack) {
+            t.columns[i].push_back(code(c));
+            if (c->flip) faceUpSeen = true;
+            else if (faceUpSeen) down = -1;
+            else if (down >= 0) ++down;
+        }
+        t.faceDown[i] = down;
+    }
+    if (CardDraw* waste = rule.GetCardDraw())
+        for (const CardBase* c : waste->cardStack) t.talon.push_back(code(c));
+    t.waste = static_cast<int>(t.talon.size());
+    if (CardDeck* stock = rule.GetCardDeck())
+        for (const CardBase* c : stock->cardStack) t.talon.push_back(code(c));
+    return t;
+}
+
 bool SmartMoveSearch::HaveNextMove(bool draw3) {
     CardDeck* stock = MoveRule::Instance().GetCardDeck();
     if (stock && stock->Count() > 0) return true;

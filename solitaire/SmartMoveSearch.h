@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "solitaire/CardBase.h"
+#include "solitaire/TableSolver.h"
 
 namespace SolitaireMarlune {
 
@@ -36,6 +37,10 @@ public:
     // The positions (0 = bottom) of the waste cards a player can reach by drawing
     // again: in draw-3 mode every third card and the top one, in draw-1 mode all.
     static std::vector<int> RecycleCandidates(int count, bool draw3);
+    // A plain copy of the table for the solver. A pile the game could not have
+    // built (a face-down card over a face-up one in a column, a foundation out of
+    // order) makes a table the solver refuses.
+    static TableSolver::Table Capture(bool draw3);
 };
 
 }  // namespace SolitaireMarlune

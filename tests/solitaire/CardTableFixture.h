@@ -20,6 +20,7 @@
 #include "engine/events/Messenger.h"
 #include "engine/platform/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/routine/Background.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/Scheduler.h"
 #include "engine/singleton/Singleton.h"
@@ -86,6 +87,7 @@ protected:
         GameManager::Instance();
     }
     void TearDown() override {
+        engine::Background::WaitIdle();  // no answer of this test reaches the next one
         enginetest::ResetEngine();
         engine::PlayerPrefs::DeleteAll();
         app_.reset();
@@ -103,11 +105,13 @@ protected:
             app_->Frame();
         }
     }
-    // Runs frames until every card has landed and been laid out (at most 5 s).
+    // Runs frames until every card has landed and been laid out (at most 5 s), and
+    // lets the answers of work handed to the worker (the dead-table solver) arrive.
     void Settle() {
         for (int i = 0; i < 300; ++i) {
             Frames(1);
             if (ctrl_->cardIsMovingCount == 0 && !AnyRefreshPending()) {
+                engine::Background::WaitIdle();
                 Frames(2);
                 return;
             }

@@ -34,16 +34,45 @@ TEST_F(MoveRules, TapPrefersFoundationThenLowestColumn) {
     EXPECT_EQ(h9->slot, Pile(7));
 }
 
-TEST_F(MoveRules, KingAndAceMoveToOtherEmptyPiles) {
-    Put(7, "+S13");
-    Put(0, "+D1");
+// A tap never sends a pile's bottom card to an empty pile of the same kind: that
+// would count a move and change nothing a player can see.
+struct EmptyTargetCase {
+    const char* name;
+    std::vector<std::pair<int, const char*>> piles;
+    const char* tap;
+    int target;  // where the tap sends the card (-1: nowhere, the tap is refused)
+};
+
+void PrintTo(const EmptyTargetCase& c, std::ostream* os) { *os << c.name; }
+
+class TapToEmptyPile : public CardTable, public ::testing::WithParamInterface<EmptyTargetCase> {};
+
+TEST_P(TapToEmptyPile, OnlyAMoveThatChangesTheTableCounts) {
+    const EmptyTargetCase& c = GetParam();
+    for (auto& [pile, text] : c.piles) Put(pile, text);
     Layout();
+    CardBase* card = Card(c.tap[1], std::stoi(std::string(c.tap + 2)));
+    CardSlot* source = card->slot;
     CardSlot* target = nullptr;
-    ASSERT_TRUE(MoveRule::Instance().TestSmartMove({Card('S', 13)}, Pile(7), target));
-    EXPECT_EQ(target, Pile(8));
-    ASSERT_TRUE(MoveRule::Instance().TestSmartMove({Card('D', 1)}, Pile(0), target));
-    EXPECT_EQ(target, Pile(1));
+    const bool found = MoveRule::Instance().TestSmartMove(source->PopTapCards(card, false), source, target);
+    EXPECT_EQ(found ? target->anchorIndex() : -1, c.target);
+    source->OnTapCard(card);
+    Settle();
+    EXPECT_EQ(MoveHistory::Instance().Count(), c.target >= 0 ? 1 : 0);
+    EXPECT_EQ(GameManager::Instance().GameData().moveNum, c.target >= 0 ? 1 : 0);
+    EXPECT_EQ(card->slot->anchorIndex(), c.target >= 0 ? c.target : source->anchorIndex());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TapToEmptyPile,
+    ::testing::Values(EmptyTargetCase{"KingAtTheBottomStays", {{7, "+S13"}}, "+S13", -1},
+                      EmptyTargetCase{"KingRunAtTheBottomStays", {{7, "+S13 +H12"}}, "+S13", -1},
+                      EmptyTargetCase{"KingOverOtherCardsMoves", {{7, "-D2 +S13"}}, "+S13", 8},
+                      EmptyTargetCase{"AceAloneOnAFoundationStays", {{0, "+D1"}}, "+D1", -1},
+                      EmptyTargetCase{"AceInAColumnGoesUp", {{7, "-S4 +D1"}}, "+D1", 0},
+                      EmptyTargetCase{"KingStillGoesToAFoundation", {{8, "+D13"}, {2, "+D1 +D2 +D3 +D4 +D5 +D6 +D7 +D8 +D9 +D10 +D11 +D12"}},
+                                      "+D13", 2}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MoveRules, RefusedTapShakesCountsAndRecordsNothing) {
     Put(7, "+D8 +S7");
@@ -178,6 +207,66 @@ TEST_F(MoveRules, PressIgnoredWhileStockHoldsCardsOrTableIsBusy) {
     EXPECT_EQ(MoveHistory::Instance().Count(), 2);
     EXPECT_EQ(Sounds().back(), "Cardheap");
 }
+
+}  // namespace
+}  // namespace cardtest
+
+namespace cardtest {
+namespace {
+
+// Draws, recycles and undos in a seeded order: after every step the waste shows its
+// top card on the right, the one below in the centre and every older card at the left.
+class WasteReplay : public CardTable, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        draw3_ = GetParam();
+        CardTable::SetUp();
+    }
+};
+
+TEST_P(WasteReplay, EveryStepLeavesTheFanInPlace) {
+    auto* deck = MoveRule::Instance().GetCardDeck();
+    auto* waste = MoveRule::Instance().GetCardDraw();
+    for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+        deck->Clear();
+        waste->Clear();
+        MoveHistory::Instance().Clear();
+        Put(6, "-C5 -D6 -H7 -S2 -S3 -H9 -D11 -C1");
+        Layout();
+        auto next = [&seed] {
+            seed = seed * 1103515245u + 12345u;
+            return (seed >> 16) % 3;
+        };
+        const std::uint32_t first = seed;
+        for (int step = 0; step < 120; ++step) {
+            std::string what;
+            if (next() == 0 && MoveHistory::Instance().Count() > 0) {
+                ctrl_->UndoMove();
+                what = "undo";
+            } else if (deck->Count() > 0) {
+                deck->OnTapCard(deck->GetTopCard());
+                what = "draw";
+            } else {
+                deck->OnPress();
+                what = "recycle";
+            }
+            Settle();
+            const std::size_t n = waste->cardStack.size();
+            for (std::size_t i = 0; i < n; ++i) {
+                engine::Vector3 want = waste->leftSlot;
+                if (i + 1 == n) want = waste->rightSlot;
+                else if (i + 2 == n) want = waste->centerSlot;
+                ASSERT_EQ(waste->cardStack[i]->GetPosition(), want)
+                    << "seed " << first << " step " << step << " (" << what << "): card " << i << " of " << n << " "
+                    << waste->cardStack[i]->ToString();
+            }
+        }
+        seed = first;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DrawModes, WasteReplay, ::testing::Values(0, 1),
+                         [](const auto& info) { return info.param ? std::string("Draw3") : std::string("Draw1"); });
 
 }  // namespace
 }  // namespace cardtest

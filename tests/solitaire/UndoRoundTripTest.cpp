@@ -70,7 +70,6 @@ const RoundTripCase kCases[] = {
     {"KingToFirstEmptyColumn", {{11, "-D2 -D4 +S13"}, {8, "+C1"}}, 0, 0, "+S13", false, 7, "+S13", 0},
     {"FoundationToColumn", {{1, "+H1 +H2"}, {7, "+S3"}}, 0, 10, "+H2", false, 7, "+H2", 8},
     {"FoundationToColumnAtScoreZero", {{1, "+H1 +H2"}, {7, "+S3"}}, 0, 0, "+H2", false, 7, "+H2", 0},
-    {"AceBetweenFoundations", {{0, "+S1"}}, 0, 6, "+S1", false, 1, "+S1", 6},
     {"WasteToFoundation", {{5, "+D3 +C1"}, {2, "+D1"}}, 0, 0, "+C1", false, 0, "+C1", 2},
     {"DrawOne", {{6, "-C5 -D6 -H7"}, {5, "+S9 +S10"}}, 0, 0, "-C5", false, 5, "+C5", 0},
     {"DrawThree", {{6, "-C5 -D6 -H7 -S2"}, {5, "+S9 +S10 +D11"}}, 1, 0, "-C5", false, 5, "+H7", 0},

@@ -38,5 +38,24 @@ TEST_F(DragSafety, FollowUpMovesLeaveAHeldRunAlone) {
     EXPECT_EQ(Card('D', 9)->slot, column);
 }
 
+// A follow-up tap acts on the table as it is when the tap comes, not as it was
+// when the card was found: a card covered meanwhile stays where it is (a tap on
+// it would carry the covering card along as a run).
+TEST_F(DragSafety, AFollowUpCardCoveredMeanwhileIsNotTapped) {
+    ClientManager::Instance().mSettingData.autoFollow = 1;
+    ctrl_->cardFollow.Init();
+    Put(0, "+D1");
+    Put(7, "-H5 +D2");
+    Put(8, "+S3");
+    Layout();
+    ASSERT_TRUE(ctrl_->cardFollow.SetPrepareList(Pile(7)->cardStack, ctrl_->cardSiteList, nullptr));
+    Put(7, "+C1");  // the player's card lands on the two before the follow-up tap
+    Settle();
+    EXPECT_EQ(Card('D', 2)->slot, Pile(7));
+    EXPECT_EQ(Pile(7)->GetTopCard(), Card('C', 1));
+    EXPECT_EQ(Pile(8)->Count(), 1);
+    EXPECT_EQ(MoveHistory::Instance().Count(), 0);
+}
+
 }  // namespace
 }  // namespace controltest

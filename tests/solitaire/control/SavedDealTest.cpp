@@ -158,6 +158,20 @@ TEST_F(SavedDeal, BrokenSavedDealIsRefusedAndNothingElseIsTouched) {
     EXPECT_EQ(engine::PlayerPrefs::GetString(TotalStats::kDraw1Key), stats);
 }
 
+// The restore fills the piles a frame after LoadGame; a pause in between (the app
+// losing focus while it resumes) must not write the still empty table over the deal.
+TEST_F(SavedDeal, NothingIsSavedWhileARestoreRuns) {
+    MidGame();
+    const auto piles = Piles();
+    KillAndRestart();
+    ASSERT_TRUE(ctrl_->LoadGame());
+    engine::Messenger::Broadcast("pause_game");
+    KillAndRestart();  // killed before the restore's frame
+    ASSERT_TRUE(ctrl_->LoadGame());
+    Settle();
+    EXPECT_EQ(Piles(), piles);
+}
+
 TEST_F(SavedDeal, NothingIsWrittenWhileNoDealIsInPlay) {
     MidGame();
     const std::string saved = engine::PlayerPrefs::GetString("SaveHistory_CardAnchor_7");

@@ -1,0 +1,61 @@
+// Whether a card table in play can still be won, and whether auto-complete can
+// finish it by legal play. Works on a plain copy of the table (no scene objects),
+// so it can run on a worker thread while the game goes on.
+//
+// The solver is a depth-first search that knows the face-down cards. Positions
+// are hashed in a canonical form so each is searched once; a card that no later
+// move can need on the table goes to its foundation at once. It uses only the
+// game's moves (a foundation card may come back down onto a column) and gives up
+// with Unknown when its node budget runs out, so NotWinnable is a proof.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace SolitaireMarlune {
+
+class TableSolver {
+public:
+    enum class Verdict { Winnable, NotWinnable, Unknown };
+
+    // A card is suit * 13 + rank - 1 (suits spade 0, heart 1, club 2, diamond 3).
+    struct Table {
+        bool draw3 = false;
+        // The highest rank on the foundations for each suit (0: none yet).
+        std::array<int, 4> foundation{};
+        // Each column bottom first, with the number of face-down cards under the rest.
+        std::array<std::vector<int>, 7> columns;
+        std::array<int, 7> faceDown{};
+        // The waste bottom first, then the stock in drawing order (its next card first).
+        std::vector<int> talon;
+        int waste = 0;  // how many talon cards are in the waste
+
+        // A short text naming the whole position (equal texts, equal tables).
+        std::string Key() const;
+    };
+
+    struct Result {
+        Verdict verdict = Verdict::Unknown;
+        std::uint64_t nodes = 0;  // distinct positions entered
+    };
+
+    // A table that is not a table of the game (a card twice, a face-down card over
+    // a face-up one, a talon split outside it) is Unknown with no nodes. Cards that
+    // are absent never reach the foundations, so such a table is never won.
+    static Result Solve(const Table& table, std::uint64_t nodeBudget);
+
+    // The cards auto-complete plays, in its order: each time the first card, by
+    // rank and then spades, hearts, clubs, diamonds, that fits its foundation and
+    // that legal play can reach (a column's top card; a waste or stock card that
+    // drawing, and recycling, brings to the waste's top). Nothing when no such card
+    // is left before all 52 are on the foundations: auto-complete cannot finish it.
+    static std::optional<std::vector<int>> AutoCompleteOrder(const Table& table);
+    static bool AutoCompletePlayable(const Table& table) { return AutoCompleteOrder(table).has_value(); }
+
+    static const char* VerdictName(Verdict verdict);
+};
+
+}  // namespace SolitaireMarlune
