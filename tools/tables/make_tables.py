@@ -163,7 +163,7 @@ lvl_rows = []
 normal_ids = [f["id"] for f in fish if f["fishType"] == 0]
 tank_levels = {s["unlockLevel"]: s["id"] for s in scenes if s["id"] != 1}
 fi = 0
-for level in range(1, 61):
+for level in range(1, 121):
     row = {"id": level, "level": level, "needExp": 10 * (3 + level // 4)}
     prizes = []
     unlocks = []
