@@ -205,8 +205,16 @@ TEST_F(GameTablesTest, ShopsAndSmallTables) {
     EXPECT_EQ(dm.GetFishShopInfo(5)->coinPrices, (std::vector<int>{100, 300}));
     EXPECT_EQ(dm.GetFishShopInfo(6), nullptr);
 
+    int shown = -1;
+    DataManager::SetShownCoins = [&](int coins) { shown = coins; };
     ASSERT_TRUE(Load("LoadMiscConfig", "watchADInLobby,winAddExp,winAddCoin,fishFoodPrice\n1,2,3,4\n9,9,9,9\n", e));
     EXPECT_EQ(dm.GetMiscInfo().winAddCoin, 3);
+    EXPECT_EQ(shown, ConfigManager::Instance().UserConfig().user.coin);  // a new player's coin counter
+    shown = -1;
+    ClientManager::Instance().mUserData.isNewPlayer = 0;
+    ASSERT_TRUE(Load("LoadMiscConfig", "watchADInLobby,winAddExp,winAddCoin,fishFoodPrice\n1,2,3,4\n", e));
+    EXPECT_EQ(shown, -1);  // a returning player's counter is left alone
+    DataManager::SetShownCoins = nullptr;
     ClientManager::Instance().mAdsMethodsData.dayNum = 2;
     ASSERT_TRUE(Load("LoadFreeCoinConfig", "day,coinNum\n1,100\n2,150\n2,999\n3,200\n", e));
     EXPECT_EQ(dm.GetMiscInfo().watchADInLobby, 150);

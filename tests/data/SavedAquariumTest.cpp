@@ -80,18 +80,25 @@ TEST_F(SavedAquariumTest, TanksAreAddedOnceAndShown) {
 TEST_F(SavedAquariumTest, ADamagedEntryIsKeptAsideOnceAndAFishWithoutATableRowIsSkipped) {
     PlayerPrefs::SetString(SaveDataDefine::FishData,
                            R"({"100":{"uid":"100","id":1},"101":"garbage","102":{"uid":"102","id":77}})");
+    PlayerPrefs::SetString(SaveDataDefine::ArchitectureData, R"({"7":{"uid":"7","id":13},"8":[1],"9":{"uid":"9","id":55}})");
     engine::LogCapture log;
     ASSERT_TRUE(client().Init());
     EXPECT_TRUE(log.Contains("entry \"101\" is not a record")) << log.Text();
     EXPECT_FALSE(log.Contains("starts from its defaults")) << log.Text();
     EXPECT_EQ(nlohmann::json::parse(PlayerPrefs::GetString("FishData_corrupt", "{}"))["101"], "garbage");
     EXPECT_FALSE(Saved(SaveDataDefine::FishData).contains("101"));  // the record was rewritten
+    EXPECT_TRUE(log.Contains("saved record \"ArchitectureData\": entry \"8\"")) << log.Text();
+    EXPECT_FALSE(Saved(SaveDataDefine::ArchitectureData).contains("8"));
 
     client().SetAsideUnknownFishAndArchitecture();
     EXPECT_TRUE(log.Contains("saved fish \"102\" has the fish id 77")) << log.Text();
     EXPECT_EQ(client().mFishDataDict.size(), 1u);
     client().SaveFishData();
     EXPECT_TRUE(Saved(SaveDataDefine::FishData).contains("102"));  // still saved
+    EXPECT_TRUE(log.Contains("saved decoration \"9\" has the decoration id 55")) << log.Text();
+    EXPECT_EQ(client().mArchitectureDataDict.size(), 1u);
+    client().SaveArchitectureData();
+    EXPECT_TRUE(Saved(SaveDataDefine::ArchitectureData).contains("9"));
 
     log.Clear();
     ASSERT_TRUE(client().Init());
