@@ -194,6 +194,9 @@ public:
     // Working activities (nothing fills them yet).
     void InitWorkingActivity();
     std::optional<OrderedMap<ACTIVITY_ID, OceanRaceData>> _workingActivity;
+    // Finished activities and the activity home record: never filled or saved.
+    std::optional<OrderedMap<ACTIVITY_ID, OceanRaceData>> _finishedActivity;
+    std::optional<OceanRaceData> _activityHomeData;
 
     // Writes one log line per entry; changes nothing.
     template <typename K, typename V>
