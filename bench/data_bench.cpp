@@ -35,6 +35,21 @@ void StartupTables(benchmark::State& state) {
 }
 BENCHMARK(StartupTables);
 
+// A new player's first start: the user configuration, the saved state built from
+// nothing, then every one of the 33 design tables.
+void FirstStartEveryTable(benchmark::State& state) {
+    engine::Log::SetFilter(engine::LogLevel::Error);
+    for (auto _ : state) {
+        engine::SingletonRegistry::ResetAll();
+        engine::PlayerPrefs::DeleteAll();
+        bool ok = Run(ConfigManager::Instance().Init()) && ClientManager::Instance().Init() &&
+                  Run(DataManager::Instance().Init());
+        if (!ok) state.SkipWithError("start-up failed");
+        benchmark::DoNotOptimize(ok);
+    }
+}
+BENCHMARK(FirstStartEveryTable)->Unit(benchmark::kMillisecond);
+
 struct BenchRow {
     int id = 0;
     std::string view;

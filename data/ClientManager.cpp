@@ -72,6 +72,34 @@ bool ReadWhole(const char* key, T& record, JsonForm form = JsonForm::ObjectMappi
     return true;
 }
 
+// Entries of a saved dictionary that are not records. They are kept once under
+// "<key>_corrupt" (one JSON object of the damaged entries, added to what is kept there
+// already), and the record is then rewritten without them, so the next start loads clean.
+class DamagedEntries {
+public:
+    explicit DamagedEntries(const char* key) : key_(key) {}
+    void Add(const std::string& entry, const Json& value) { entries_[entry] = value; }
+    // True when entries were kept aside (the caller rewrites the record).
+    bool Keep(std::size_t loaded) {
+        if (entries_.empty()) return false;
+        const std::string backup = key_ + "_corrupt";
+        Json kept = Json::object();
+        std::string error;
+        if (auto old = RecordJson::Parse(PlayerPrefs::GetString(backup, ""), error); old && old->is_object()) kept = *old;
+        for (const auto& [entry, value] : entries_.items()) {
+            kept[entry] = value;
+            engine::Log::Error("saved record \"", key_, "\": entry \"", entry, "\" is not a record; kept in \"", backup,
+                               "\" and left out of the record (its ", loaded, " other entries loaded)");
+        }
+        PlayerPrefs::SetString(backup, RecordJson::Dump(kept));
+        return true;
+    }
+
+private:
+    std::string key_;
+    Json entries_ = Json::object();
+};
+
 int TruncateToInt(double v) {
     if (!std::isfinite(v)) return 0;
     v = std::clamp(v, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max()));
@@ -118,6 +146,7 @@ bool ClientManager::Init() {
     LoadRemainData();
     LoadGameProp();
     LoadGuideData();
+    LoadScoreMadnessSources();
     LoadScoreMadnessData();
     return true;
 }
@@ -204,14 +233,13 @@ void ClientManager::LoadUserData() {
 
 void ClientManager::LoadFishData() {
     mFishDataDict.Clear();
+    mUnknownFishData.Clear();
     auto j = StoredObject(SaveDataDefine::FishData);
     if (!j) return;
-    bool kept = false;
+    DamagedEntries damaged(SaveDataDefine::FishData);
     for (const auto& [key, v] : j->items()) {
         if (!v.is_object()) {
-            // One damaged entry: keep the whole text aside once and load the others.
-            if (!kept) CorruptRecord::Keep(SaveDataDefine::FishData, PlayerPrefs::GetString(SaveDataDefine::FishData, ""), "entry \"" + key + "\" is not an object");
-            kept = true;
+            damaged.Add(key, v);
             continue;
         }
         using R = JsonFieldReader;
@@ -225,17 +253,18 @@ void ClientManager::LoadFishData() {
         f.love = R::Int(v, "love", 0);
         mFishDataDict.Set(key, std::move(f));
     }
+    if (damaged.Keep(mFishDataDict.size())) SaveFishData();
 }
 
 void ClientManager::LoadArchitectureData() {
     mArchitectureDataDict.Clear();
+    mUnknownArchitectureData.Clear();
     auto j = StoredObject(SaveDataDefine::ArchitectureData);
     if (!j) return;
-    bool kept = false;
+    DamagedEntries damaged(SaveDataDefine::ArchitectureData);
     for (const auto& [key, v] : j->items()) {
         if (!v.is_object()) {
-            if (!kept) CorruptRecord::Keep(SaveDataDefine::ArchitectureData, PlayerPrefs::GetString(SaveDataDefine::ArchitectureData, ""), "entry \"" + key + "\" is not an object");
-            kept = true;
+            damaged.Add(key, v);
             continue;
         }
         using R = JsonFieldReader;
@@ -259,6 +288,7 @@ void ClientManager::LoadArchitectureData() {
         }
         mArchitectureDataDict.Set(key, std::move(a));
     }
+    if (damaged.Keep(mArchitectureDataDict.size())) SaveArchitectureData();
 }
 
 void ClientManager::LoadFishTankData() {
@@ -438,8 +468,21 @@ void ClientManager::InitFirebaseData() {
 // ---- writers ----
 
 void ClientManager::SaveUserData() { Write(SaveDataDefine::UserData, mUserData); }
-void ClientManager::SaveFishData() { Write(SaveDataDefine::FishData, mFishDataDict); }
-void ClientManager::SaveArchitectureData() { Write(SaveDataDefine::ArchitectureData, mArchitectureDataDict); }
+// Fish and decorations set aside for a missing table row are written back with the rest.
+void ClientManager::SaveFishData() {
+    if (mUnknownFishData.empty()) return Write(SaveDataDefine::FishData, mFishDataDict);
+    auto all = mFishDataDict;
+    for (const auto& [uid, f] : mUnknownFishData)
+        if (!all.Contains(uid)) all.Set(uid, f);
+    Write(SaveDataDefine::FishData, all);
+}
+void ClientManager::SaveArchitectureData() {
+    if (mUnknownArchitectureData.empty()) return Write(SaveDataDefine::ArchitectureData, mArchitectureDataDict);
+    auto all = mArchitectureDataDict;
+    for (const auto& [uid, a] : mUnknownArchitectureData)
+        if (!all.Contains(uid)) all.Set(uid, a);
+    Write(SaveDataDefine::ArchitectureData, all);
+}
 void ClientManager::SaveFishTankData() { Write(SaveDataDefine::FishTankData, mFishTankDataDict); }
 void ClientManager::SaveSettingData() { Write(SaveDataDefine::SettingData, mSettingData); }
 void ClientManager::SaveAdsMethodsData() { Write(SaveDataDefine::AdsMethodsData, mAdsMethodsData); }
@@ -463,8 +506,12 @@ void ClientManager::SaveFirebaseData() { Write(SaveDataDefine::FirebaseData, mFi
 // ---- clearing ----
 
 void ClientManager::ClearUserData() { mUserData = NewUserData(); SaveUserData(); }
-void ClientManager::ClearFishData() { mFishDataDict.Clear(); SaveFishData(); }
-void ClientManager::ClearArchitectureData() { mArchitectureDataDict.Clear(); SaveArchitectureData(); }
+void ClientManager::ClearFishData() { mFishDataDict.Clear(); mUnknownFishData.Clear(); SaveFishData(); }
+void ClientManager::ClearArchitectureData() {
+    mArchitectureDataDict.Clear();
+    mUnknownArchitectureData.Clear();
+    SaveArchitectureData();
+}
 void ClientManager::ClearFishTankData() { mFishTankDataDict.Clear(); SaveFishTankData(); }
 void ClientManager::ClearSettingData() { mSettingData = SettingData{}; SaveSettingData(); }
 void ClientManager::ClearAdsMethodsData() { mAdsMethodsData = AdsMethodData{}; SaveAdsMethodsData(); }

@@ -4,7 +4,10 @@
 // public and shared: callers change them and call the matching Save operation.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -25,6 +28,7 @@
 #include "data/OrderedMap.h"
 #include "data/RemainData.h"
 #include "data/ScoreMadnessData.h"
+#include "data/ScoreMadnessManager.h"
 #include "data/SettingData.h"
 #include "data/UnlockFishData.h"
 #include "data/UserData.h"
@@ -59,6 +63,7 @@ public:
     void SaveGuideData();
     void SaveLastMoveData();
     void SaveScoreMadnessData();
+    void SaveWorkingActivity();
     void SaveFirebaseData();
 
     // Each replaces its record by a new default one and writes it.
@@ -125,6 +130,78 @@ public:
 
     ChallengeParam& GetChallengeParam() { return mChallengeParam; }
 
+    // ---- fish, decorations and tanks (ClientManagerAquarium.cpp) ----
+    // What the aquarium does when the saved state gains a fish or a decoration; the
+    // aquarium plugs these in (none in a bare data set-up). `parent` is a scene object.
+    struct AquariumHooks {
+        std::function<engine::Task<void>(int id, const FishData& data, bool isNew, void* parent)> CreateFishByID;
+        std::function<engine::Task<void>(int id, const ArchitectureData& data)> CreateArchitectureByID;
+        // A fish that asked for a companion got one (the fish-event director's state 3002).
+        std::function<void(const std::string& newFishUid)> OnFishBought;
+        std::function<void()> RefreshFeedButton;
+    };
+    AquariumHooks aquariumHooks;
+
+    void AddFishData(FishData fishData);
+    engine::Task<void> AddFish(int id);
+    engine::Task<void> FishBackScene(const std::string& uid, int sceneID);
+    void RemoveFish(const std::string& uid);
+    void CreateFishByID(int id, const FishData& fishData, void* obj);
+    engine::Task<void> AddArchitecture(int id, bool isAutoPlayAnim);
+    void AddArchitectureByID(int id);
+    void RemoveArchitecture(int id);
+    void AddScene(int id);
+    void AddFishTank(const std::string& id, bool isInit, bool UnlockAnimFinished);
+    void SetScene(int id);
+    FishTankData* GetFishTankData(const std::string& id) { return mFishTankDataDict.Find(id); }
+    // Sets aside saved fish and decorations whose id has no table row (logged); they stay
+    // in the saved record. Run once the tables are loaded.
+    void SetAsideUnknownFishAndArchitecture();
+
+    // ---- daily challenge, score event and activities (ClientManagerEvents.cpp) ----
+    // Each operation that changes the calendar writes it.
+    bool HaveDayDataKey(const std::string& id) const { return mDailyChallengeData.HaveDayDataKey(id); }
+    DailyChallengeData::MonthData* GetMonthData(const std::string& id) { return mDailyChallengeData.GetMonthData(id); }
+    void AddDayData(const std::string& id, const std::vector<DayStateEnum>& dayStateEnumsList);
+    void RemoveMonthData(const std::string& id);
+    void ChangeDayState(const std::string& id, int dayState, int day);
+    void AddSum(const std::string& id);
+    void ChallengeSuceess();
+    void SetDailyChallengeLevelId(int levelID);
+    int GetDailyChallengeLevelId() const { return mDailyChallengeData.GetDailyChallengeLevelId(mChallengeParam); }
+    void SetDailyChallengeParam(const std::string& id, int day, int state);
+    int GetCurChallengeState() const { return mChallengeParam.state; }
+    std::string GetChallengeDate() const { return DailyChallengeData::GetChallengeDate(mChallengeParam); }
+    static std::string TimeToStr(int year, int month, int day) { return DailyChallengeData::TimeToStr(year, month, day); }
+    static std::optional<DateTime> StrToTime(const std::string& id, int day) { return DailyChallengeData::StrToTime(id, day); }
+    bool IsCompleteChallenge() const { return mDailyChallengeData.IsCompleteChallenge(); }
+    void SetDayChallengeSuc(int month, int day);
+    bool CheckDailyChallenge(int month, int day) const {
+        return DailyChallengeData::CheckDailyChallenge(mUserData.CurMonthCups, month, day);
+    }
+
+    // The score event; each writes "ScoreMadness". Ending also deletes the saved design.
+    void StartScoreMadness(const std::string& endDate);
+    void EndScoreMadness();
+    void AddScoreMadnessScore(double score);
+    void SetScoreMadnessLevel(int level);
+    void SetScoreMadnessState(int score);
+    void SetScoreMadnessDate(const std::string& str);
+    // Writes the event's design under its five source keys / deletes them.
+    void SaveScoreMadnessSource();
+    void DeleteScoreMadnessSource();
+
+    // Working activities (nothing fills them yet).
+    void InitWorkingActivity();
+    std::optional<OrderedMap<ACTIVITY_ID, OceanRaceData>> _workingActivity;
+    // Finished activities and the activity home record: never filled or saved.
+    std::optional<OrderedMap<ACTIVITY_ID, OceanRaceData>> _finishedActivity;
+    std::optional<OceanRaceData> _activityHomeData;
+
+    // Writes one log line per entry; changes nothing.
+    template <typename K, typename V>
+    static void DictionarySortAsKey(const OrderedMap<K, V>& dictionary);
+
     // The player's main numbers for state dumps: coins, fish food, hints, undos,
     // completed deals and level id.
     nlohmann::json StateSnapshot() const;
@@ -185,4 +262,18 @@ private:
     void LoadGameProp();
     void LoadGuideData();
     void LoadScoreMadnessData();
+    void LoadScoreMadnessSources();
+    static void LogDictionaryEntry(const std::string& key);
+
+    // Saved fish and decorations without a table row: written back with the record.
+    OrderedMap<std::string, FishData> mUnknownFishData;
+    OrderedMap<std::string, ArchitectureData> mUnknownArchitectureData;
 };
+
+template <typename K, typename V>
+void ClientManager::DictionarySortAsKey(const OrderedMap<K, V>& dictionary) {
+    for (const auto& [key, value] : dictionary) {
+        if constexpr (std::is_same_v<K, std::string>) LogDictionaryEntry(key);
+        else LogDictionaryEntry(std::to_string(key));
+    }
+}

@@ -1,5 +1,7 @@
 // The start-up chain of ScheduleManager and its per-frame step: both reach
 // managers of every subsystem, so they live apart from the timer code.
+#include <chrono>
+#include <cstdint>
 #include <exception>
 #include <fstream>
 
@@ -19,6 +21,8 @@
 #include "engine/core/World.h"
 #include "engine/events/Messenger.h"
 #include "engine/platform/Log.h"
+#include "engine/random/Random.h"
+#include "engine/time/CalendarClock.h"
 #include "events/ActivityManager.h"
 #include "events/DataOrder.h"
 #include "events/IAPManager.h"
@@ -51,6 +55,15 @@ StartupStep Await(std::string name, std::function<Task<bool>()> fn) { return {st
 
 std::vector<StartupStep> ScheduleManager::DefaultStartupSteps() {
     std::vector<StartupStep> steps;
+    // Once per start, before anything draws (the new player's name and variant, the
+    // loading bar): the global generator is seeded from the clock. Deals that shuffle with
+    // their own seed reseed it themselves.
+    steps.push_back(Do("SeedRandom", [] {
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            engine::CalendarClock::Now().time_since_epoch())
+                            .count();
+        engine::Random::InitState(static_cast<int>(static_cast<std::uint32_t>(ms ^ (ms >> 32))));
+    }));
     steps.push_back(Do("RegisterLowMemoryHandler", [] {
         ScheduleManager* self = ScheduleManager::Instance();
         if (self && !self->mLowMemoryHandlerId) {
@@ -72,7 +85,12 @@ std::vector<StartupStep> ScheduleManager::DefaultStartupSteps() {
                          engine::Log::Info("Remote configuration values ready");
                          co_return true;
                      }});
-    steps.push_back(Await("DataManager.Init", [] { return DataManager::Instance().Init(); }));
+    steps.push_back({"DataManager.Init", []() -> Task<bool> {
+                         DataManager::SetShownCoins = [](int coins) { CoinBar::coinNum = coins; };
+                         const bool ok = co_await DataManager::Instance().Init();
+                         if (ok) ClientManager::Instance().SetAsideUnknownFishAndArchitecture();
+                         co_return ok;
+                     }});
     steps.push_back(Await("ActivityManager.InitActivities", [] { return ActivityManager::Instance().InitActivities(); }));
     steps.push_back(Await("ViewManager.Init", [] { return ViewManager::Instance().Init(); }));
     steps.push_back(Await("GameController.Init", [] { return GameController::Instance().Init(); }));

@@ -110,7 +110,7 @@ std::optional<CardSolvableRound> SolvableData::GetDailyChallengeRound() {
 
     const int id = candidates[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
     dailyChallengeList->push_back(id);
-    if (calendar.SetDailyChallengeLevelId(day, id)) client.SaveDailyChallengeData();
+    client.SetDailyChallengeLevelId(id);
     return GetNormalRoundById(id);
 }
 
