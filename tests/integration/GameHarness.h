@@ -62,6 +62,7 @@ public:
     void Stop(bool kill) {
         if (!app_) return;
         if (kill) {
+            engine::PlayerPrefs::WaitForWriter();  // the writer has done what it was handed
             const fs::path keep = dir_ / "killed";
             fs::remove_all(keep);
             fs::create_directories(keep);
