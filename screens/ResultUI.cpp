@@ -1,6 +1,7 @@
 #include "screens/ResultUI.h"
 
 #include "data/ClientManager.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/routine/Routine.h"
 #include "framework/GameController.h"
 #include "solitaire/GameManager.h"
@@ -21,6 +22,10 @@ void ResultUI::Show() {
     isShowing = true;
     lastCoins = 0;
     if (ctrl.prepareSetWin) {
+        // The win is booked in one commit of the store: the cleared deal, the statistics,
+        // the level, the coins and the counters land together or not at all, so a kill at
+        // any moment leaves the deal either still to win or won once.
+        engine::PlayerPrefs::Transaction booking;
         ctrl.SetWinData(true);
         ctrl.prepareSetWin = false;
         auto& gm = GameManager::Instance();
