@@ -3,8 +3,7 @@
 // on Save, on a timer driven by Tick, and on Close. A save hands the keys changed since
 // the last one to the writer, which commits them in a single transaction, so a crash
 // leaves either the previous or the new state; the frame never waits for the disk.
-// A Transaction makes the changes of several steps one commit (a won deal: every record
-// it changes, or none).
+// A Transaction makes the changes of several steps one commit: all of them land, or none.
 //
 // A file that cannot be written now (a full disk, a read-only folder, another process
 // holding it) is not corrupt: the store is loaded as far as it can be read, the game plays
