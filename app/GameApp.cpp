@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Device.h"
 #include "engine/input/InputScript.h"
+#include "engine/platform/FolderLock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -194,6 +195,21 @@ int RunGame(const GameOptions& options) {
     // The terminal shows what needs attention; the device report and the other
     // information lines go to the log file only.
     engine::Log::SetStderrMinimum(engine::LogLevel::Warning);
+    // One game per data folder: a second one would play over this one's saved state and
+    // only one of them would keep its wins. Held until the store is closed.
+    engine::FolderLock folderLock;
+    std::string lockError;
+    switch (folderLock.Acquire(dataFolder, "marlune.lock", lockError)) {
+        case engine::FolderLock::Result::Held: break;
+        case engine::FolderLock::Result::Busy:
+            engine::Log::Error("The game is already running with the data folder ", dataFolder,
+                               " (one game at a time can use it); this one does not start");
+            engine::Log::SetFile("");
+            return 1;
+        case engine::FolderLock::Result::Unavailable:
+            engine::Log::Warning("The data folder cannot be locked (", lockError, "); starting without the lock");
+            break;
+    }
     if (!engine::PlayerPrefs::Open((std::filesystem::path(dataFolder) / "prefs.sqlite").string())) {
         engine::Log::Error("Preferences store could not be opened in ", dataFolder, "; running from memory");
     }

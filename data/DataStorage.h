@@ -1,5 +1,6 @@
 // The card game's key-to-JSON store: any record written in the typed-converter JSON form
-// under a key of the caller's choice. Save flushes the preferences store to disk.
+// under a key of the caller's choice. Save flushes the preferences store (hands every change
+// so far to its writer; inside a store transaction, at the transaction's end).
 #pragma once
 
 #include <optional>

@@ -9,6 +9,8 @@
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/routine/Routine.h"
 #include "framework/GameController.h"
 #include "framework/ui/UIManager.h"
 #include "solitaire/GameManager.h"
@@ -46,6 +48,10 @@ void ResultUI::OnShow() {
     auto& gm = GameManager::Instance();
     lastCoins = 0;
     if (ctrl.prepareSetWin) {
+        // The win is booked in one commit of the store: the cleared deal, the statistics,
+        // the level, the coins and the counters land together or not at all, so a kill at
+        // any moment leaves the deal either still to win or won once.
+        engine::PlayerPrefs::Transaction booking;
         ctrl.SetWinData(true);
         ctrl.prepareSetWin = false;
         lastCoins = gm.GetTimePrizeCoin() + gm.GetMovePrizeCoin();

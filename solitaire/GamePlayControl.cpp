@@ -581,6 +581,9 @@ void GamePlayControl::ClearPuzzle() {
 }
 
 void GamePlayControl::SetWinData(bool isSave) {
+    // One commit of the store: the cleared deal, the statistics and the level, or none of
+    // them (a caller that books more of the win holds its own transaction around this).
+    engine::PlayerPrefs::Transaction booking;
     SetEmptyHistory();
     auto& gm = GameManager::Instance();
     gm.Pause();

@@ -54,6 +54,7 @@ public:
     void Start() {
         engine::Log::SetStderr(getenv("GAME_LOG") != nullptr);
         engine::Time::Reset();
+        ScheduleManager::ApplicationIsQuitting = false;  // a new process starts without the last one's quit
         engine::Paths::SetDataFolder(dir_.string());
         ASSERT_TRUE(engine::PlayerPrefs::Open((dir_ / "prefs.sqlite").string()));
         auto backend = std::make_unique<engine::HeadlessBackend>();
@@ -72,6 +73,7 @@ public:
     void Stop(bool kill) {
         if (!app_) return;
         if (kill) {
+            engine::PlayerPrefs::WaitForWriter();  // the writer has done what it was handed
             const fs::path keep = dir_ / "killed";
             fs::remove_all(keep);
             fs::create_directories(keep);

@@ -113,7 +113,7 @@ TEST_F(PlayerPrefsTest, SaveWritesOnlyChangedKeys) {
     ASSERT_TRUE(PlayerPrefs::Open(file_));
     PlayerPrefs::SetInt("kept", 1);
     PlayerPrefs::SetInt("changed", 1);
-    ASSERT_TRUE(PlayerPrefs::Save());
+    ASSERT_TRUE(PlayerPrefs::Flush());
     // Changed behind the store's back: a save that rewrote every key would undo this.
     ExecOnFile("UPDATE prefs SET value = 99 WHERE key = 'kept'");
     PlayerPrefs::SetInt("changed", 2);
@@ -226,7 +226,8 @@ TEST_F(PlayerPrefsTest, KilledWhileSavingLeavesAConsistentStore) {
                     PlayerPrefs::SetString("key" + std::to_string(k),
                                            std::to_string(generation) + std::string(512 + k * 37, 'a' + k % 26));
                 }
-                if (!PlayerPrefs::Save()) ::_exit(3);
+                // The first save is on disk before the parent is told; later ones race the kill.
+                if (!(signalled ? PlayerPrefs::Save() : PlayerPrefs::Flush())) ::_exit(3);
                 if (!signalled) {
                     char byte = 1;
                     if (::write(ready[1], &byte, 1) != 1) ::_exit(4);

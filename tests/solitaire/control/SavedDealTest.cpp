@@ -65,6 +65,7 @@ protected:
 
     // The app dies now: only what the store has committed to its file survives.
     void KillAndRestart() {
+        engine::PlayerPrefs::WaitForWriter();  // the writer has done what it was handed
         const fs::path killed = dir_ / "killed";
         fs::create_directories(killed);
         for (const char* f : {"prefs.sqlite", "prefs.sqlite-wal"})
