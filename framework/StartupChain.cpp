@@ -157,10 +157,10 @@ void ScheduleManager::OnLowMemory() {
     const long long heapBefore = ResidentBytes();
     const std::size_t objectsBefore = engine::World::Get().ObjectCount();
     PoolManager& pools = PoolManager::Instance();
-    pools.isCleaning = true;
+    pools.SetClean(true);
     pools.CleanAllPools();
     ViewManager::Instance().DestroyFreeCaches();
-    pools.isCleaning = false;
+    pools.SetClean(false);
     // Without a managed heap, the process's resident memory and the engine's live
     // objects stand for the two sizes.
     engine::Log::Warning("Size Now: ", heapBefore, " after: ", ResidentBytes());
