@@ -72,6 +72,7 @@ void AudioManager::PlaySound(const std::string& name) {
     std::lock_guard lock(mutex_);
     if (soundMuted_) return;
     Record(played_, name);
+    ++playCounts_[name];
     if (outputRate_ <= 0) return;
     auto clip = Clip(name);
     if (!clip || clip->samples.empty()) return;
@@ -97,6 +98,7 @@ void AudioManager::PlayMusic(const std::string& name, float volume) {
     musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
     musicMute_ = false;
     Record(musicPlayed_, name);
+    if (musicEnabled_) ++playCounts_[name];
     std::erase_if(voices_, [](const Voice& v) { return v.music; });
     if (outputRate_ <= 0) return;
     auto clip = Clip(name);
@@ -205,9 +207,16 @@ std::vector<std::string> AudioManager::musicPlayed() const {
     std::lock_guard lock(mutex_);
     return musicPlayed_;
 }
+int AudioManager::PlayCount(const std::string& name) const {
+    std::lock_guard lock(mutex_);
+    auto it = playCounts_.find(name);
+    return it == playCounts_.end() ? 0 : it->second;
+}
+
 void AudioManager::ClearPlayed() {
     std::lock_guard lock(mutex_);
     played_.clear();
+    playCounts_.clear();
     musicPlayed_.clear();
 }
 
@@ -221,6 +230,7 @@ void AudioManager::Reset() {
     voices_.clear();
     played_.clear();
     musicPlayed_.clear();
+    playCounts_.clear();
     lengths_.clear();
     clips_.clear();
 }

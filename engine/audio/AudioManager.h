@@ -73,6 +73,9 @@ public:
     // --- the record
     std::vector<std::string> played() const;
     std::vector<std::string> musicPlayed() const;
+    // How often the item sounded (or would have) since the last clear; kept per name,
+    // so it is as small as the set of items.
+    int PlayCount(const std::string& name) const;
     void ClearPlayed();
     // Back to a fresh manager: switches on, no voices, no record, no clips cached.
     void Reset();
@@ -98,6 +101,7 @@ private:
     std::uint64_t serial_ = 0;
     std::vector<std::string> played_;
     std::vector<std::string> musicPlayed_;
+    std::unordered_map<std::string, int> playCounts_;
     std::unordered_map<std::string, float> lengths_;
     mutable std::unordered_map<std::string, std::shared_ptr<const AudioClip>> clips_;
 };

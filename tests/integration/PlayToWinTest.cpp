@@ -4,6 +4,8 @@
 // killed mid-play resumes exactly after a restart and is then won in draw-3 mode.
 #include <map>
 
+#include "engine/audio/AudioManager.h"
+
 #include "GameHarness.h"
 #include "data/ClientManager.h"
 #include "data/DataStatistics.h"
@@ -176,6 +178,11 @@ TEST_F(PlayToWin, DesignedDealsAreWonBookedAndResumedAfterAKill) {
         EXPECT_EQ(client.mUserData.levelID, 2);
         EXPECT_EQ(client.mGameEventData.completeDeals, 1);
         EXPECT_GT(client.mUserData.Coin, coins);
+        // A move, a turned card and the win were heard.
+        auto& audio = engine::AudioManager::Get();
+        EXPECT_GT(audio.PlayCount("CardMove") + audio.PlayCount("CardFly"), 0);
+        EXPECT_GT(audio.PlayCount("CardFlip"), 0);
+        EXPECT_GT(audio.PlayCount("CardAnimation"), 0);
     }
 
     // Draw 3: the second deal, killed after a few moves and resumed after a restart.
