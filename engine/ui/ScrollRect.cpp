@@ -98,21 +98,21 @@ void ScrollRect::SetVerticalNormalizedPosition(float y) { SetNormalizedPosition(
 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
     if (auto* owner = dynamic_cast<IBeginDragHandler*>(dragOwner_.Get()); owner && dragOwner_->isActiveAndEnabled()) {
-        owner->OnBeginDrag(e);
+        if (dragOwner_->gameObject() != gameObject()) owner->OnBeginDrag(e);
         return;
     }
     StartDrag(e);
 }
 void ScrollRect::OnDrag(PointerEventData& e) {
     if (auto* owner = dynamic_cast<IDragHandler*>(dragOwner_.Get()); owner && dragOwner_->isActiveAndEnabled()) {
-        owner->OnDrag(e);
+        if (dragOwner_->gameObject() != gameObject()) owner->OnDrag(e);
         return;
     }
     Drag(e);
 }
 void ScrollRect::OnEndDrag(PointerEventData& e) {
     if (auto* owner = dynamic_cast<IEndDragHandler*>(dragOwner_.Get()); owner && dragOwner_->isActiveAndEnabled()) {
-        owner->OnEndDrag(e);
+        if (dragOwner_->gameObject() != gameObject()) owner->OnEndDrag(e);
         return;
     }
     EndDrag(e);

@@ -6,8 +6,9 @@
 // the left end, y 1 the top) to onValueChanged.
 //
 // A controller component may own the drags of its scroll view (SetDragOwner): the
-// drag events that reach the scroll view then go to the controller, which decides
-// and calls StartDrag / Drag / EndDrag itself.
+// scroll view then leaves the drag events to the controller (one on the same object
+// hears them itself; one elsewhere is handed them), which decides and calls
+// StartDrag / Drag / EndDrag.
 #pragma once
 
 #include <functional>
