@@ -11,6 +11,7 @@
 #include "framework/GameController.h"
 #include "framework/HelperScreen.h"
 #include "framework/ui/UIBase.h"
+#include "framework/widgets/SmallPanels.h"
 #include "home/HomeFuncBarUI.h"
 #include "home/HomeUI.h"
 #include "screens/GameUI.h"
@@ -33,6 +34,9 @@ void RegisterUIComponents() {
     ComponentRegistry::Register<HomeFuncBarUI>("HomeFuncBarUI");
     ComponentRegistry::Register<GameUI>("GameUI");
     ComponentRegistry::Register<PauseUI>("PauseUI");
+    ComponentRegistry::Register<WaitUI>("WaitUI");
+    ComponentRegistry::Register<PopupWnd>("PopupWnd");
+    ComponentRegistry::Register<Assets::Scripts::Error::InternetErrorUI>("InternetErrorUI");
 }
 
 engine::GameObject* BuildFirstScene() {
