@@ -110,3 +110,46 @@ TEST(SmallPanels, TheNoMoreMovesPanelOpensAndItsOkButtonClosesIt) {
     s.h.Seconds(0.5);
     EXPECT_FALSE(s.Active(P::NoMoreMove));
 }
+
+#include "framework/widgets/DisplayWidgets.h"
+
+TEST(DisplayWidgets, PathFlightTwinkleAndHalo) {
+    uitest::Harness h;
+    // A two-waypoint path flies straight from start to end.
+    auto* path = engine::GameObject::Create("Path")->AddComponent<TweenPathItem>();
+    path->paths = {{0, 0, 0}, {100, 0, 0}};
+    path->tweenTimer = 1;
+    engine::GameObject* prop = engine::GameObject::Create("Prop");
+    bool arrived = false;
+    h.Frame();
+    path->SetMove(prop->transform(), {0, 0, 0}, {200, 100, 0}, [&] { arrived = true; });
+    h.Seconds(0.5);
+    const engine::Vector3 mid = prop->transform()->position();
+    EXPECT_NEAR(mid.y, mid.x / 2, 1);  // on the straight line
+    h.Seconds(0.6);
+    EXPECT_TRUE(arrived);
+    EXPECT_EQ(prop->transform()->position(), (engine::Vector3{200, 100, 0}));
+
+    engine::GameObject* label = engine::GameObject::Create("Label");
+    auto* txt = label->AddComponent<engine::Text>();
+    txt->color = {0, 0, 1, 1};
+    auto* tw = label->AddComponent<TextTwinkle>();
+    tw->Init();
+    tw->SetTwinkle();
+    h.Seconds(0.5);
+    EXPECT_GT(txt->color.r, 0.9f);
+    tw->ClearTwinkle();
+    const engine::Color stopped = txt->color;
+    h.Seconds(0.3);
+    EXPECT_EQ(txt->color.r, stopped.r);
+
+    engine::GameObject* halo = engine::GameObject::Create("Halo");
+    auto* a = halo->AddComponent<engine::StateAnimator>();
+    a->states = {{"SelectedHaloAnim", 0.5f}};
+    auto* ai = halo->AddComponent<AnimInternal>();
+    h.Seconds(1.4);
+    EXPECT_NE(a->currentState(), "SelectedHaloAnim");
+    h.Seconds(0.2);
+    EXPECT_EQ(a->currentState(), "SelectedHaloAnim");
+    EXPECT_LT(ai->Timer, 0.2f);
+}
