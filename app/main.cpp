@@ -9,8 +9,10 @@
 
 #include "app/GameApp.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Native.h"
 
 int main(int argc, char** argv) {
+    engine::Native::SetCommandLine(argc, argv);  // a restart runs the same command line
     GameOptions options;
     CLI::App cli{"Marlune Solitaire: Klondike solitaire with an aquarium."};
     cli.add_flag("--headless", options.headless, "run without a window (fixed frame step, scripted input)");

@@ -22,6 +22,7 @@ void DataSetting::SetGameSound(bool isOn) {
 
 void DataSetting::SetMusic(bool isOn) {
     save.music = isOn;
+    if (!isOn && stopMusic) stopMusic();
     Save();
 }
 

@@ -1,6 +1,8 @@
 // The card game's sound, music and notification switches, saved under "DataSettingSave".
 #pragma once
 
+#include <functional>
+
 #include "data/RecordField.h"
 #include "engine/singleton/Singleton.h"
 
@@ -35,6 +37,8 @@ public:
     void SetNotification(bool isOn);
 
     DataSettingSave save;
+    // Stops the music that is playing; the music player, on a higher floor, plugs itself in.
+    static inline std::function<void()> stopMusic;
 
 private:
     void Save();

@@ -4,6 +4,7 @@
 
 #include "data/ClientManager.h"
 #include "effects/PostGaussianBlur.h"
+#include "engine/audio/AudioManager.h"
 #include "engine/events/Messenger.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Screen.h"
@@ -45,6 +46,10 @@ engine::Task<bool> GameController::Init() {
     } else {
         engine::Log::Error("GameController: the scene has no main camera");
     }
+    // The audio switches from the saved settings.
+    const SettingData& settings = ClientManager::Instance().mSettingData;
+    engine::AudioManager::Get().SetMusicEnabled(settings.music != 0);
+    engine::AudioManager::Get().SetSoundMuted(settings.sound == 0);
     co_return true;
 }
 
@@ -61,11 +66,14 @@ void GameController::HideGaussianBlur() {
 namespace {
 void Loop(GameController* self, const char* music, float gap, void (GameController::*again)(float)) {
     self->mCurMusic = music;
+    engine::AudioManager& audio = engine::AudioManager::Get();
+    audio.PlayMusic(music, 1.0f);  // silent while the music switch is off
+    const float length = self->musicLength ? self->musicLength(music) : audio.GetClipLength(music);
     ScheduleManager* schedule = ScheduleManager::Instance();
     if (!schedule) return;
     schedule->Off(ScheduleUpdateHandler::Of(self, &GameController::PlayGameBgm));
     schedule->Off(ScheduleUpdateHandler::Of(self, &GameController::PlayHomeBgm));
-    schedule->Once(self->musicLength(music) + gap, ScheduleUpdateHandler::Of(self, again));
+    schedule->Once(length + gap, ScheduleUpdateHandler::Of(self, again));
 }
 }  // namespace
 

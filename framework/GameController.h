@@ -66,8 +66,8 @@ public:
     engine::Vector3 mTempPrePos{};
     // The music the loop plays ("HomeMusic", "GameMusic"; empty before any).
     std::string mCurMusic;
-    // Seconds of an audio item's first clip (0 until the audio module answers).
-    std::function<float(const std::string&)> musicLength = [](const std::string&) { return 0.0f; };
+    // Seconds of an audio item's first clip (the audio manager's answer unless a test sets another).
+    std::function<float(const std::string&)> musicLength;
 
     engine::Vector2 ConfinePos() const { return mConfinePos; }
     float pauseTimer() const { return mPauseTimer; }

@@ -265,3 +265,15 @@ bool IsRepeat(const std::vector<std::string>& list) {
 }
 
 }  // namespace Helper
+
+namespace Helper {
+
+void AddTriggerEvent(engine::EventTrigger* trigger, engine::EventTriggerType type,
+                     std::function<void(engine::PointerEventData&)> callback) {
+    if (!trigger) return;
+    trigger->triggers.push_back({type, {[cb = std::move(callback)](engine::PointerEventData& e) {
+                                     if (cb) cb(e);
+                                 }}});
+}
+
+}  // namespace Helper

@@ -15,7 +15,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Math.h"
 #include "engine/render/Camera.h"
+#include "engine/routine/Routine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventTrigger.h"
 
 namespace engine {
 class RectTransform;
@@ -68,6 +70,34 @@ void DestroyChildren(engine::Transform* trans);
 // the source for the give-up rule); returns at once, the wait runs across frames.
 void AnimatorDoCompletement(engine::StateAnimator* animator, const std::string& animationName,
                             std::function<void()> action);
+
+// Appends to the trigger an entry of `type` whose handler passes the pointer event on.
+void AddTriggerEvent(engine::EventTrigger* trigger, engine::EventTriggerType type,
+                     std::function<void(engine::PointerEventData&)> callback);
+
+// Runs `action` (when set) one frame after every system of the list is first seen
+// stopped; an empty list calls it one frame later. Works for any effect type that
+// answers isStopped(); effects freed meanwhile count as stopped.
+template <typename System>
+void ParticleSystemDoCompletement(std::vector<engine::WeakRef<System>> systems, std::function<void()> action) {
+    struct Wait {
+        static engine::Routine Run(std::vector<engine::WeakRef<System>> list, std::function<void()> act) {
+            while (true) {
+                bool allStopped = true;
+                for (auto& s : list) allStopped = allStopped && (!s || s->isStopped());
+                co_await engine::Wait::EndOfFrame();
+                if (allStopped) {
+                    if (act) act();
+                    co_return;
+                }
+            }
+        }
+    };
+    engine::Routines::Start(nullptr, Wait::Run(std::move(systems), std::move(action)));
+}
+
+// Does nothing.
+inline void TestBolin() {}
 
 // Colours and texts.
 std::string ColorToHex(engine::Color color);

@@ -1,9 +1,14 @@
 #include "framework/ScheduleManager.h"
 
+#include <chrono>
+#include <cstdint>
+
 #include "engine/app/Application.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Log.h"
+#include "engine/random/Random.h"
+#include "engine/time/CalendarClock.h"
 #include "engine/time/Time.h"
 
 // ------------------------------------------------------------------ DeviceLevel
@@ -160,8 +165,19 @@ void ScheduleManager::OnApplicationQuit() {
 
 // ------------------------------------------------------------------ life cycle
 
+void ScheduleManager::SeedRandomFromClock() {
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        engine::CalendarClock::Now().time_since_epoch())
+                        .count();
+    engine::Random::InitState(static_cast<int>(static_cast<std::uint32_t>(ms ^ (ms >> 32))));
+}
+
 void ScheduleManager::Awake() {
     instance_ = this;
+    // Once per start, before anything draws (the new player's name and variant, the
+    // loading bar): the global generator is seeded from the clock. Deals that shuffle with
+    // their own seed reseed it themselves.
+    SeedRandomFromClock();
     DeviceLevel::GetDeviceLevel();
     engine::Log::SetFilter(engine::LogLevel::Error);
     engine::Input::SetMultiTouchEnabled(false);

@@ -124,6 +124,8 @@ public:
 
     // The start-up chain as it runs in the game, and the runner (tests pass their own list).
     static std::vector<StartupStep> DefaultStartupSteps();
+    // Seeds the global generator from the calendar clock (done once when the scheduler wakes).
+    static void SeedRandomFromClock();
     engine::Task<bool> RunStartupChain(std::vector<StartupStep> steps);
     const std::vector<std::string>& startupStepsDone() const { return mStepsDone; }
     const std::optional<std::string>& startupFailedStep() const { return mFailedStep; }

@@ -55,15 +55,6 @@ StartupStep Await(std::string name, std::function<Task<bool>()> fn) { return {st
 
 std::vector<StartupStep> ScheduleManager::DefaultStartupSteps() {
     std::vector<StartupStep> steps;
-    // Once per start, before anything draws (the new player's name and variant, the
-    // loading bar): the global generator is seeded from the clock. Deals that shuffle with
-    // their own seed reseed it themselves.
-    steps.push_back(Do("SeedRandom", [] {
-        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                            engine::CalendarClock::Now().time_since_epoch())
-                            .count();
-        engine::Random::InitState(static_cast<int>(static_cast<std::uint32_t>(ms ^ (ms >> 32))));
-    }));
     steps.push_back(Do("RegisterLowMemoryHandler", [] {
         ScheduleManager* self = ScheduleManager::Instance();
         if (self && !self->mLowMemoryHandlerId) {
@@ -175,10 +166,10 @@ void ScheduleManager::OnLowMemory() {
     const long long heapBefore = ResidentBytes();
     const std::size_t objectsBefore = engine::World::Get().ObjectCount();
     PoolManager& pools = PoolManager::Instance();
-    pools.isCleaning = true;
+    pools.SetClean(true);
     pools.CleanAllPools();
     ViewManager::Instance().DestroyFreeCaches();
-    pools.isCleaning = false;
+    pools.SetClean(false);
     // Without a managed heap, the process's resident memory and the engine's live
     // objects stand for the two sizes.
     engine::Log::Warning("Size Now: ", heapBefore, " after: ", ResidentBytes());

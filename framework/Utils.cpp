@@ -1,5 +1,9 @@
 #include "framework/Utils.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/ClipAnimation.h"
+#include "engine/ui/RectTransform.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Device.h"
@@ -309,6 +313,66 @@ engine::Transform* Utils::Child(const engine::Component* obj, std::string_view s
 engine::GameObject* Utils::Child(const engine::GameObject* obj, std::string_view str) {
     engine::Transform* found = obj ? Child(obj->transform(), str) : nullptr;
     return found ? found->gameObject() : nullptr;
+}
+
+}  // namespace QuorlyGame
+
+namespace QuorlyGame {
+
+void Utils::PlayAnim(engine::Animator* anim, const std::string& clip, int /*layer*/, std::function<void()> cb) {
+    if (!anim) return;
+    anim->speed = 1;
+    anim->Play(clip, 0);
+    if (cb) WaitFor(anim->GetCurrentStateInfo().length, std::move(cb));
+}
+
+void Utils::PlayAnim(engine::ClipAnimation* anim, const std::string& clip, std::function<void()> cb) {
+    if (!anim) return;
+    engine::ClipAnimation::ClipState* s = anim->State(clip);
+    if (!s) return;
+    s->time = 0;
+    s->speed = 1;
+    anim->Play(clip);
+    if (cb) WaitFor(s->length(), std::move(cb));
+}
+
+void Utils::PlayAnims(engine::ClipAnimation* anim, const std::string& clip, float time, float speed) {
+    if (!anim) return;
+    engine::ClipAnimation::ClipState* s = anim->State(clip);
+    if (!s) return;
+    s->time = time;
+    s->speed = speed;
+    anim->Play(clip);
+}
+
+void Utils::ShowFirstFrame(engine::ClipAnimation* anim) { ShowFirstFrame(anim, ""); }
+
+void Utils::ShowFirstFrame(engine::ClipAnimation* anim, const std::string& clip) {
+    if (!anim) return;
+    anim->Rewind();
+    if (!anim->Play(clip)) return;
+    anim->Sample();
+    anim->Stop();
+}
+
+void Utils::ShowFirstFrame(engine::Animator* anim, const std::string& clip) {
+    if (!anim) return;
+    anim->speed = 0;
+    anim->Play(clip, 0);
+}
+
+void Utils::StretchRectTransform(engine::GameObject* go) {
+    if (go) StretchRectTransform(dynamic_cast<engine::RectTransform*>(go->transform()));
+}
+
+void Utils::StretchRectTransform(engine::RectTransform* rect) {
+    if (!rect) return;
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetSizeDelta({0, 0});
+    rect->SetAnchoredPosition({0, 0});
+    rect->SetLocalPosition({rect->localPosition().x, rect->localPosition().y, 0});
+    rect->SetLocalScale({1, 1, 1});
 }
 
 }  // namespace QuorlyGame

@@ -26,6 +26,12 @@ class GameObject;
 class Transform;
 }  // namespace engine
 
+namespace engine {
+class Animator;
+class ClipAnimation;
+class RectTransform;
+}  // namespace engine
+
 namespace QuorlyGame {
 
 // The kind of a DebugLog line.
@@ -178,6 +184,23 @@ public:
     static void WaitFor(float time, std::function<void()> cb);
     // The squared distance is below 0.001.
     static bool IsVeryClose(engine::Vector3 vec1, engine::Vector3 vec2);
+
+    // --- animation shortcuts ---
+    // Plays the state named like the clip from its start at speed 1; `cb` runs after
+    // the length of the state then current (read at once).
+    static void PlayAnim(engine::Animator* anim, const std::string& clip, int layer, std::function<void()> cb);
+    // Plays the clip from time 0 at speed 1; `cb` runs after the clip's length.
+    static void PlayAnim(engine::ClipAnimation* anim, const std::string& clip, std::function<void()> cb);
+    static void PlayAnims(engine::ClipAnimation* anim, const std::string& clip, float time, float speed);
+    // Shows the first frame of the default clip (or of `clip`) and stays there.
+    static void ShowFirstFrame(engine::ClipAnimation* anim);
+    static void ShowFirstFrame(engine::ClipAnimation* anim, const std::string& clip);
+    // Speed 0 and the clip's state at its start: the animator stays on its first frame.
+    static void ShowFirstFrame(engine::Animator* anim, const std::string& clip);
+    // Anchors the rectangle to the whole parent: anchors 0..1, no size difference,
+    // position 0, scale 1. Nothing for null.
+    static void StretchRectTransform(engine::GameObject* go);
+    static void StretchRectTransform(engine::RectTransform* rect);
 
     // --- scene objects ---
     // When neither is null: puts the child under the parent with local position 0,

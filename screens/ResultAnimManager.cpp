@@ -1,6 +1,7 @@
 #include "screens/ResultAnimManager.h"
 
 #include "data/GameEvent.h"
+#include "engine/audio/AudioManager.h"
 #include "engine/events/Messenger.h"
 #include "engine/routine/Routine.h"
 #include "framework/GameController.h"
@@ -9,6 +10,7 @@
 namespace {
 engine::Routine PlayThenShowResult(ResultAnimManager* self) {
     co_await engine::Wait::Seconds(ResultAnimManager::kAnimSeconds);
+    engine::AudioManager::Get().StopSound("CardAnimation");
     self->mIsResultAnimPlay = false;
     UIManager& ui = UIManager::Instance();
     ui.Hide(UIPanelType::Pause);
@@ -21,6 +23,7 @@ ResultAnimManager::~ResultAnimManager() { engine::Routines::StopOwner(this); }
 void ResultAnimManager::PlayResultAnim() {
     engine::Messenger::Broadcast(Assets::Scripts::Utilities::Event::GameEvent::PlayResultAnim);
     mIsResultAnimPlay = true;
+    engine::AudioManager::Get().PlaySound("CardAnimation");
     GameController& gc = GameController::Instance();
     gc.mSceneState = eSceneState::result;
     gc.IsGaming = false;

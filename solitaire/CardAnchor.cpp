@@ -1,5 +1,8 @@
 #include "solitaire/CardAnchor.h"
 
+#include "data/SoundDefine.h"
+#include "engine/audio/AudioManager.h"
+
 #include "solitaire/MoveRule.h"
 
 namespace SolitaireMarlune {
@@ -53,6 +56,8 @@ void CardAnchor::FlipTopCard(bool flip) {
     if (!top || top->flip == flip) return;
     top->Flip(flip, 1);
     top->clickable = flip;
+    // A card turned face up after a move is heard as well as seen.
+    if (flip) engine::AudioManager::Get().PlaySound(SoundDefine::CardFlip);
 }
 
 bool CardAnchor::CanDropCard(CardBase* card) {

@@ -42,6 +42,8 @@ public:
     ~Application();
 
     static Application* Current() { return current_; }
+    // The frame rate the game asks for (the window paces by the display's refresh).
+    static inline int targetFrameRate = 60;
 
     bool Init(const AppConfig& config);
     // Runs frames until quit or maxFrames; returns the number of frames run.

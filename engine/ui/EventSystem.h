@@ -7,7 +7,8 @@
 // GraphicRaycaster, outside canvas groups that block no raycasts). From the hit
 // object up its parents, the first object with a component implementing a
 // handler interface receives that kind of event; components implement the
-// interfaces below (IPointerDownHandler, ...). One touch at a time: Input drops
+// interfaces below (IPointerDownHandler, ...); every such component of that
+// object receives it. One touch at a time: Input drops
 // a second down while a touch is held.
 //   down   OnPointerDown on the press object; the click and drag handlers are
 //          fixed from the same hit
@@ -95,9 +96,20 @@ public:
     void Reset();
 
 private:
+    // Every active component of the target implementing H receives the event, in
+    // component order (a widget beside a button hears the same touch).
     template <typename H, typename F>
     void Send(const WeakRef<GameObject>& target, F&& call) {
-        if (H* h = HandlerOn<H>(target.Get())) call(*h);
+        GameObject* go = target.Get();
+        if (!go) return;
+        std::vector<WeakRef<Component>> receivers;
+        for (auto& c : go->components()) {
+            if (dynamic_cast<H*>(c.get()) && c->isActiveAndEnabled()) receivers.emplace_back(c.get());
+        }
+        for (auto& r : receivers) {
+            Component* c = r.Get();
+            if (c && c->isActiveAndEnabled()) call(*dynamic_cast<H*>(c));
+        }
     }
     void Down(Vector2 p);
     void Move(Vector2 p);

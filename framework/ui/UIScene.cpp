@@ -11,6 +11,7 @@
 #include "framework/GameController.h"
 #include "framework/HelperScreen.h"
 #include "framework/ui/UIBase.h"
+#include "framework/widgets/SmallPanels.h"
 #include "home/HomeFuncBarUI.h"
 #include "home/HomeUI.h"
 #include "screens/GameUI.h"
@@ -37,6 +38,9 @@ void RegisterUIComponents() {
     ComponentRegistry::Register<PauseUI>("PauseUI");
     ComponentRegistry::Register<ResultUI>("ResultUI");
     ComponentRegistry::Register<UIHint>("UIHint");
+    ComponentRegistry::Register<WaitUI>("WaitUI");
+    ComponentRegistry::Register<PopupWnd>("PopupWnd");
+    ComponentRegistry::Register<Assets::Scripts::Error::InternetErrorUI>("InternetErrorUI");
 }
 
 engine::GameObject* BuildFirstScene() {

@@ -160,12 +160,10 @@ TEST_F(SavedAquariumTest, CalendarOperationsWrite) {
 
 // Two starts at different clock readings draw different names.
 TEST_F(SavedAquariumTest, StartUpSeedsTheGeneratorFromTheClock) {
-    auto steps = ScheduleManager::DefaultStartupSteps();
-    ASSERT_EQ(steps.front().name, "SeedRandom");
     std::vector<int> draws;
     for (int ms : {0, 1234}) {
         engine::CalendarClock::SetFixed(data_test::At(2027, 1, 5, 9, 0, 0) + std::chrono::milliseconds(ms), 0);
-        data_test::Run(steps.front().run());
+        ScheduleManager::SeedRandomFromClock();
         draws.push_back(engine::Random::Range(10000000, 100000000));
     }
     EXPECT_NE(draws[0], draws[1]);

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "effects/PostGaussianBlur.h"
+#include "engine/audio/AudioManager.h"
 #include "engine/time/CalendarClock.h"
 #include "screens/GameUI.h"
 #include "services/AdSdk.h"
@@ -130,4 +131,29 @@ TEST(GameController, BlurDuringADealLeavesThePanelsAlone) {
     game.h.Seconds(0.5);
     EXPECT_TRUE(game.gc.postGaussianBlur()->enabled());
     EXPECT_TRUE(game.Active(P::Game));
+}
+
+TEST(GameController, MusicLoopRestartsAfterTheClipAndItsPauseAndFollowsTheSavedSwitches) {
+    engine::AudioManager& audio = engine::AudioManager::Get();
+    audio.Reset();
+    audio.SetClipLength("HomeMusic", 100);
+    audio.SetClipLength("GameMusic", 30);
+    uitest::Scene s;
+    GameController& gc = GameController::Instance();
+    // The saved settings of a new player: sound on, music off.
+    EXPECT_FALSE(audio.soundMuted());
+    EXPECT_FALSE(audio.musicEnabled());
+    audio.SetMusicEnabled(true);
+    audio.ClearPlayed();
+    gc.PlayHomeBgm(0);
+    s.h.Seconds(119);
+    EXPECT_EQ(audio.musicPlayed().size(), 1u);
+    s.h.Seconds(1.1);
+    EXPECT_EQ(audio.musicPlayed(), (std::vector<std::string>{"HomeMusic", "HomeMusic"}));
+    // The game music takes the loop over: no more home music.
+    gc.PlayGameBgm(0);
+    s.h.Seconds(31);
+    const auto played = audio.musicPlayed();
+    EXPECT_EQ(played, (std::vector<std::string>{"HomeMusic", "HomeMusic", "GameMusic", "GameMusic"}));
+    audio.Reset();
 }

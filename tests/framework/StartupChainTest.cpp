@@ -124,11 +124,15 @@ TEST(GameBinary, HeadlessRunFromEmptyDataFolderCompletesStartup) {
     EXPECT_TRUE(j["startupFailedStep"].is_null());
     EXPECT_EQ(j["frames"].get<long>(), 300);
     auto steps = j["startupStepsDone"].get<std::vector<std::string>>();
-    const auto expected = [] {
-        std::vector<std::string> names;
-        for (auto& s : ScheduleManager::DefaultStartupSteps()) names.push_back(s.name);
-        return names;
-    }();
+    // The order start-up must keep, written out here so that a reordered chain fails.
+    const std::vector<std::string> expected = {
+        "RegisterLowMemoryHandler", "IAPManager.Init", "DataOrder.Init", "LoadingUIInit", "ConfigManager.Init",
+        "ClientManager.Init", "DynamicProp", "FirebaseManager.Init", "FirebaseManager.HaveGetData",
+        "DataManager.Init", "ActivityManager.InitActivities", "ViewManager.Init", "GameController.Init",
+        "LoadSceneTexture.Init", "GuideManager.Init", "GuideController.Init", "FishBoxMananger.Init",
+        "UnlockFishMananger.Init", "UIManager.Init", "PoolManager.Init", "BehaviorManager.Init", "GMTool.Init",
+        "LoadingUILoad", "ClientManager.RefreshLoginData", "Inited", "CurveController.InitCurvePrefab",
+        "CoinBar.Init"};
     EXPECT_EQ(steps, expected);
     // The chain takes a few frames; the rest of the 5 s were counted as play time.
     EXPECT_GT(j["timePassedInGame"].get<float>(), 4.5f);

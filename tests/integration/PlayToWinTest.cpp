@@ -3,6 +3,10 @@
 // snapshot reports, the win is booked and shown on the result screen, whose tap
 // leads home, and the home bar's start button deals the next designed deal; a
 // deal killed mid-play resumes exactly after a restart and is then won in draw-3 mode.
+#include <map>
+
+#include "engine/audio/AudioManager.h"
+
 #include "Replay.h"
 #include "data/ClientManager.h"
 #include "solitaire/TotalStats.h"
@@ -47,6 +51,11 @@ TEST_F(PlayToWin, DesignedDealsAreWonBookedAndResumedAfterAKill) {
         EXPECT_EQ(client.mUserData.levelID, 2);
         EXPECT_EQ(client.mGameEventData.completeDeals, 1);
         EXPECT_GT(client.mUserData.Coin, coins);
+        // A move, a turned card and the win were heard.
+        auto& audio = engine::AudioManager::Get();
+        EXPECT_GT(audio.PlayCount("CardMove") + audio.PlayCount("CardFly"), 0);
+        EXPECT_GT(audio.PlayCount("CardFlip"), 0);
+        EXPECT_GT(audio.PlayCount("CardAnimation"), 0);
     }
 
     // Draw 3: the second deal, killed after a few moves and resumed after a restart.

@@ -164,7 +164,7 @@ protected:
         return t;
     }
 
-    const std::vector<std::string>& Sounds() { return engine::AudioManager::Get().played(); }
+    std::vector<std::string> Sounds() { return engine::AudioManager::Get().played(); }
 
     int draw3_ = 0;
     long frame_ = 0;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/backend/sdl/SdlAudio.h"
 #include "engine/platform/Log.h"
 #include "engine/render/RenderSource.h"
 
@@ -113,11 +114,13 @@ bool SdlBackend::Init(const BackendConfig& config) {
         return false;
     }
     UpdateViewport();
+    sdl::OpenAudio();  // silent (one log line) where no device opens
     lastCounter_ = SDL_GetPerformanceCounter();
     return true;
 }
 
 void SdlBackend::Shutdown() {
+    sdl::CloseAudio();
     if (context_) {
         renderer_.Release();
         SDL_GL_DeleteContext(context_);
