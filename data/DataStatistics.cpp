@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "data/DataStorage.h"
+#include "data/RecordField.h"
 #include "data/EventDefine.h"
 #include "data/SaveTime.h"
 #include "engine/platform/Log.h"
@@ -48,18 +49,27 @@ void DataStatistics::InitData() {
 
 void DataStatistics::StartGame(int rid, LevelType type) {
     if (type == LevelType::NORMAL && rid != dataSave.lastPlayLevelId) {
-        dataSave.roundOrder += 1;
+        dataSave.roundOrder = SaturatingAdd(dataSave.roundOrder, 1);
         engine::Log::Debug("[analytics] user property game_progress = ", dataSave.roundOrder);
     }
     dataSave.lastPlayLevelType = type;
     dataSave.lastPlayLevelId = rid;
-    dataSave.playtimes += 1;
+    dataSave.playtimes = SaturatingAdd(dataSave.playtimes, 1);
     Save();
 }
 
 void DataStatistics::SetLastPlayLevelID(int id) {
     dataSave.roundOrder = 1;
     dataSave.lastPlayLevelId = id;
+    Save();
+}
+
+void DataStatistics::ResumeDeal(int id, LevelType type) {
+    if (dataSave.lastPlayLevelId == id && dataSave.lastPlayLevelType == type) return;
+    engine::Log::Warning("Resumed deal ", id, " is not the last deal started (", dataSave.lastPlayLevelId,
+                         "): it becomes the last deal started");
+    dataSave.lastPlayLevelId = id;
+    dataSave.lastPlayLevelType = type;
     Save();
 }
 

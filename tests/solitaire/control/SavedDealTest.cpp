@@ -142,7 +142,7 @@ TEST_F(SavedDeal, BrokenSavedDealIsRefusedAndNothingElseIsTouched) {
          "\"{\\\"anchorIndex\\\":13,\\\"cards\\\":[{\\\"suit\\\":0,\\\"rank\\\":1,\\\"flip\\\":true}]}\""},
         {"pile of another index", "SaveHistory_CardSite_1", "\"{\\\"anchorIndex\\\":2,\\\"cards\\\":[]}\""},
         {"date that is no day", "SaveHistory_DateTime", "\"02/30/2027\""},
-        {"unreadable deal record", "GameData", "{\"score\":\"x\"}"},
+        {"unreadable deal record", "GameData", "{\"score\":1"},
         {"missing pile", "SaveHistory_CardDeck", ""},
     };
     MidGame();
