@@ -1,6 +1,8 @@
 #include "app/GameApp.h"
 
+#include <charconv>
 #include <cmath>
+#include <string_view>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +16,8 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/routine/Scheduler.h"
+#include "engine/time/Time.h"
 #include "framework/GameController.h"
 #include "framework/ScheduleManager.h"
 #include "framework/ui/UIManager.h"
@@ -26,11 +30,6 @@
 #include "solitaire/TotalStats.h"
 
 namespace {
-
-bool ParseSize(const std::string& text, int& w, int& h) {
-    if (text.empty()) return true;
-    return std::sscanf(text.c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0;
-}
 
 // A rectangle of the board in screen pixels [x, y, width, height] (origin bottom-left),
 // through the interface camera; the board itself when there is none.
@@ -88,6 +87,37 @@ void CardGameSnapshot(nlohmann::json& state) {
 
 }  // namespace
 
+bool ParseSize(const std::string& text, int& w, int& h) {
+    if (text.empty()) return true;
+    auto side = [](std::string_view t, int& out) {
+        if (t.empty() || t.size() > 5) return false;
+        int v = 0;
+        auto res = std::from_chars(t.data(), t.data() + t.size(), v);
+        if (res.ec != std::errc() || res.ptr != t.data() + t.size() || v < 1 || v > 16384) return false;
+        out = v;
+        return true;
+    };
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    int pw = 0, ph = 0;
+    if (!side(std::string_view(text).substr(0, x), pw) || !side(std::string_view(text).substr(x + 1), ph)) return false;
+    w = pw;
+    h = ph;
+    return true;
+}
+
+std::string CheckFrameStep(const std::string& text) {
+    double v = 0;
+    auto res = std::from_chars(text.data(), text.data() + text.size(), v);
+    char most[16];
+    auto end = std::to_chars(most, most + sizeof most, engine::Time::kMaxDeltaTime).ptr;
+    const std::string range = "a number of seconds above 0 and at most " + std::string(most, end);
+    if (text.empty() || res.ec != std::errc() || res.ptr != text.data() + text.size())
+        return "--dt must be " + range + ", got: " + text;
+    if (!(v > 0) || v > engine::Time::kMaxDeltaTime) return "--dt must be " + range + " (longer frames are not run), got: " + text;
+    return {};
+}
+
 nlohmann::json GameStateSnapshot(long frames) {
     nlohmann::json state;
     ScheduleManager* schedule = ScheduleManager::Instance();
@@ -113,7 +143,11 @@ nlohmann::json GameStateSnapshot(long frames) {
 int RunGame(const GameOptions& options) {
     engine::BackendConfig backendConfig;
     if (!ParseSize(options.size, backendConfig.width, backendConfig.height)) {
-        engine::Log::Error("--size must look like 1080x1920, got: ", options.size);
+        engine::Log::Error("--size must be WxH with each side from 1 to 16384, got: ", options.size);
+        return 2;
+    }
+    if (!(options.dt > 0) || options.dt > engine::Time::kMaxDeltaTime) {
+        engine::Log::Error("--dt must be above 0 and at most ", engine::Time::kMaxDeltaTime, " seconds, got: ", options.dt);
         return 2;
     }
     backendConfig.fixedFrameSeconds = options.dt;
@@ -177,6 +211,8 @@ int RunGame(const GameOptions& options) {
         }
     }
     engine::World::Get().Clear();
+    // A run that ended during start-up leaves its tasks suspended: free them.
+    engine::Scheduler::DestroyPendingTasks();
     engine::PlayerPrefs::Close();
     engine::Log::SetFile("");
     return code;
