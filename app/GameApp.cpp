@@ -17,12 +17,14 @@
 #include "engine/platform/Paths.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/routine/Scheduler.h"
+#include "engine/template/Template.h"
 #include "engine/time/Time.h"
 #include "framework/GameController.h"
 #include "framework/ScheduleManager.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIScene.h"
 #include "data/DataStatistics.h"
+#include "solitaire/CardComponents.h"
 #include "solitaire/CardSlot.h"
 #include "solitaire/GameManager.h"
 #include "solitaire/GamePlayControl.h"
@@ -83,6 +85,32 @@ void CardGameSnapshot(nlohmann::json& state) {
         }
     }
     state["table"] = table;
+}
+
+// The built-in templates without which no deal can be played, each with the component
+// its root must carry. A broken one stops the start at once, naming the file.
+bool CheckBuiltInTemplates(std::string& why) {
+    SolitaireMarlune::CardComponents::Register();
+    static const std::pair<const char*, const char*> kRequired[] = {
+        {"UIPrefab/LoadingUI", "LoadingUI"},         {"UIPrefab/GameUI", "GameUI"},
+        {"GamePrefab/CardBaseNew", "CardBase"},      {"GamePrefab/CardSlotNew", "CardSlot"},
+        {"GamePrefab/CardDeckNew", "CardDeck"},      {"GamePrefab/CardDrawNew", "CardDraw"},
+        {"GamePrefab/CardSiteNew", "CardSite"},      {"GamePrefab/CardAnchorNew", "CardAnchor"},
+    };
+    for (const auto& [path, component] : kRequired) {
+        auto t = engine::Template::Load(path);
+        if (!t) {
+            why = std::string(path) + ": the template cannot be loaded (see the line above)";
+            return false;
+        }
+        bool found = false;
+        for (const auto& [entry, fields] : t->root().components) found = found || (entry && entry->type == component);
+        if (!found) {
+            why = std::string(path) + ": the template's root has no " + component + " component";
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -182,7 +210,16 @@ int RunGame(const GameOptions& options) {
 
     // The first scene: the interface (with the loading screen), then the scheduler,
     // which runs the start-up chain when it starts.
-    BuildFirstScene();
+    std::string why;
+    if (!BuildFirstScene()) why = "UIPrefab/UICanvas: the interface canvas could not be made (see the line above)";
+    else CheckBuiltInTemplates(why);
+    if (!why.empty()) {
+        engine::Log::Error("Start-up failed: ", why);
+        engine::World::Get().Clear();
+        engine::PlayerPrefs::Close();
+        engine::Log::SetFile("");
+        return 1;
+    }
     engine::GameObject* root = engine::GameObject::Create("ScheduleManager");
     root->AddComponent<ScheduleManager>();
 
@@ -201,6 +238,8 @@ int RunGame(const GameOptions& options) {
 
     long frames = app.Run();
     if (screenshotHandler) engine::Application::RemoveQuittingHandler(screenshotHandler);
+    // A start that stopped left a game that cannot be played: the run failed.
+    if (ScheduleManager* schedule = ScheduleManager::Instance(); schedule && schedule->startupFailedStep()) code = 1;
 
     if (!options.stateJson.empty()) {
         std::ofstream out(options.stateJson);

@@ -131,6 +131,7 @@ void GamePlayControl::CreateCards() {
     for (int s = 0; s < 4; ++s) {
         for (int r = 1; r <= 13; ++r) {
             CardBase* card = CardBase::Create(uiCardsContainerGo->transform(), false);
+            if (!card) return;  // the card template is broken (logged); start-up refuses such a build
             card->Init();
             card->SetCard(static_cast<CardSuit>(s), r, false);
             card->LoadCardBack();
