@@ -3,8 +3,8 @@
 #include <chrono>
 
 #include "data/DataStorage.h"
-#include "data/RecordField.h"
 #include "data/EventDefine.h"
+#include "data/RecordField.h"
 #include "data/SaveTime.h"
 #include "engine/platform/Log.h"
 #include "engine/time/CalendarClock.h"
@@ -29,7 +29,8 @@ DataStatistics::DataStatistics() {
 DataStatistics::~DataStatistics() { engine::Messenger::RemoveListener(startGameListener_); }
 
 void DataStatistics::InitData() {
-    // An unreadable record is logged (and kept aside by the store) and replaced by a new one.
+    // Text that is no record is logged (and kept aside by the store) and replaced by a new
+    // record; a field that does not fit takes its default, the other counters load.
     const bool stored = !DataStorage::Instance().GetData(keyData).empty();
     std::optional<DataStatisticsSave> loaded = DataStorage::Instance().Load<DataStatisticsSave>(keyData);
     if (!loaded && stored) engine::Log::Error("InitData exception = unreadable \"", keyData, "\"");

@@ -31,6 +31,7 @@
 #include "solitaire/CardSolvableRound.h"
 #include "solitaire/GameData.h"
 #include "solitaire/TotalStats.h"
+#include "tools/klondike/Deal.h"
 
 namespace fuzz {
 
@@ -84,7 +85,8 @@ inline void Record(const std::string& text) {
     engine::PlayerPrefs::DeleteAll();
 }
 
-// The deal texts: the deal table file, and one deal's columns and stock ("stacks|deck").
+// The deal texts: the deal table file, and one deal's columns and stock ("stacks|deck")
+// as the game and the content tools read them.
 inline void DealText(const std::string& text) {
     std::string error;
     (void)LevelTables::LoadLevelData(DataManager::Instance(), text, error);
@@ -94,6 +96,7 @@ inline void DealText(const std::string& text) {
     if (bar != std::string::npos) deck = all.substr(bar + 1);
     SolitaireMarlune::CardSolvableRound round(all.substr(0, bar), 1, QuorlyGame::Define::LevelType::NORMAL, deck);
     (void)round;
+    (void)klondike::parseDeal(all.substr(0, bar), deck.value_or(std::string_view{}));
 }
 
 // The template reader, with the game's interface and card components registered.

@@ -49,7 +49,7 @@ for t in "${TARGETS[@]}"; do
   while read -r f; do [ -n "$f" ] && cp "$f" "$work/seed_$(basename "$f")"; done < <(seeds "$t")
   cp "$ROOT"/tools/fuzz/corpus/"$t"/* "$work"/ 2>/dev/null || true
   echo "== $t: ${SECONDS_EACH}s"
-  if ! "$BUILD/${t}_fuzz" -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
+  if ! "$BUILD/tools/fuzz/${t}_fuzz" -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
       -print_final_stats=1 -artifact_prefix="$BUILD/artifacts/${t}-" "$work" 2>"$BUILD/$t.log"; then
     echo "!! $t found a failure (log: $BUILD/$t.log, input: $BUILD/artifacts/${t}-*)"
     tail -40 "$BUILD/$t.log"
