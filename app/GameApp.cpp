@@ -1,6 +1,8 @@
 #include "app/GameApp.h"
 
+#include <charconv>
 #include <cmath>
+#include <string_view>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +19,9 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/routine/Scheduler.h"
+#include "engine/template/Template.h"
+#include "engine/time/Time.h"
 #include "framework/GameController.h"
 #include "framework/ScheduleManager.h"
 #include "framework/ui/UIManager.h"
@@ -25,6 +30,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "solitaire/CardComponents.h"
 #include "solitaire/CardSlot.h"
 #include "solitaire/GameManager.h"
 #include "solitaire/GamePlayControl.h"
@@ -39,11 +45,6 @@ constexpr const char* kDataFolderName = "marlune-solitaire";
 constexpr const char* kAppId = "com.marlune.solitaire";
 constexpr const char* kAppVersion = "0.1.0";
 constexpr const char* kWindowTitle = "Marlune Solitaire";
-
-bool ParseSize(const std::string& text, int& w, int& h) {
-    if (text.empty()) return true;
-    return std::sscanf(text.c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0;
-}
 
 // A rectangle of the board in screen pixels [x, y, width, height] (origin bottom-left),
 // through the interface camera; the board itself when there is none.
@@ -145,7 +146,64 @@ nlohmann::json PanelsSnapshot() {
     return panels;
 }
 
+// The built-in templates without which no deal can be played, each with the component
+// its root must carry. A broken one stops the start at once, naming the file.
+bool CheckBuiltInTemplates(std::string& why) {
+    SolitaireMarlune::CardComponents::Register();
+    static const std::pair<const char*, const char*> kRequired[] = {
+        {"UIPrefab/LoadingUI", "LoadingUI"},         {"UIPrefab/GameUI", "GameUI"},
+        {"GamePrefab/CardBaseNew", "CardBase"},      {"GamePrefab/CardSlotNew", "CardSlot"},
+        {"GamePrefab/CardDeckNew", "CardDeck"},      {"GamePrefab/CardDrawNew", "CardDraw"},
+        {"GamePrefab/CardSiteNew", "CardSite"},      {"GamePrefab/CardAnchorNew", "CardAnchor"},
+    };
+    for (const auto& [path, component] : kRequired) {
+        auto t = engine::Template::Load(path);
+        if (!t) {
+            why = std::string(path) + ": the template cannot be loaded (see the line above)";
+            return false;
+        }
+        bool found = false;
+        for (const auto& [entry, fields] : t->root().components) found = found || (entry && entry->type == component);
+        if (!found) {
+            why = std::string(path) + ": the template's root has no " + component + " component";
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+    if (text.empty()) return true;
+    auto side = [](std::string_view t, int& out) {
+        if (t.empty() || t.size() > 5) return false;
+        int v = 0;
+        auto res = std::from_chars(t.data(), t.data() + t.size(), v);
+        if (res.ec != std::errc() || res.ptr != t.data() + t.size() || v < 1 || v > 16384) return false;
+        out = v;
+        return true;
+    };
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    int pw = 0, ph = 0;
+    if (!side(std::string_view(text).substr(0, x), pw) || !side(std::string_view(text).substr(x + 1), ph)) return false;
+    w = pw;
+    h = ph;
+    return true;
+}
+
+std::string CheckFrameStep(const std::string& text) {
+    double v = 0;
+    auto res = std::from_chars(text.data(), text.data() + text.size(), v);
+    char most[16];
+    auto end = std::to_chars(most, most + sizeof most, engine::Time::kMaxDeltaTime).ptr;
+    const std::string range = "a number of seconds above 0 and at most " + std::string(most, end);
+    if (text.empty() || res.ec != std::errc() || res.ptr != text.data() + text.size())
+        return "--dt must be " + range + ", got: " + text;
+    if (!(v > 0) || v > engine::Time::kMaxDeltaTime) return "--dt must be " + range + " (longer frames are not run), got: " + text;
+    return {};
+}
 
 nlohmann::json GameStateSnapshot(long frames) {
     nlohmann::json state;
@@ -173,7 +231,11 @@ nlohmann::json GameStateSnapshot(long frames) {
 int RunGame(const GameOptions& options) {
     engine::BackendConfig backendConfig;
     if (!ParseSize(options.size, backendConfig.width, backendConfig.height)) {
-        engine::Log::Error("--size must look like 1080x1920, got: ", options.size);
+        engine::Log::Error("--size must be WxH with each side from 1 to 16384, got: ", options.size);
+        return 2;
+    }
+    if (!(options.dt > 0) || options.dt > engine::Time::kMaxDeltaTime) {
+        engine::Log::Error("--dt must be above 0 and at most ", engine::Time::kMaxDeltaTime, " seconds, got: ", options.dt);
         return 2;
     }
     backendConfig.fixedFrameSeconds = options.dt;
@@ -243,7 +305,16 @@ int RunGame(const GameOptions& options) {
 
     // The first scene: the interface (with the loading screen), then the scheduler,
     // which runs the start-up chain when it starts.
-    BuildFirstScene();
+    std::string why;
+    if (!BuildFirstScene()) why = "UIPrefab/UICanvas: the interface canvas could not be made (see the line above)";
+    else CheckBuiltInTemplates(why);
+    if (!why.empty()) {
+        engine::Log::Error("Start-up failed: ", why);
+        engine::World::Get().Clear();
+        engine::PlayerPrefs::Close();
+        engine::Log::SetFile("");
+        return 1;
+    }
     engine::GameObject* root = engine::GameObject::Create("ScheduleManager");
     root->AddComponent<ScheduleManager>();
 
@@ -262,6 +333,8 @@ int RunGame(const GameOptions& options) {
 
     long frames = app.Run();
     if (screenshotHandler) engine::Application::RemoveQuittingHandler(screenshotHandler);
+    // A start that stopped left a game that cannot be played: the run failed.
+    if (ScheduleManager* schedule = ScheduleManager::Instance(); schedule && schedule->startupFailedStep()) code = 1;
 
     if (!options.stateJson.empty()) {
         std::ofstream out(options.stateJson);
@@ -272,6 +345,8 @@ int RunGame(const GameOptions& options) {
         }
     }
     engine::World::Get().Clear();
+    // A run that ended during start-up leaves its tasks suspended: free them.
+    engine::Scheduler::DestroyPendingTasks();
     engine::PlayerPrefs::Close();
     engine::Log::SetFile("");
     engine::Log::SetStderrMinimum(engine::LogLevel::Debug);

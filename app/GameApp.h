@@ -18,6 +18,13 @@ struct GameOptions {
     std::string screenshot;
 };
 
+// "WxH", each side a whole number from 1 to 16384 and nothing else; the empty text
+// leaves `w` and `h` as they are.
+bool ParseSize(const std::string& text, int& w, int& h);
+// Checks a --dt value: a number above 0 and no longer than the engine's longest frame.
+// The empty text when it is fine, otherwise the message saying why not.
+std::string CheckFrameStep(const std::string& text);
+
 // Runs a game to its end (quit or the frame count); returns the process exit code.
 int RunGame(const GameOptions& options);
 

@@ -15,7 +15,7 @@ public:
         int frq = 0;  // occasions since the last offer
 
         static constexpr auto Fields() {
-            return std::tuple{MakeField("num", &FaAdData::num), MakeField("frq", &FaAdData::frq)};
+            return std::tuple{CountField("num", &FaAdData::num), CountField("frq", &FaAdData::frq)};
         }
         bool operator==(const FaAdData&) const = default;
     };
@@ -33,7 +33,7 @@ public:
         return std::tuple{MakeField("HomeFreeCoin", &A::HomeFreeCoin), MakeField("PauseCoin", &A::PauseCoin),
                           MakeField("StarBoxDouble", &A::StarBoxDouble), MakeField("LevelDouble", &A::LevelDouble),
                           MakeField("FreeFishFood", &A::FreeFishFood), MakeField("date", &A::date),
-                          MakeField("dayNum", &A::dayNum)};
+                          CountField("dayNum", &A::dayNum)};
     }
     bool operator==(const AdsMethodData&) const = default;
 };

@@ -7,6 +7,6 @@ class CardStyleData {
 public:
     int index = 1;
 
-    static constexpr auto Fields() { return std::tuple{MakeField("index", &CardStyleData::index)}; }
+    static constexpr auto Fields() { return std::tuple{CountField("index", &CardStyleData::index)}; }
     bool operator==(const CardStyleData&) const = default;
 };

@@ -58,17 +58,22 @@ std::optional<Json> StoredObject(const char* key) {
     return j;
 }
 
-// Reads a whole record over its defaults; false when absent or unreadable (kept aside).
+// After a field-by-field load: the fields that could not be used are logged and the
+// stored text is kept aside before the next save overwrites it.
+void KeepBadFields(const char* key, std::vector<std::string>& problems) {
+    CorruptRecord::KeepFields(key, PlayerPrefs::GetString(key, ""), problems);
+}
+
+// Reads a whole record over its defaults, each field on its own: false when absent or not
+// a JSON object (kept aside); a field that does not fit keeps its default and the text
+// is kept aside.
 template <typename T>
 bool ReadWhole(const char* key, T& record, JsonForm form = JsonForm::ObjectMapping) {
-    auto text = StoredText(key);
-    if (!text) return false;
-    std::string error;
-    if (!RecordJson::Read(*text, record, form, error)) {
-        CorruptRecord::Keep(key, *text, error);
-        PlayerPrefs::DeleteKey(key);
-        return false;
-    }
+    auto j = StoredObject(key);
+    if (!j) return false;
+    std::vector<std::string> problems;
+    RecordJson::ReadFields(*j, record, form, problems);
+    KeepBadFields(key, problems);
     return true;
 }
 
@@ -163,72 +168,87 @@ void ClientManager::LoadUserData() {
         SaveUserData();
         return;
     }
-    using R = JsonFieldReader;
     UserData& u = mUserData;
     u.isNewPlayer = 0;
     u.isShowNewPlayerWnd = 0;
-    u.Name = R::String(*j, "Name", u.Name);
-    u.HeadPortraitName = R::String(*j, "HeadPortraitName", u.HeadPortraitName);
-    u.Coin = R::Double(*j, "Coin", u.Coin);
-    u.FishFoodNum = R::Int(*j, "FishFoodNum", u.FishFoodNum);
-    u.feedTimes = R::Int(*j, "feedTimes", u.feedTimes);
-    u.BuyFishFoodTimes = R::Int(*j, "BuyFishFoodTimes", u.BuyFishFoodTimes);
-    u.openFishBoxID = R::Int(*j, "openFishBoxID", u.openFishBoxID);
-    u.CurSceneID = R::Int(*j, "CurSceneID", u.CurSceneID);
-    u.Cup = R::Int(*j, "Cup", u.Cup);
-    u.BestScore = R::Double(*j, "BestScore", u.BestScore);
-    u.BestTime = R::Double(*j, "BestTime", u.BestTime);
-    u.BestMove = R::Double(*j, "BestMove", u.BestMove);
-    u.GuideStep = R::Int(*j, "GuideStep", u.GuideStep);
-    u.PlayerNewOld = R::Int(*j, "PlayerNewOld", u.PlayerNewOld);
-    u.isUsedHelpMagic = R::Int(*j, "isUsedHelpMagic", u.isUsedHelpMagic);
-    u.isGetLevelUpReward = R::Int(*j, "isGetLevelUpReward", u.isGetLevelUpReward);
-    u.completeDeals = R::Int(*j, "completeDeals", u.completeDeals);
-    u.IsFirstShowGuideLevel = R::Int(*j, "IsFirstShowGuideLevel", u.IsFirstShowGuideLevel);
-    u.completeHardDeals = R::Int(*j, "completeHardDeals", u.completeHardDeals);
-    u.preCompleteHardDeals = R::Int(*j, "preCompleteHardDeals", u.preCompleteHardDeals);
-    u.shouldUseNewVersion = R::Bool(*j, "shouldUseNewVersion", u.shouldUseNewVersion);
-    u.levelID = R::Int(*j, "levelID", u.levelID);
-    u.firstSetHeadPortrait = R::Bool(*j, "firstSetHeadPortrait", u.firstSetHeadPortrait);
+    FieldLoader r(*j);
+    r.String("Name", u.Name);
+    r.String("HeadPortraitName", u.HeadPortraitName);
+    r.Double("Coin", u.Coin, 0, kMaxAmount);
+    r.Int("FishFoodNum", u.FishFoodNum, 0, kMaxCount);
+    r.Int("feedTimes", u.feedTimes, 0, kMaxCount);
+    r.Int("BuyFishFoodTimes", u.BuyFishFoodTimes, 0, kMaxCount);
+    r.Int("openFishBoxID", u.openFishBoxID, 0, kMaxCount);
+    r.Int("CurSceneID", u.CurSceneID, 0, kMaxCount);
+    r.Int("Cup", u.Cup, 0, kMaxCount);
+    r.Double("BestScore", u.BestScore, 0, kMaxAmount);
+    r.Double("BestTime", u.BestTime, 0, kMaxAmount);
+    r.Double("BestMove", u.BestMove, 0, kMaxAmount);
+    r.Int("GuideStep", u.GuideStep, 0, kMaxCount);
+    r.Int("PlayerNewOld", u.PlayerNewOld);
+    r.Int("isUsedHelpMagic", u.isUsedHelpMagic, 0, 1);
+    r.Int("isGetLevelUpReward", u.isGetLevelUpReward, 0, 1);
+    r.Int("completeDeals", u.completeDeals, 0, kMaxCount);
+    r.Int("IsFirstShowGuideLevel", u.IsFirstShowGuideLevel, 0, 1);
+    r.Int("completeHardDeals", u.completeHardDeals, 0, kMaxCount);
+    r.Int("preCompleteHardDeals", u.preCompleteHardDeals, -1, kMaxCount);
+    r.Bool("shouldUseNewVersion", u.shouldUseNewVersion);
+    r.Int("levelID", u.levelID, 1, kMaxCount);
+    r.Bool("firstSetHeadPortrait", u.firstSetHeadPortrait);
 
     if (u.shouldUseNewVersion) {
         auto it = j->find("faLevelVersion");
-        std::string error;
-        if (it != j->end() && !it->is_null() && !RecordJson::FromJson(*it, u.faLevelVersion, JsonForm::ObjectMapping, error))
-            engine::Log::Warning("ClientManager: \"UserData\".faLevelVersion unreadable (", error, "), default kept");
+        if (it != j->end() && !it->is_null()) {
+            std::vector<std::string> bad;
+            RecordJson::ReadFields(*it, u.faLevelVersion, JsonForm::ObjectMapping, bad);
+            for (auto& b : bad) r.Problem("faLevelVersion." + b);
+        }
     }
     // Stored tanks join the default list (tank 1 stays first); unreadable entries are skipped.
-    if (auto it = j->find("SceneIDs"); it != j->end() && it->is_array()) {
-        for (const auto& e : *it) {
-            Json holder = {{"v", e}};
-            int id = R::Int(holder, "v", std::numeric_limits<int>::min());
-            if (id == std::numeric_limits<int>::min()) continue;
-            if (std::find(u.SceneIDs.begin(), u.SceneIDs.end(), id) == u.SceneIDs.end()) u.SceneIDs.push_back(id);
+    if (auto it = j->find("SceneIDs"); it != j->end() && !it->is_null()) {
+        if (!it->is_array()) r.Problem("SceneIDs: expected a list");
+        else
+            for (std::size_t i = 0; i < it->size(); ++i) {
+                auto id = r.IntValue((*it)[i], "SceneIDs[" + std::to_string(i) + "]", 0, kMaxCount);
+                if (id && std::find(u.SceneIDs.begin(), u.SceneIDs.end(), *id) == u.SceneIDs.end())
+                    u.SceneIDs.push_back(*id);
+            }
+    }
+    if (auto it = j->find("CurMonthCups"); it != j->end() && !it->is_null()) {
+        if (!it->is_object()) r.Problem("CurMonthCups: expected an object");
+        else
+            for (int month = 1; month <= 12; ++month) {
+                auto m = it->find(std::to_string(month));
+                if (m == it->end()) continue;
+                if (!m->is_object()) {
+                    r.Problem("CurMonthCups." + std::to_string(month) + ": expected an object");
+                    continue;
+                }
+                auto& days = u.CurMonthCups[month];
+                for (int day = 1; day <= 31; ++day) {
+                    auto d = m->find(std::to_string(day));
+                    if (d == m->end()) continue;
+                    if (auto v = r.IntValue(*d, "CurMonthCups." + std::to_string(month) + "." + std::to_string(day), 0, 1))
+                        days.Set(day, *v);
+                }
+            }
+    }
+    if (auto it = j->find("buyFishCount"); it != j->end() && !it->is_null()) {
+        if (!it->is_object()) r.Problem("buyFishCount: expected an object");
+        else {
+            auto readRange = [&](int from, int below) {
+                for (int id = from; id < below; ++id) {
+                    auto e = it->find(std::to_string(id));
+                    if (e == it->end()) continue;
+                    if (auto v = r.IntValue(*e, "buyFishCount." + std::to_string(id), 0, kMaxCount))
+                        u.buyFishCount.Set(id, *v);
+                }
+            };
+            readRange(1, 100);
+            readRange(1001, 1100);
         }
     }
-    if (auto it = j->find("CurMonthCups"); it != j->end() && it->is_object()) {
-        for (int month = 1; month <= 12; ++month) {
-            auto m = it->find(std::to_string(month));
-            if (m == it->end() || !m->is_object()) continue;
-            auto& days = u.CurMonthCups[month];
-            for (int day = 1; day <= 31; ++day) {
-                constexpr int kAbsent = std::numeric_limits<int>::min();
-                int v = R::Int(*m, std::to_string(day), kAbsent);
-                if (v != kAbsent) days.Set(day, v);
-            }
-        }
-    }
-    if (auto it = j->find("buyFishCount"); it != j->end() && it->is_object()) {
-        auto readRange = [&](int from, int below) {
-            for (int id = from; id < below; ++id) {
-                constexpr int kAbsent = std::numeric_limits<int>::min();
-                int v = R::Int(*it, std::to_string(id), kAbsent);
-                if (v != kAbsent) u.buyFishCount.Set(id, v);
-            }
-        };
-        readRange(1, 100);
-        readRange(1001, 1100);
-    }
+    KeepBadFields(SaveDataDefine::UserData, r.problems());
 }
 
 void ClientManager::LoadFishData() {
@@ -236,23 +256,28 @@ void ClientManager::LoadFishData() {
     mUnknownFishData.Clear();
     auto j = StoredObject(SaveDataDefine::FishData);
     if (!j) return;
+    std::vector<std::string> problems;
     DamagedEntries damaged(SaveDataDefine::FishData);
     for (const auto& [key, v] : j->items()) {
         if (!v.is_object()) {
             damaged.Add(key, v);
             continue;
         }
-        using R = JsonFieldReader;
         FishData f;
-        f.uid = R::String(v, "uid", "");
-        f.id = R::Int(v, "id", 0);
-        f.name = R::String(v, "name", "");
-        f.hunger = R::Int(v, "hunger", 0);
-        f.sceneID = R::Int(v, "sceneID", 0);
-        f.eatTime = R::String(v, "eatTime", f.uid);
-        f.love = R::Int(v, "love", 0);
+        f.sceneID = 0;
+        FieldLoader r(v, key + ".");
+        r.String("uid", f.uid);
+        r.Int("id", f.id, 0, kMaxCount);
+        r.String("name", f.name);
+        r.Int("hunger", f.hunger, 0, kMaxCount);
+        r.Int("sceneID", f.sceneID, -1, kMaxCount);
+        f.eatTime = f.uid;
+        r.String("eatTime", f.eatTime);
+        r.Int("love", f.love, 0, kMaxCount);
+        problems.insert(problems.end(), r.problems().begin(), r.problems().end());
         mFishDataDict.Set(key, std::move(f));
     }
+    KeepBadFields(SaveDataDefine::FishData, problems);
     if (damaged.Keep(mFishDataDict.size())) SaveFishData();
 }
 
@@ -261,33 +286,37 @@ void ClientManager::LoadArchitectureData() {
     mUnknownArchitectureData.Clear();
     auto j = StoredObject(SaveDataDefine::ArchitectureData);
     if (!j) return;
+    std::vector<std::string> problems;
     DamagedEntries damaged(SaveDataDefine::ArchitectureData);
     for (const auto& [key, v] : j->items()) {
         if (!v.is_object()) {
             damaged.Add(key, v);
             continue;
         }
-        using R = JsonFieldReader;
         ArchitectureData a;
-        a.uid = R::String(v, "uid", "");
-        a.id = R::Int(v, "id", 0);
-        a.scale = R::Double(v, "scale", 0);
-        a.isScene = R::Int(v, "isScene", 0);
-        a.rotate = R::Int(v, "rotate", 0);
-        a.sceneID = R::Int(v, "sceneID", 0);
-        a.isInit = R::Bool(v, "isInit", true);
-        if (auto p = v.find("pos"); p != v.end() && p->is_array() && p->size() >= 3) {
+        a.scale = 0;
+        a.isScene = 0;
+        a.isInit = true;
+        FieldLoader r(v, key + ".");
+        r.String("uid", a.uid);
+        r.Int("id", a.id, 0, kMaxCount);
+        r.Double("scale", a.scale, 0, 1e6);
+        r.Int("isScene", a.isScene, -1, 1);
+        r.Int("rotate", a.rotate, -360, 360);
+        r.Int("sceneID", a.sceneID, 0, kMaxCount);
+        r.Bool("isInit", a.isInit);
+        if (auto p = v.find("pos"); p != v.end() && !p->is_null()) {
             std::vector<double> pos;
-            for (std::size_t i = 0; i < 3; ++i) {
-                Json holder = {{"v", (*p)[i]}};
-                auto d = JsonFieldReader::Text(holder, "v");
-                auto n = d ? JsonFieldReader::ParseDouble(*d) : std::nullopt;
-                if (n) pos.push_back(*n);
-            }
+            if (p->is_array() && p->size() >= 3)
+                for (std::size_t i = 0; i < 3; ++i)
+                    if ((*p)[i].is_number() && std::isfinite((*p)[i].get<double>())) pos.push_back((*p)[i].get<double>());
             if (pos.size() == 3) a.pos = std::move(pos);
+            else r.Problem("pos: expected a list of three numbers");
         }
+        problems.insert(problems.end(), r.problems().begin(), r.problems().end());
         mArchitectureDataDict.Set(key, std::move(a));
     }
+    KeepBadFields(SaveDataDefine::ArchitectureData, problems);
     if (damaged.Keep(mArchitectureDataDict.size())) SaveArchitectureData();
 }
 
@@ -298,31 +327,42 @@ void ClientManager::LoadFishTankData() {
         for (int id : mUserData.SceneIDs) mFishTankDataDict.Set(std::to_string(id), FishTankData(true, true));
         return;
     }
+    std::vector<std::string> problems;
     for (const auto& [key, v] : j->items()) {
-        mFishTankDataDict.Set(key, FishTankData(JsonFieldReader::Bool(v, "isInit", true),
-                                                JsonFieldReader::Bool(v, "UnlockAnimFinished", true)));
+        bool isInit = true, unlockAnimFinished = true;
+        if (!v.is_object()) problems.push_back(key + ": not an object");
+        FieldLoader r(v, key + ".");
+        r.Bool("isInit", isInit);
+        r.Bool("UnlockAnimFinished", unlockAnimFinished);
+        problems.insert(problems.end(), r.problems().begin(), r.problems().end());
+        mFishTankDataDict.Set(key, FishTankData(isInit, unlockAnimFinished));
     }
+    KeepBadFields(SaveDataDefine::FishTankData, problems);
 }
 
 void ClientManager::LoadSettingData() {
     mSettingData = SettingData{};
     auto j = StoredObject(SaveDataDefine::SettingData);
     if (!j) return;
-    using R = JsonFieldReader;
     SettingData& s = mSettingData;
-    s.sound = R::Int(*j, "sound", s.sound);
-    s.draw3 = R::Int(*j, "draw3", s.draw3);
-    s.leftHand = R::Int(*j, "leftHand", s.leftHand);
-    s.music = R::Int(*j, "music", s.music);
-    s.autoGuide = R::Int(*j, "autoGuide", s.autoGuide);
-    s.autoFollow = R::Int(*j, "autoFollow", s.autoFollow);
+    FieldLoader r(*j);
+    r.Int("sound", s.sound, 0, 1);
+    r.Int("draw3", s.draw3, 0, 1);
+    r.Int("leftHand", s.leftHand, 0, 1);
+    r.Int("music", s.music, 0, 1);
+    r.Int("autoGuide", s.autoGuide, 0, 1);
+    r.Int("autoFollow", s.autoFollow, 0, 1);
     // A stored record without its skin keeps the default skin.
-    if (auto skin = j->find("skin"); skin != j->end() && skin->is_object()) {
-        s.skin.rank = R::String(*skin, "rank", s.skin.rank);
-        s.skin.suit = R::String(*skin, "suit", s.skin.suit);
-        s.skin.pattern = R::String(*skin, "pattern", s.skin.pattern);
-        s.skin.cardBack = R::String(*skin, "cardBack", s.skin.cardBack);
+    if (auto skin = j->find("skin"); skin != j->end() && !skin->is_null()) {
+        if (!skin->is_object()) r.Problem("skin: expected an object");
+        FieldLoader k(*skin, "skin.");
+        k.String("rank", s.skin.rank);
+        k.String("suit", s.skin.suit);
+        k.String("pattern", s.skin.pattern);
+        k.String("cardBack", s.skin.cardBack);
+        for (auto& p : k.problems()) r.problems().push_back(p);
     }
+    KeepBadFields(SaveDataDefine::SettingData, r.problems());
 }
 
 void ClientManager::InitAdsMethodData() {
@@ -331,7 +371,7 @@ void ClientManager::InitAdsMethodData() {
     if (ReadWhole(SaveDataDefine::AdsMethodsData, data)) {
         if (!data.FreeFishFood) data.FreeFishFood = AdsMethodData::FaAdData{};
         if (!SaveTime::IsOneDay(data.date, today)) {
-            data.dayNum += 1;
+            data.dayNum = SaturatingAdd(data.dayNum, 1);
             data.HomeFreeCoin = data.PauseCoin = data.StarBoxDouble = data.LevelDouble = data.FreeFishFood =
                 AdsMethodData::FaAdData{};
         }
@@ -350,7 +390,7 @@ void ClientManager::LoadGameEventData() {
     const DateTime today = SaveTime::Today();
     mGameEventData = GameEventData{};
     if (ReadWhole(SaveDataDefine::GameEventData, mGameEventData))
-        mGameEventData.day += SaveTime::GapDay(today, mGameEventData.date);
+        mGameEventData.day = SaturatingAdd(mGameEventData.day, SaveTime::GapDay(today, mGameEventData.date));
     else
         mGameEventData.isNewPlayer = mUserData.isNewPlayer;
     mGameEventData.date = today;
@@ -406,11 +446,12 @@ void ClientManager::LoadRemainData() {
 void ClientManager::LoadGameProp() {
     gameProp = NewGameProp();
     if (auto j = StoredObject(SaveDataDefine::GamePropData)) {
-        using R = JsonFieldReader;
-        gameProp.hintTimes = R::Int(*j, "hintTimes", gameProp.hintTimes);
-        gameProp.undoTimes = R::Int(*j, "undoTimes", gameProp.undoTimes);
-        gameProp.doubleScoreMinutes = R::Int(*j, "doubleScoreMinutes", gameProp.doubleScoreMinutes);
-        gameProp.doubleScoreEndDate = R::String(*j, "doubleScoreEndDate", gameProp.doubleScoreEndDate);
+        FieldLoader r(*j);
+        r.Int("hintTimes", gameProp.hintTimes, 0, kMaxCount);
+        r.Int("undoTimes", gameProp.undoTimes, 0, kMaxCount);
+        r.Int("doubleScoreMinutes", gameProp.doubleScoreMinutes, 0, kMaxCount);
+        r.String("doubleScoreEndDate", gameProp.doubleScoreEndDate);
+        KeepBadFields(SaveDataDefine::GamePropData, r.problems());
     }
     SaveGamePropData();
 }
@@ -428,18 +469,21 @@ void ClientManager::LoadScoreMadnessData() {
         SaveScoreMadnessData();
         return;
     }
-    using R = JsonFieldReader;
     ScoreMadnessData& s = mScoreMadnessData;
-    s.isInScoreMadness = R::Bool(*j, "isInScoreMadness", s.isInScoreMadness);
-    s.curScoreMadnessDate = R::String(*j, "curScoreMadnessDate", s.curScoreMadnessDate);
-    s.curScoreMadnessLevel = R::Int(*j, "curScoreMadnessLevel", s.curScoreMadnessLevel);
-    if (auto it = j->find("waitRecieveLevels"); it != j->end()) {
-        std::string error;
-        if (!RecordJson::FromJson(*it, s.waitRecieveLevels, JsonForm::TypedConverter, error))
-            engine::Log::Warning("ClientManager: \"ScoreMadness\".waitRecieveLevels unreadable (", error, "), left empty");
+    FieldLoader r(*j);
+    r.Bool("isInScoreMadness", s.isInScoreMadness);
+    r.String("curScoreMadnessDate", s.curScoreMadnessDate);
+    r.Int("curScoreMadnessLevel", s.curScoreMadnessLevel, 0, kMaxCount);
+    if (auto it = j->find("waitRecieveLevels"); it != j->end() && !it->is_null()) {
+        if (!it->is_array()) r.Problem("waitRecieveLevels: expected a list");
+        else
+            for (std::size_t i = 0; i < it->size(); ++i)
+                if (auto v = r.IntValue((*it)[i], "waitRecieveLevels[" + std::to_string(i) + "]", 0, kMaxCount))
+                    s.waitRecieveLevels.push_back(*v);
     }
-    s.curScoreMadnessLevelScore = R::Double(*j, "curScoreMadnessLevelScore", s.curScoreMadnessLevelScore);
-    s.curScoreMadnessLevelScoreUpper = R::Double(*j, "curScoreMadnessLevelScoreUpper", s.curScoreMadnessLevelScoreUpper);
+    r.Double("curScoreMadnessLevelScore", s.curScoreMadnessLevelScore, 0, kMaxAmount);
+    r.Double("curScoreMadnessLevelScoreUpper", s.curScoreMadnessLevelScoreUpper, 0, kMaxAmount);
+    KeepBadFields(SaveDataDefine::ScoreMadness, r.problems());
 }
 
 void ClientManager::RefreshLoginData() {
@@ -538,7 +582,8 @@ void ClientManager::DeleteString(const std::string& key) { PlayerPrefs::DeleteKe
 
 void ClientManager::AddCoin(double num, const std::string& type) {
     SendAnalytics(num < 0 ? "coin_cost" : "coin_get", {{"change_num", num}, {"change_type", type}});
-    mUserData.Coin += num;
+    // The balance stays within what a saved record can hold.
+    mUserData.Coin = std::clamp(mUserData.Coin + num, 0.0, kMaxAmount);
     coinChangeEvent.Raise(TruncateToInt(num));
     if (num < 0) engine::Messenger::Broadcast<ItemType>(CommonEvent::UpdateItem, ItemType::coin);
     SaveUserData();
@@ -546,12 +591,12 @@ void ClientManager::AddCoin(double num, const std::string& type) {
 
 void ClientManager::AddFishFood(int num, const std::string& type) {
     SendAnalytics(num <= 0 ? "fishfood_use" : "fishfood_get", {{"change_num", num}, {"change_type", type}});
-    mUserData.FishFoodNum += num;
+    mUserData.FishFoodNum = SaturatingAdd(mUserData.FishFoodNum, num);
     SaveUserData();
 }
 
 void ClientManager::AddBuyFishfoodTimes() {
-    mUserData.BuyFishFoodTimes += 1;
+    mUserData.BuyFishFoodTimes = SaturatingAdd(mUserData.BuyFishFoodTimes, 1);
     const int count = mUserData.BuyFishFoodTimes;
     if (count == 1) SendAnalytics("{0}_first_feed_food", {{"af_first_feed_food", count}});
     SendAnalytics("{0}_feed_food", {{"af_feed_food", count}});
@@ -559,7 +604,7 @@ void ClientManager::AddBuyFishfoodTimes() {
 }
 
 void ClientManager::AddFeedTimes() {
-    mUserData.feedTimes += 1;
+    mUserData.feedTimes = SaturatingAdd(mUserData.feedTimes, 1);
     SaveUserData();
     engine::Messenger::Broadcast(CommonEvent::AddFeedTimes);
 }
@@ -572,7 +617,7 @@ void ClientManager::SetFeedTimes(int times) {
 // ---- player and progress ----
 
 engine::Task<void> ClientManager::AddLevelID(int num) {
-    mUserData.levelID += num;
+    mUserData.levelID = SaturatingAdd(mUserData.levelID, num, 1);
     SaveUserData();
     co_return;
 }
@@ -596,7 +641,7 @@ void ClientManager::SetResultData(double score, double time, double move) {
 }
 
 void ClientManager::AddBuyFishCount(int id) {
-    mUserData.buyFishCount[id] += 1;
+    mUserData.buyFishCount[id] = SaturatingAdd(mUserData.buyFishCount[id], 1);
     SaveUserData();
 }
 
@@ -610,17 +655,17 @@ void ClientManager::AddExp(int) {}
 // ---- props ----
 
 void ClientManager::AddHintNum(int num) {
-    gameProp.hintTimes += num;
+    gameProp.hintTimes = SaturatingAdd(gameProp.hintTimes, num);
     SaveGamePropData();
 }
 
 void ClientManager::AddUndoNum(int num) {
-    gameProp.undoTimes += num;
+    gameProp.undoTimes = SaturatingAdd(gameProp.undoTimes, num);
     SaveGamePropData();
 }
 
 void ClientManager::AddDoubleScoreNum(int num) {
-    gameProp.doubleScoreMinutes += num;
+    gameProp.doubleScoreMinutes = SaturatingAdd(gameProp.doubleScoreMinutes, num);
     SaveGamePropData();
 }
 
@@ -648,18 +693,18 @@ void ClientManager::SetLeftHandData(int value) {
 // ---- counters ----
 
 void ClientManager::AddWatchNum() {
-    mGameEventData.watchADNum += 1;
+    mGameEventData.watchADNum = SaturatingAdd(mGameEventData.watchADNum, 1);
     SaveGameEventData();
     AddWatchAllADNum();
 }
 
 void ClientManager::AddWatchAllADNum() {
-    mGameEventData.watchAllADNum += 1;
+    mGameEventData.watchAllADNum = SaturatingAdd(mGameEventData.watchAllADNum, 1);
     SaveGameEventData();
 }
 
 void ClientManager::AddWatchADNumWhenResult() {
-    mGameEventData.dailyWatchADNum += 1;
+    mGameEventData.dailyWatchADNum = SaturatingAdd(mGameEventData.dailyWatchADNum, 1);
     SaveGameEventData();
 }
 
@@ -669,7 +714,8 @@ void ClientManager::SetCurLevelState(int type) {
 }
 
 void ClientManager::AddStoredFish(int id) {
-    mGameEventData.storedFish[std::to_string(id)] += 1;
+    auto& stored = mGameEventData.storedFish[std::to_string(id)];
+    stored = SaturatingAdd(stored, 1);
     SaveGameEventData();
 }
 

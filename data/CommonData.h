@@ -15,11 +15,11 @@ public:
 
     static constexpr auto Fields() {
         using C = CommonData;
-        return std::tuple{MakeField("isStartDoubleCoins", &C::isStartDoubleCoins),
+        return std::tuple{SwitchField("isStartDoubleCoins", &C::isStartDoubleCoins),
                           MakeField("doubleCoinsEndDateTime", &C::doubleCoinsEndDateTime),
                           MakeField("saleEndDateTime", &C::saleEndDateTime),
                           MakeField("lastLoginTime", &C::lastLoginTime),
-                          MakeField("isFreeCoins", &C::isFreeCoins),
+                          MakeField("isFreeCoins", &C::isFreeCoins, -1, 1),
                           MakeField("freeCoinsEndDateTime", &C::freeCoinsEndDateTime)};
     }
     bool operator==(const CommonData&) const = default;

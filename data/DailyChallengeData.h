@@ -22,7 +22,7 @@ public:
             int levelID = 0;  // the deal chosen for the day; 0 = not chosen yet
 
             static constexpr auto Fields() {
-                return std::tuple{MakeField("stateEnum", &DayData::stateEnum), MakeField("levelID", &DayData::levelID)};
+                return std::tuple{MakeField("stateEnum", &DayData::stateEnum, 0, 4), CountField("levelID", &DayData::levelID)};
             }
             bool operator==(const DayData&) const = default;
         };
@@ -32,7 +32,7 @@ public:
         bool needUpdate = false;
 
         static constexpr auto Fields() {
-            return std::tuple{MakeField("dayStateList", &MonthData::dayStateList), MakeField("sum", &MonthData::sum),
+            return std::tuple{MakeField("dayStateList", &MonthData::dayStateList), CountField("sum", &MonthData::sum),
                               MakeField("needUpdate", &MonthData::needUpdate)};
         }
         bool operator==(const MonthData&) const = default;
@@ -43,7 +43,7 @@ public:
     DateTime signData = SaveTime::Zero();
 
     static constexpr auto Fields() {
-        return std::tuple{MakeField("dayData", &DailyChallengeData::dayData), MakeField("sum", &DailyChallengeData::sum),
+        return std::tuple{MakeField("dayData", &DailyChallengeData::dayData), CountField("sum", &DailyChallengeData::sum),
                           MakeField("signData", &DailyChallengeData::signData)};
     }
     bool operator==(const DailyChallengeData&) const = default;

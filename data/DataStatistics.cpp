@@ -4,6 +4,7 @@
 
 #include "data/DataStorage.h"
 #include "data/EventDefine.h"
+#include "data/RecordField.h"
 #include "data/SaveTime.h"
 #include "engine/platform/Log.h"
 #include "engine/time/CalendarClock.h"
@@ -28,7 +29,8 @@ DataStatistics::DataStatistics() {
 DataStatistics::~DataStatistics() { engine::Messenger::RemoveListener(startGameListener_); }
 
 void DataStatistics::InitData() {
-    // An unreadable record is logged (and kept aside by the store) and replaced by a new one.
+    // Text that is no record is logged (and kept aside by the store) and replaced by a new
+    // record; a field that does not fit takes its default, the other counters load.
     const bool stored = !DataStorage::Instance().GetData(keyData).empty();
     std::optional<DataStatisticsSave> loaded = DataStorage::Instance().Load<DataStatisticsSave>(keyData);
     if (!loaded && stored) engine::Log::Error("InitData exception = unreadable \"", keyData, "\"");
@@ -48,18 +50,27 @@ void DataStatistics::InitData() {
 
 void DataStatistics::StartGame(int rid, LevelType type) {
     if (type == LevelType::NORMAL && rid != dataSave.lastPlayLevelId) {
-        dataSave.roundOrder += 1;
+        dataSave.roundOrder = SaturatingAdd(dataSave.roundOrder, 1);
         engine::Log::Debug("[analytics] user property game_progress = ", dataSave.roundOrder);
     }
     dataSave.lastPlayLevelType = type;
     dataSave.lastPlayLevelId = rid;
-    dataSave.playtimes += 1;
+    dataSave.playtimes = SaturatingAdd(dataSave.playtimes, 1);
     Save();
 }
 
 void DataStatistics::SetLastPlayLevelID(int id) {
     dataSave.roundOrder = 1;
     dataSave.lastPlayLevelId = id;
+    Save();
+}
+
+void DataStatistics::ResumeDeal(int id, LevelType type) {
+    if (dataSave.lastPlayLevelId == id && dataSave.lastPlayLevelType == type) return;
+    engine::Log::Warning("Resumed deal ", id, " is not the last deal started (", dataSave.lastPlayLevelId,
+                         "): it becomes the last deal started");
+    dataSave.lastPlayLevelId = id;
+    dataSave.lastPlayLevelType = type;
     Save();
 }
 

@@ -3,6 +3,8 @@
 // Listens to "start_game" (deal id, deal kind) for the whole run.
 #pragma once
 
+#include <climits>
+
 #include "data/Define.h"
 #include "data/RecordField.h"
 #include "engine/events/Messenger.h"
@@ -29,13 +31,13 @@ public:
         static constexpr auto Fields() {
             using S = DataStatisticsSave;
             return std::tuple{MakeField("isRated", &S::isRated),
-                              MakeField("playtimes", &S::playtimes),
-                              MakeField("firstLoginTimestamp", &S::firstLoginTimestamp),
-                              MakeField("winTimes", &S::winTimes),
-                              MakeField("lastLoginTimestamp", &S::lastLoginTimestamp),
-                              MakeField("lastPlayLevelId", &S::lastPlayLevelId),
-                              MakeField("lastPlayLevelType", &S::lastPlayLevelType),
-                              MakeField("roundOrder", &S::roundOrder),
+                              CountField("playtimes", &S::playtimes),
+                              MakeField("firstLoginTimestamp", &S::firstLoginTimestamp, 0, INT_MAX),
+                              CountField("winTimes", &S::winTimes),
+                              MakeField("lastLoginTimestamp", &S::lastLoginTimestamp, 0, INT_MAX),
+                              MakeField("lastPlayLevelId", &S::lastPlayLevelId, -1, kMaxCount),
+                              MakeField("lastPlayLevelType", &S::lastPlayLevelType, -1, 3),
+                              CountField("roundOrder", &S::roundOrder),
                               MakeField("version", &S::version)};
         }
         bool operator==(const DataStatisticsSave&) const = default;
@@ -52,6 +54,9 @@ public:
     void InitData();
     void StartGame(int rid, LevelType type);
     void SetLastPlayLevelID(int id);
+    // A saved deal resumes: it becomes the last deal started (its id and kind), without
+    // counting a new start; saved when that changes anything.
+    void ResumeDeal(int id, LevelType type);
     // Sets the order without saving (developer panel).
     void TestToolSetOrder(int order);
     bool IsFirstPlay() const { return dataSave.playtimes == 1; }

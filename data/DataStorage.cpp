@@ -18,4 +18,9 @@ void DataStorage::KeepUnreadable(const std::string& name, const std::string& tex
     CorruptRecord::Keep(name, text, error);
 }
 
+void DataStorage::KeepBadFields(const std::string& name, const std::string& text,
+                                const std::vector<std::string>& problems) {
+    CorruptRecord::KeepFields(name, text, problems);
+}
+
 }  // namespace SolitaireMarlune

@@ -27,19 +27,19 @@ public:
 
     static constexpr auto Fields() {
         using G = GameEventData;
-        return std::tuple{MakeField("isNewPlayer", &G::isNewPlayer),
-                          MakeField("day", &G::day),
+        return std::tuple{SwitchField("isNewPlayer", &G::isNewPlayer),
+                          CountField("day", &G::day),
                           MakeField("date", &G::date),
-                          MakeField("completeDeals", &G::completeDeals),
-                          MakeField("gameTime", &G::gameTime),
-                          MakeField("dailyGameTime", &G::dailyGameTime),
-                          MakeField("watchADNum", &G::watchADNum),
-                          MakeField("dailyWatchADNum", &G::dailyWatchADNum),
-                          MakeField("watchAllADNum", &G::watchAllADNum),
-                          MakeField("feedNum", &G::feedNum),
-                          MakeField("curLevelState", &G::curLevelState),
-                          MakeField("deadTimes", &G::deadTimes),
-                          MakeField("fishFullTips", &G::fishFullTips),
+                          CountField("completeDeals", &G::completeDeals),
+                          MakeField("gameTime", &G::gameTime, 0, kMaxAmount),
+                          MakeField("dailyGameTime", &G::dailyGameTime, 0, kMaxAmount),
+                          CountField("watchADNum", &G::watchADNum),
+                          CountField("dailyWatchADNum", &G::dailyWatchADNum),
+                          CountField("watchAllADNum", &G::watchAllADNum),
+                          CountField("feedNum", &G::feedNum),
+                          MakeField("curLevelState", &G::curLevelState, -1, 1),
+                          CountField("deadTimes", &G::deadTimes),
+                          CountField("fishFullTips", &G::fishFullTips),
                           MakeField("storedFish", &G::storedFish)};
     }
     bool operator==(const GameEventData&) const = default;

@@ -19,9 +19,9 @@ public:
 
     static constexpr auto Fields() {
         using G = GameProp;
-        return std::tuple{MakeField("hintTimes", &G::hintTimes),       MakeField("undoTimes", &G::undoTimes),
-                          MakeField("hintUseTimes", &G::hintUseTimes), MakeField("undoUseTimes", &G::undoUseTimes),
-                          MakeField("doubleScoreMinutes", &G::doubleScoreMinutes),
+        return std::tuple{CountField("hintTimes", &G::hintTimes),       CountField("undoTimes", &G::undoTimes),
+                          CountField("hintUseTimes", &G::hintUseTimes), CountField("undoUseTimes", &G::undoUseTimes),
+                          CountField("doubleScoreMinutes", &G::doubleScoreMinutes),
                           MakeField("doubleScoreEndDate", &G::doubleScoreEndDate)};
     }
     bool operator==(const GameProp&) const = default;

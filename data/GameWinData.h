@@ -11,8 +11,8 @@ public:
     bool isWin = false;
 
     static constexpr auto Fields() {
-        return std::tuple{MakeField("score", &GameWinData::score), MakeField("moveNum", &GameWinData::moveNum),
-                          MakeField("timeElapse", &GameWinData::timeElapse), MakeField("isWin", &GameWinData::isWin)};
+        return std::tuple{CountField("score", &GameWinData::score), CountField("moveNum", &GameWinData::moveNum),
+                          CountField("timeElapse", &GameWinData::timeElapse), MakeField("isWin", &GameWinData::isWin)};
     }
     bool operator==(const GameWinData&) const = default;
 };

@@ -11,8 +11,10 @@
 //
 // Reading a whole record assigns every key that names a field and skips the others;
 // absent fields keep what the record held (its defaults). A value that does not fit its
-// field's type makes the read fail with a message naming the field; the record may then
-// be partly assigned, so callers read into a copy (ReadRecord does).
+// field's type or lies outside the field's range makes the read fail with a message
+// naming the field; the record may then be partly assigned, so callers read into a copy
+// (Read and FromJson do). ReadFields instead reads each field on its own and lists the
+// fields it could not take.
 #pragma once
 
 #include <array>
@@ -42,6 +44,13 @@ template <typename V, typename Enable = void>
 struct JsonCodec;  // Write(const V&, JsonForm) -> Json; Read(const Json&, V&, JsonForm, std::string& error) -> bool
 
 namespace record_json_detail {
+
+inline std::string NumberText(double v) {
+    char buf[32];
+    auto res = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, res.ptr);
+}
+inline std::string RangeText(double lo, double hi) { return "[" + NumberText(lo) + ", " + NumberText(hi) + "]"; }
 
 inline bool Fail(std::string& error, std::string_view what) {
     error = std::string(what);
@@ -135,7 +144,9 @@ struct JsonCodec<double> {
     static Json Write(double v, JsonForm) { return v; }  // nlohmann writes 250.0 for a whole double
     static bool Read(const Json& j, double& v, JsonForm, std::string& error) {
         if (!j.is_number()) return record_json_detail::Fail(error, "expected a number");
-        v = j.get<double>();
+        const double d = j.get<double>();
+        if (!std::isfinite(d)) return record_json_detail::Fail(error, "number out of range for a double");
+        v = d;
         return true;
     }
 };
@@ -293,13 +304,28 @@ struct JsonCodec<T> {
             if (!ok) return;
             auto it = j.find(f.name);
             if (it == j.end()) return;
-            using M = std::remove_cvref_t<decltype(r.*(f.member))>;
-            if (!JsonCodec<M>::Read(*it, r.*(f.member), form, error)) {
+            if (!ReadField(f, *it, r, form, error)) {
                 error = std::string(f.name) + ": " + error;
                 ok = false;
             }
         });
         return ok;
+    }
+    // One field from its value; a number outside the field's range fails.
+    template <typename F>
+    static bool ReadField(const F& f, const Json& v, T& r, JsonForm form, std::string& error) {
+        using M = std::remove_cvref_t<decltype(r.*(f.member))>;
+        M value = r.*(f.member);
+        if (!JsonCodec<M>::Read(v, value, form, error)) return false;
+        if constexpr (std::is_arithmetic_v<M> || std::is_enum_v<M>) {
+            const double d = static_cast<double>(value);
+            if (!f.InRange(d)) {
+                error = "value " + v.dump() + " outside " + record_json_detail::RangeText(f.lo, f.hi);
+                return false;
+            }
+        }
+        r.*(f.member) = std::move(value);
+        return true;
     }
 };
 
@@ -319,6 +345,24 @@ public:
         if (!j) return false;
         return FromJson(*j, out, form, error);
     }
+    // Reads each field of a record on its own: a field whose value does not fit (wrong
+    // type, out of range) keeps what `out` held and its problem is added to `problems`;
+    // the other fields are read. False, `out` unchanged, when `j` is not an object.
+    template <DescribedRecord T>
+    static bool ReadFields(const Json& j, T& out, JsonForm form, std::vector<std::string>& problems) {
+        if (!j.is_object()) {
+            problems.push_back("not a JSON object");
+            return false;
+        }
+        ForEachField<T>([&](const auto& f) {
+            auto it = j.find(f.name);
+            if (it == j.end()) return;
+            std::string error;
+            if (!JsonCodec<T>::ReadField(f, *it, out, form, error)) problems.push_back(std::string(f.name) + ": " + error);
+        });
+        return true;
+    }
+
     template <typename T>
     static bool FromJson(const Json& j, T& out, JsonForm form, std::string& error) {
         T copy = out;

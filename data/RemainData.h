@@ -13,7 +13,7 @@ public:
     bool IsRemain = false;
 
     static constexpr auto Fields() {
-        return std::tuple{MakeField("Day", &RemainDay::Day), MakeField("IsRemain", &RemainDay::IsRemain)};
+        return std::tuple{CountField("Day", &RemainDay::Day), MakeField("IsRemain", &RemainDay::IsRemain)};
     }
     bool operator==(const RemainDay&) const = default;
 };

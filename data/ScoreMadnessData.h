@@ -21,10 +21,10 @@ public:
     static constexpr auto Fields() {
         using S = ScoreMadnessData;
         return std::tuple{MakeField("isInScoreMadness", &S::isInScoreMadness),
-                          MakeField("curScoreMadnessLevel", &S::curScoreMadnessLevel),
+                          CountField("curScoreMadnessLevel", &S::curScoreMadnessLevel),
                           MakeField("curScoreMadnessDate", &S::curScoreMadnessDate),
-                          MakeField("curScoreMadnessLevelScore", &S::curScoreMadnessLevelScore),
-                          MakeField("curScoreMadnessLevelScoreUpper", &S::curScoreMadnessLevelScoreUpper),
+                          MakeField("curScoreMadnessLevelScore", &S::curScoreMadnessLevelScore, 0, kMaxAmount),
+                          MakeField("curScoreMadnessLevelScoreUpper", &S::curScoreMadnessLevelScoreUpper, 0, kMaxAmount),
                           MakeField("waitRecieveLevels", &S::waitRecieveLevels)};
     }
     bool operator==(const ScoreMadnessData&) const = default;

@@ -17,7 +17,7 @@ public:
         std::string cardBack = "Card-Back-BG-01";
 
         static constexpr auto Fields() {
-            return std::tuple{MakeField("id", &Skin::id), MakeField("rank", &Skin::rank),
+            return std::tuple{CountField("id", &Skin::id), MakeField("rank", &Skin::rank),
                               MakeField("suit", &Skin::suit), MakeField("pattern", &Skin::pattern),
                               MakeField("cardBack", &Skin::cardBack)};
         }
@@ -34,10 +34,10 @@ public:
 
     static constexpr auto Fields() {
         using S = SettingData;
-        return std::tuple{MakeField("sound", &S::sound),         MakeField("music", &S::music),
-                          MakeField("draw3", &S::draw3),         MakeField("leftHand", &S::leftHand),
-                          MakeField("autoGuide", &S::autoGuide), MakeField("skin", &S::skin),
-                          MakeField("autoFollow", &S::autoFollow)};
+        return std::tuple{SwitchField("sound", &S::sound),         SwitchField("music", &S::music),
+                          SwitchField("draw3", &S::draw3),         SwitchField("leftHand", &S::leftHand),
+                          SwitchField("autoGuide", &S::autoGuide), MakeField("skin", &S::skin),
+                          SwitchField("autoFollow", &S::autoFollow)};
     }
     bool operator==(const SettingData&) const = default;
 };

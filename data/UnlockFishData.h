@@ -11,9 +11,9 @@ public:
     int activeWhenGetKeyRate = 100;  // percent, back to 100 on every new day
 
     static constexpr auto Fields() {
-        return std::tuple{MakeField("keyNum", &UnlockFishData::keyNum),
-                          MakeField("saveFishIndex", &UnlockFishData::saveFishIndex),
-                          MakeField("activeWhenGetKeyRate", &UnlockFishData::activeWhenGetKeyRate)};
+        return std::tuple{CountField("keyNum", &UnlockFishData::keyNum),
+                          CountField("saveFishIndex", &UnlockFishData::saveFishIndex),
+                          MakeField("activeWhenGetKeyRate", &UnlockFishData::activeWhenGetKeyRate, 0, 100)};
     }
     bool operator==(const UnlockFishData&) const = default;
 };

@@ -129,6 +129,8 @@ Task<bool> ScheduleManager::RunStartupChain(std::vector<StartupStep> steps) {
             // The chain stops here; the log says where and why.
             engine::Log::Error("Start-up stopped: step \"", step.name, "\" ", failure);
             mFailedStep = step.name;
+            // Nothing can be played: the run ends here instead of showing a loading screen forever.
+            if (engine::Application* app = engine::Application::Current()) app->Quit();
             co_return false;
         }
         mStepsDone.push_back(step.name);

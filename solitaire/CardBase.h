@@ -43,7 +43,7 @@ public:
         int rank = 0;
         bool flip = false;
         static constexpr auto Fields() {
-            return std::tuple{MakeField("suit", &CardData::suit), MakeField("rank", &CardData::rank),
+            return std::tuple{MakeField("suit", &CardData::suit, 0, 3), MakeField("rank", &CardData::rank, 1, 13),
                               MakeField("flip", &CardData::flip)};
         }
         bool operator==(const CardData&) const = default;

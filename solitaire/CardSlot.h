@@ -33,7 +33,7 @@ public:
         int anchorIndex = 0;
         std::vector<CardBase::CardData> cards;
         static constexpr auto Fields() {
-            return std::tuple{MakeField("anchorIndex", &CardSlotData::anchorIndex),
+            return std::tuple{MakeField("anchorIndex", &CardSlotData::anchorIndex, 0, 13),
                               MakeField("cards", &CardSlotData::cards)};
         }
         bool operator==(const CardSlotData&) const = default;

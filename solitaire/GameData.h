@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "data/Define.h"
 #include "data/RecordField.h"
 
 namespace Assets::Scripts::Game::Data {
@@ -19,18 +20,24 @@ public:
     std::string reason;
     int deadTimes = 0;
     int buyWandsTimes = 0;
+    // Which deal this is, so that a resumed deal is booked as the deal it was even when
+    // the play statistics were lost; -1 / EMPTY in records of older builds.
+    int levelId = -1;
+    QuorlyGame::Define::LevelType levelType = QuorlyGame::Define::LevelType::EMPTY;
 
     static constexpr auto Fields() {
         using G = GameData;
-        return std::tuple{MakeField("score", &G::score),
-                          MakeField("moveNum", &G::moveNum),
-                          MakeField("timeElapse", &G::timeElapse),
-                          MakeField("wands", &G::wands),
-                          MakeField("haveUndoTimes", &G::haveUndoTimes),
-                          MakeField("haveHintTimes", &G::haveHintTimes),
+        return std::tuple{CountField("score", &G::score),
+                          CountField("moveNum", &G::moveNum),
+                          CountField("timeElapse", &G::timeElapse),
+                          CountField("wands", &G::wands),
+                          CountField("haveUndoTimes", &G::haveUndoTimes),
+                          CountField("haveHintTimes", &G::haveHintTimes),
                           MakeField("reason", &G::reason),
-                          MakeField("deadTimes", &G::deadTimes),
-                          MakeField("buyWandsTimes", &G::buyWandsTimes)};
+                          CountField("deadTimes", &G::deadTimes),
+                          CountField("buyWandsTimes", &G::buyWandsTimes),
+                          MakeField("levelId", &G::levelId, -1, kMaxCount),
+                          MakeField("levelType", &G::levelType, -1, 3)};
     }
     bool operator==(const GameData&) const = default;
 };

@@ -35,7 +35,7 @@ GameManager& GameManager::Instance() {
 // --- score and moves ---
 
 int GameManager::Move2Site() {
-    SetScore(gameData.score + 2, false);
+    SetScore(SaturatingAdd(gameData.score, 2), false);
     return 2;
 }
 
@@ -48,7 +48,7 @@ int GameManager::MoveOutSite() {
 }
 
 void GameManager::AddMoves() {
-    ++gameData.moveNum;
+    gameData.moveNum = SaturatingAdd(gameData.moveNum, 1);
     Messenger::Broadcast<int>(GameEvent::MoveNumUpdated, gameData.moveNum);
     if (pause_ || startTime == 0) StartCounting();
 }
@@ -74,7 +74,7 @@ void GameManager::StartCounting() {
 }
 
 void GameManager::Pause() {
-    if (startTime != 0 && !pause_) gameData.timeElapse += static_cast<int>(Now() - startTime);
+    if (startTime != 0 && !pause_) gameData.timeElapse = SaturatingAdd(gameData.timeElapse, Now() - startTime);
     pause_ = true;
 }
 
@@ -88,7 +88,7 @@ int GameManager::GetDuration() const { return GetTimeElapse(); }
 int GameManager::GetTimeElapse() const {
     // While the clock is stopped the play time is what has been banked.
     if (startTime == 0 || pause_) return gameData.timeElapse;
-    return static_cast<int>(Now() + gameData.timeElapse - startTime);
+    return SaturatingAdd(gameData.timeElapse, Now() - startTime);
 }
 
 void GameManager::SaveWinTime() { timeWin = GetTimeElapse(); }
@@ -96,15 +96,23 @@ void GameManager::SaveWinTime() { timeWin = GetTimeElapse(); }
 // --- deal record ---
 
 void GameManager::Init(const std::string& jsonStr) {
+    // A field that does not fit keeps its default (the saved-deal reader has logged it).
     Data::GameData loaded;
     std::string error;
-    if (jsonStr.empty() || !RecordJson::Read(jsonStr, loaded, JsonForm::TypedConverter, error)) loaded = {};
+    std::vector<std::string> problems;
+    if (auto j = jsonStr.empty() ? std::nullopt : RecordJson::Parse(jsonStr, error))
+        RecordJson::ReadFields(*j, loaded, JsonForm::TypedConverter, problems);
     gameData = loaded;
     CheckLastMoveData();
     lastFormatTime = Helper::FormatTime(gameData.timeElapse);
     Messenger::Broadcast<Data::GameData>(GameEvent::GameManagerUpdated, gameData);
     initialized = true;
     Messenger::Broadcast(GameEvent::GameContinue);
+}
+
+void GameManager::SetDealIdentity(int levelId, QuorlyGame::Define::LevelType levelType) {
+    gameData.levelId = levelId;
+    gameData.levelType = levelType;
 }
 
 void GameManager::Save() { SolitaireMarlune::DataStorage::Instance().Save(kSaveKey, gameData); }
@@ -136,7 +144,7 @@ void GameManager::SetWin() {
     timeWin = 0;
     infiniteProps = false;
     if (gameData.timeElapse != 0 && gameData.moveNum != 0) {
-        SetScore(gameData.score + GetTimePrizeScore() + GetMovePrizeScore(), true);
+        SetScore(SaturatingAdd(gameData.score, static_cast<long long>(GetTimePrizeScore()) + GetMovePrizeScore()), true);
         UpdateGameManager();
     }
 }
@@ -186,7 +194,7 @@ void GameManager::RefreshLastMoveData() {
 }
 
 void GameManager::AddMagicWandBuyTimes() {
-    ++gameData.buyWandsTimes;
+    gameData.buyWandsTimes = SaturatingAdd(gameData.buyWandsTimes, 1);
     Save();
 }
 
@@ -194,20 +202,20 @@ void GameManager::AddMagicWandBuyTimes() {
 
 void GameManager::AddHintProp(int num, const std::string& /*type*/) {
     if (!gameProp) return;
-    gameProp->hintTimes += num;
+    gameProp->hintTimes = SaturatingAdd(gameProp->hintTimes, num);
     ClientManager::Instance().SaveGamePropData();
     if (num < 0) {
-        ++gameProp->hintUseTimes;
+        gameProp->hintUseTimes = SaturatingAdd(gameProp->hintUseTimes, 1);
         Messenger::Broadcast(GameEvent::UpdatePropUI);
     }
 }
 
 void GameManager::AddUndoProp(int num, const std::string& /*type*/) {
     if (!gameProp) return;
-    gameProp->undoTimes += num;
+    gameProp->undoTimes = SaturatingAdd(gameProp->undoTimes, num);
     ClientManager::Instance().SaveGamePropData();
     if (num < 0) {
-        ++gameProp->undoUseTimes;
+        gameProp->undoUseTimes = SaturatingAdd(gameProp->undoUseTimes, 1);
         Messenger::Broadcast(GameEvent::UpdatePropUI);
     }
 }
@@ -226,8 +234,8 @@ void GameManager::OnEnable() {
         gameProp = &ClientManager::Instance().gameProp;
     }
     Messenger::AddListener<>(GameEvent::ResetGameData, [this] { Reset(); }, this);
-    Messenger::AddListener<>(GameEvent::DoUndoMove, [this] { ++gameData.haveUndoTimes; }, this);
-    Messenger::AddListener<>(GameEvent::OnBtnHintClick, [this] { ++gameData.haveHintTimes; }, this);
+    Messenger::AddListener<>(GameEvent::DoUndoMove, [this] { gameData.haveUndoTimes = SaturatingAdd(gameData.haveUndoTimes, 1); }, this);
+    Messenger::AddListener<>(GameEvent::OnBtnHintClick, [this] { gameData.haveHintTimes = SaturatingAdd(gameData.haveHintTimes, 1); }, this);
     Messenger::AddListener<std::string>(GameEvent::GameStart, [this](std::string r) { SetGameStartReason(r); }, this);
     Messenger::AddListener<>(GameEvent::GameUIShow, [this] { UpdateGameManager(); }, this);
     Messenger::AddListener<>(GameEvent::ResultUIShow, [this] { UpdateGameManager(); }, this);

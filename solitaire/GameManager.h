@@ -52,6 +52,8 @@ public:
 
     // --- deal record ---
     void Init(const std::string& jsonStr);
+    // Which deal the record is (written with it, read back on a resume).
+    void SetDealIdentity(int levelId, QuorlyGame::Define::LevelType levelType);
     void Save();
     void Save(const std::string& text);
     std::string Load();

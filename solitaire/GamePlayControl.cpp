@@ -13,6 +13,7 @@
 #include "framework/ScheduleManager.h"
 #include "framework/Utils.h"
 #include "data/DataStatistics.h"
+#include "data/CorruptRecord.h"
 #include "data/DataStorage.h"
 #include "data/EventDefine.h"
 #include "data/RecordJson.h"
@@ -158,6 +159,7 @@ void GamePlayControl::CreateCards() {
     for (int s = 0; s < 4; ++s) {
         for (int r = 1; r <= 13; ++r) {
             CardBase* card = CardBase::Create(uiCardsContainerGo->transform(), false);
+            if (!card) return;  // the card template is broken (logged); start-up refuses such a build
             card->Init();
             card->SetCard(static_cast<CardSuit>(s), r, false);
             card->LoadCardBack();
@@ -1012,12 +1014,17 @@ constexpr const char* kDateKey = "SaveHistory_DateTime";
 
 std::string PileKey(const CardSlot* pile) { return "SaveHistory_" + pile->type(); }
 
-// A stored text value (the store keeps texts as JSON strings); empty when absent or unreadable.
-std::string StoredText(const std::string& key) {
+// A stored text value (the store keeps texts as JSON strings); empty when absent. Text
+// that is not a JSON string is kept aside and reads as empty.
+std::string StoredText(const std::string& key, bool* damaged = nullptr) {
     const std::string raw = DataStorage::Instance().GetData(key);
     if (raw.empty()) return {};
     std::string text, error;
-    if (!RecordJson::Read(raw, text, JsonForm::TypedConverter, error)) return {};
+    if (!RecordJson::Read(raw, text, JsonForm::TypedConverter, error)) {
+        CorruptRecord::Keep(key, raw, error);
+        if (damaged) *damaged = true;
+        return {};
+    }
     return text;
 }
 
@@ -1051,15 +1058,30 @@ struct GamePlayControl::SavedTable {
     std::string stock, waste;
     std::vector<std::string> sites, columns;
     engine::LocalDateTime date;
+    int levelId = -1;
+    QuorlyGame::Define::LevelType levelType = QuorlyGame::Define::LevelType::EMPTY;
 };
 
 bool GamePlayControl::GetIsLoadSameLevel() const {
+    Assets::Scripts::Game::Data::GameData record;
+    std::vector<std::string> problems;
+    std::string error;
+    if (auto j = RecordJson::Parse(GameManager::Instance().Load(), error))
+        RecordJson::ReadFields(*j, record, JsonForm::TypedConverter, problems);
+    return IsSameLevel(record);
+}
+
+bool GamePlayControl::IsSameLevel(const Assets::Scripts::Game::Data::GameData& record) const {
     const auto& stats = DataStatistics::Instance();
+    // The deal the saved record names; the last deal started when it names none.
+    const bool named = record.levelType != QuorlyGame::Define::LevelType::EMPTY && record.levelId >= 0;
+    const auto savedType = named ? record.levelType : stats.GetLastLevelType();
+    const int savedId = named ? record.levelId : stats.lastPlayLevelId();
     const auto type = GameController::Instance().mLevelType;
-    if (stats.GetLastLevelType() != type) return false;
+    if (savedType != type) return false;
     if (type == QuorlyGame::Define::LevelType::DAILY) {
         auto& client = ClientManager::Instance();
-        return client.mDailyChallengeData.GetDailyChallengeLevelId(client.GetChallengeParam()) == stats.lastPlayLevelId();
+        return client.mDailyChallengeData.GetDailyChallengeLevelId(client.GetChallengeParam()) == savedId;
     }
     return true;
 }
@@ -1070,6 +1092,8 @@ void GamePlayControl::SaveHistory() {
     auto& client = ClientManager::Instance();
     client.SetCurLevelState(0);
     auto& gm = GameManager::Instance();
+    const auto& stats = DataStatistics::Instance();
+    gm.SetDealIdentity(stats.lastPlayLevelId(), stats.lastPlayLevelType());
     auto record = gm.GameData();
     record.timeElapse = gm.GetTimeElapse();
     auto& store = DataStorage::Instance();
@@ -1110,62 +1134,91 @@ std::shared_ptr<GamePlayControl::SavedTable> GamePlayControl::ReadSavedTable(boo
     auto& gm = GameManager::Instance();
     std::string record = gm.Load();
     if (record == "\"\"") record.clear();  // cleared with the empty text
-    if (!GetIsLoadSameLevel() || record.empty()) {
+    // The deal record says which deal it is; records of older builds do not, and then
+    // the play statistics tell.
+    Assets::Scripts::Game::Data::GameData parsedRecord;
+    std::string why;
+    bool recordRead = false;
+    if (!record.empty()) {
+        std::vector<std::string> problems;
+        auto j = RecordJson::Parse(record, why);
+        if (!j || !RecordJson::ReadFields(*j, parsedRecord, JsonForm::TypedConverter, problems)) {
+            if (why.empty()) why = "not a JSON object";
+            why = "deal record: " + why;
+        } else {
+            recordRead = true;
+            CorruptRecord::KeepFields("GameData", record, problems);
+        }
+    }
+    if (!IsSameLevel(parsedRecord) || record.empty()) {
         if (markInitialized) gm.SetInitialized(true);
         return nullptr;
     }
     auto saved = std::make_shared<SavedTable>();
     saved->record = record;
-    saved->stock = StoredText(PileKey(cardDeck));
-    saved->waste = StoredText(PileKey(cardDraw));
-    if (saved->stock.empty() || saved->waste.empty()) return nullptr;
-    for (CardAnchor* a : cardAnchorList) {
-        saved->columns.push_back(StoredText(PileKey(a)));
-        if (saved->columns.back().empty()) return nullptr;
+    saved->levelId = parsedRecord.levelId;
+    saved->levelType = parsedRecord.levelType;
+    // A missing pile (a deal saved only in part) ends the resume quietly; a pile whose
+    // text is damaged is logged and kept aside.
+    bool damaged = false;
+    saved->stock = StoredText(PileKey(cardDeck), &damaged);
+    saved->waste = StoredText(PileKey(cardDraw), &damaged);
+    for (CardAnchor* a : cardAnchorList) saved->columns.push_back(StoredText(PileKey(a), &damaged));
+    for (CardSite* site : cardSiteList) saved->sites.push_back(StoredText(PileKey(site), &damaged));
+    const std::string dateText = StoredText(kDateKey, &damaged);
+    auto missing = [](const std::string& t) { return t.empty(); };
+    if (damaged) {
+        engine::Log::Error("Saved deal is unreadable (a pile's text is damaged); a new deal is dealt");
+        return nullptr;
     }
-    for (CardSite* site : cardSiteList) {
-        saved->sites.push_back(StoredText(PileKey(site)));
-        if (saved->sites.back().empty()) return nullptr;
+    if (saved->stock.empty() || saved->waste.empty() || std::any_of(saved->columns.begin(), saved->columns.end(), missing) ||
+        std::any_of(saved->sites.begin(), saved->sites.end(), missing) || dateText.empty())
+        return nullptr;
+    auto date = ParseDate(dateText);
+    if (!date) {
+        engine::Log::Error("Saved deal is unreadable (date \"", dateText, "\"); a new deal is dealt");
+        CorruptRecord::Keep(kDateKey, DataStorage::Instance().GetData(kDateKey), "not a MM/dd/yyyy date");
+        return nullptr;
     }
-    auto date = ParseDate(StoredText(kDateKey));
-    if (!date) return nullptr;
     saved->date = *date;
 
     // The texts must make one table of the 52 cards, each pile where it belongs.
-    std::string why;
-    Assets::Scripts::Game::Data::GameData parsedRecord;
-    if (!RecordJson::Read(record, parsedRecord, JsonForm::TypedConverter, why)) why = "deal record: " + why;
     std::vector<int> seen(52, 0);
+    std::vector<std::string> badKeys;
     auto check = [&](const std::string& text, const CardSlot* pile) {
         if (!why.empty()) return;
         CardSlot::CardSlotData data;
         std::string error;
         if (!RecordJson::Read(text, data, JsonForm::TypedConverter, error)) {
             why = pile->type() + ": " + error;
+            badKeys.push_back(PileKey(pile));
             return;
         }
         if (data.anchorIndex != pile->anchorIndex()) {
             why = pile->type() + ": saved for pile " + std::to_string(data.anchorIndex);
+            badKeys.push_back(PileKey(pile));
             return;
         }
-        for (const auto& c : data.cards) {
-            const int s = static_cast<int>(c.suit);
-            if (s < 0 || s > 3 || c.rank < 1 || c.rank > 13) {
-                why = pile->type() + ": no such card " + std::to_string(s) + "-" + std::to_string(c.rank);
-                return;
-            }
-            ++seen[static_cast<std::size_t>(s * 13 + c.rank - 1)];
-        }
+        for (const auto& c : data.cards) ++seen[static_cast<std::size_t>(static_cast<int>(c.suit) * 13 + c.rank - 1)];
     };
+    if (!recordRead) badKeys.push_back("GameData");
     check(saved->stock, cardDeck);
     check(saved->waste, cardDraw);
     for (std::size_t i = 0; i < cardSiteList.size(); ++i) check(saved->sites[i], cardSiteList[i]);
     for (std::size_t i = 0; i < cardAnchorList.size(); ++i) check(saved->columns[i], cardAnchorList[i]);
     if (why.empty())
         for (int n : seen)
-            if (n != 1) why = "the piles do not hold each of the 52 cards once";
+            if (n != 1) {
+                // No single pile is to blame: every pile is kept.
+                why = "the piles do not hold each of the 52 cards once";
+                badKeys = {PileKey(cardDeck), PileKey(cardDraw)};
+                for (CardSite* site : cardSiteList) badKeys.push_back(PileKey(site));
+                for (CardAnchor* a : cardAnchorList) badKeys.push_back(PileKey(a));
+                break;
+            }
     if (!why.empty()) {
         engine::Log::Error("Saved deal is unreadable (", why, "); a new deal is dealt");
+        for (const auto& key : badKeys) CorruptRecord::Keep(key, DataStorage::Instance().GetData(key), why);
         return nullptr;
     }
     return saved;
@@ -1182,6 +1235,9 @@ bool GamePlayControl::LoadGame() {
     auto saved = ReadSavedTable(true);
 
     if (!saved) return false;
+    // The deal resumes as the deal it was, also when the play statistics were lost.
+    if (saved->levelType != QuorlyGame::Define::LevelType::EMPTY && saved->levelId >= 0)
+        DataStatistics::Instance().ResumeDeal(saved->levelId, saved->levelType);
     gameDateTime = saved->date;
     gameInit = false;
     // Until the piles are filled nothing may overwrite the saved deal (also when the

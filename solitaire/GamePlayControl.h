@@ -9,6 +9,8 @@
 // "GamePlayControl" object, or a new object of that name).
 #pragma once
 
+#include "solitaire/GameData.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -173,6 +175,8 @@ public:
     void SaveGameState();
     void SetEmptyHistory();
     bool GetIsLoadSameLevel() const;
+    // Whether a saved deal record belongs to the kind of deal now being started.
+    bool IsSameLevel(const Assets::Scripts::Game::Data::GameData& record) const;
     bool GetGameIsOld();
     bool LoadGame();
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "data/CorruptRecord.h"
 #include "data/DataStorage.h"
 #include "data/RecordJson.h"
 #include "engine/platform/Log.h"
@@ -47,20 +48,26 @@ TotalStats::TotalStats() {
 }
 
 TotalStats::Stats TotalStats::LoadStats(const char* key) {
-    // The value is a JSON string whose content is the record's JSON object.
+    // The value is a JSON string whose content is the record's JSON object. Damaged text
+    // is kept aside; a field that does not fit takes its default, the others load.
     const std::string stored = DataStorage::Instance().GetData(key);
+    Stats stats;
     if (!stored.empty()) {
         std::string text, error;
-        Stats stats;
-        if (RecordJson::Read(stored, text, JsonForm::TypedConverter, error) && !text.empty() &&
-            RecordJson::Read(text, stats, JsonForm::TypedConverter, error))
-            return stats;
-        if (!text.empty() || !error.empty())
-            engine::Log::Error("TotalStats: unreadable \"", key, "\" (", error, "); starting a new record");
+        if (!RecordJson::Read(stored, text, JsonForm::TypedConverter, error)) {
+            CorruptRecord::Keep(key, stored, error);
+        } else if (!text.empty()) {
+            std::vector<std::string> problems;
+            auto j = RecordJson::Parse(text, error);
+            if (!j || !RecordJson::ReadFields(*j, stats, JsonForm::TypedConverter, problems)) {
+                CorruptRecord::Keep(key, stored, j ? "not a JSON object" : error);
+            } else if (!CorruptRecord::KeepFields(key, stored, problems)) {
+                return stats;
+            }
+        }
     }
-    Stats fresh;
-    SaveStats(key, fresh);
-    return fresh;
+    SaveStats(key, stats);
+    return stats;
 }
 
 void TotalStats::SaveStats(const char* key, const Stats& stats) {
@@ -84,16 +91,16 @@ void TotalStats::ResetData() {
 
 void TotalStats::SetGameStats(int mode, bool result, int score, int moves, int time) {
     Stats& r = mode != 0 ? draw3ModelStats : draw1ModelStats;
-    r.gamePlayed += 1;
+    r.gamePlayed = SaturatingAdd(r.gamePlayed, 1);
     if (result) {
-        r.gameWon += 1;
-        if (r.lastGameResult) r.winningStreak += 1;
+        r.gameWon = SaturatingAdd(r.gameWon, 1);
+        if (r.lastGameResult) r.winningStreak = SaturatingAdd(r.winningStreak, 1);
     }
     r.lastGameResult = result;
     if (r.bestMoves == 0 || (moves != 0 && moves < r.bestMoves)) r.bestMoves = moves;
     if (r.bestTime == 0 || (time != 0 && time < r.bestTime)) r.bestTime = time;
     if (r.bestScore == 0 || r.bestScore < score) r.bestScore = score;
-    r.cumulativeScore += score;
+    r.cumulativeScore = SaturatingAdd(r.cumulativeScore, score);
     SaveStats(mode != 0 ? kDraw3Key : kDraw1Key, r);
 }
 

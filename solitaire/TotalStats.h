@@ -35,10 +35,10 @@ public:
 
         static constexpr auto Fields() {
             using S = Stats;
-            return std::tuple{MakeField("gamePlayed", &S::gamePlayed),     MakeField("gameWon", &S::gameWon),
-                              MakeField("winningStreak", &S::winningStreak), MakeField("lastGameResult", &S::lastGameResult),
-                              MakeField("bestMoves", &S::bestMoves),       MakeField("bestScore", &S::bestScore),
-                              MakeField("bestTime", &S::bestTime),         MakeField("cumulativeScore", &S::cumulativeScore)};
+            return std::tuple{CountField("gamePlayed", &S::gamePlayed),     CountField("gameWon", &S::gameWon),
+                              CountField("winningStreak", &S::winningStreak), MakeField("lastGameResult", &S::lastGameResult),
+                              CountField("bestMoves", &S::bestMoves),       CountField("bestScore", &S::bestScore),
+                              CountField("bestTime", &S::bestTime),         CountField("cumulativeScore", &S::cumulativeScore)};
         }
         bool operator==(const Stats&) const = default;
     };

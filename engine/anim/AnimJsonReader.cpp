@@ -1,6 +1,9 @@
 #include "engine/anim/AnimJsonReader.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "engine/platform/Log.h"
 
@@ -9,7 +12,8 @@ namespace engine {
 std::optional<AnimJsonReader::Json> AnimJsonReader::Parse(const std::string& text) {
     try {
         return Json::parse(text);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+        // Syntax errors and numbers no double can hold (1e400) alike.
         Log::Error(file_, ": invalid JSON: ", e.what());
         return std::nullopt;
     }
@@ -43,7 +47,10 @@ bool AnimJsonReader::Read(const Json& object, const char* key, const std::string
     auto it = object.find(key);
     if (it == object.end()) return true;
     if (!it->is_number()) return Fail(Child(node, key), "expected a number");
-    out = it->get<float>();
+    const double d = it->get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
+        return Fail(Child(node, key), "number out of range");
+    out = static_cast<float>(d);
     return true;
 }
 
@@ -51,6 +58,10 @@ bool AnimJsonReader::Read(const Json& object, const char* key, const std::string
     auto it = object.find(key);
     if (it == object.end()) return true;
     if (!it->is_number_integer()) return Fail(Child(node, key), "expected an integer");
+    if (it->is_number_unsigned() ? it->get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+                                 : (it->get<std::int64_t>() < std::numeric_limits<int>::min() ||
+                                    it->get<std::int64_t>() > std::numeric_limits<int>::max()))
+        return Fail(Child(node, key), "integer out of range");
     out = it->get<int>();
     return true;
 }

@@ -125,6 +125,19 @@ void Scheduler::Reset() {
     S().posted.clear();
 }
 
+void Scheduler::DestroyPendingTasks() {
+    std::vector<std::coroutine_handle<>> tasks;
+    auto& waits = S().waits;
+    for (auto& w : waits)
+        if (w.routine == 0 && !S().frames.count(w.handle.address())) tasks.push_back(w.handle);
+    waits.erase(std::remove_if(waits.begin(), waits.end(),
+                               [&](const Wait& w) { return w.routine == 0 && !S().frames.count(w.handle.address()); }),
+                waits.end());
+    for (auto h : tasks) h.destroy();
+}
+
+bool Scheduler::IsRoutineFrame(void* frame) { return S().frames.count(frame) != 0; }
+
 void Scheduler::RegisterRoutine(RoutineId id, void* frame) {
     S().alive.insert(id);
     S().frames[frame] = id;

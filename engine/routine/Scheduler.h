@@ -42,6 +42,12 @@ public:
     static std::size_t PendingCount();
     // Destroys nothing: forgets every wait (a new application starts clean).
     static void Reset();
+    // At shutdown: destroys the frames of the tasks still waiting (with the tasks that
+    // await them), so that a run that ends while tasks are suspended frees them.
+    // Routines' waits stay: their owners stop them.
+    static void DestroyPendingTasks();
+    // Whether `frame` is the frame of a running routine.
+    static bool IsRoutineFrame(void* frame);
 
     // Routine bookkeeping (Routines calls these): a routine's frame is known by
     // its address; a stopped routine is no longer alive.

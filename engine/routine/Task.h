@@ -50,6 +50,17 @@ struct TaskPromiseBase {
 
     std::suspend_never initial_suspend() noexcept { return {}; }
 
+    // A task frame destroyed before it finished (the run ended while it waited) takes
+    // the task frames awaiting it along; a routine awaiting it belongs to its owner.
+    ~TaskPromiseBase() {
+        if (!state || state->done) return;
+        std::coroutine_handle<> next = std::exchange(state->continuation, nullptr);
+        if (next && !Scheduler::IsRoutineFrame(next.address())) next.destroy();
+    }
+    TaskPromiseBase() = default;
+    TaskPromiseBase(const TaskPromiseBase&) = delete;
+    TaskPromiseBase& operator=(const TaskPromiseBase&) = delete;
+
     struct FinalAwaiter {
         bool await_ready() noexcept { return false; }
         template <typename P>

@@ -68,6 +68,22 @@ engine::Task<bool> UIManager::Init() {
         engine::Log::Error("csv/UIConfig: ", error);
         co_return false;
     }
+    // Every listed panel must have a template that loads, and the panels a start shows
+    // must be listed; otherwise the game could never show a screen.
+    for (UIPanelType needed : {UIPanelType::Home, UIPanelType::HomeFuncBar, UIPanelType::Game}) {
+        if (std::none_of(rows->begin(), rows->end(), [&](const UIInfo& r) { return r.panelType == needed; })) {
+            engine::Log::Error("csv/UIConfig: no row for the panel ", EnumName(needed),
+                               rows->empty() ? " (the table is empty)" : "");
+            co_return false;
+        }
+    }
+    for (const UIInfo& r : *rows) {
+        if (!engine::Template::Load("UIPrefab/" + r.path)) {
+            engine::Log::Error("csv/UIConfig: panel ", EnumName(r.panelType), ": template \"UIPrefab/", r.path,
+                               "\" cannot be loaded");
+            co_return false;
+        }
+    }
     UIInfos = std::move(*rows);
     AdaptScreen();
     isInit = true;

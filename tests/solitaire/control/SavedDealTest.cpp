@@ -4,7 +4,11 @@
 #include <filesystem>
 
 #include "ControlFixture.h"
+#include "data/DataStatistics.h"
 #include "data/DataStorage.h"
+#include "data/EventDefine.h"
+#include "data/RecordJson.h"
+#include "engine/platform/Log.h"
 #include "solitaire/TotalStats.h"
 #include "tests/engine/EngineReset.h"
 
@@ -12,6 +16,7 @@ namespace controltest {
 namespace {
 
 namespace fs = std::filesystem;
+using SolitaireMarlune::DataStatistics;
 
 struct PileState {
     std::vector<std::tuple<int, int, bool>> cards;
@@ -139,7 +144,8 @@ TEST_F(SavedDeal, BrokenSavedDealIsRefusedAndNothingElseIsTouched) {
          "\"{\\\"anchorIndex\\\":13,\\\"cards\\\":[{\\\"suit\\\":0,\\\"rank\\\":1,\\\"flip\\\":true}]}\""},
         {"pile of another index", "SaveHistory_CardSite_1", "\"{\\\"anchorIndex\\\":2,\\\"cards\\\":[]}\""},
         {"date that is no day", "SaveHistory_DateTime", "\"02/30/2027\""},
-        {"unreadable deal record", "GameData", "{\"score\":\"x\"}"},
+        {"unreadable deal record", "GameData", "{\"score\":1"},
+        {"pile that is no text", "SaveHistory_CardDraw", "{broken"},
         {"missing pile", "SaveHistory_CardDeck", ""},
     };
     MidGame();
@@ -152,8 +158,18 @@ TEST_F(SavedDeal, BrokenSavedDealIsRefusedAndNothingElseIsTouched) {
         ctrl_->SaveHistory();
         ASSERT_TRUE(ctrl_->GetGameIsOld()) << c.name;
         engine::PlayerPrefs::SetString(c.key, c.value);
+        engine::LogCapture log;
         EXPECT_FALSE(ctrl_->GetGameIsOld()) << c.name;
         EXPECT_FALSE(ctrl_->LoadGame()) << c.name;
+        // A damaged deal says so and keeps its text; a deal saved in part ends quietly.
+        if (!c.value.empty()) {
+            EXPECT_TRUE(log.Contains("Saved deal is unreadable")) << c.name << ": " << log.Text();
+            EXPECT_EQ(engine::PlayerPrefs::GetString(std::string(c.key) + "_corrupt"), c.value) << c.name;
+        }
+        for (const char* key : {"GameData", "SaveHistory_DateTime", "SaveHistory_CardDeck", "SaveHistory_CardDraw"})
+            engine::PlayerPrefs::DeleteKey(std::string(key) + "_corrupt");
+        for (CardSlot* pile : MoveRule::Instance().AllCardSlot())
+            if (pile) engine::PlayerPrefs::DeleteKey("SaveHistory_" + pile->type() + "_corrupt");
     }
     EXPECT_EQ(engine::PlayerPrefs::GetString("mUserData"), user);
     EXPECT_EQ(engine::PlayerPrefs::GetString(TotalStats::kDraw1Key), stats);
@@ -171,6 +187,42 @@ TEST_F(SavedDeal, NothingIsSavedWhileARestoreRuns) {
     ASSERT_TRUE(ctrl_->LoadGame());
     Settle();
     EXPECT_EQ(Piles(), piles);
+}
+
+TEST_F(SavedDeal, ResumesAsTheDealItWasWhenThePlayStatisticsAreLost) {
+    DataStatistics::Instance().StartGame(352, QuorlyGame::Define::LevelType::NORMAL);
+    MidGame();
+    engine::PlayerPrefs::SetString(DataStatistics::keyData, "{\"roundOrder\":");  // unreadable
+    engine::PlayerPrefs::Save();
+    KillAndRestart();
+    ASSERT_EQ(DataStatistics::Instance().lastPlayLevelId(), -1);
+    ASSERT_TRUE(ctrl_->LoadGame());
+    Settle();
+    EXPECT_EQ(DataStatistics::Instance().lastPlayLevelId(), 352);
+    EXPECT_EQ(DataStatistics::Instance().lastPlayLevelType(), QuorlyGame::Define::LevelType::NORMAL);
+
+    // A deal saved by an older build names no deal: the statistics still tell.
+    Json record = Json::parse(engine::PlayerPrefs::GetString("GameData"));
+    record.erase("levelId");
+    record.erase("levelType");
+    engine::PlayerPrefs::SetString("GameData", record.dump());
+    EXPECT_TRUE(ctrl_->GetGameIsOld());
+}
+
+TEST_F(SavedDeal, AFieldOutsideItsRangeDefaultsAndTheDealResumes) {
+    MidGame();
+    Json record = Json::parse(engine::PlayerPrefs::GetString("GameData"));
+    record["moveNum"] = 2147483647;
+    const std::string bad = record.dump();
+    engine::PlayerPrefs::SetString("GameData", bad);
+    engine::LogCapture log;
+    ASSERT_TRUE(ctrl_->LoadGame());
+    Settle();
+    EXPECT_EQ(GameManager::Instance().GameData().moveNum, 0);
+    EXPECT_TRUE(log.Contains("\"GameData\"")) << log.Text();
+    EXPECT_EQ(engine::PlayerPrefs::GetString("GameData_corrupt"), bad);
+    GameManager::Instance().AddMoves();
+    EXPECT_EQ(GameManager::Instance().GameData().moveNum, 1);
 }
 
 TEST_F(SavedDeal, NothingIsWrittenWhileNoDealIsInPlay) {

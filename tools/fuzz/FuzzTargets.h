@@ -1,0 +1,145 @@
+// The readers the fuzz targets drive, one function each, shared by the libFuzzer
+// programs (tools/fuzz/*_fuzz.cpp) and by the unit test that replays the kept crash
+// cases (tools/fuzz/corpus/<target>/) in every normal build.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "data/ClientManager.h"
+#include "data/CsvUtil.h"
+#include "data/DataManager.h"
+#include "data/DataStatistics.h"
+#include "data/JsonFieldReader.h"
+#include "data/LevelTables.h"
+#include "data/RecordJson.h"
+#include "data/SaveDataDefine.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/input/InputScript.h"
+#include "engine/platform/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/singleton/Singleton.h"
+#include "engine/template/Template.h"
+#include "framework/ui/UIPanelType.h"
+#include "framework/ui/UIScene.h"
+#include "solitaire/CardComponents.h"
+#include "solitaire/CardSlot.h"
+#include "solitaire/CardSolvableRound.h"
+#include "solitaire/GameData.h"
+#include "solitaire/TotalStats.h"
+#include "tools/klondike/Deal.h"
+
+namespace fuzz {
+
+// The CSV reader: tables read into records through their field lists, and the simple
+// row-table form.
+inline void Csv(const std::string& text) {
+    std::string error;
+    (void)CsvUtil::LoadObjects<UIInfo>(text, error, "fuzz");
+    (void)CsvUtil::SimpleParseCsv(text, error);
+}
+
+template <typename T>
+void RecordBothForms(const std::string& text) {
+    for (JsonForm form : {JsonForm::ObjectMapping, JsonForm::TypedConverter}) {
+        T record;
+        std::string error;
+        (void)RecordJson::Read(text, record, form, error);
+        if (auto j = RecordJson::Parse(text, error)) {
+            std::vector<std::string> problems;
+            T partial;
+            RecordJson::ReadFields(*j, partial, form, problems);
+            (void)RecordJson::Write(partial, form);
+        }
+    }
+}
+
+// The saved-record readers: both JSON forms, whole and field by field, and the start-up
+// load of every record from a store whose one key (chosen by the first byte) holds the rest.
+inline void Record(const std::string& text) {
+    RecordBothForms<UserData>(text);
+    RecordBothForms<GameEventData>(text);
+    RecordBothForms<DailyChallengeData>(text);
+    RecordBothForms<AdsMethodData>(text);
+    RecordBothForms<RemainData>(text);
+    RecordBothForms<SolitaireMarlune::DataStatistics::DataStatisticsSave>(text);
+    RecordBothForms<Assets::Scripts::Game::Data::GameData>(text);
+    RecordBothForms<SolitaireMarlune::CardSlot::CardSlotData>(text);
+    RecordBothForms<SolitaireMarlune::TotalStats::Stats>(text);
+    static const char* kKeys[] = {SaveDataDefine::UserData,         SaveDataDefine::FishData,
+                                  SaveDataDefine::ArchitectureData, SaveDataDefine::FishTankData,
+                                  SaveDataDefine::SettingData,      SaveDataDefine::GamePropData,
+                                  SaveDataDefine::ScoreMadness,     SaveDataDefine::DailyChallengeData,
+                                  SaveDataDefine::GameEventData,    SaveDataDefine::AdsMethodsData};
+    if (text.empty()) return;
+    engine::SingletonRegistry::ResetAll();
+    engine::PlayerPrefs::DeleteAll();
+    engine::PlayerPrefs::SetString(kKeys[static_cast<unsigned char>(text[0]) % (sizeof kKeys / sizeof kKeys[0])],
+                                   text.substr(1));
+    ClientManager::Instance().Init();
+    engine::SingletonRegistry::ResetAll();
+    engine::PlayerPrefs::DeleteAll();
+}
+
+// The deal texts: the deal table file, and one deal's columns and stock ("stacks|deck")
+// as the game and the content tools read them.
+inline void DealText(const std::string& text) {
+    std::string error;
+    (void)LevelTables::LoadLevelData(DataManager::Instance(), text, error);
+    const auto bar = text.find('|');
+    const std::string_view all(text);
+    std::optional<std::string_view> deck;
+    if (bar != std::string::npos) deck = all.substr(bar + 1);
+    SolitaireMarlune::CardSolvableRound round(all.substr(0, bar), 1, QuorlyGame::Define::LevelType::NORMAL, deck);
+    (void)round;
+    (void)klondike::parseDeal(all.substr(0, bar), deck.value_or(std::string_view{}));
+}
+
+// The template reader, with the game's interface and card components registered.
+inline void TemplateText(const std::string& text) {
+    static const bool registered = [] {
+        RegisterUIComponents();
+        SolitaireMarlune::CardComponents::Register();
+        return true;
+    }();
+    (void)registered;
+    std::string error;
+    (void)engine::Template::Parse(text, "fuzz", error);
+}
+
+// The animation readers: clips and animator controllers.
+inline void Anim(const std::string& text) {
+    (void)engine::AnimationClip::LoadFromJson(text, "fuzz");
+    (void)engine::AnimatorController::LoadFromJson(text, "fuzz");
+}
+
+// The headless input-script reader.
+inline void InputScript(const std::string& text) {
+    std::multimap<long, engine::InputEvent> events;
+    (void)engine::InputScript::Parse(text, events);
+}
+
+// The targets by name (the corpus folders are named alike).
+inline const std::map<std::string, void (*)(const std::string&)>& Targets() {
+    static const std::map<std::string, void (*)(const std::string&)> targets = {
+        {"csv", Csv},       {"record", Record}, {"dealtext", DealText},
+        {"template", TemplateText}, {"anim", Anim}, {"inputscript", InputScript}};
+    return targets;
+}
+
+// Runs one input through a target with the log kept quiet (every reader logs the
+// problems it finds, which is what is expected here).
+inline void RunOne(const std::string& target, const std::uint8_t* data, std::size_t size) {
+    static const bool quiet = [] {
+        engine::Log::SetStderr(false);
+        return true;
+    }();
+    (void)quiet;
+    Targets().at(target)(std::string(reinterpret_cast<const char*>(data), size));
+}
+
+}  // namespace fuzz
