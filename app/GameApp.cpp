@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -11,9 +12,11 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/WindowBackend.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/time/Time.h"
 #include "framework/GameController.h"
 #include "framework/ScheduleManager.h"
 #include "framework/ui/UIManager.h"
@@ -223,8 +226,32 @@ int RunGame(const GameOptions& options) {
         });
     }
 
+    // One line a frame for the measuring tools: when the frame's updates ran (steady
+    // clock, the same one as CLOCK_MONOTONIC), the game clock, whether the table takes
+    // moves (dealt, nothing moving) and whether the pointer is held.
+    std::ofstream frameTimes;
+    int frameTimesStep = 0;
+    long frameTimesFrame = 0;
+    if (!options.frameTimes.empty()) {
+        frameTimes.open(options.frameTimes);
+        if (!frameTimes) engine::Log::Error("Could not write the frame times to ", options.frameTimes);
+        else frameTimesStep = engine::Application::AddFrameStep(engine::Application::Step::Animators, [&](float, float) {
+            const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+            bool ready = false;
+            if (SolitaireMarlune::GamePlayControl::HasInstance()) {
+                const auto& ctrl = SolitaireMarlune::GamePlayControl::Instance();
+                ready = ctrl.InPlay() && ctrl.cardIsMovingCount == 0;
+            }
+            char line[128];
+            std::snprintf(line, sizeof line, "%ld %.6f %.4f %d %d\n", ++frameTimesFrame, now, engine::Time::unscaledTime(),
+                          ready ? 1 : 0, engine::Input::touching() ? 1 : 0);
+            frameTimes << line << std::flush;
+        });
+    }
+
     long frames = app.Run();
     if (screenshotHandler) engine::Application::RemoveQuittingHandler(screenshotHandler);
+    if (frameTimesStep) engine::Application::RemoveFrameStep(frameTimesStep);
 
     if (!options.stateJson.empty()) {
         std::ofstream out(options.stateJson);

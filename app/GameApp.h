@@ -15,6 +15,7 @@ struct GameOptions {
     std::string inputScript;
     std::string size;
     std::string screenshot;
+    std::string frameTimes;
 };
 
 // Runs a game to its end (quit or the frame count); returns the process exit code.

@@ -26,6 +26,9 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingFile);
     cli.add_option("--size", options.size, "screen size WxH (default 1080x1920 headless)");
     cli.add_option("--screenshot", options.screenshot, "write a PNG of the last frame to FILE (window backend)");
+    cli.add_option("--frame-times", options.frameTimes,
+                   "write one line a frame to FILE: <frame> <monotonic seconds> <game seconds>\n"
+                   "  <table takes moves 0|1> <pointer held 0|1> (for measuring frame pacing)");
     CLI11_PARSE(cli, argc, argv);
     return RunGame(options);
 }
