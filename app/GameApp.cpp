@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <string_view>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include "engine/backend/sdl/WindowBackend.h"
 #include "engine/core/World.h"
 #include "engine/platform/Device.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/FolderLock.h"
 #include "engine/platform/Log.h"
@@ -331,10 +333,34 @@ int RunGame(const GameOptions& options) {
         });
     }
 
+    // One line a frame for the measuring tools: when the frame's updates ran (steady
+    // clock, the same one as CLOCK_MONOTONIC), the game clock, whether the table takes
+    // moves (dealt, nothing moving) and whether the pointer is held.
+    std::ofstream frameTimes;
+    int frameTimesStep = 0;
+    long frameTimesFrame = 0;
+    if (!options.frameTimes.empty()) {
+        frameTimes.open(options.frameTimes);
+        if (!frameTimes) engine::Log::Error("Could not write the frame times to ", options.frameTimes);
+        else frameTimesStep = engine::Application::AddFrameStep(engine::Application::Step::Animators, [&](float, float) {
+            const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+            bool ready = false;
+            if (SolitaireMarlune::GamePlayControl::HasInstance()) {
+                const auto& ctrl = SolitaireMarlune::GamePlayControl::Instance();
+                ready = ctrl.InPlay() && ctrl.cardIsMovingCount == 0;
+            }
+            char line[128];
+            std::snprintf(line, sizeof line, "%ld %.6f %.4f %d %d\n", ++frameTimesFrame, now, engine::Time::unscaledTime(),
+                          ready ? 1 : 0, engine::Input::touching() ? 1 : 0);
+            frameTimes << line << std::flush;
+        });
+    }
+
     long frames = app.Run();
     if (screenshotHandler) engine::Application::RemoveQuittingHandler(screenshotHandler);
     // A start that stopped left a game that cannot be played: the run failed.
     if (ScheduleManager* schedule = ScheduleManager::Instance(); schedule && schedule->startupFailedStep()) code = 1;
+    if (frameTimesStep) engine::Application::RemoveFrameStep(frameTimesStep);
 
     if (!options.stateJson.empty()) {
         std::ofstream out(options.stateJson);

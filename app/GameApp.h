@@ -16,6 +16,7 @@ struct GameOptions {
     std::string recordInput;
     std::string size;
     std::string screenshot;
+    std::string frameTimes;
 };
 
 // "WxH", each side a whole number from 1 to 16384 and nothing else; the empty text

@@ -37,6 +37,9 @@ int main(int argc, char** argv) {
             "WxH", "screen size"));
     cli.add_option("--screenshot", options.screenshot, "write a PNG of the last frame to FILE (window backend)");
     cli.add_option("--record-input", options.recordInput, "write this run's input to FILE as an input script");
+    cli.add_option("--frame-times", options.frameTimes,
+                   "write one line a frame to FILE: <frame> <monotonic seconds> <game seconds>\n"
+                   "  <table takes moves 0|1> <pointer held 0|1> (for measuring frame pacing)");
     CLI11_PARSE(cli, argc, argv);
     return RunGame(options);
 }

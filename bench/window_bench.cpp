@@ -91,6 +91,7 @@ void RenderFrames(benchmark::State& state, bool blur) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     engine::WindowOptions options;
     options.vsync = false;
+    options.drawEveryFrame = true;
     options.windowWidth = 1080;
     options.windowHeight = 1920;
     engine::SdlBackend backend(options);

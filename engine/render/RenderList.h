@@ -48,12 +48,15 @@ struct DrawCommand {
     bool bold = false;
 
     // PushClip: draws after it are clipped to `rect` (intersected with the current clip).
+
+    bool operator==(const DrawCommand&) const = default;
 };
 
 struct ImageEffect {
     std::string name;  // "GaussianBlur"
     float strength = 1;  // effect-specific (blur: radius scale)
     int iterations = 1;
+    bool operator==(const ImageEffect&) const = default;
 };
 
 struct RenderList {
@@ -66,6 +69,8 @@ struct RenderList {
         sceneEffects.clear();
         ui.clear();
     }
+    // Two equal lists draw the same picture (the window skips a frame equal to the last).
+    bool operator==(const RenderList&) const = default;
 };
 
 }  // namespace engine

@@ -23,8 +23,16 @@ public:
         if (builder_) builder_(list);
     }
 
+    // The window skips a frame whose list equals the one on screen. Whatever changes
+    // the picture behind an unchanged list (a texture finished uploading, a sheet
+    // repainted in place) asks here for the next frame to be drawn anyway.
+    static void RequestRedraw() { redrawRequested_ = true; }
+    // True once after a request (the drawing backend asks each frame).
+    static bool TakeRedrawRequest() { return std::exchange(redrawRequested_, false); }
+
 private:
     static inline Builder builder_;
+    static inline bool redrawRequested_ = false;
 };
 
 }  // namespace engine

@@ -218,3 +218,46 @@ TEST_F(WindowBackendTest, MouseIsOneTouchInLogicalPixelsAndKeysAndCloseMapToEven
 }
 
 }  // namespace
+
+TEST_F(WindowBackendTest, DrawsAFrameOnlyWhenItsPictureWouldChange) {
+    RenderList list;
+    list.ui.push_back(Quad(100, 100, 200, 200, Color(1, 0, 0, 1)));
+    engine::RenderSource::Set([&list](RenderList& out) { out = list; });
+    std::vector<engine::InputEvent> events;
+    backend->PollEvents(events);  // start-up window events ask for a picture
+    backend->Render();
+    const long first = backend->framesDrawn();
+    EXPECT_GE(first, 1);
+    backend->Render();
+    backend->Render();
+    EXPECT_EQ(backend->framesDrawn(), first) << "an unchanged list was drawn again";
+
+    list.ui[0].color.a = 0.5f;  // any field of any command counts
+    backend->Render();
+    EXPECT_EQ(backend->framesDrawn(), first + 1);
+    list.sceneEffects.push_back({"GaussianBlur", 1, 1});
+    backend->Render();
+    EXPECT_EQ(backend->framesDrawn(), first + 2);
+    backend->Render();
+    EXPECT_EQ(backend->framesDrawn(), first + 2);
+
+    // The picture behind an unchanged list changed: drawn once more.
+    engine::RenderSource::RequestRedraw();
+    backend->Render();
+    backend->Render();
+    EXPECT_EQ(backend->framesDrawn(), first + 3);
+
+    // The window lost its picture (uncovered): drawn again.
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    SDL_PushEvent(&exposed);
+    backend->PollEvents(events);
+    backend->Render();
+    EXPECT_EQ(backend->framesDrawn(), first + 4);
+
+    // After skipped frames a screenshot still shows the list on screen (the half-red square).
+    const std::string path = (dir / "same.png").string();
+    ASSERT_TRUE(backend->Screenshot(path));
+    EXPECT_GT(Channel(Load(path).At(150, 150), 16), 100);
+}

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/backend/sdl/SdlAudio.h"
 #include "engine/platform/Log.h"
@@ -180,8 +181,11 @@ float SdlBackend::BeginFrame() {
         // that a vsync swap already held back is left alone.
         const double target = 1.0 / 60;
         double elapsed = static_cast<double>(now - lastCounter_) / frequency;
+        // After a frame that drew nothing, input ends the wait at once.
         if (elapsed < target * 0.75) {
-            SDL_Delay(static_cast<Uint32>((target - elapsed) * 1000));
+            const auto ms = static_cast<Uint32>((target - elapsed) * 1000);
+            if (drewLastFrame_) SDL_Delay(ms);
+            else WaitForInput(ms);
             now = SDL_GetPerformanceCounter();
         }
     }
@@ -189,6 +193,16 @@ float SdlBackend::BeginFrame() {
     lastCounter_ = now;
     // A long stall (a dragged window, a debugger) counts as one short frame.
     return static_cast<float>(std::clamp(dt, 0.0, 0.1));
+}
+
+void SdlBackend::WaitForInput(unsigned ms) {
+    const Uint64 end = SDL_GetTicks64() + ms;
+    for (Uint64 now = SDL_GetTicks64(); now < end; now = SDL_GetTicks64()) {
+        if (!SDL_WaitEventTimeout(nullptr, static_cast<int>(end - now))) return;
+        // The mouse moving without a held button is no touch: drop it and sleep on.
+        if (!pointerDown_) SDL_FlushEvent(SDL_MOUSEMOTION);
+        if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+    }
 }
 
 void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
@@ -211,6 +225,10 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
                     out.push_back(e);
                 } else if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     UpdateViewport();
+                    redraw_ = true;
+                } else if (ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_SHOWN ||
+                           ev.window.event == SDL_WINDOWEVENT_RESTORED) {
+                    redraw_ = true;
                 }
                 break;
             case SDL_KEYDOWN:
@@ -249,9 +267,15 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
 
 void SdlBackend::Render() {
     if (!context_) return;
-    RenderSource::Build(list_);
+    RenderSource::Build(built_);
+    const bool requested = RenderSource::TakeRedrawRequest();
+    drewLastFrame_ = redraw_ || requested || options_.drawEveryFrame || !(built_ == list_);
+    if (!drewLastFrame_) return;  // the window still shows this picture
+    std::swap(list_, built_);
+    redraw_ = false;
     renderer_.Draw(list_, logical_, surface_);
     SDL_GL_SwapWindow(window_);
+    ++framesDrawn_;
 }
 
 bool SdlBackend::Screenshot(const std::string& path) {
@@ -276,6 +300,7 @@ bool SdlBackend::Screenshot(const std::string& path) {
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     target.Release();
+    redraw_ = true;
     cairo_surface_mark_dirty(image);
     cairo_status_t status = cairo_surface_write_to_png(image, path.c_str());
     cairo_surface_destroy(image);

@@ -2,8 +2,11 @@
 // logical screen (BackendConfig width × height, 1080 × 1920 by default) keeps
 // its shape inside the window, letterboxed; the mouse is one touch in logical
 // screen pixels (origin bottom-left), Escape is the back key, the close button
-// asks the application to quit. Each frame draws the list that RenderSource builds
-// (the interface system points it at the render model).
+// asks the application to quit. Each frame builds the list that RenderSource
+// makes (the interface system points it at the render model) and draws it only
+// when it differs from the last one drawn, or the window needs its picture again
+// (shown, exposed, resized): a game where nothing moves draws nothing, and
+// between its frames the loop sleeps until input arrives or the next frame is due.
 #pragma once
 
 #include <string>
@@ -35,9 +38,13 @@ public:
     Vector2 WindowToLogical(int x, int y) const;
     gl::Renderer& renderer() { return renderer_; }
     const RenderList& lastList() const { return list_; }
+    // Frames drawn and presented so far (frames equal to the last are not).
+    long framesDrawn() const { return framesDrawn_; }
 
 private:
     void UpdateViewport();
+    // Sleeps up to `ms`; input (not a bare hover of the mouse) ends the wait early.
+    void WaitForInput(unsigned ms);
 
     WindowOptions options_;
     BackendConfig config_;
@@ -50,7 +57,11 @@ private:
     gl::Renderer renderer_;
     gl::Surface surface_;
     int windowWidth_ = 0, windowHeight_ = 0;
-    RenderList list_;
+    RenderList list_;   // the frame's list: the one on screen unless a redraw is due
+    RenderList built_;  // scratch list of the frame being built
+    bool redraw_ = true;        // the window needs a fresh picture whatever the list says
+    bool drewLastFrame_ = true;
+    long framesDrawn_ = 0;
 };
 
 }  // namespace engine

@@ -17,6 +17,9 @@ struct WindowOptions {
     int windowWidth = 0;
     int windowHeight = 0;
     bool vsync = true;
+    // Draw and present every frame, even one that would look exactly like the last
+    // (renderer benchmarks); otherwise such a frame is skipped and the loop sleeps.
+    bool drawEveryFrame = false;
 };
 
 // A window backend, or null when this program was built without one. Without

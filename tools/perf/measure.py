@@ -1,0 +1,249 @@
+#!/usr/bin/env python3
+"""Measures the game as a player runs it, in one go.
+
+1. Headless: the release game runs 600 frames with a fixed step; its peak
+   resident memory, the designed time to the first frame in which the table
+   takes moves (loading and deal animations at their designed length), and the
+   card rectangles of the dealt table (from --state-json).
+2. Window: the game runs under its own Xvfb server (SDL's x11 driver, Mesa's
+   software OpenGL), its window resized to 1080x1920 with xdotool, writing
+   --frame-times. From that run:
+   - the longest frame of the first 10 s after launch, and the time from
+     launch to the first frame;
+   - start-up: launch to the first frame in which the table takes moves, and
+     how much longer that is than the designed loading and deal animations;
+   - idle: CPU share of the game (all its threads) and of the X server over
+     10 s with the dealt table untouched (from 5 s after the deal, once the
+     first deal's automatic hint frame has appeared); resident memory then,
+     and the peak;
+   - dragging: a face-up card held and moved in circles for 5 s by xdotool
+     (real X pointer events); the p50/p99/max frame time of the frames with the
+     pointer held.
+The figures are printed and written as JSON (--json FILE).
+"""
+import argparse
+import json
+import math
+import os
+import resource
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+WIDTH, HEIGHT = 1080, 1920
+CLK_TCK = os.sysconf("SC_CLK_TCK")
+
+
+def read_frames(path):
+    """[(frame, monotonic s, game s, ready, pointer)] of a --frame-times file (whole lines only)."""
+    rows = []
+    try:
+        with open(path) as f:
+            for line in f:
+                if not line.endswith("\n"):
+                    break
+                p = line.split()
+                if len(p) == 5:
+                    rows.append((int(p[0]), float(p[1]), float(p[2]), p[3] == "1", p[4] == "1"))
+    except FileNotFoundError:
+        pass
+    return rows
+
+
+def cpu_seconds(pid):
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    # utime and stime are fields 14 and 15 of the whole line (all threads).
+    return (int(fields[11]) + int(fields[12])) / CLK_TCK
+
+
+def status_kib(pid, key):
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith(key + ":"):
+                return int(line.split()[1])
+    return 0
+
+
+def percentile(values, q):
+    if not values:
+        return float("nan")
+    s = sorted(values)
+    k = (len(s) - 1) * q
+    lo, hi = math.floor(k), math.ceil(k)
+    return s[lo] + (s[hi] - s[lo]) * (k - lo)
+
+
+def wait_for(predicate, timeout, step=0.05):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        value = predicate()
+        if value:
+            return value
+        time.sleep(step)
+    return None
+
+
+def headless(binary, work):
+    data, frames, state = (os.path.join(work, n) for n in ("headless-data", "headless-frames.txt", "headless-state.json"))
+    proc = subprocess.Popen([binary, "--headless", "--frames", "600", "--data-dir", data,
+                             "--frame-times", frames, "--state-json", state])
+    _, status, usage = os.wait4(proc.pid, 0)
+    if status != 0:
+        sys.exit(f"headless run failed ({status})")
+    rows = read_frames(frames)
+    ready = next((r for r in rows if r[3]), None)
+    if not ready:
+        sys.exit("headless run: the table never took moves")
+    with open(state) as f:
+        table = json.load(f)["table"]
+    return {"rss_peak_mib": usage.ru_maxrss / 1024, "designed_ready_s": ready[2], "designed_ready_frame": ready[0]}, table
+
+
+def drag_card(table):
+    """Centre (screen pixels, origin bottom-left) of the top card of the tallest column."""
+    best = None
+    for pile in table:
+        cards = pile["cards"]
+        if not pile["name"].startswith("CardAnchor"):
+            continue
+        if cards and cards[-1]["faceUp"] and (best is None or len(cards) > len(best)):
+            best = cards
+    if best is None:  # any face-up top card
+        best = next(p["cards"] for p in table if p["cards"] and p["cards"][-1]["faceUp"])
+    x, y, w, h = best[-1]["rect"]
+    return x + w / 2, y + h / 2
+
+
+def start_xvfb():
+    for n in range(90, 140):
+        if os.path.exists(f"/tmp/.X11-unix/X{n}") or os.path.exists(f"/tmp/.X{n}-lock"):
+            continue
+        proc = subprocess.Popen(["Xvfb", f":{n}", "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-nolisten", "tcp"],
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if wait_for(lambda: os.path.exists(f"/tmp/.X11-unix/X{n}"), 5):
+            return proc, f":{n}"
+        proc.kill()
+        proc.wait()
+    sys.exit("no free X display for Xvfb")
+
+
+def xdotool(env, *args, **kw):
+    return subprocess.run(["xdotool", *map(str, args)], env=env, check=True, capture_output=True, text=True, **kw)
+
+
+def window(binary, work, drag_at, designed_ready_s, idle_s):
+    xvfb, display = start_xvfb()
+    env = dict(os.environ, DISPLAY=display, SDL_VIDEODRIVER="x11")
+    env.pop("WAYLAND_DISPLAY", None)
+    frames = os.path.join(work, "window-frames.txt")
+    out = {"display": "Xvfb " + display + f" {WIDTH}x{HEIGHT}x24, SDL x11 driver"}
+    launch = time.monotonic()
+    game = subprocess.Popen([binary, "--data-dir", os.path.join(work, "window-data"), "--frame-times", frames], env=env)
+    try:
+        wid = xdotool(env, "search", "--sync", "--name", "Marlune Solitaire", timeout=20).stdout.split()[0]
+        xdotool(env, "windowmove", wid, 0, 0)
+        xdotool(env, "windowsize", wid, WIDTH, HEIGHT)
+        out["window_resized_after_s"] = time.monotonic() - launch
+        ready = wait_for(lambda: next((r for r in read_frames(frames) if r[3]), None), 60)
+        if not ready:
+            raise RuntimeError("the table never took moves in the window")
+        # Idle: from 5 s after the deal (the automatic hint frame shows 4 s after it), for idle_s seconds.
+        idle_start = max(ready[1] + 5, launch + 10)
+        time.sleep(max(0, idle_start - time.monotonic()))
+        c0, x0, t0 = cpu_seconds(game.pid), cpu_seconds(xvfb.pid), time.monotonic()
+        time.sleep(idle_s)
+        c1, x1, t1 = cpu_seconds(game.pid), cpu_seconds(xvfb.pid), time.monotonic()
+        idle_frames = [r for r in read_frames(frames) if t0 <= r[1] <= t1]
+        out["idle_cpu_percent_of_a_core"] = 100 * (c1 - c0) / (t1 - t0)
+        out["idle_xserver_cpu_percent_of_a_core"] = 100 * (x1 - x0) / (t1 - t0)
+        out["idle_logic_frames_per_s"] = len(idle_frames) / (t1 - t0)
+        out["rss_table_mib"] = status_kib(game.pid, "VmRSS") / 1024
+        # Drag: press the card, circle around it for 5 s at about 100 moves a second, let go where it was taken.
+        x, y = drag_at[0], HEIGHT - drag_at[1]
+        cmd = ["mousemove", round(x), round(y), "sleep", 0.2, "mousedown", 1, "sleep", 0.1]
+        steps = 500
+        for i in range(1, steps + 1):
+            a = 2 * math.pi * i / 125
+            r = 60 + 180 * min(1, i / 50)
+            cmd += ["mousemove", round(x + r * math.sin(a)), round(y - r * (1 - math.cos(a))), "sleep", 0.01]
+        cmd += ["mousemove", round(x), round(y), "sleep", 0.1, "mouseup", 1, "sleep", 0.5]
+        xdotool(env, *cmd, timeout=60)
+        out["rss_peak_mib"] = status_kib(game.pid, "VmHWM") / 1024
+    finally:
+        if game.poll() is None:
+            game.send_signal(signal.SIGTERM)  # SDL turns it into a quit request
+            try:
+                game.wait(10)
+            except subprocess.TimeoutExpired:
+                game.kill()
+                game.wait()
+        xvfb.terminate()
+        xvfb.wait()
+
+    rows = read_frames(frames)
+    if len(rows) < 2:
+        sys.exit("the window run wrote no frames")
+    periods = [(rows[i][1], (rows[i][1] - rows[i - 1][1]) * 1000, rows[i - 1][4] and rows[i][4])
+               for i in range(1, len(rows))]
+    first10 = [p for t, p, _ in periods if t - launch <= 10]
+    out["launch_to_first_frame_s"] = rows[0][1] - launch
+    out["longest_frame_first_10s_ms"] = max(first10)
+    out["frames_over_50ms_first_10s"] = sum(1 for p in first10 if p > 50)
+    ready = next(r for r in rows if r[3])
+    out["launch_to_table_ready_s"] = ready[1] - launch
+    out["startup_beyond_designed_s"] = ready[1] - launch - designed_ready_s
+    drag = [p for _, p, held in periods if held]
+    out["drag_frames"] = len(drag)
+    out["drag_p50_ms"] = percentile(drag, 0.5)
+    out["drag_p99_ms"] = percentile(drag, 0.99)
+    out["drag_max_ms"] = max(drag) if drag else float("nan")
+    return out
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    root = os.path.dirname(os.path.dirname(here))
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("--binary", default=os.path.join(root, "build", "release", "marlune"))
+    ap.add_argument("--json", help="also write the figures to this file")
+    ap.add_argument("--idle-seconds", type=float, default=10)
+    ap.add_argument("--keep", action="store_true", help="keep the work folder (frame logs, saved state)")
+    args = ap.parse_args()
+    for tool in ("Xvfb", "xdotool"):
+        if subprocess.run(["sh", "-c", f"command -v {tool}"], capture_output=True).returncode:
+            sys.exit(f"{tool} is needed (scripts/install-deps.sh installs it)")
+    work = tempfile.mkdtemp(prefix="marlune-perf-")
+    figures = {}
+    head, table = headless(args.binary, work)
+    figures["headless"] = head
+    figures["window"] = window(args.binary, work, drag_card(table), head["designed_ready_s"], args.idle_seconds)
+    w = figures["window"]
+    print(f"window ({w['display']}, {WIDTH}x{HEIGHT} drawable)")
+    print(f"  launch to first frame            {w['launch_to_first_frame_s'] * 1000:8.0f} ms")
+    print(f"  longest frame, first 10 s        {w['longest_frame_first_10s_ms']:8.1f} ms "
+          f"({w['frames_over_50ms_first_10s']} frames over 50 ms)")
+    print(f"  launch to table taking moves     {w['launch_to_table_ready_s'] * 1000:8.0f} ms "
+          f"(designed loading + deal: {head['designed_ready_s'] * 1000:.0f} ms)")
+    print(f"  start-up beyond the designed     {w['startup_beyond_designed_s'] * 1000:8.0f} ms")
+    print(f"  idle CPU, {args.idle_seconds:.0f} s, game              {w['idle_cpu_percent_of_a_core']:8.1f} % of a core "
+          f"({w['idle_logic_frames_per_s']:.0f} frames/s)")
+    print(f"  idle CPU, X server               {w['idle_xserver_cpu_percent_of_a_core']:8.1f} % of a core")
+    print(f"  resident, table idle / peak      {w['rss_table_mib']:8.1f} / {w['rss_peak_mib']:.1f} MiB")
+    print(f"  drag frame time p50 / p99 / max  {w['drag_p50_ms']:8.1f} / {w['drag_p99_ms']:.1f} / "
+          f"{w['drag_max_ms']:.1f} ms ({w['drag_frames']} frames)")
+    print("headless")
+    print(f"  resident peak                    {head['rss_peak_mib']:8.1f} MiB")
+    if args.json:
+        with open(args.json, "w") as f:
+            json.dump(figures, f, indent=2)
+    if args.keep:
+        print("work folder:", work)
+    else:
+        subprocess.run(["rm", "-rf", work])
+
+
+if __name__ == "__main__":
+    main()
