@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "data/ClientManager.h"
+#include "data/records/ClientManager.h"
 #include "engine/app/Application.h"
 #include "engine/art/ArtLibrary.h"
 #include "engine/backend/headless/HeadlessBackend.h"
@@ -28,16 +28,16 @@
 #include "framework/ScheduleManager.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIScene.h"
-#include "data/DataStatistics.h"
+#include "data/records/DataStatistics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
-#include "solitaire/CardComponents.h"
-#include "solitaire/CardSlot.h"
-#include "solitaire/GameManager.h"
-#include "solitaire/GamePlayControl.h"
-#include "solitaire/MoveRule.h"
-#include "solitaire/TotalStats.h"
+#include "solitaire/cards/CardComponents.h"
+#include "solitaire/cards/CardSlot.h"
+#include "solitaire/control/GameManager.h"
+#include "solitaire/control/GamePlayControl.h"
+#include "solitaire/moves/MoveRule.h"
+#include "solitaire/control/TotalStats.h"
 
 namespace {
 

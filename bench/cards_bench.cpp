@@ -6,17 +6,17 @@
 #include <sstream>
 #include <string>
 
-#include "data/ClientManager.h"
+#include "data/records/ClientManager.h"
 #include "engine/app/Application.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
-#include "solitaire/CardAnchor.h"
-#include "solitaire/CardBase.h"
-#include "solitaire/CardDeck.h"
-#include "solitaire/CardDraw.h"
-#include "solitaire/GamePlayControl.h"
-#include "solitaire/MoveRule.h"
+#include "solitaire/cards/CardAnchor.h"
+#include "solitaire/cards/CardBase.h"
+#include "solitaire/cards/CardDeck.h"
+#include "solitaire/cards/CardDraw.h"
+#include "solitaire/control/GamePlayControl.h"
+#include "solitaire/moves/MoveRule.h"
 
 using namespace SolitaireMarlune;
 

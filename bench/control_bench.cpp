@@ -9,18 +9,18 @@
 #include <memory>
 #include <vector>
 
-#include "data/ClientManager.h"
+#include "data/records/ClientManager.h"
 #include "engine/app/Application.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/TweenManager.h"
-#include "solitaire/CardBase.h"
-#include "solitaire/CardSlot.h"
-#include "solitaire/GamePlayControl.h"
-#include "solitaire/MoveRule.h"
-#include "solitaire/SmartMoveSearch.h"
+#include "solitaire/cards/CardBase.h"
+#include "solitaire/cards/CardSlot.h"
+#include "solitaire/control/GamePlayControl.h"
+#include "solitaire/moves/MoveRule.h"
+#include "solitaire/moves/SmartMoveSearch.h"
 #include "tools/klondike/Shuffle.h"
 #include "tools/klondike/Solver.h"
 

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "data/ClientManager.h"
-#include "data/ConfigManager.h"
-#include "data/CsvUtil.h"
-#include "data/DataManager.h"
+#include "data/records/ClientManager.h"
+#include "data/tables/ConfigManager.h"
+#include "data/codec/CsvUtil.h"
+#include "data/tables/DataManager.h"
 #include "engine/platform/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/routine/Scheduler.h"

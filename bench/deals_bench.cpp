@@ -2,14 +2,14 @@
 // draw past the order, daily deal).
 #include <benchmark/benchmark.h>
 
-#include "data/ClientManager.h"
-#include "data/DataManager.h"
+#include "data/records/ClientManager.h"
+#include "data/tables/DataManager.h"
 #include "engine/platform/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/routine/Scheduler.h"
 #include "engine/singleton/Singleton.h"
 #include "engine/time/Time.h"
-#include "solitaire/SolvableData.h"
+#include "solitaire/selection/SolvableData.h"
 
 namespace {
 

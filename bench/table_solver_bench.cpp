@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "solitaire/GamePlayControl.h"
-#include "solitaire/TableSolver.h"
+#include "solitaire/control/GamePlayControl.h"
+#include "solitaire/moves/TableSolver.h"
 #include "tools/klondike/Shuffle.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "data/EnumNames.h"
+#include "data/codec/EnumNames.h"
 
 namespace QuorlyGame {
 

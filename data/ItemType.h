@@ -2,7 +2,7 @@
 // Tables store them as numbers; some reward texts name them.
 #pragma once
 
-#include "data/EnumNames.h"
+#include "data/codec/EnumNames.h"
 
 enum class ItemType {
     none = -1,

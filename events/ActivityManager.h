@@ -2,7 +2,7 @@
 // initialisation, which completes with true, and the score event's design holder.
 #pragma once
 
-#include "data/ScoreMadnessManager.h"
+#include "data/tables/ScoreMadnessManager.h"
 #include "engine/routine/Task.h"
 #include "engine/singleton/Singleton.h"
 

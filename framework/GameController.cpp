@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "data/ClientManager.h"
+#include "data/records/ClientManager.h"
 #include "effects/PostGaussianBlur.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/events/Messenger.h"

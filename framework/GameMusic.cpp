@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/DataSetting.h"
+#include "data/records/DataSetting.h"
 #include "engine/audio/AudioManager.h"
 
 namespace QuorlyGame {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "data/ClientManager.h"
+#include "data/records/ClientManager.h"
 #include "engine/events/Messenger.h"
 #include "engine/ui/Button.h"
 #include "framework/GameController.h"

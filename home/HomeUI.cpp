@@ -1,6 +1,6 @@
 #include "home/HomeUI.h"
 
-#include "data/ClientManager.h"
+#include "data/records/ClientManager.h"
 #include "framework/GameController.h"
 
 void HomeUI::OnShow() {

@@ -8,9 +8,9 @@
 #include "framework/GameController.h"
 #include "framework/ui/UIManager.h"
 #include "screens/ResultAnimManager.h"
-#include "solitaire/CardTableLayout.h"
-#include "solitaire/GameManager.h"
-#include "solitaire/GamePlayControl.h"
+#include "solitaire/cards/CardTableLayout.h"
+#include "solitaire/control/GameManager.h"
+#include "solitaire/control/GamePlayControl.h"
 
 namespace {
 using Assets::Scripts::Game::Logic::GameManager;

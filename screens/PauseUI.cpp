@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "data/ClientManager.h"
+#include "data/records/ClientManager.h"
 #include "data/EventDefine.h"
 #include "data/GameEvent.h"
 #include "engine/events/Messenger.h"
@@ -10,7 +10,7 @@
 #include "engine/ui/Button.h"
 #include "framework/GameController.h"
 #include "framework/ui/UIManager.h"
-#include "solitaire/GamePlayControl.h"
+#include "solitaire/control/GamePlayControl.h"
 
 namespace {
 using Assets::Scripts::Utilities::Event::GameEvent;

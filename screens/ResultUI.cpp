@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "data/ClientManager.h"
+#include "data/records/ClientManager.h"
 #include "data/GameEvent.h"
 #include "engine/events/Messenger.h"
 #include "engine/platform/Log.h"
@@ -13,8 +13,8 @@
 #include "engine/routine/Routine.h"
 #include "framework/GameController.h"
 #include "framework/ui/UIManager.h"
-#include "solitaire/GameManager.h"
-#include "solitaire/GamePlayControl.h"
+#include "solitaire/control/GameManager.h"
+#include "solitaire/control/GamePlayControl.h"
 
 namespace {
 std::string Clock(int seconds) {

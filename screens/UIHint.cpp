@@ -1,11 +1,11 @@
 #include "screens/UIHint.h"
 
-#include "data/ClientManager.h"
+#include "data/records/ClientManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/Utils.h"
-#include "solitaire/CardBase.h"
+#include "solitaire/cards/CardBase.h"
 
 bool UIHint::IsShowing() const { return gameObject()->activeSelf(); }
 

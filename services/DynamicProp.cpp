@@ -1,6 +1,6 @@
 #include "services/DynamicProp.h"
 
-#include "data/ClientManager.h"
+#include "data/records/ClientManager.h"
 
 nlohmann::json DynamicProp::GetDynamicSuperProperties() const {
     return {{"complete_deals", ClientManager::Instance().mGameEventData.completeDeals}};

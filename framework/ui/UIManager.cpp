@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "aquarium/BehaviorManager.h"
-#include "data/ClientManager.h"
-#include "data/CsvUtil.h"
+#include "data/records/ClientManager.h"
+#include "data/codec/CsvUtil.h"
 #include "effects/HelperPopWnd.h"
 #include "engine/events/Messenger.h"
 #include "engine/platform/Log.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <tuple>
 
-#include "data/EnumNames.h"
-#include "data/RecordField.h"
+#include "data/codec/EnumNames.h"
+#include "data/codec/RecordField.h"
 
 namespace Assets::Scripts::UI::Enum {
 

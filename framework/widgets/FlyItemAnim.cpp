@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "data/ClientManager.h"
+#include "data/records/ClientManager.h"
 
 FlyItemAnim::FlyItemAnim(engine::GameObject* obj, ItemType itemType) : mItemType(itemType) {
     mTxt = obj ? obj->GetComponent<engine::Text>() : nullptr;

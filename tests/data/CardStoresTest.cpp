@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "data/DataSetting.h"
-#include "data/DataStatistics.h"
-#include "data/DataStorage.h"
+#include "data/records/DataSetting.h"
+#include "data/records/DataStatistics.h"
+#include "data/records/DataStorage.h"
 #include "data/EventDefine.h"
 #include "tests/data/DataTestSupport.h"
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "data/ClientManager.h"
+#include "data/records/ClientManager.h"
 #include "data/CommonEvent.h"
 #include "data/ItemType.h"
-#include "data/RecordJson.h"
-#include "data/SaveDataDefine.h"
+#include "data/codec/RecordJson.h"
+#include "data/records/SaveDataDefine.h"
 #include "engine/events/Messenger.h"
 #include "tests/data/DataTestSupport.h"
 

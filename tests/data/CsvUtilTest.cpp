@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "data/CsvUtil.h"
+#include "data/codec/CsvUtil.h"
 #include "data/ItemType.h"
 #include "engine/platform/Log.h"
 

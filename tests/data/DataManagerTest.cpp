@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "data/DataManager.h"
+#include "data/tables/DataManager.h"
 #include "tests/data/DataTestSupport.h"
 
 namespace {

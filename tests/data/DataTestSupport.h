@@ -5,7 +5,7 @@
 
 #include <chrono>
 
-#include "data/ConfigManager.h"
+#include "data/tables/ConfigManager.h"
 #include "engine/platform/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"

@@ -2,9 +2,9 @@
 // table, row and column; the lookups answer at their edges as the game relies on.
 #include <gtest/gtest.h>
 
-#include "data/ClientManager.h"
-#include "data/DataManager.h"
-#include "data/GameTables.h"
+#include "data/records/ClientManager.h"
+#include "data/tables/DataManager.h"
+#include "data/tables/GameTables.h"
 #include "framework/HelperAdRate.h"
 #include "tests/data/DataTestSupport.h"
 

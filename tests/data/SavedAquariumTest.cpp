@@ -2,11 +2,11 @@
 // start-up seeding of the generator and the new day across a time-zone change.
 #include <gtest/gtest.h>
 
-#include "data/ClientManager.h"
-#include "data/DataManager.h"
-#include "data/GameTables.h"
+#include "data/records/ClientManager.h"
+#include "data/tables/DataManager.h"
+#include "data/tables/GameTables.h"
 #include "data/LayerDefine.h"
-#include "data/SaveDataDefine.h"
+#include "data/records/SaveDataDefine.h"
 #include "engine/random/Random.h"
 #include "framework/HelperTime.h"
 #include "framework/ScheduleManager.h"

@@ -6,13 +6,13 @@
 
 #include <map>
 
-#include "data/ClientManager.h"
-#include "data/DataSetting.h"
-#include "data/DataStatistics.h"
-#include "data/DataStorage.h"
-#include "data/RecordJson.h"
-#include "data/SaveDataDefine.h"
-#include "solitaire/TotalStats.h"
+#include "data/records/ClientManager.h"
+#include "data/records/DataSetting.h"
+#include "data/records/DataStatistics.h"
+#include "data/records/DataStorage.h"
+#include "data/codec/RecordJson.h"
+#include "data/records/SaveDataDefine.h"
+#include "solitaire/control/TotalStats.h"
 #include "tests/data/DataTestSupport.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <set>
 #include <sstream>
 
-#include "data/ClientManager.h"
-#include "data/CsvUtil.h"
-#include "data/DataManager.h"
+#include "data/records/ClientManager.h"
+#include "data/codec/CsvUtil.h"
+#include "data/tables/DataManager.h"
 #include "tests/data/DataTestSupport.h"
 
 namespace {

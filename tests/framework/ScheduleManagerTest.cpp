@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "data/ClientManager.h"
+#include "data/records/ClientManager.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "engine/prefs/PlayerPrefs.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "data/DataSetting.h"
+#include "data/records/DataSetting.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/platform/Native.h"
 #include "framework/GameMusic.h"

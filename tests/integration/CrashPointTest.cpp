@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "Replay.h"
-#include "data/ClientManager.h"
-#include "solitaire/TotalStats.h"
+#include "data/records/ClientManager.h"
+#include "solitaire/control/TotalStats.h"
 
 namespace gametest {
 namespace {

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "Replay.h"
-#include "data/ClientManager.h"
+#include "data/records/ClientManager.h"
 #include "engine/render/RenderList.h"
 #include "engine/render/RenderModel.h"
 #include "framework/ui/UIManager.h"
@@ -15,7 +15,7 @@
 #include "screens/GameUI.h"
 #include "screens/ResultUI.h"
 #include "screens/UIHint.h"
-#include "solitaire/TotalStats.h"
+#include "solitaire/control/TotalStats.h"
 
 namespace gametest {
 namespace {

@@ -34,7 +34,7 @@
 #include "engine/ui/EventSystem.h"
 #include "framework/ScheduleManager.h"
 #include "framework/ui/UIScene.h"
-#include "solitaire/GamePlayControl.h"
+#include "solitaire/control/GamePlayControl.h"
 #include "tests/engine/EngineReset.h"
 
 namespace gametest {

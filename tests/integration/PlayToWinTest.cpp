@@ -8,8 +8,8 @@
 #include "engine/audio/AudioManager.h"
 
 #include "Replay.h"
-#include "data/ClientManager.h"
-#include "solitaire/TotalStats.h"
+#include "data/records/ClientManager.h"
+#include "solitaire/control/TotalStats.h"
 
 namespace gametest {
 namespace {

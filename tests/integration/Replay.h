@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "GameHarness.h"
-#include "data/DataStatistics.h"
+#include "data/records/DataStatistics.h"
 #include "screens/UIAutoComplete.h"
-#include "solitaire/SolvableData.h"
+#include "solitaire/selection/SolvableData.h"
 #include "tools/klondike/Solver.h"
 
 namespace gametest {

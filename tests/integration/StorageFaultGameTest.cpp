@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "GameHarness.h"
-#include "data/ClientManager.h"
+#include "data/records/ClientManager.h"
 
 namespace gametest {
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "data/ClientManager.h"
+#include "data/records/ClientManager.h"
 #include "engine/app/Application.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/backend/headless/HeadlessBackend.h"
@@ -27,15 +27,15 @@
 #include "engine/time/CalendarClock.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenManager.h"
-#include "solitaire/CardAnchor.h"
-#include "solitaire/CardBase.h"
-#include "solitaire/CardDeck.h"
-#include "solitaire/CardDraw.h"
-#include "solitaire/CardSite.h"
-#include "solitaire/GameManager.h"
-#include "solitaire/GamePlayControl.h"
-#include "solitaire/MoveHistory.h"
-#include "solitaire/MoveRule.h"
+#include "solitaire/cards/CardAnchor.h"
+#include "solitaire/cards/CardBase.h"
+#include "solitaire/cards/CardDeck.h"
+#include "solitaire/cards/CardDraw.h"
+#include "solitaire/cards/CardSite.h"
+#include "solitaire/control/GameManager.h"
+#include "solitaire/control/GamePlayControl.h"
+#include "solitaire/moves/MoveHistory.h"
+#include "solitaire/moves/MoveRule.h"
 #include "tests/engine/EngineReset.h"
 
 namespace cardtest {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "data/DailyChallengeData.h"
-#include "data/SaveDataDefine.h"
-#include "data/ScoreMadnessData.h"
+#include "data/records/DailyChallengeData.h"
+#include "data/records/SaveDataDefine.h"
+#include "data/records/ScoreMadnessData.h"
 #include "tests/data/deals/DealTestSupport.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "data/ClientManager.h"
-#include "data/DataManager.h"
-#include "data/LevelTables.h"
-#include "data/RoundData.h"
-#include "solitaire/SolvableData.h"
+#include "data/records/ClientManager.h"
+#include "data/tables/DataManager.h"
+#include "data/tables/LevelTables.h"
+#include "data/tables/RoundData.h"
+#include "solitaire/selection/SolvableData.h"
 #include "tests/data/deals/DealTestSupport.h"
 
 namespace {

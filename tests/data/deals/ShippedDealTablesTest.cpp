@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "data/DataManager.h"
-#include "solitaire/SolvableData.h"
+#include "data/tables/DataManager.h"
+#include "solitaire/selection/SolvableData.h"
 #include "tests/data/deals/DealTestSupport.h"
 
 namespace {

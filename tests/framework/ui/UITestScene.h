@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/ClientManager.h"
+#include "data/records/ClientManager.h"
 #include "engine/events/Messenger.h"
 #include "framework/GameController.h"
 #include "framework/ScheduleManager.h"

@@ -3,8 +3,8 @@
 // the cards legal play reaches: a column card once it is its column's top, a
 // stock or waste card once the draw cycle brings it to the waste's top.
 #include "ControlFixture.h"
-#include "solitaire/SmartMoveSearch.h"
-#include "solitaire/TableSolver.h"
+#include "solitaire/moves/SmartMoveSearch.h"
+#include "solitaire/moves/TableSolver.h"
 
 namespace controltest {
 namespace {

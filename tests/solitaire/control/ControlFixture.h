@@ -3,7 +3,7 @@
 #pragma once
 
 #include "../CardTableFixture.h"
-#include "data/ClientManager.h"
+#include "data/records/ClientManager.h"
 #include "framework/ui/UIManager.h"
 #include "screens/UIAutoComplete.h"
 #include "screens/UIHint.h"

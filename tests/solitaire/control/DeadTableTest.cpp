@@ -3,8 +3,8 @@
 // won are left to the player, the answer comes from the worker without holding up
 // a frame, and a budget that runs out never counts as dead.
 #include "ControlFixture.h"
-#include "solitaire/SmartMoveSearch.h"
-#include "solitaire/TableSolver.h"
+#include "solitaire/moves/SmartMoveSearch.h"
+#include "solitaire/moves/TableSolver.h"
 #include "tools/klondike/Shuffle.h"
 #include "tools/klondike/Solver.h"
 

@@ -6,10 +6,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "framework/GameController.h"
-#include "solitaire/CardStyleInGame.h"
+#include "solitaire/cards/CardStyleInGame.h"
 #include "framework/ui/UIBase.h"
 #include "services/TAEvent.h"
-#include "solitaire/HintMoveCtrl.h"
+#include "solitaire/moves/HintMoveCtrl.h"
 
 namespace controltest {
 namespace {

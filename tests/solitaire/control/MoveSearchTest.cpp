@@ -1,8 +1,8 @@
 // The one move search behind the hint and the dead-game test, the dead table and
 // its rescue by the magic wand, and the auto-complete that finishes a table.
 #include "ControlFixture.h"
-#include "solitaire/SmartMoveSearch.h"
-#include "solitaire/TotalStats.h"
+#include "solitaire/moves/SmartMoveSearch.h"
+#include "solitaire/control/TotalStats.h"
 
 namespace controltest {
 namespace {

@@ -4,12 +4,12 @@
 #include <filesystem>
 
 #include "ControlFixture.h"
-#include "data/DataStatistics.h"
-#include "data/DataStorage.h"
+#include "data/records/DataStatistics.h"
+#include "data/records/DataStorage.h"
 #include "data/EventDefine.h"
-#include "data/RecordJson.h"
+#include "data/codec/RecordJson.h"
 #include "engine/platform/Log.h"
-#include "solitaire/TotalStats.h"
+#include "solitaire/control/TotalStats.h"
 #include "tests/engine/EngineReset.h"
 
 namespace controltest {

@@ -2,11 +2,11 @@
 // and the stored form with its fallback for unreadable records.
 #include <gtest/gtest.h>
 
-#include "data/DataStorage.h"
+#include "data/records/DataStorage.h"
 #include "engine/platform/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/singleton/Singleton.h"
-#include "solitaire/TotalStats.h"
+#include "solitaire/control/TotalStats.h"
 
 namespace {
 

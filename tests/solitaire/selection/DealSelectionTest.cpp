@@ -2,10 +2,10 @@
 
 #include <set>
 
-#include "data/ClientManager.h"
-#include "data/DataManager.h"
-#include "data/SaveDataDefine.h"
-#include "solitaire/SolvableData.h"
+#include "data/records/ClientManager.h"
+#include "data/tables/DataManager.h"
+#include "data/records/SaveDataDefine.h"
+#include "solitaire/selection/SolvableData.h"
 #include "tests/data/deals/DealTestSupport.h"
 
 namespace {

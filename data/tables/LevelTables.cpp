@@ -1,0 +1,269 @@
+#include "data/tables/LevelTables.h"
+
+#include <algorithm>
+
+#include "data/records/ClientManager.h"
+#include "data/codec/CsvUtil.h"
+#include "data/codec/JsonFieldReader.h"
+#include "data/codec/RecordJson.h"
+#include "data/tables/RoundData.h"
+#include "engine/platform/Log.h"
+#include "engine/random/Random.h"
+#include "solitaire/selection/SolvableData.h"
+
+using Assets::Scripts::Utilities::Data::LevelSort;
+using SolitaireMarlune::DealText;
+using SolitaireMarlune::RoundData;
+using SolitaireMarlune::SolvableData;
+
+namespace {
+
+constexpr const char* kLevels = "Data/levels";
+constexpr const char* kLevelSort = "Data/levelsort";
+constexpr const char* kLevelSortA = "csv/LevelSortA";
+constexpr const char* kDaily = "Data/dailylevelsort";
+constexpr const char* kHard = "csv/LevelSortHard";
+
+bool Fail(std::string& error, std::string message) {
+    error = std::move(message);
+    return false;
+}
+
+// Every id must name a deal of "Data/levels"; `where(k)` names row k of the table.
+template <typename Where>
+bool CheckIds(const char* table, const std::vector<int>& ids, const char* column, Where where, std::string& error) {
+    const auto& deals = SolvableData::Instance().levelDict;
+    for (std::size_t k = 0; k < ids.size(); ++k)
+        if (!deals.Contains(ids[k]))
+            return Fail(error, std::string("\"") + table + "\" " + where(k) + ", column '" + column + "': deal " +
+                                   std::to_string(ids[k]) + " is not in \"" + kLevels + "\"");
+    return true;
+}
+
+std::string JsonRow(std::size_t k) { return "row " + std::to_string(k + 1); }
+
+bool CheckOrderIds(const char* table, const std::vector<LevelSort>& rows, bool csv, std::string& error) {
+    std::vector<int> ids;
+    for (const auto& r : rows) ids.push_back(r.levelId);
+    return CheckIds(table, ids, "levelId",
+                    [&](std::size_t k) {
+                        const std::string id = std::to_string(rows[k].id);
+                        // CSV records skip empty lines, so they are named by id alone.
+                        return csv ? "row with id " + id : JsonRow(k) + " (id " + id + ")";
+                    },
+                    error);
+}
+
+bool CheckDailyIds(const DataManager& m, std::string& error) {
+    return CheckIds(kDaily, m.mLevelSortDailyChallengeInfo, "levelId", JsonRow, error);
+}
+
+bool CheckHardIds(const DataManager& m, std::string& error) {
+    std::vector<int> ids;
+    for (const auto& [id, row] : m.mLevelSortHardInfo) ids.push_back(row.levelID);
+    // Hard rows sit on consecutive lines after the header.
+    return CheckIds(kHard, ids, "levelID", [](std::size_t k) { return "row " + std::to_string(k + 2); }, error);
+}
+
+// An array of {id, levelId} objects, in file order.
+std::optional<std::vector<LevelSort>> ReadOrderArray(std::string_view text, std::string& error) {
+    auto json = RecordJson::Parse(text, error);
+    if (!json) return std::nullopt;
+    if (!json->is_array()) {
+        error = "expected a JSON array of {id, levelId}";
+        return std::nullopt;
+    }
+    std::vector<LevelSort> rows;
+    for (std::size_t k = 0; k < json->size(); ++k) {
+        LevelSort row;
+        std::string why;
+        if (!RecordJson::FromJson((*json)[k], row, JsonForm::ObjectMapping, why)) {
+            error = JsonRow(k) + ": " + why;
+            return std::nullopt;
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// A required integer cell of a hard row.
+bool IntCell(const CsvUtil::Row& row, const std::string& column, const std::string& where, int& out,
+             std::string& error) {
+    auto it = row.find(column);
+    if (it == row.end()) return Fail(error, where + ", column '" + column + "': missing");
+    auto n = JsonFieldReader::ParseInt(it->second);
+    if (!n) return Fail(error, where + ", column '" + column + "': \"" + it->second + "\" is not an integer");
+    out = *n;
+    return true;
+}
+
+bool IsBlank(const std::string& s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return c == ' ' || c == '\t'; });
+}
+
+}  // namespace
+
+bool LevelTables::LoadLevelData(DataManager& manager, std::string_view text, std::string& error) {
+    auto& deals = SolvableData::Instance().levelDict;
+    deals.Clear();
+    manager.mLevelDataLoaded = false;
+    auto json = RecordJson::Parse(text, error);
+    if (!json) return false;
+    if (!json->is_object()) return Fail(error, "expected one JSON object of deals by id");
+    for (const auto& [name, value] : json->items()) {
+        const std::string where = "deal \"" + name + "\"";
+        auto id = JsonFieldReader::ParseInt(name);
+        if (!id) return Fail(error, where + ": the name is not a deal id");
+        if (!value.is_object() || !value.contains("stacks") || !value.contains("deck"))
+            return Fail(error, where + ": needs the members 'stacks' and 'deck'");
+        RoundData deal;
+        std::string why;
+        if (!RecordJson::FromJson(value, deal, JsonForm::TypedConverter, why)) return Fail(error, where + ", " + why);
+        deal.id = *id;
+        if (!DealText::CheckDeal(deal, why)) return Fail(error, where + ", " + why);
+        deals.Set(*id, std::move(deal));  // a later member with the same id replaces the earlier
+    }
+    manager.mLevelDataLoaded = true;
+    return CheckOrderIds(kLevelSort, manager.mLevelSorts, false, error) &&
+           (!manager.mLevelSortAs || CheckOrderIds(kLevelSortA, *manager.mLevelSortAs, true, error)) &&
+           CheckDailyIds(manager, error) && CheckHardIds(manager, error);
+}
+
+bool LevelTables::LoadLevelSort(DataManager& manager, std::string_view text, std::string& error) {
+    manager.mLevelSorts.clear();
+    auto rows = ReadOrderArray(text, error);
+    if (!rows) return false;
+    manager.mLevelSorts = std::move(*rows);
+    return !manager.mLevelDataLoaded || CheckOrderIds(kLevelSort, manager.mLevelSorts, false, error);
+}
+
+bool LevelTables::LoadLevelSortA(DataManager& manager, std::string_view text, std::string& error) {
+    auto rows = CsvUtil::LoadObjects<LevelSort>(text, error, kLevelSortA);
+    if (!rows) return false;
+    manager.mLevelSortAs = std::move(*rows);
+    return !manager.mLevelDataLoaded || CheckOrderIds(kLevelSortA, *manager.mLevelSortAs, true, error);
+}
+
+bool LevelTables::LoadLevelSortDaily(DataManager& manager, std::string_view text, std::string& error) {
+    auto rows = ReadOrderArray(text, error);
+    if (!rows) return false;
+    std::vector<int> ids;
+    for (const auto& r : *rows) ids.push_back(r.levelId);
+    manager.mLevelSortDailyChallengeInfo = std::move(ids);
+    return !manager.mLevelDataLoaded || CheckDailyIds(manager, error);
+}
+
+bool LevelTables::LoadLevelSortHard(DataManager& manager, std::string_view text, std::string& error) {
+    auto& table = manager.mLevelSortHardInfo;
+    table.Clear();
+    auto rows = CsvUtil::SimpleParseCsv(text, error);
+    if (!rows) return false;
+    std::size_t line = 1;
+    for (const auto& [key, cells] : *rows) {
+        const std::string where = "row " + std::to_string(++line);
+        LevelSortHardInfo info;
+        if (!IntCell(cells, "id", where, info.id, error) || !IntCell(cells, "sort", where, info.sort, error) ||
+            !IntCell(cells, "levelID", where, info.levelID, error))
+            return false;
+        for (int n = 1; n <= 4; ++n) {
+            auto type = cells.find("prizeType" + std::to_string(n));
+            if (type == cells.end() || IsBlank(type->second)) continue;
+            int t = 0, id = 0, num = 0;
+            if (!IntCell(cells, "prizeType" + std::to_string(n), where, t, error) ||
+                !IntCell(cells, "prizeID" + std::to_string(n), where, id, error) ||
+                !IntCell(cells, "prizeNum" + std::to_string(n), where, num, error))
+                return false;
+            info.prizeTypes.push_back(t);
+            info.prizeIDs.push_back(id);
+            info.prizeNums.push_back(num);
+        }
+        const int id = info.id;
+        if (!table.Add(id, std::move(info)))
+            return Fail(error, where + ", column 'id': id " + std::to_string(id) + " is repeated");
+    }
+    // The rows are addressed by the player's count of hard wins, so their ids must be
+    // exactly 0 .. count - 1.
+    std::vector<std::pair<int, std::size_t>> ids;  // (id, line)
+    std::size_t k = 0;
+    for (const auto& [id, row] : table) ids.emplace_back(id, k++ + 2);
+    std::sort(ids.begin(), ids.end());
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        if (ids[i].first != static_cast<int>(i))
+            return Fail(error, "row " + std::to_string(ids[i].second) + ", column 'id': id " +
+                                   std::to_string(ids[i].first) + " leaves id " + std::to_string(i) +
+                                   " missing (ids must run 0, 1, 2, .. without gaps)");
+    return !manager.mLevelDataLoaded || CheckHardIds(manager, error);
+}
+
+bool LevelTables::LoadCustomLevel(DataManager& manager, std::string_view text, std::string& error) {
+    CustomLevelInfo info;
+    if (!RecordJson::Read(text, info, JsonForm::ObjectMapping, error)) return false;
+    for (std::size_t k = 0; k < info.CustomLevel.size(); ++k) {
+        const auto& level = info.CustomLevel[k];
+        const std::pair<const char*, const std::string*> piles[] = {
+            {"site", &level.site}, {"draw", &level.draw}, {"deck", &level.deck}, {"anchor", &level.anchor}};
+        for (const auto& [column, pile] : piles) {
+            std::string why;
+            if (!DealText::ParsePiles(*pile, why))
+                return Fail(error, "CustomLevel " + JsonRow(k) + " (id " + std::to_string(level.id) + "), column '" +
+                                       column + "': " + why);
+        }
+    }
+    manager.mCustomLevelInfo = std::move(info);
+    return true;
+}
+
+DataManager::TableLoader LevelTables::LevelSortALoader() {
+    return {0, "LoadLevelSortAConfig", kLevelSortA, &LevelTables::LoadLevelSortA};
+}
+
+// DataManager's deal-table operations.
+
+engine::Task<bool> DataManager::LoadLevelSortAConfig() {
+    std::vector<TableLoader> loaders(1, LevelTables::LevelSortALoader());
+    co_return co_await LoadTables(std::move(loaders));
+}
+
+void DataManager::SetRoundOrderA() {
+    if (!mLevelSortAs) {
+        engine::Log::Warning("DataManager: the alternative deal order is not loaded; the order stays");
+        return;
+    }
+    mLevelSorts = *mLevelSortAs;
+}
+
+const LevelSortHardInfo* DataManager::GetReachLevelSortHardInfo() const {
+    const int n = ClientManager::Instance().mUserData.completeHardDeals;
+    if (n >= static_cast<int>(mLevelSortHardInfo.size())) return nullptr;
+    return mLevelSortHardInfo.Find(n);
+}
+
+std::optional<LevelSortHardInfo> DataManager::GetLevelSortHardInfo(int deals) const {
+    const int count = static_cast<int>(mLevelSortHardInfo.size());
+    if (deals < 0) return std::nullopt;
+    if (deals < count) {
+        const auto* row = mLevelSortHardInfo.Find(deals);
+        return row ? std::optional(*row) : std::nullopt;
+    }
+    const auto* last = mLevelSortHardInfo.Find(count - 1);
+    if (!last) return std::nullopt;
+    ::LevelSortHardInfo copy = last->Copy();
+    for (std::size_t k = 0; k < copy.prizeTypes.size(); ++k)
+        if (copy.prizeTypes[k] == 0) copy.prizeNums[k] += 5 * engine::Random::Range(0, 7);
+    return copy;
+}
+
+bool DataManager::IsHardLevel() const {
+    const auto& user = ClientManager::Instance().mUserData;
+    const int n = user.completeHardDeals;
+    const int count = static_cast<int>(mLevelSortHardInfo.size());
+    if (n >= count) return n - count > 10 && (n - count) % 10 == 0;
+    const auto* row = mLevelSortHardInfo.Find(n);
+    return row && row->sort == user.completeDeals;
+}
+
+const CustomLevel* DataManager::GetCustomLevelByID(int id) const {
+    for (const auto& level : mCustomLevelInfo.CustomLevel)
+        if (level.id == id) return &level;
+    return nullptr;
+}

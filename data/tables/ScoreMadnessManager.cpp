@@ -1,0 +1,99 @@
+#include "data/tables/ScoreMadnessManager.h"
+
+#include <algorithm>
+
+#include "data/records/ClientManager.h"
+#include "data/codec/JsonFieldReader.h"
+#include "engine/platform/Log.h"
+#include "framework/Helper.h"
+
+ActivityRewardModel::ActivityRewardModel(const std::string& str) {
+    const auto pieces = Helper::Cut(Helper::RemoveInvalidChar(str), ',');
+    RewardName = pieces.empty() ? "" : pieces[0];
+    if (pieces.size() > 1) RewardValue = JsonFieldReader::ParseInt(pieces[1]).value_or(0);
+    RewardDiscribe = "Collect more Score to unlock this stage!";
+    if (RewardName == "hint") RewardType = ItemType::hint;
+    else if (RewardName == "return") RewardType = ItemType::back;
+    else if (RewardName == "doublescore") RewardType = ItemType::doublescore;
+    else if (RewardName == "food") RewardType = ItemType::fishFood;
+    else RewardType = ItemType::coin;
+}
+
+ScoreMadnessItem::ScoreMadnessItem(int score_, const std::vector<std::string>& rewardTexts,
+                                   std::vector<std::string> sprites_)
+    : score(score_), sprites(std::move(sprites_)) {
+    for (const auto& t : rewardTexts) rewards.emplace_back(t);
+}
+
+std::string ScoreMadnessManager::StageKey(int level) {
+    std::string n = std::to_string(level);
+    if (level >= 0 && n.size() < 2) n = "0" + n;
+    return "Score_Madness_Reward_" + n;
+}
+
+bool ScoreMadnessManager::CheckDataComplete() const {
+    return !dataDic_.empty() && !ActivityName.empty() && !SpritePath.empty() && TimeLimit.has_value() &&
+           LevelCount > 0;
+}
+
+bool ScoreMadnessManager::CheckDataValid(std::string& error) const {
+    if (LevelCount > kMaxStages) {
+        error = std::to_string(LevelCount) + " stages, but the stage lists cover only " + std::to_string(kMaxStages);
+        return false;
+    }
+    for (int k = 0; k < LevelCount; ++k) {
+        const ScoreMadnessItem* item = dataDic_.Find(StageKey(k));
+        if (!item) {
+            error = "stage " + StageKey(k) + " is missing";
+            return false;
+        }
+        if (item->score <= 0) {
+            error = "stage " + StageKey(k) + " has the target " + std::to_string(item->score) + " (must be above 0)";
+            return false;
+        }
+    }
+    if (TimeLimit) {
+        const auto& t = *TimeLimit;
+        auto inWeek = [](int day, int clock) { return day >= 0 && day <= 6 && clock >= 0 && clock <= 24; };
+        if (!inWeek(t.StartWeekDay, t.StartClock) || !inWeek(t.EndWeekDay, t.EndClock)) {
+            error = "the weekly window needs weekdays 0 to 6 and hours 0 to 24";
+            return false;
+        }
+        if (t.StartWeekDay * 24 + t.StartClock >= t.EndWeekDay * 24 + t.EndClock) {
+            error = "the weekly window " + std::to_string(t.StartWeekDay) + "," + std::to_string(t.StartClock) +
+                    " to " + std::to_string(t.EndWeekDay) + "," + std::to_string(t.EndClock) +
+                    " does not end after it starts within one week";
+            return false;
+        }
+    }
+    return true;
+}
+
+int ScoreMadnessManager::GetScoreUpperByLevel(int level) const {
+    if (LevelCount <= 0) return 0;
+    const ScoreMadnessItem* item = dataDic_.Find(StageKey(std::clamp(level, 0, LevelCount - 1)));
+    return item ? item->score : 0;
+}
+
+void ScoreMadnessManager::RecieveReward(int level) const {
+    engine::Log::Debug("[analytics] activity_get {\"reward_level\":", level, ",\"at_name\":\"score\"}");
+    if (LevelCount <= 0) return;
+    const ScoreMadnessItem* item = dataDic_.Find(StageKey(std::clamp(level, 0, LevelCount - 1)));
+    if (!item) return;
+    auto& client = ClientManager::Instance();
+    for (const auto& r : item->rewards) {
+        if (r.RewardName == "hint") client.AddHintNum(r.RewardValue);
+        else if (r.RewardName == "coin") client.AddCoin(r.RewardValue, "activity");
+        else if (r.RewardName == "return") client.AddUndoNum(r.RewardValue);
+        else if (r.RewardName == "food") client.AddFishFood(r.RewardValue, "activity");
+        else if (r.RewardName == "doublescore") client.AddDoubleScoreNum(r.RewardValue);
+    }
+}
+
+void ScoreMadnessManager::Clear() {
+    TimeLimit.reset();
+    SpritePath.clear();
+    LevelCount = 0;
+    ActivityName.clear();
+    dataDic_.Clear();
+}
