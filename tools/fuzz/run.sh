@@ -13,19 +13,25 @@ shift || true
 TARGETS=("$@")
 [ ${#TARGETS[@]} -eq 0 ] && TARGETS=(csv record dealtext template anim inputscript)
 
-# Debian's clang 16 compiles this code; older ones do not.
+# Debian's clang 16 compiles this code; older ones do not. libFuzzer and the
+# sanitizer runtimes come with libclang-rt-16-dev.
 CXX_FUZZ=${CXX_FUZZ:-clang++-16}
-if ! command -v "$CXX_FUZZ" >/dev/null; then
-  echo "Installing clang-16 for the fuzz build"
+missing=()
+command -v "$CXX_FUZZ" >/dev/null || missing+=(clang-16)
+dpkg-query -W -f='${Status}' libclang-rt-16-dev 2>/dev/null | grep -q "install ok installed" || missing+=(libclang-rt-16-dev)
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing ${missing[*]} for the fuzz build"
   SUDO=""
   if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-  $SUDO apt-get install -y clang-16 >/dev/null
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
 BUILD="$ROOT/build/fuzz"
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER="$CXX_FUZZ" \
   -DMARLUNE_FUZZ=ON -DMARLUNE_BUILD_BENCH=OFF >/dev/null
-cmake --build "$BUILD" -j3 --target $(printf '%s_fuzz ' "${TARGETS[@]}")
+cmake --build "$BUILD" -j"${JOBS:-3}" --target $(printf '%s_fuzz ' "${TARGETS[@]}")
 
 # Seeds from the shipped files, per reader.
 seeds() {
