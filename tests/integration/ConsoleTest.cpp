@@ -35,8 +35,11 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir_); }
     // Runs the binary with `env` before it and `args` after it; stderr goes to a file.
+    // The window's system libraries (the display drivers, D-Bus) keep allocations at
+    // exit that a sanitizer build's leak check cannot tell from ours, so these runs
+    // leave the leak check to the headless runs and the in-process tests.
     int Run(const std::string& env, const std::string& args) {
-        const std::string cmd = env + " " + MARLUNE_GAME_BINARY + " --data-dir " + (dir_ / "data").string() + " " +
+        const std::string cmd = "ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" " + env + " " + MARLUNE_GAME_BINARY + " --data-dir " + (dir_ / "data").string() + " " +
                                 args + " >/dev/null 2>" + (dir_ / "stderr.txt").string();
         return std::system(cmd.c_str());
     }

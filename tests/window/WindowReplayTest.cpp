@@ -17,7 +17,9 @@ namespace fs = std::filesystem;
 
 nlohmann::json RunGameBinary(const std::string& flags, const fs::path& dir, const std::string& name) {
     const fs::path state = dir / (name + ".json");
-    const std::string cmd = std::string(MARLUNE_GAME_BINARY) + " " + flags + " --data-dir " +
+    // The window's system libraries keep allocations at exit that a sanitizer build's
+    // leak check cannot tell from ours; the headless runs and in-process tests check ours.
+    const std::string cmd = "ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" " + std::string(MARLUNE_GAME_BINARY) + " " + flags + " --data-dir " +
                             (dir / ("data-" + name)).string() + " --state-json " + state.string() + " 2>" +
                             (dir / (name + ".log")).string();
     if (std::system(cmd.c_str()) != 0) return nullptr;
