@@ -46,6 +46,7 @@
 #include "solitaire/control/GameManager.h"
 #include "solitaire/moves/MoveHistory.h"
 #include "solitaire/moves/MoveRule.h"
+#include "solitaire/cards/PileIndex.h"
 
 namespace SolitaireMarlune {
 
@@ -88,7 +89,7 @@ void GamePlayControl::Init() {
     CardComponents::Register();
     isGiveUp = false;
     gameInit = true;
-    if (allCardSlot.size() != 14) MakeDefaultLayout();
+    if (allCardSlot.size() != PileIndex::count) MakeDefaultLayout();
     if (!uiCardsContainerGo) uiCardsContainerGo = engine::GameObject::Create("Cards", transform());
 
     auto& rule = MoveRule::Instance();
@@ -123,7 +124,7 @@ void GamePlayControl::Init() {
 void GamePlayControl::MakeDefaultLayout() {
     // Board units: columns 200 apart centred on the controller, the top row above them.
     allCardSlot.clear();
-    for (int i = 0; i < 14; ++i) {
+    for (int i = 0; i < PileIndex::count; ++i) {
         auto* go = engine::GameObject::Create("CardSlot_" + std::to_string(i), transform());
         const int col = i % 7;
         go->transform()->SetLocalPosition({-600.0f + 200.0f * col, i < 7 ? 700.0f : 380.0f, 0});
@@ -148,7 +149,7 @@ void GamePlayControl::CreateCards() {
 }
 
 void GamePlayControl::ChangePortraitLayout() {
-    if (allCardSlot.size() != 14) return;
+    if (allCardSlot.size() != PileIndex::count) return;
     const bool left = ClientManager::Instance().mSettingData.leftHand == 1;
     if (cardDeck) cardDeck->SetParent(allCardSlot[left ? 0 : 6]);
     if (cardDraw) cardDraw->SetParent(allCardSlot[left ? 2 : 5]);

@@ -45,6 +45,7 @@
 #include "solitaire/control/GameManager.h"
 #include "solitaire/moves/MoveHistory.h"
 #include "solitaire/moves/MoveRule.h"
+#include "solitaire/cards/PileIndex.h"
 
 namespace SolitaireMarlune {
 
@@ -209,7 +210,7 @@ engine::Routine GamePlayControl::PlayMagicCardMove(engine::WeakRef<CardBase> ref
     const int index = static_cast<int>(it - stack.begin());
     const bool faceUp = card->flip;
     stack.erase(it);
-    MoveHistory::Instance().Add(Move::CreateMove(source->anchorIndex(), 5, 1, false, 0, false, index, faceUp));
+    MoveHistory::Instance().Add(Move::CreateMove(source->anchorIndex(), PileIndex::draw, 1, false, 0, false, index, faceUp));
     engine::WeakRef<CardDraw> waste(cardDraw);
     cardDraw->SmartMove(
         {card}, source,

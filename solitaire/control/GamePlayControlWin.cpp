@@ -46,6 +46,7 @@
 #include "solitaire/control/GameManager.h"
 #include "solitaire/moves/MoveHistory.h"
 #include "solitaire/moves/MoveRule.h"
+#include "solitaire/cards/PileIndex.h"
 
 namespace SolitaireMarlune {
 
@@ -59,7 +60,7 @@ using Assets::Scripts::Utilities::Event::GameEvent;
 bool GamePlayControl::CheckGameWin() {
     prepareSetWin = false;
     if (isWin) return true;
-    if (cardSiteList.size() != 4) return false;
+    if (cardSiteList.size() != PileIndex::siteCount) return false;
     for (CardSite* s : cardSiteList) {
         CardBase* top = s->GetTopCard();
         if (!top || top->rank != 13) return false;
