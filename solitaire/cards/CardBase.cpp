@@ -25,6 +25,7 @@
 #include "solitaire/cards/CardSlot.h"
 #include "solitaire/cards/CardStyleInGame.h"
 #include "solitaire/control/GamePlayControl.h"
+#include "solitaire/cards/PileIndex.h"
 
 namespace SolitaireMarlune {
 
@@ -132,7 +133,7 @@ Vector3 CardBase::GetPosition() const {
 void CardBase::SetDepth(int d) {
     auto* go = gameObject();
     if (!go || go->IsDestroyed()) return;
-    if (moving && !(slot && slot->anchorIndex() == 5)) return;
+    if (moving && !(slot && slot->anchorIndex() == PileIndex::draw)) return;
     transform()->SetSiblingIndex(d);
 }
 
@@ -156,7 +157,7 @@ void CardBase::MoveTo(Vector3 position, float speed, engine::Ease ease, bool ref
         engine::Messenger::Broadcast(GameEvent::CardMoveFinished);
         auto& gpc = GamePlayControl::Instance();
         --gpc.cardIsMovingCount;
-        if (c->slot && c->slot->anchorIndex() <= 3) {
+        if (c->slot && PileIndex::IsSite(c->slot->anchorIndex())) {
             engine::Log::Debug("card put in ", c->slot->type());
             gpc.CardPutInSite(c);
         }

@@ -10,6 +10,7 @@
 #include "solitaire/moves/Move.h"
 #include "solitaire/moves/MoveHistory.h"
 #include "solitaire/moves/MoveRule.h"
+#include "solitaire/cards/PileIndex.h"
 
 namespace SolitaireMarlune {
 
@@ -67,7 +68,7 @@ bool CardDeck::OnTapCard(CardBase* /*card*/) {
     CardList drawn(cardStack.begin(), cardStack.begin() + n);
     for (CardBase* c : drawn) c->SetHighestDepth();
     cardStack.erase(cardStack.begin(), cardStack.begin() + n);
-    MoveHistory::Instance().Add(Move::CreateMove(6, 5, n, false, 0, true, -1, true));
+    MoveHistory::Instance().Add(Move::CreateMove(PileIndex::deck, PileIndex::draw, n, false, 0, true, -1, true));
     const Move recorded = MoveHistory::Instance().Get().back();
     const bool emptied = cardStack.empty();
     GamePlayControl* ctrl = gameCtrl;

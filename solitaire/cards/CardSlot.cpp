@@ -18,6 +18,7 @@
 #include "solitaire/moves/Move.h"
 #include "solitaire/moves/MoveHistory.h"
 #include "solitaire/moves/MoveRule.h"
+#include "solitaire/cards/PileIndex.h"
 
 namespace SolitaireMarlune {
 
@@ -194,11 +195,11 @@ bool CardSlot::OnTapCard(CardBase* card) {
         return false;
     }
     OnPrepareSmartMove(run, target);
-    if (target->anchorIndex() <= 3) {
+    if (PileIndex::IsSite(target->anchorIndex())) {
         gameCtrl->PlayComboSound(target, card);
     } else {
         gameCtrl->errorTapTimes = 0;
-        engine::AudioManager::Get().PlaySound(target->anchorIndex() == 8 ? flyCardSound : placeCardSound);
+        engine::AudioManager::Get().PlaySound(target->anchorIndex() == PileIndex::Anchor(1) ? flyCardSound : placeCardSound);
     }
     if (!gameCtrl->CheckGameWin()) gameCtrl->CheckGamePoint();
     return false;
@@ -252,7 +253,7 @@ bool CardSlot::OnDropCard(CardBase* card) {
         moveCtrl->SetState(MoveCardCtrl::State::none);
         target->SmartMove(run, this, AfterMove(m, run.front()), true, engine::Ease::OutCubic, 1.067f);
         const int ti = target->anchorIndex();
-        engine::AudioManager::Get().PlaySound(ti <= 3 || ti == 8 ? flyCardSound : placeCardSound);
+        engine::AudioManager::Get().PlaySound(PileIndex::IsSite(ti) || ti == PileIndex::Anchor(1) ? flyCardSound : placeCardSound);
         if (!gameCtrl->CheckGameWin()) gameCtrl->CheckGamePoint();
         needRefresh = true;
         return true;

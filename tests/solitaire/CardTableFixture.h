@@ -32,6 +32,7 @@
 #include "solitaire/cards/CardDeck.h"
 #include "solitaire/cards/CardDraw.h"
 #include "solitaire/cards/CardSite.h"
+#include "solitaire/cards/PileIndex.h"
 #include "solitaire/control/GameManager.h"
 #include "solitaire/control/GamePlayControl.h"
 #include "solitaire/moves/MoveHistory.h"

@@ -18,8 +18,8 @@ class HintAnimation : public ControlTable {
 protected:
     void SetUp() override {
         ControlTable::SetUp();
-        Put(7, "-S2 +H9");
-        Put(8, "+C10");
+        Put(PileIndex::Anchor(0), "-S2 +H9");
+        Put(PileIndex::Anchor(1), "+C10");
         Layout();
     }
     bool FrameShown() const { return ctrl_->uiHint->gameObject()->activeSelf(); }
@@ -27,7 +27,7 @@ protected:
 
 TEST_F(HintAnimation, CopiesFlyToTheTargetAndClearAfterResting) {
     const engine::Vector3 from = Card('H', 9)->GetPosition();
-    const engine::Vector3 to = Pile(8)->GetEmptyPosition(1).front();
+    const engine::Vector3 to = Pile(PileIndex::Anchor(1))->GetEmptyPosition(1).front();
     ctrl_->ShowHint();
     ASSERT_EQ(ctrl_->hintCards.size(), 1u);
     CardBase* copy = ctrl_->hintCards.front();
@@ -60,7 +60,7 @@ TEST_F(HintAnimation, CopiesFlyToTheTargetAndClearAfterResting) {
     engine::WeakRef<CardBase> gone(copy);
     Frames(20);  // the copy fades and is removed
     EXPECT_FALSE(gone);
-    EXPECT_EQ(Card('H', 9)->slot, Pile(7));
+    EXPECT_EQ(Card('H', 9)->slot, Pile(PileIndex::Anchor(0)));
     EXPECT_EQ(MoveHistory::Instance().Count(), 0);
 }
 
@@ -73,11 +73,11 @@ TEST_F(HintAnimation, AnAutomaticHintOnlyFramesTheCards) {
 }
 
 TEST_F(HintAnimation, AStockCardHintedToTheWasteFliesFaceUp) {
-    Pile(7)->Clear();
-    Pile(8)->Clear();
+    Pile(PileIndex::Anchor(0))->Clear();
+    Pile(PileIndex::Anchor(1))->Clear();
     Card('S', 2)->SetSlot(nullptr);
-    Put(6, "-D9 -S1 -H4");
-    Put(8, "-D2 +C4");
+    Put(PileIndex::deck, "-D9 -S1 -H4");
+    Put(PileIndex::Anchor(1), "-D2 +C4");
     Layout();
     ctrl_->ShowHint();
     ASSERT_EQ(ctrl_->hintCards.size(), 1u);
