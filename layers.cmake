@@ -95,7 +95,6 @@ marlune_layer(marlune_app DIRS app EXCLUDE "^app/main\\.cpp$" DEPENDS marlune_de
 # game still builds; the check accepts exactly these and fails when one of them is
 # no longer used, so the list only shrinks.
 set(MARLUNE_LAYER_EXCEPTIONS
-  "marlune_solitaire>marlune_screens"
 )
 foreach(edge ${MARLUNE_LAYER_EXCEPTIONS})
   string(REPLACE ">" ";" pair ${edge})

@@ -8,8 +8,12 @@
 #include "home/HomeFuncBarUI.h"
 #include "home/HomeUI.h"
 #include "screens/GameUI.h"
+#include "screens/GuideController.h"
+#include "screens/ResultAnimManager.h"
+#include "screens/UIAutoComplete.h"
 #include "services/AdSdk.h"
 #include "services/TAEvent.h"
+#include "solitaire/control/GameScreenParts.h"
 
 namespace {
 
@@ -43,11 +47,31 @@ void WireController() {
     hooks.bannerHideEvent = [](const std::string& source) { QuorlyGame::TAEvent::SendBannerHideEvent(source); };
 }
 
+// The card game's calls into the game screen.
+void WireGameScreen() {
+    GameScreenHooks& hooks = GameScreenHooks::Get();
+    hooks.makeAutoComplete = [](engine::GameObject* go) -> AutoCompletePrompt* {
+        return go->AddComponent<UIAutoComplete>();
+    };
+    hooks.initResultAnim = [] { ResultAnimManager::Instance().Init(); };
+    hooks.playResultAnim = [] {
+        if (GameUI* ui = UIManager::Instance().gameUI.Get()) ui->mIsCanOpenPause = false;
+        ResultAnimManager::Instance().PlayResultAnim();
+    };
+    hooks.resultAnimPlaying = [] { return ResultAnimManager::Instance().mIsResultAnimPlay; };
+    hooks.doingGuide = [] { return GuideController::Instance().doingGuide; };
+    hooks.gamePanel = []() -> engine::Transform* {
+        GameUI* ui = UIManager::Instance().gameUI.Get();
+        return ui ? ui->transform() : nullptr;
+    };
+}
+
 }  // namespace
 
 void WireFramework() {
     WirePanels();
     WireController();
+    WireGameScreen();
     Helper::coinIcon = []() -> engine::Transform* {
         HomeFuncBarUI* bar = UIManager::Instance().homeFuncBarUI.Get();
         return bar ? bar->imgCoin.Get() : nullptr;

@@ -19,7 +19,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/StateAnimator.h"
 #include "framework/ui/UIManager.h"
-#include "screens/GameUI.h"
 #include "solitaire/cards/NonDrawingGraphic.h"
 #include "framework/Utils.h"
 #include "solitaire/cards/CardSlot.h"
@@ -260,8 +259,7 @@ void CardBase::HideShadows() {
 void CardBase::ShowScore(int num) {
     engine::GameObject* go = EffectPool::Instance().PopEffect(EffectPool::SCORE_IN, 2.0f, "eff_prefab");
     if (!go) return;
-    engine::Transform* panel = nullptr;
-    if (auto* ui = UIManager::Instance().gameUI.Get()) panel = ui->transform();
+    engine::Transform* panel = GameScreenHooks::Get().GamePanel();
     if (!panel) panel = transform()->parent();
     go->transform()->SetParent(panel, false);
     const Vector3 local = panel ? panel->InverseTransformPoint(GetPosition()) : GetPosition();

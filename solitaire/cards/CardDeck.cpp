@@ -4,7 +4,6 @@
 
 #include "data/records/ClientManager.h"
 #include "engine/audio/AudioManager.h"
-#include "screens/UIHint.h"
 #include "solitaire/cards/CardDraw.h"
 #include "solitaire/control/GamePlayControl.h"
 #include "solitaire/moves/Move.h"

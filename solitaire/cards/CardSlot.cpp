@@ -9,7 +9,6 @@
 #include "engine/platform/Log.h"
 #include "engine/template/Template.h"
 #include "engine/tween/Tween.h"
-#include "screens/UIHint.h"
 #include "solitaire/cards/CardAnchor.h"
 #include "solitaire/cards/CardDeck.h"
 #include "solitaire/cards/CardDraw.h"
@@ -214,7 +213,7 @@ void CardSlot::OnDragCard(CardBase* card) {
     moveCtrl->Set(run);
     moveCtrl->SetState(MoveCardCtrl::State::normal_move);
     card->state = CardBase::State::drag;
-    if (UIHint* hint = gameCtrl->uiHint) {
+    if (HintFrame* hint = gameCtrl->uiHint) {
         const Vector3 local = card->transform()->localPosition() - Vector3{0, 50.0f * (run.size() - 1), 0};
         auto* parent = card->transform()->parent();
         hint->SetPosition(parent ? parent->TransformPoint(local) : local);

@@ -22,11 +22,6 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/GameController.h"
 #include "framework/ui/UIManager.h"
-#include "screens/GameUI.h"
-#include "screens/GuideController.h"
-#include "screens/ResultAnimManager.h"
-#include "screens/UIAutoComplete.h"
-#include "screens/UIHint.h"
 #include "solitaire/cards/DealCardsAni.h"
 #include "solitaire/control/GameReason.h"
 #include "solitaire/moves/SmartMoveSearch.h"
@@ -83,7 +78,7 @@ void GamePlayControl::OnDestroy() {
 
 void GamePlayControl::Init() {
     if (auto* parent = transform()->parent()) {
-        if (auto* t = parent->Find("Content/Center/UIHint")) uiHint = t->gameObject()->GetComponent<UIHint>();
+        if (auto* t = parent->Find("Content/Center/UIHint")) uiHint = t->gameObject()->GetComponent<HintFrame>();
     }
     if (auto* cam = engine::GameObject::Find("UICamera")) gameCamera = cam->GetComponent<engine::Camera>();
     CardComponents::Register();
@@ -190,16 +185,19 @@ void GamePlayControl::ChangeCardBackAsDifferentType() {
 
 void GamePlayControl::EnsureHelpers() {
     if (!dealCardAni) dealCardAni = gameObject()->AddComponent<DealCardsAni>();
-    if (!uiAutoComplete) {
+    const auto& makeAutoComplete = GameScreenHooks::Get().makeAutoComplete;
+    if (!uiAutoComplete && makeAutoComplete) {
         engine::Transform* host = transform()->parent() ? transform()->parent() : transform();
         auto rect = std::make_unique<engine::RectTransform>();
         auto* go = engine::GameObject::Create("UIAutoComplete", host, std::move(rect));
-        uiAutoComplete = go->AddComponent<UIAutoComplete>();
+        uiAutoComplete = makeAutoComplete(go);
         go->SetActive(false);
     }
 }
 
-void GamePlayControl::Start() { ResultAnimManager::Instance().Init(); }
+void GamePlayControl::Start() {
+    if (const auto& init = GameScreenHooks::Get().initResultAnim) init();
+}
 
 void GamePlayControl::Update() {
     hintCtrl.OnUpdate();

@@ -21,11 +21,6 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/GameController.h"
 #include "framework/ui/UIManager.h"
-#include "screens/GameUI.h"
-#include "screens/GuideController.h"
-#include "screens/ResultAnimManager.h"
-#include "screens/UIAutoComplete.h"
-#include "screens/UIHint.h"
 #include "solitaire/cards/DealCardsAni.h"
 #include "solitaire/control/GameReason.h"
 #include "solitaire/moves/SmartMoveSearch.h"
@@ -109,7 +104,7 @@ void GamePlayControl::OnTableDead(bool isAuto) {
     auto& gm = GameManager::Instance();
     gm.GameData().deadTimes += 1;
     engine::Log::Info("game_dead unsolve_data: ", GetGameLayoutData());
-    if (isAuto || autoPlaying || ResultAnimManager::Instance().mIsResultAnimPlay) return;
+    if (isAuto || autoPlaying || GameScreenHooks::Get().ResultAnimPlaying()) return;
     UIManager::Instance().Show(UIPanelType::NoMoreMove);
 }
 

@@ -22,11 +22,6 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/GameController.h"
 #include "framework/ui/UIManager.h"
-#include "screens/GameUI.h"
-#include "screens/GuideController.h"
-#include "screens/ResultAnimManager.h"
-#include "screens/UIAutoComplete.h"
-#include "screens/UIHint.h"
 #include "solitaire/cards/DealCardsAni.h"
 #include "solitaire/control/GameReason.h"
 #include "solitaire/moves/SmartMoveSearch.h"
@@ -170,7 +165,7 @@ engine::Routine GamePlayControl::CheckHintTimer() {
         const bool active = !GameManager::Instance().pause() && !autoPlaying;
         if (active) first = false;
         const bool busy = !(UIManager::Instance().OnlyGameUI() && cardIsMovingCount == 0 && !hintAnimLoop) ||
-                          GuideController::Instance().doingGuide;
+                          GameScreenHooks::Get().DoingGuide();
         const std::int64_t now = QuorlyGame::Utils::GetUnixTime();
         if (busy) {
             lastInputTimeStamp = now;

@@ -22,11 +22,6 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/GameController.h"
 #include "framework/ui/UIManager.h"
-#include "screens/GameUI.h"
-#include "screens/GuideController.h"
-#include "screens/ResultAnimManager.h"
-#include "screens/UIAutoComplete.h"
-#include "screens/UIHint.h"
 #include "solitaire/cards/DealCardsAni.h"
 #include "solitaire/control/GameReason.h"
 #include "solitaire/moves/SmartMoveSearch.h"
@@ -77,8 +72,7 @@ bool GamePlayControl::CheckGameWin() {
     } else {
         SetWinData(false);
     }
-    if (GameUI* ui = UIManager::Instance().gameUI.Get()) ui->mIsCanOpenPause = false;
-    ResultAnimManager::Instance().PlayResultAnim();
+    if (const auto& play = GameScreenHooks::Get().playResultAnim) play();
     StopHintTimer();
     ResetAutoHintCardTimer();
     return true;
