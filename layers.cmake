@@ -91,9 +91,10 @@ marlune_layer(marlune_devtools DIRS devtools DEPENDS marlune_collection marlune_
 marlune_layer(marlune_app DIRS app EXCLUDE "^app/main\\.cpp$" DEPENDS marlune_devtools)
 
 # Calls that still go up a floor, to be made seams (an interface or a message the
-# lower floor defines and app/ or the higher floor fills). Each is linked so that the
-# game still builds; the check accepts exactly these and fails when one of them is
-# no longer used, so the list only shrinks.
+# lower floor defines and app/ or the higher floor fills), as "from>to" library
+# pairs; none is left. Each is linked so that the game still builds; the check
+# accepts exactly these and fails when one of them is no longer used, so the list
+# only shrinks.
 set(MARLUNE_LAYER_EXCEPTIONS
 )
 foreach(edge ${MARLUNE_LAYER_EXCEPTIONS})
