@@ -4,18 +4,20 @@
 # layers.json and fails the build when a source includes a header of a library its
 # own library does not declare (directly or through the libraries it declares).
 #
-#   marlune_layer(<name> DIRS <folder>... [FILES <regex>...] [EXCLUDE <regex>...] DEPENDS <floor>...)
+#   marlune_layer(<name> DIRS <folder>... [FILES <regex>...] [EXCLUDE <regex>...]
+#                 [LEAVE <floor>...] DEPENDS <floor>...)
 #
 # DIRS are globbed recursively for .cpp and .h; FILES keeps only the paths (relative
-# to the source root) that match one of the expressions; EXCLUDE drops paths. A
-# folder shared by two floors (framework/: its helpers and the rest) is split with
-# FILES on one and EXCLUDE on the other.
+# to the source root) that match one of the expressions; EXCLUDE drops paths; LEAVE
+# drops the files of floors already made. A folder shared by two floors
+# (framework/: its helpers and the rest) is split with FILES on the lower floor and
+# LEAVE on the other, so every file has one floor.
 
 set(MARLUNE_LAYERS)
 set(MARLUNE_LAYER_FILES_ALL)
 
 function(marlune_layer name)
-  cmake_parse_arguments(L "" "" "DIRS;FILES;EXCLUDE;DEPENDS" ${ARGN})
+  cmake_parse_arguments(L "" "" "DIRS;FILES;EXCLUDE;LEAVE;DEPENDS" ${ARGN})
   set(files)
   foreach(dir ${L_DIRS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}
@@ -36,6 +38,12 @@ function(marlune_layer name)
   endif()
   foreach(re ${L_EXCLUDE})
     list(FILTER files EXCLUDE REGEX "${re}")
+  endforeach()
+  foreach(other ${L_LEAVE})
+    get_property(taken GLOBAL PROPERTY MARLUNE_LAYER_${other}_FILES)
+    if(taken)
+      list(REMOVE_ITEM files ${taken})
+    endif()
   endforeach()
   list(SORT files)
   set(sources ${files})
@@ -75,9 +83,7 @@ marlune_layer(marlune_helpers DIRS framework FILES ${MARLUNE_HELPER_FILES}
               EXCLUDE "^framework/HelperScreen\\." DEPENDS marlune_engine)
 marlune_layer(marlune_data DIRS data DEPENDS marlune_helpers)
 # The rest of the framework: scheduler, start-up chain mechanism, panels, ui/, uilib/, widgets/.
-marlune_layer(marlune_framework DIRS framework
-              EXCLUDE "^framework/(Helper[^S/][^/]*|Helper|Utils|VectorJsonConverter|Clone)\\.(h|cpp)$"
-              DEPENDS marlune_data)
+marlune_layer(marlune_framework DIRS framework LEAVE marlune_helpers DEPENDS marlune_data)
 marlune_layer(marlune_effects DIRS effects DEPENDS marlune_framework)
 marlune_layer(marlune_services DIRS services DEPENDS marlune_framework)
 marlune_layer(marlune_solitaire DIRS solitaire DEPENDS marlune_effects marlune_services)
