@@ -98,13 +98,13 @@ void GamePlayControl::Init() {
     RefreshCards();
 
     engine::Messenger::RemoveOwner(this);
-    engine::Messenger::AddListener<>("card_drawed", [this] { ResetCombo(); }, this);
-    engine::Messenger::AddListener<>("card_move_from_site", [this] { ResetCombo(); }, this);
-    engine::Messenger::AddListener<>("card_reversed", [this] { ResetCombo(); }, this);
-    engine::Messenger::AddListener<>("FishPlayComboAnim", [this] { AddComboEventTimes(); }, this);
+    engine::Messenger::AddListener<>(QuorlyGame::EventDefine::CARD_DRAWED, [this] { ResetCombo(); }, this);
+    engine::Messenger::AddListener<>(QuorlyGame::EventDefine::CARD_MOVE_FROM_SITE, [this] { ResetCombo(); }, this);
+    engine::Messenger::AddListener<>(QuorlyGame::EventDefine::CARD_REVERSED, [this] { ResetCombo(); }, this);
+    engine::Messenger::AddListener<>(CommonEvent::FishPlayComboAnim, [this] { AddComboEventTimes(); }, this);
     EnsureHelpers();
     engine::Messenger::AddListener<>(QuorlyGame::EventDefine::PAUSE_GAME, [this] { SaveGameState(); }, this);
-    engine::Messenger::AddListener<>("card_move_to_site", [] {}, this);
+    engine::Messenger::AddListener<>(QuorlyGame::EventDefine::CARD_MOVE_TO_SITE, [] {}, this);
     engine::Messenger::AddListener<>(QuorlyGame::EventDefine::CONTINUE_GAME, [this] { OnContinueGame(); }, this);
     engine::Messenger::AddListener<int>(CommonEvent::CardStyleChange, [this](int index) { ChangeStyle(index); }, this);
     engine::Messenger::AddListener<>(CommonEvent::CardTypeChange, [this] { ChangeCardBackAsDifferentType(); }, this);

@@ -133,19 +133,14 @@ engine::Routine GamePlayControl::DoAutoPlaying() {
             auto& stack = source->cardStack;
             const int index = static_cast<int>(std::find(stack.begin(), stack.end(), card) - stack.begin());
             card->Flip(true, 0);
-            MoveHistory::Instance().Add(Move::CreateMove(source->anchorIndex(), site->anchorIndex(), 1, false, 0, false,
-                                                         index, true));
-            const int score = MoveHistory::Instance().Get().back().score;
             ++autoPlayEffectIndex;
-            engine::WeakRef<CardBase> ref(card);
-            site->SmartMove(
-                {card}, source,
-                [ref, score] {
-                    if (CardBase* c = ref.Get(); c && score != 0) c->ShowScore(score);
-                },
-                true, engine::Ease::OutQuad, 0.98f);
-            stack.erase(std::remove(stack.begin(), stack.end(), card), stack.end());
-            source->SetRefresh();
+            CardSlot::MoveWay way;
+            way.stackIndex = index;
+            way.cardFlip = true;
+            way.ease = engine::Ease::OutQuad;
+            way.speed = 0.98f;
+            way.refreshSource = true;
+            source->CarryOut({card}, site, way);
             site->SetCardMoveAddSpeed(std::min(site->cardMoveAddSpeed() + 0.1f, 0.5f));
             if (soundIndex % 3 == 0) PlayComboSound(site, card);
             ++soundIndex;

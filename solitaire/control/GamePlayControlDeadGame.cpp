@@ -40,7 +40,6 @@
 #include "solitaire/control/GameManager.h"
 #include "solitaire/moves/MoveHistory.h"
 #include "solitaire/moves/MoveRule.h"
-#include "solitaire/cards/PileIndex.h"
 
 namespace SolitaireMarlune {
 
@@ -202,18 +201,18 @@ engine::Routine GamePlayControl::PlayMagicCardMove(engine::WeakRef<CardBase> ref
     auto& stack = source->cardStack;
     auto it = std::find(stack.begin(), stack.end(), card);
     if (it == stack.end()) co_return;
-    const int index = static_cast<int>(it - stack.begin());
-    const bool faceUp = card->flip;
-    stack.erase(it);
-    MoveHistory::Instance().Add(Move::CreateMove(source->anchorIndex(), PileIndex::draw, 1, false, 0, false, index, faceUp));
     engine::WeakRef<CardDraw> waste(cardDraw);
-    cardDraw->SmartMove(
-        {card}, source,
-        [this, waste] {
-            ResetHintCards();
-            if (CardDraw* w = waste.Get()) w->SetRefresh();
-        },
-        false, engine::Ease::OutQuad, 1.0f);
+    CardSlot::MoveWay way;
+    way.stackIndex = static_cast<int>(it - stack.begin());
+    way.cardFlip = card->flip;
+    way.big = false;
+    way.ease = engine::Ease::OutQuad;
+    way.speed = 1.0f;
+    way.onLanded = [this, waste] {
+        ResetHintCards();
+        if (CardDraw* w = waste.Get()) w->SetRefresh();
+    };
+    source->CarryOut({card}, cardDraw, way);
     engine::WeakRef<CardSlot> src(source);
     co_await engine::Wait::Seconds(0.4);
     if (CardSlot* s = src.Get()) s->SetRefresh();

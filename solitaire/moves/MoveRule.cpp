@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/EventDefine.h"
 #include "engine/core/GameObject.h"
 #include "engine/events/Messenger.h"
 #include "solitaire/cards/CardAnchor.h"
@@ -32,8 +33,8 @@ void MoveRule::Init() {
         if (auto* column = dynamic_cast<CardAnchor*>(make(CardSlot::Type::anchor, i)))
             column->capacity = i - PileIndex::firstAnchor + 1;
     }
-    engine::Messenger::RemoveListener("card_front_changed", this);
-    engine::Messenger::AddListener<>("card_front_changed", [] { MoveRule::Instance().SetSlotSize(); }, this);
+    engine::Messenger::RemoveListener(QuorlyGame::EventDefine::CARD_FRONT_CHANGED, this);
+    engine::Messenger::AddListener<>(QuorlyGame::EventDefine::CARD_FRONT_CHANGED, [] { MoveRule::Instance().SetSlotSize(); }, this);
 }
 
 CardSlot* MoveRule::Slot(int index) const {

@@ -3,6 +3,8 @@
 // automatic hint only frames the cards. During the prop guide the frame and the
 // cards are lifted above the guide's mask until the player taps a card.
 #include "ControlFixture.h"
+#include "data/CommonEvent.h"
+#include "data/GameEvent.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "framework/GameController.h"
@@ -101,13 +103,13 @@ TEST_F(HintAnimation, ThePropGuideLiftsTheHintUntilACardIsTapped) {
     Play(6);
     EXPECT_TRUE(ctrl_->hintAnimLoop) << "the guide's hint repeats without end";
 
-    engine::Messenger::Broadcast("TapCard");
+    engine::Messenger::Broadcast(Assets::Scripts::Utilities::Event::GameEvent::TapCard);
     EXPECT_EQ(ctrl_->maxHintAnimationLoopTimes, 3);
     Play(0.5);
     EXPECT_EQ(canvasOf(ctrl_->uiHint->gameObject()), nullptr);
     EXPECT_EQ(canvasOf(Card('H', 9)->gameObject()), nullptr);
     EXPECT_EQ(canvasOf(Card('C', 10)->gameObject()), nullptr);
-    engine::Messenger::Broadcast("TapCard");  // heard once only
+    engine::Messenger::Broadcast(Assets::Scripts::Utilities::Event::GameEvent::TapCard);  // heard once only
     EXPECT_EQ(ctrl_->maxHintAnimationLoopTimes, 3);
 }
 
@@ -133,9 +135,9 @@ TEST_F(HintAnimation, CardLookMessagesReachEveryCard) {
     EXPECT_EQ(backOf(Card('S', 2)), "card1_bg");
     // A hard deal has its own back; the game screen tells the cards with "CardTypeChange".
     GameController::Instance().difficulty = GameDifficulty::HARD;
-    engine::Messenger::Broadcast("CardTypeChange");
+    engine::Messenger::Broadcast(Assets::Scripts::Utilities::Event::CommonEvent::CardTypeChange);
     for (CardBase* c : ctrl_->deck) EXPECT_EQ(backOf(c), "card1_bg_hard") << c->ToString();
-    engine::Messenger::Broadcast<int>("CardStyleChange", 2);
+    engine::Messenger::Broadcast<int>(Assets::Scripts::Utilities::Event::CommonEvent::CardStyleChange, 2);
     for (CardBase* c : ctrl_->deck) EXPECT_EQ(c->style, 2);
 }
 

@@ -1,6 +1,7 @@
 // The one move search behind the hint and the dead-game test, the dead table and
 // its rescue by the magic wand, and the auto-complete that finishes a table.
 #include "ControlFixture.h"
+#include "data/GameEvent.h"
 #include "solitaire/moves/SmartMoveSearch.h"
 #include "solitaire/control/TotalStats.h"
 
@@ -68,7 +69,7 @@ TEST_F(ControlTable, PlayerHintPointsAtTheSearchedMoveAndRefundsARepeat) {
     auto& gm = GameManager::Instance();
     gm.SetInfiniteProps(false);
     const int props = gm.GetHintPropNum();
-    const int buyProp = Broadcasts("BuyProp");
+    const int buyProp = Broadcasts(Assets::Scripts::Utilities::Event::GameEvent::UpdatePropUI);
     ctrl_->ShowHint();
     EXPECT_EQ(ctrl_->hintFrom, Card('H', 9));
     EXPECT_EQ(ctrl_->hintTo, Card('C', 10));
@@ -85,7 +86,7 @@ TEST_F(ControlTable, AutomaticHintOnlyInTheFirstDealWhileIdleMessageAlwaysComes)
     Put(PileIndex::Anchor(1), "+C10");
     Layout();
     UIManager::Instance().onlyGameUI = true;
-    const int idle = Broadcasts("LongTimeNoOperateInGame");
+    const int idle = Broadcasts(Assets::Scripts::Utilities::Event::GameEvent::LongTimeNoOperateInGame);
     for (int completed : {0, 1}) {
         ClientManager::Instance().mGameEventData.completeDeals = completed;
         ctrl_->ResetHintCards();

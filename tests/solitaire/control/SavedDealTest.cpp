@@ -182,7 +182,7 @@ TEST_F(SavedDeal, NothingIsSavedWhileARestoreRuns) {
     const auto piles = Piles();
     KillAndRestart();
     ASSERT_TRUE(ctrl_->LoadGame());
-    engine::Messenger::Broadcast("pause_game");
+    engine::Messenger::Broadcast(QuorlyGame::EventDefine::PAUSE_GAME);
     KillAndRestart();  // killed before the restore's frame
     ASSERT_TRUE(ctrl_->LoadGame());
     Settle();
@@ -231,10 +231,10 @@ TEST_F(SavedDeal, NothingIsWrittenWhileNoDealIsInPlay) {
     Pile(PileIndex::Anchor(0))->OnTapCard(Card('H', 9));
     ctrl_->autoPlaying = true;  // dealing or auto-completing
     Frames(2);
-    engine::Messenger::Broadcast("pause_game");
+    engine::Messenger::Broadcast(QuorlyGame::EventDefine::PAUSE_GAME);
     EXPECT_EQ(engine::PlayerPrefs::GetString("SaveHistory_CardAnchor_7"), saved);
     ctrl_->autoPlaying = false;
-    engine::Messenger::Broadcast("pause_game");
+    engine::Messenger::Broadcast(QuorlyGame::EventDefine::PAUSE_GAME);
     EXPECT_NE(engine::PlayerPrefs::GetString("SaveHistory_CardAnchor_7"), saved);
 }
 
