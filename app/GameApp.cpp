@@ -27,7 +27,7 @@
 #include "framework/GameController.h"
 #include "framework/ScheduleManager.h"
 #include "framework/ui/UIManager.h"
-#include "framework/ui/UIScene.h"
+#include "app/FirstScene.h"
 #include "data/records/DataStatistics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"

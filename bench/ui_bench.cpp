@@ -14,7 +14,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIGraphics.h"
-#include "framework/ui/UIScene.h"
+#include "app/FirstScene.h"
 
 namespace {
 

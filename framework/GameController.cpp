@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "data/records/ClientManager.h"
-#include "effects/PostGaussianBlur.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/events/Messenger.h"
 #include "engine/platform/Log.h"
@@ -14,9 +13,6 @@
 #include "framework/HelperTime.h"
 #include "framework/ScheduleManager.h"
 #include "framework/ui/UIManager.h"
-#include "screens/GameUI.h"
-#include "services/AdSdk.h"
-#include "services/TAEvent.h"
 
 GameController& GameController::Instance() {
     if (!instance_) {
@@ -42,7 +38,6 @@ engine::Task<bool> GameController::Init() {
     if (engine::Camera* cam = mainCamera.Get()) {
         float h = -cam->transform()->localPosition().z * std::tan(cam->fieldOfView / 2 * 0.017453292f);
         mConfinePos = {static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height()) * h, h};
-        mPostGaussianBlur = cam->GetComponent<PostGaussianBlur>();
     } else {
         engine::Log::Error("GameController: the scene has no main camera");
     }
@@ -54,12 +49,12 @@ engine::Task<bool> GameController::Init() {
 }
 
 void GameController::ShowGaussianBlur() {
-    if (PostGaussianBlur* blur = mPostGaussianBlur.Get()) blur->SetEnabled(true);
+    if (engine::Component* blur = mBlurComponent.Get()) blur->SetEnabled(true);
     if (mSceneState == eSceneState::main) UIManager::Instance().Hide(UIPanelType::Home);
 }
 
 void GameController::HideGaussianBlur() {
-    if (PostGaussianBlur* blur = mPostGaussianBlur.Get()) blur->SetEnabled(false);
+    if (engine::Component* blur = mBlurComponent.Get()) blur->SetEnabled(false);
     if (mSceneState == eSceneState::main) UIManager::Instance().Show(UIPanelType::Home);
 }
 
@@ -81,7 +76,7 @@ void GameController::PlayHomeBgm(float) { Loop(this, "HomeMusic", 20, &GameContr
 void GameController::PlayGameBgm(float) { Loop(this, "GameMusic", 0.5f, &GameController::PlayGameBgm); }
 
 void GameController::HideBanner(float) {
-    if (mSceneState != eSceneState::game) AdSdk::HideBanner();
+    if (mSceneState != eSceneState::game && hooks.hideBanner) hooks.hideBanner();
 }
 
 bool GameController::CheckCoins(int coins) { return ClientManager::Instance().mUserData.Coin >= coins; }
@@ -96,9 +91,8 @@ engine::Vector3 GameController::curPosByScreenRatio(engine::Vector3 screenPos) {
 void GameController::OnEnable() {
     engine::Messenger::AddListener("GameUIShow", [this] {
         if (ResultAnimPart) return;
-        if (GameUI* game = UIManager::Instance().gameUI.Get()) {
-            if (engine::Transform* t = game->resultAnimTrans.Get()) ResultAnimPart = t->gameObject();
-        }
+        if (engine::Transform* t = hooks.resultAnimTrans ? hooks.resultAnimTrans() : nullptr)
+            ResultAnimPart = t->gameObject();
     }, this);
 }
 
@@ -116,8 +110,7 @@ void GameController::Update() {
         if (!UIManager::isInit) return;
         mIsShowPauseWnd = true;
         ui.CheckOnlyGameUI();
-        GameUI* game = ui.gameUI.Get();
-        if (game && game->GetIsCanOpenPause()) ui.Show(UIPanelType::Pause);
+        if (hooks.canOpenPause && hooks.canOpenPause()) ui.Show(UIPanelType::Pause);
         else mIsShowPauseWnd = false;
         return;
     }
@@ -132,7 +125,7 @@ void GameController::OnApplicationFocus(bool focus) {
         return;
     }
     if (mSceneState != eSceneState::game) {
-        QuorlyGame::TAEvent::SendBannerHideEvent("startup_1s");
+        if (hooks.bannerHideEvent) hooks.bannerHideEvent("startup_1s");
         if (ScheduleManager* schedule = ScheduleManager::Instance()) {
             auto handler = ScheduleUpdateHandler::Of(this, &GameController::HideBanner);
             schedule->Off(handler);

@@ -38,6 +38,18 @@ public:
     using LevelType = QuorlyGame::Define::LevelType;
 
     static GameController& Instance();
+
+    // What the controller asks of the game's later floors (the game screen, the ad and
+    // analytics services), plugged in by the composition root; an empty hook is skipped.
+    struct Hooks {
+        // The game screen's holder of the result animation (null while there is none).
+        std::function<engine::Transform*()> resultAnimTrans;
+        // Whether the game screen is made and lets the pause open now.
+        std::function<bool()> canOpenPause;
+        std::function<void()> hideBanner;
+        std::function<void(const std::string&)> bannerHideEvent;
+    };
+    static inline Hooks hooks;
     ~GameController() override;
 
     // Scene references (set by the scene).
@@ -56,6 +68,7 @@ public:
     bool IsGame = false;
     eSceneState mSceneState = eSceneState::loading;
     bool IsInterstitial = false;
+    // The tank camera's blur behind dialogs (an image effect of a later floor; the first scene sets it).
     engine::WeakRef<PostGaussianBlur> mPostGaussianBlur;
     int mCurFishNum = 0;
     std::string mAdSituation;
@@ -74,6 +87,12 @@ public:
     bool IsShowPauseWnd() const { return mIsShowPauseWnd; }
     eSceneState sceneState() const { return mSceneState; }
     PostGaussianBlur* postGaussianBlur() const { return mPostGaussianBlur.Get(); }
+    // Made where the blur's type is known, so the controller can switch it as a component.
+    template <typename Blur>
+    void SetPostGaussianBlur(Blur* blur) {
+        mPostGaussianBlur = blur;
+        mBlurComponent = blur;
+    }
     int curFishNum() const { return mCurFishNum; }
     bool IsSwichingScene() const { return isSwichingScene; }
     GameDifficulty Difficulty() const { return difficulty; }
@@ -98,4 +117,5 @@ public:
 
 private:
     static inline GameController* instance_ = nullptr;
+    engine::WeakRef<engine::Component> mBlurComponent;
 };

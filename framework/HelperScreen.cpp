@@ -12,7 +12,6 @@
 #include "engine/ui/StateAnimator.h"
 #include "framework/GameController.h"
 #include "framework/ui/UIManager.h"
-#include "home/HomeFuncBarUI.h"
 
 using engine::Vector2;
 using engine::Vector3;
@@ -91,8 +90,7 @@ Vector3 UIPosToWorldPos(Vector3 UIPos, engine::Transform* transform) {
 }
 
 Vector3 CoinUIPosToWorldPos(engine::Transform* transform) {
-    HomeFuncBarUI* bar = UIManager::Instance().homeFuncBarUI.Get();
-    engine::Transform* coin = bar ? bar->imgCoin.Get() : nullptr;
+    engine::Transform* coin = coinIcon ? coinIcon() : nullptr;
     if (!coin) {
         engine::Log::Error("Helper: the coin icon of the home function bar is missing");
         return {};

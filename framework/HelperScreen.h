@@ -46,6 +46,9 @@ engine::Vector2 GetLocalUIPosByWorldPos(engine::Vector3 worldPos, engine::RectTr
 engine::Vector3 UIPosToWorldPos(engine::Vector3 UIPos, engine::Transform* transform);
 engine::Vector3 UIPosToWorldPos(engine::Vector3 UIPos, float worldPosZ);
 engine::Vector3 CoinUIPosToWorldPos(engine::Transform* transform);
+// The coin icon CoinUIPosToWorldPos aims at: the home function bar's, found by the
+// composition root (the bar is a later floor's panel); null while there is none.
+inline std::function<engine::Transform*()> coinIcon;
 engine::Vector3 ScreenPointToWorldPoint(engine::Vector2 screenPoint, float planeZ);
 
 // Screen ratios (-1..1 on each axis, 0 at the centre).

@@ -123,7 +123,21 @@ public:
     void OnLowMemory();
 
     // The start-up chain as it runs in the game, and the runner (tests pass their own list).
+    // The list names managers of every subsystem, so the scheduler does not make it:
+    // the composition root hands it in (SetDefaultStartupSteps) before the scheduler
+    // is created; until then the list is empty.
     static std::vector<StartupStep> DefaultStartupSteps();
+    static void SetDefaultStartupSteps(std::function<std::vector<StartupStep>()> make) {
+        defaultStartupSteps_ = std::move(make);
+    }
+    // Steps of the chain that belong to the scheduler itself.
+    void RegisterLowMemoryHandler();
+    void MarkInited() { mInited = true; }
+    // Told by the per-frame step after it has added play time (the daily counter every
+    // frame, the total every mAllSaveGameTime seconds); the composition root points
+    // them at the services that report play time.
+    static inline std::function<void()> onDailyGameTime;
+    static inline std::function<void()> onGameTime;
     // Seeds the global generator from the calendar clock (done once when the scheduler wakes).
     static void SeedRandomFromClock();
     engine::Task<bool> RunStartupChain(std::vector<StartupStep> steps);
@@ -154,6 +168,7 @@ private:
     void WalkTimers(float deltaTime);
 
     static inline ScheduleManager* instance_ = nullptr;
+    static inline std::function<std::vector<StartupStep>()> defaultStartupSteps_;
 
     bool mInited = false;
     bool mPaused = false;

@@ -6,13 +6,14 @@
 #include <functional>
 
 #include "engine/core/Component.h"
+#include "solitaire/control/GameScreenParts.h"
 
-class UIAutoComplete : public engine::Component {
+class UIAutoComplete : public AutoCompletePrompt {
 public:
-    bool IsShow() const;
-    void Show(bool show, std::function<void(bool)> callback);
+    bool IsShow() const override;
+    void Show(bool show, std::function<void(bool)> callback) override;
     // What the confirm button does: the callback with true, then the prompt closes.
-    void Confirm();
+    void Confirm() override;
     // The button object (null before the first show).
     engine::GameObject* button() const { return button_; }
     bool WantsUpdate() const override { return false; }

@@ -9,21 +9,22 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
+#include "solitaire/control/GameScreenParts.h"
 
-class UIHint : public engine::CloneableComponent<UIHint> {
+class UIHint : public engine::CloneableComponent<UIHint, HintFrame> {
 public:
     static constexpr float kFirstDealAutoDelay = 1.0f;
 
     // The frame object is active (a show that still waits does not count).
-    bool IsShowing() const;
+    bool IsShowing() const override;
     // A show is waiting for its delay.
-    bool IsPending() const { return pending_; }
-    void SetPosition(engine::Vector3 world);
+    bool IsPending() const override { return pending_; }
+    void SetPosition(engine::Vector3 world) override;
     // Sizes the frame to cover hinted cards of this total size (table units): the
     // template's frame fits one card with its border, and grows by the difference.
-    void SetSize(float width, float height);
+    void SetSize(float width, float height) override;
     // Shows (`s`) or hides the frame; `isAuto` marks a hint of the idle timer.
-    void Show(bool s, bool isAuto);
+    void Show(bool s, bool isAuto) override;
     // Switches the frame's shine on or off.
     void PlayShiningAni(bool playAni);
     bool IsShining() const { return shining_; }

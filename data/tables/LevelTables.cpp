@@ -9,12 +9,10 @@
 #include "data/tables/RoundData.h"
 #include "engine/platform/Log.h"
 #include "engine/random/Random.h"
-#include "solitaire/selection/SolvableData.h"
 
 using Assets::Scripts::Utilities::Data::LevelSort;
 using SolitaireMarlune::DealText;
 using SolitaireMarlune::RoundData;
-using SolitaireMarlune::SolvableData;
 
 namespace {
 
@@ -32,7 +30,7 @@ bool Fail(std::string& error, std::string message) {
 // Every id must name a deal of "Data/levels"; `where(k)` names row k of the table.
 template <typename Where>
 bool CheckIds(const char* table, const std::vector<int>& ids, const char* column, Where where, std::string& error) {
-    const auto& deals = SolvableData::Instance().levelDict;
+    const auto& deals = LevelTables::Deals();
     for (std::size_t k = 0; k < ids.size(); ++k)
         if (!deals.Contains(ids[k]))
             return Fail(error, std::string("\"") + table + "\" " + where(k) + ", column '" + column + "': deal " +
@@ -103,8 +101,14 @@ bool IsBlank(const std::string& s) {
 
 }  // namespace
 
+LevelTables::DealTable& LevelTables::Deals() {
+    if (dealTable) return dealTable();
+    static DealTable own;
+    return own;
+}
+
 bool LevelTables::LoadLevelData(DataManager& manager, std::string_view text, std::string& error) {
-    auto& deals = SolvableData::Instance().levelDict;
+    auto& deals = LevelTables::Deals();
     deals.Clear();
     manager.mLevelDataLoaded = false;
     auto json = RecordJson::Parse(text, error);

@@ -11,10 +11,20 @@
 #include <string_view>
 #include <vector>
 
+#include "data/codec/OrderedMap.h"
 #include "data/tables/DataManager.h"
+#include "data/tables/RoundData.h"
 
 class LevelTables {
 public:
+    using DealTable = OrderedMap<int, SolitaireMarlune::RoundData>;
+    // The card game's table of designed deals that "Data/levels" fills
+    // (SolvableData::levelDict): the card game plugs it in when its selection code is
+    // linked. A plain pointer so that it is set before any dynamic initialisation;
+    // until it is, the loaders use a table of their own.
+    static inline DealTable& (*dealTable)() = nullptr;
+    static DealTable& Deals();
+
     // "Data/levels": the deals, into SolvableData::levelDict.
     static bool LoadLevelData(DataManager& manager, std::string_view text, std::string& error);
     // "Data/levelsort": mLevelSorts.

@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "aquarium/BehaviorManager.h"
 #include "data/records/ClientManager.h"
 #include "data/codec/CsvUtil.h"
-#include "effects/HelperPopWnd.h"
 #include "engine/events/Messenger.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Screen.h"
@@ -15,9 +13,6 @@
 #include "engine/ui/EventSystem.h"
 #include "framework/GameController.h"
 #include "framework/HelperScreen.h"
-#include "home/HomeFuncBarUI.h"
-#include "home/HomeUI.h"
-#include "screens/GameUI.h"
 
 UIManager::UIManager() { isInit = false; }
 
@@ -111,12 +106,11 @@ engine::Task<bool> UIManager::Init() {
 void UIManager::LoadingUICompletedAction() {
     ClientManager& client = ClientManager::Instance();
     if (client.mGameEventData.completeDeals > 0) {
-        BehaviorManager::Instance().SetState(1001, {});
+        if (hooks.enteringHome) hooks.enteringHome();
         GameController::Instance().PlayHomeBgm(0);
         Show(UIPanelType::Home);
         Show(UIPanelType::HomeFuncBar);
-        Helper::AutoOpenStartPopWnd();
-        if (HomeFuncBarUI* bar = homeFuncBarUI.Get()) bar->CheckLevelUpBehavior();
+        if (hooks.enteredHome) hooks.enteredHome();
     } else {
         Show(UIPanelType::Game);
         if (client.mUserData.isGetLevelUpReward == 0) {
@@ -162,9 +156,7 @@ UIBase* UIManager::CreatePanel(UIPanelType ui) {
     go->transform()->SetLocalPosition(engine::Vector3::Zero());
     if (auto* rt = dynamic_cast<engine::RectTransform*>(go->transform())) rt->StretchToParent();
     panel->Init(ui);
-    if (ui == UIPanelType::Game) gameUI = dynamic_cast<GameUI*>(panel);
-    if (ui == UIPanelType::HomeFuncBar) homeFuncBarUI = dynamic_cast<HomeFuncBarUI*>(panel);
-    if (ui == UIPanelType::Home) homeUI = dynamic_cast<HomeUI*>(panel);
+    if (hooks.panelMade) hooks.panelMade(ui, panel);
     return panel;
 }
 

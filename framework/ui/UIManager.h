@@ -35,6 +35,17 @@ class GameUI;
 
 class UIManager : public engine::Singleton<UIManager> {
 public:
+    // What the manager calls in the game's later floors (their panels and managers),
+    // plugged in by the composition root; an empty hook is skipped.
+    struct Hooks {
+        // A panel has just been made and initialised (the typed references below are set here).
+        std::function<void(UIPanelType, UIBase*)> panelMade;
+        // The loading screen hands over to the home panels: before they show, and after.
+        std::function<void()> enteringHome;
+        std::function<void()> enteredHome;
+    };
+    static inline Hooks hooks;
+
     UIManager();
     ~UIManager();
 

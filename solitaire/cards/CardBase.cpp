@@ -19,12 +19,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/StateAnimator.h"
 #include "framework/ui/UIManager.h"
-#include "screens/GameUI.h"
 #include "solitaire/cards/NonDrawingGraphic.h"
 #include "framework/Utils.h"
 #include "solitaire/cards/CardSlot.h"
 #include "solitaire/cards/CardStyleInGame.h"
 #include "solitaire/control/GamePlayControl.h"
+#include "solitaire/cards/PileIndex.h"
 
 namespace SolitaireMarlune {
 
@@ -132,7 +132,7 @@ Vector3 CardBase::GetPosition() const {
 void CardBase::SetDepth(int d) {
     auto* go = gameObject();
     if (!go || go->IsDestroyed()) return;
-    if (moving && !(slot && slot->anchorIndex() == 5)) return;
+    if (moving && !(slot && slot->anchorIndex() == PileIndex::draw)) return;
     transform()->SetSiblingIndex(d);
 }
 
@@ -156,7 +156,7 @@ void CardBase::MoveTo(Vector3 position, float speed, engine::Ease ease, bool ref
         engine::Messenger::Broadcast(GameEvent::CardMoveFinished);
         auto& gpc = GamePlayControl::Instance();
         --gpc.cardIsMovingCount;
-        if (c->slot && c->slot->anchorIndex() <= 3) {
+        if (c->slot && PileIndex::IsSite(c->slot->anchorIndex())) {
             engine::Log::Debug("card put in ", c->slot->type());
             gpc.CardPutInSite(c);
         }
@@ -259,8 +259,7 @@ void CardBase::HideShadows() {
 void CardBase::ShowScore(int num) {
     engine::GameObject* go = EffectPool::Instance().PopEffect(EffectPool::SCORE_IN, 2.0f, "eff_prefab");
     if (!go) return;
-    engine::Transform* panel = nullptr;
-    if (auto* ui = UIManager::Instance().gameUI.Get()) panel = ui->transform();
+    engine::Transform* panel = GameScreenHooks::Get().GamePanel();
     if (!panel) panel = transform()->parent();
     go->transform()->SetParent(panel, false);
     const Vector3 local = panel ? panel->InverseTransformPoint(GetPosition()) : GetPosition();

@@ -3,7 +3,6 @@
 #include "effects/UICardScoreEffect.h"
 #include "effects/UICardSiteEffect.h"
 #include "engine/template/ComponentRegistry.h"
-#include "screens/UIHint.h"
 #include "solitaire/cards/CardAnchor.h"
 #include "solitaire/cards/CardBase.h"
 #include "solitaire/cards/CardDeck.h"
@@ -26,7 +25,6 @@ void CardComponents::Register() {
     ComponentRegistry::Register<CardDraw>("CardDraw");
     ComponentRegistry::Register<CardDeck>("CardDeck");
     ComponentRegistry::Register<CardAnchor>("CardAnchor");
-    ComponentRegistry::Register<UIHint>("UIHint");
     ComponentRegistry::Register<UICardScoreEffect>("UICardScoreEffect");
     ComponentRegistry::Register<UICardSiteEffect>("UICardSiteEffect");
 }

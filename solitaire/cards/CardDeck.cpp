@@ -4,12 +4,12 @@
 
 #include "data/records/ClientManager.h"
 #include "engine/audio/AudioManager.h"
-#include "screens/UIHint.h"
 #include "solitaire/cards/CardDraw.h"
 #include "solitaire/control/GamePlayControl.h"
 #include "solitaire/moves/Move.h"
 #include "solitaire/moves/MoveHistory.h"
 #include "solitaire/moves/MoveRule.h"
+#include "solitaire/cards/PileIndex.h"
 
 namespace SolitaireMarlune {
 
@@ -67,7 +67,7 @@ bool CardDeck::OnTapCard(CardBase* /*card*/) {
     CardList drawn(cardStack.begin(), cardStack.begin() + n);
     for (CardBase* c : drawn) c->SetHighestDepth();
     cardStack.erase(cardStack.begin(), cardStack.begin() + n);
-    MoveHistory::Instance().Add(Move::CreateMove(6, 5, n, false, 0, true, -1, true));
+    MoveHistory::Instance().Add(Move::CreateMove(PileIndex::deck, PileIndex::draw, n, false, 0, true, -1, true));
     const Move recorded = MoveHistory::Instance().Get().back();
     const bool emptied = cardStack.empty();
     GamePlayControl* ctrl = gameCtrl;

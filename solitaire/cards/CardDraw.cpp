@@ -8,6 +8,7 @@
 #include "solitaire/moves/Move.h"
 #include "solitaire/moves/MoveHistory.h"
 #include "solitaire/moves/MoveRule.h"
+#include "solitaire/cards/PileIndex.h"
 
 namespace SolitaireMarlune {
 
@@ -161,7 +162,7 @@ void CardDraw::RecycleCards() {
         c->clickable = false;
         deck->cardStack.push_back(c);
     }
-    MoveHistory::Instance().Add(Move::CreateMove(5, 6, Count(), false, 0, false, -1, true));
+    MoveHistory::Instance().Add(Move::CreateMove(PileIndex::draw, PileIndex::deck, Count(), false, 0, false, -1, true));
     cardStack.clear();
     tempCardBaseList.clear();
 }

@@ -8,6 +8,7 @@
 #include "solitaire/cards/CardSite.h"
 #include "solitaire/control/GamePlayControl.h"
 #include "solitaire/moves/MoveRule.h"
+#include "solitaire/cards/PileIndex.h"
 
 namespace SolitaireMarlune {
 
@@ -38,7 +39,7 @@ engine::Routine CardFollow::DoCardFollowStack(std::vector<CardSite*> sites, std:
     // The chain is over: the foundations fly at their normal speed again.
     for (CardSite* site : sites) {
         const int i = site->anchorIndex();
-        if (i >= 0 && i < 4) cardMoveAddSpeeds[static_cast<std::size_t>(i)] = -0.3f;
+        if (PileIndex::IsSite(i)) cardMoveAddSpeeds[static_cast<std::size_t>(i)] = -0.3f;
         site->SetCardMoveAddSpeed(0);
     }
 }
@@ -79,7 +80,7 @@ engine::Routine CardFollow::CardMove(CardSlot* fromCardSlot, CardBase* cardBase,
     GamePlayControl& ctrl = GamePlayControl::Instance();
     if (ClientManager::Instance().mGameEventData.completeDeals != 0 || ctrl.autoPlaying) {
         const int i = cardSite->anchorIndex();
-        if (i >= 0 && i < 4) {
+        if (PileIndex::IsSite(i)) {
             float& s = cardMoveAddSpeeds[static_cast<std::size_t>(i)];
             s = std::min(s + 0.03f, 0.4f);
             cardSite->SetCardMoveAddSpeed(s);
@@ -95,11 +96,11 @@ engine::Routine CardFollow::CardMove(CardSlot* fromCardSlot, CardBase* cardBase,
 }
 
 CardSlot* CardFollow::GetCardSlot(int slotIndex, int localIndex) {
-    if (slotIndex == 7) {
+    if (slotIndex == PileIndex::firstAnchor) {
         auto columns = MoveRule::Instance().GetCardAnchor();
         return localIndex >= 0 && localIndex < static_cast<int>(columns.size()) ? columns[static_cast<std::size_t>(localIndex)] : nullptr;
     }
-    if (slotIndex == 0) {
+    if (slotIndex == PileIndex::firstSite) {
         auto sites = MoveRule::Instance().GetCardSites();
         return localIndex >= 0 && localIndex < static_cast<int>(sites.size()) ? sites[static_cast<std::size_t>(localIndex)] : nullptr;
     }

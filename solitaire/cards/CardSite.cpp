@@ -1,5 +1,6 @@
 #include "solitaire/cards/CardSite.h"
 
+#include "data/EventDefine.h"
 #include "effects/EffectPool.h"
 #include "effects/UICardSiteEffect.h"
 #include "engine/events/Messenger.h"
@@ -42,7 +43,7 @@ void CardSite::SmartMove(const CardList& cards, CardSlot* /*source*/, std::funct
         cards,
         [self, suit, cb = std::move(onMoveComplete)](MoveCardCtrl::State) {
             if (cb) cb();
-            engine::Messenger::Broadcast("card_move_to_site");
+            engine::Messenger::Broadcast(QuorlyGame::EventDefine::CARD_MOVE_TO_SITE);
             if (CardSite* s = self.Get()) s->PlayOnSiteAnimation(suit);
         },
         -1, speed - mCardMoveAddSpeed, ease, true);
@@ -54,7 +55,7 @@ void CardSite::DropCard(const CardList& cardList) {
     AddCards(cardList, -1);
     SetRefresh();
     if (!cardList.empty()) PlayOnSiteAnimation(cardList.front()->suit);
-    engine::Messenger::Broadcast("card_move_to_site");
+    engine::Messenger::Broadcast(QuorlyGame::EventDefine::CARD_MOVE_TO_SITE);
 }
 
 bool CardSite::CanDropCard(CardBase* card) {

@@ -9,7 +9,6 @@
 #include "engine/platform/Log.h"
 #include "engine/template/Template.h"
 #include "engine/tween/Tween.h"
-#include "screens/UIHint.h"
 #include "solitaire/cards/CardAnchor.h"
 #include "solitaire/cards/CardDeck.h"
 #include "solitaire/cards/CardDraw.h"
@@ -18,6 +17,7 @@
 #include "solitaire/moves/Move.h"
 #include "solitaire/moves/MoveHistory.h"
 #include "solitaire/moves/MoveRule.h"
+#include "solitaire/cards/PileIndex.h"
 
 namespace SolitaireMarlune {
 
@@ -165,21 +165,40 @@ Move CardSlot::TakeRunAndRecord(int count, CardSlot* target) {
     return MoveHistory::Instance().Get().back();
 }
 
-std::function<void()> CardSlot::AfterMove(const Move& move, CardBase* first) {
-    engine::WeakRef<CardBase> card(first);
+Move CardSlot::CarryOut(const CardList& cards, CardSlot* target, const MoveWay& way) {
+    Move m;
+    if (way.stackIndex < 0) {
+        m = TakeRunAndRecord(static_cast<int>(cards.size()), target);
+    } else {
+        auto it = std::find(cardStack.begin(), cardStack.end(), cards.front());
+        if (it != cardStack.end()) cardStack.erase(it);
+        MoveHistory::Instance().Add(
+            Move::CreateMove(anchorIndex_, target->anchorIndex(), 1, false, 0, false, way.stackIndex, way.cardFlip));
+        m = MoveHistory::Instance().Get().back();
+    }
+    engine::WeakRef<CardBase> card(cards.front());
     GamePlayControl* ctrl = gameCtrl;
-    const int score = move.score;
-    return [card, ctrl, score] {
-        if (score != 0) {
-            if (CardBase* c = card.Get()) c->ShowScore(score);
-        }
-        if (!ctrl->CheckHaveNextMove()) ctrl->NoMoreMove(false);
-    };
+    const int score = m.score;
+    target->SmartMove(
+        cards, this,
+        [card, ctrl, score, check = way.checkDeadOnLanding, then = way.onLanded] {
+            if (score != 0) {
+                if (CardBase* c = card.Get()) c->ShowScore(score);
+            }
+            if (check && !ctrl->CheckHaveNextMove()) ctrl->NoMoreMove(false);
+            if (then) then();
+        },
+        way.big, way.ease, way.speed);
+    if (way.refreshSource) SetRefresh();
+    return m;
 }
 
 void CardSlot::OnPrepareSmartMove(const CardList& cards, CardSlot* target) {
-    const Move m = TakeRunAndRecord(static_cast<int>(cards.size()), target);
-    target->SmartMove(cards, this, AfterMove(m, cards.front()), true, engine::Ease::OutQuad, gameCtrl->cardFlySpeedValue);
+    MoveWay way;
+    way.ease = engine::Ease::OutQuad;
+    way.speed = gameCtrl->cardFlySpeedValue;
+    way.checkDeadOnLanding = true;
+    CarryOut(cards, target, way);
 }
 
 bool CardSlot::OnTapCard(CardBase* card) {
@@ -194,11 +213,11 @@ bool CardSlot::OnTapCard(CardBase* card) {
         return false;
     }
     OnPrepareSmartMove(run, target);
-    if (target->anchorIndex() <= 3) {
+    if (PileIndex::IsSite(target->anchorIndex())) {
         gameCtrl->PlayComboSound(target, card);
     } else {
         gameCtrl->errorTapTimes = 0;
-        engine::AudioManager::Get().PlaySound(target->anchorIndex() == 8 ? flyCardSound : placeCardSound);
+        engine::AudioManager::Get().PlaySound(target->anchorIndex() == PileIndex::Anchor(1) ? flyCardSound : placeCardSound);
     }
     if (!gameCtrl->CheckGameWin()) gameCtrl->CheckGamePoint();
     return false;
@@ -213,7 +232,7 @@ void CardSlot::OnDragCard(CardBase* card) {
     moveCtrl->Set(run);
     moveCtrl->SetState(MoveCardCtrl::State::normal_move);
     card->state = CardBase::State::drag;
-    if (UIHint* hint = gameCtrl->uiHint) {
+    if (HintFrame* hint = gameCtrl->uiHint) {
         const Vector3 local = card->transform()->localPosition() - Vector3{0, 50.0f * (run.size() - 1), 0};
         auto* parent = card->transform()->parent();
         hint->SetPosition(parent ? parent->TransformPoint(local) : local);
@@ -248,11 +267,14 @@ bool CardSlot::OnDropCard(CardBase* card) {
     }
     CardSlot* target = nullptr;
     if (!run.empty() && MoveRule::Instance().Release(run, target)) {
-        const Move m = TakeRunAndRecord(static_cast<int>(run.size()), target);
         moveCtrl->SetState(MoveCardCtrl::State::none);
-        target->SmartMove(run, this, AfterMove(m, run.front()), true, engine::Ease::OutCubic, 1.067f);
+        MoveWay way;
+        way.ease = engine::Ease::OutCubic;
+        way.speed = 1.067f;
+        way.checkDeadOnLanding = true;
+        CarryOut(run, target, way);
         const int ti = target->anchorIndex();
-        engine::AudioManager::Get().PlaySound(ti <= 3 || ti == 8 ? flyCardSound : placeCardSound);
+        engine::AudioManager::Get().PlaySound(PileIndex::IsSite(ti) || ti == PileIndex::Anchor(1) ? flyCardSound : placeCardSound);
         if (!gameCtrl->CheckGameWin()) gameCtrl->CheckGamePoint();
         needRefresh = true;
         return true;

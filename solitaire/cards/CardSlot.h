@@ -79,6 +79,24 @@ public:
     virtual void SmartMove(const CardList& cards, CardSlot* source, std::function<void()> onMoveComplete, bool big,
                            engine::Ease ease, float speed);
     virtual void OnPrepareSmartMove(const CardList& cards, CardSlot* target);
+    // How a move's cards leave this pile and fly to their target (see CarryOut).
+    struct MoveWay {
+        // -1: the cards are the run at the end of this pile, and the card they uncover
+        // turns face up; otherwise the one card's place in this pile (nothing turns up).
+        int stackIndex = -1;
+        bool cardFlip = true;  // recorded for undo: the cards' face before the move
+        bool big = true;
+        engine::Ease ease = engine::Ease::OutQuad;
+        float speed = 1.0f;
+        bool refreshSource = false;       // lay this pile out again at once
+        bool checkDeadOnLanding = false;  // a player's move: the dead-table test when the cards land
+        std::function<void()> onLanded;   // after the move's own landing work
+    };
+    // The one way a move of cards is carried out (a tap, a drop, auto-complete, the
+    // magic wand): takes the cards off this pile, records the move (with its score),
+    // flies them to the target and, when they land, shows the score and runs the
+    // landing work `way` asks for. Returns the recorded move.
+    Move CarryOut(const CardList& cards, CardSlot* target, const MoveWay& way);
     virtual bool OnTapCard(CardBase* card);
     virtual void OnDragCard(CardBase* card);
     virtual void OnDraging(CardBase* card, engine::Vector2 delta);
@@ -108,9 +126,8 @@ public:
 protected:
     // The tag of the move tweens of cards leaving this pile.
     std::string MoveTag() const;
-    // Steps 1-3 shared by a tap move and a drop: takes the run off, turns the new top card, records the move.
+    // Takes the run off, turns the new top card, records the move.
     Move TakeRunAndRecord(int count, CardSlot* target);
-    std::function<void()> AfterMove(const Move& move, CardBase* first);
 
     std::string type_ = "CardSlot";
     int anchorIndex_ = 0;

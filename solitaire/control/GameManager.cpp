@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/EventDefine.h"
 #include "data/records/ClientManager.h"
 #include "data/records/DataStorage.h"
 #include "data/GameEvent.h"
@@ -70,7 +71,7 @@ void GameManager::StartCounting() {
     if (initialized && gameData.moveNum <= 0) return;
     startTime = Now();
     pause_ = false;
-    Messenger::Broadcast("continue_game");
+    Messenger::Broadcast(QuorlyGame::EventDefine::CONTINUE_GAME);
 }
 
 void GameManager::Pause() {

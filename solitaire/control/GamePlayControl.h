@@ -10,6 +10,7 @@
 #pragma once
 
 #include "solitaire/control/GameData.h"
+#include "solitaire/control/GameScreenParts.h"
 
 #include <cstdint>
 #include <memory>
@@ -27,8 +28,6 @@
 #include "solitaire/moves/HintMoveCtrl.h"
 #include "solitaire/moves/TableSolver.h"
 
-class UIHint;
-class UIAutoComplete;
 namespace engine {
 class Camera;
 }
@@ -54,7 +53,7 @@ public:
     std::vector<CardAnchor*> cardAnchorList;
     // Layout anchors: 0-6 the top row, 7-13 the columns (made by Init when the scene sets none).
     std::vector<engine::Transform*> allCardSlot;
-    UIHint* uiHint = nullptr;
+    HintFrame* uiHint = nullptr;
     engine::Camera* gameCamera = nullptr;
     engine::GameObject* uiCardsContainerGo = nullptr;
     int cardCombo = 0;
@@ -107,7 +106,7 @@ public:
     void ResetConfig();
 
     // --- the deal: dealing, replay, resume, give-up and the booked win ---
-    UIAutoComplete* uiAutoComplete = nullptr;
+    AutoCompletePrompt* uiAutoComplete = nullptr;
     DealCardsAni* dealCardAni = nullptr;
     CardFollow cardFollow;
     HintMoveCtrl hintCtrl;

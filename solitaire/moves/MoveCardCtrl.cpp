@@ -2,7 +2,6 @@
 
 #include "engine/time/Time.h"
 #include "framework/Utils.h"
-#include "screens/UIHint.h"
 #include "solitaire/cards/CardBase.h"
 #include "solitaire/cards/CardSlot.h"
 #include "solitaire/control/GamePlayControl.h"

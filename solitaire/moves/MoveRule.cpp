@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/EventDefine.h"
 #include "engine/core/GameObject.h"
 #include "engine/events/Messenger.h"
 #include "solitaire/cards/CardAnchor.h"
@@ -24,15 +25,16 @@ void MoveRule::Init() {
         allCardSlot.emplace_back(slot);
         return slot;
     };
-    for (int i = 0; i < 4; ++i) make(CardSlot::Type::site, i);
-    make(CardSlot::Type::empty, 4);
-    make(CardSlot::Type::draw, 5);
-    make(CardSlot::Type::deck, 6);
-    for (int i = 7; i <= 13; ++i) {
-        if (auto* column = dynamic_cast<CardAnchor*>(make(CardSlot::Type::anchor, i))) column->capacity = i - 6;
+    for (int i = PileIndex::firstSite; i <= PileIndex::lastSite; ++i) make(CardSlot::Type::site, i);
+    make(CardSlot::Type::empty, PileIndex::empty);
+    make(CardSlot::Type::draw, PileIndex::draw);
+    make(CardSlot::Type::deck, PileIndex::deck);
+    for (int i = PileIndex::firstAnchor; i <= PileIndex::lastAnchor; ++i) {
+        if (auto* column = dynamic_cast<CardAnchor*>(make(CardSlot::Type::anchor, i)))
+            column->capacity = i - PileIndex::firstAnchor + 1;
     }
-    engine::Messenger::RemoveListener("card_front_changed", this);
-    engine::Messenger::AddListener<>("card_front_changed", [] { MoveRule::Instance().SetSlotSize(); }, this);
+    engine::Messenger::RemoveListener(QuorlyGame::EventDefine::CARD_FRONT_CHANGED, this);
+    engine::Messenger::AddListener<>(QuorlyGame::EventDefine::CARD_FRONT_CHANGED, [] { MoveRule::Instance().SetSlotSize(); }, this);
 }
 
 CardSlot* MoveRule::Slot(int index) const {
@@ -51,14 +53,14 @@ CardDeck* MoveRule::GetCardDeck() const { return dynamic_cast<CardDeck*>(Slot(de
 
 std::vector<CardSite*> MoveRule::GetCardSites() const {
     std::vector<CardSite*> out;
-    for (int i = 0; i < 4; ++i)
+    for (int i = PileIndex::firstSite; i <= PileIndex::lastSite; ++i)
         if (auto* s = dynamic_cast<CardSite*>(Slot(i))) out.push_back(s);
     return out;
 }
 
 std::vector<CardAnchor*> MoveRule::GetCardAnchor() const {
     std::vector<CardAnchor*> out;
-    for (int i = anchorIndex; i <= 13; ++i)
+    for (int i = anchorIndex; i <= PileIndex::lastAnchor; ++i)
         if (auto* s = dynamic_cast<CardAnchor*>(Slot(i))) out.push_back(s);
     return out;
 }
@@ -71,7 +73,7 @@ namespace {
 bool ChangesNothing(const CardBase* card, const CardSlot* source, const CardSlot* target) {
     if (!source || target->Count() != 0 || source->cardStack.empty() || source->cardStack.front() != card)
         return false;
-    auto kind = [](const CardSlot* s) { return s->anchorIndex() <= 3 ? 0 : s->anchorIndex() >= 7 ? 1 : 2; };
+    auto kind = [](const CardSlot* s) { return s->anchorIndex() <= PileIndex::lastSite ? 0 : s->anchorIndex() >= PileIndex::firstAnchor ? 1 : 2; };
     return kind(source) == kind(target) && kind(source) != 2;
 }
 
@@ -82,7 +84,7 @@ bool MoveRule::TestSmartMove(const std::vector<CardBase*>& cardList, CardSlot* s
     if (cardList.empty()) return false;
     CardBase* card = cardList.front();
     if (cardList.size() == 1 && TestSmartMoveSite(card, sourceSlot, targetSlot)) return true;
-    for (int i = anchorIndex; i <= 13; ++i) {
+    for (int i = anchorIndex; i <= PileIndex::lastAnchor; ++i) {
         CardSlot* s = Slot(i);
         if (s && s != sourceSlot && s->CanDropCard(card) && !ChangesNothing(card, sourceSlot, s)) {
             targetSlot = s;
@@ -93,7 +95,7 @@ bool MoveRule::TestSmartMove(const std::vector<CardBase*>& cardList, CardSlot* s
 }
 
 bool MoveRule::TestSmartMoveSite(CardBase* card, CardSlot* sourceSlot, CardSlot*& targetSlot) const {
-    for (int i = siteIndex; i < 4; ++i) {
+    for (int i = siteIndex; i <= PileIndex::lastSite; ++i) {
         CardSlot* s = Slot(i);
         if (s && s != sourceSlot && s->CanDropCard(card) && !ChangesNothing(card, sourceSlot, s)) {
             targetSlot = s;
@@ -113,8 +115,8 @@ bool MoveRule::Release(const std::vector<CardBase*>& cardList, CardSlot*& target
         if (s && s != source && s->IsOverlap(card) && s->CanDropCard(card)) candidates.push_back(s);
     };
     if (cardList.size() == 1)
-        for (int i = siteIndex; i < 4; ++i) consider(i);
-    for (int i = anchorIndex; i <= 13; ++i) consider(i);
+        for (int i = siteIndex; i <= PileIndex::lastSite; ++i) consider(i);
+    for (int i = anchorIndex; i <= PileIndex::lastAnchor; ++i) consider(i);
     if (candidates.empty()) return false;
     const Vector3 p = card->GetPosition();
     CardSlot* best = candidates.front();
@@ -149,14 +151,14 @@ CardBase* MoveRule::FindNextFinishCard() const {
     for (int rank = 1; rank <= 13; ++rank) {
         for (int s = 0; s < 4; ++s) {
             CardBase* c = FindCard(rank, static_cast<CardSuit>(s));
-            if (c && c->slot && c->slot->anchorIndex() > 3) return c;
+            if (c && c->slot && c->slot->anchorIndex() > PileIndex::lastSite) return c;
         }
     }
     return nullptr;
 }
 
 CardBase* MoveRule::FindNextCollectCard(CardSlot*& siteSlot) const {
-    for (int i = 0; i < 4; ++i) {
+    for (int i = PileIndex::firstSite; i <= PileIndex::lastSite; ++i) {
         CardSlot* s = Slot(i);
         CardBase* top = s ? s->GetTopCard() : nullptr;
         if (top && top->rank < 13) {
@@ -171,9 +173,9 @@ CardBase* MoveRule::FindMagicCard(CardSlot*& siteSlot) const {
     std::vector<CardBase*> collected;
     for (int s = 0; s < 4; ++s) {
         CardBase* ace = FindCard(1, static_cast<CardSuit>(s));
-        if (ace && ace->slot && ace->slot->anchorIndex() > 3) collected.push_back(ace);
+        if (ace && ace->slot && ace->slot->anchorIndex() > PileIndex::lastSite) collected.push_back(ace);
     }
-    for (int i = 0; i < 4; ++i) {
+    for (int i = PileIndex::firstSite; i <= PileIndex::lastSite; ++i) {
         CardSlot* s = Slot(i);
         CardBase* top = s ? s->GetTopCard() : nullptr;
         if (top && top->rank <= 12)
@@ -184,15 +186,15 @@ CardBase* MoveRule::FindMagicCard(CardSlot*& siteSlot) const {
     auto at = [](CardBase* c) { return c->slot ? c->slot->anchorIndex() : -1; };
     CardBase* chosen = nullptr;
     for (CardBase* c : collected)
-        if (!chosen && at(c) > 6 && !c->flip) chosen = c;
+        if (!chosen && PileIndex::IsAnchor(at(c)) && !c->flip) chosen = c;
     for (CardBase* c : collected)
-        if (!chosen && (at(c) == 5 || at(c) == 6)) chosen = c;
+        if (!chosen && (at(c) == PileIndex::draw || at(c) == PileIndex::deck)) chosen = c;
     if (!chosen) chosen = collected.front();
     if (chosen->rank > 1) {
         CardBase* below = FindCard(chosen->rank - 1, chosen->suit);
         siteSlot = below ? below->slot : nullptr;
     } else {
-        for (int i = 0; i < 4; ++i) {
+        for (int i = PileIndex::firstSite; i <= PileIndex::lastSite; ++i) {
             CardSlot* s = Slot(i);
             if (s && s->Count() == 0) {
                 siteSlot = s;

@@ -1,6 +1,6 @@
-// Owner of the card table's 14 piles (index = the pile's anchorIndex: 0-3
-// foundations, 4 a spare pile that never holds cards, 5 waste, 6 stock, 7-13
-// columns) and the answer to where cards may go: the target of a tap, the
+// Owner of the card table's 14 piles (index = the pile's anchorIndex, named in
+// PileIndex.h: 0-3 foundations, 4 a spare pile that never holds cards, 5 waste,
+// 6 stock, 7-13 columns) and the answer to where cards may go: the target of a tap, the
 // target of a drop, the next card for auto-complete, and card lookups.
 #pragma once
 
@@ -10,6 +10,7 @@
 #include "engine/math/Math.h"
 #include "engine/singleton/Singleton.h"
 #include "solitaire/cards/CardBase.h"
+#include "solitaire/cards/PileIndex.h"
 
 namespace SolitaireMarlune {
 
@@ -21,10 +22,10 @@ class CardAnchor;
 
 class MoveRule : public engine::Singleton<MoveRule> {
 public:
-    static constexpr int siteIndex = 0;
-    static constexpr int drawIndex = 5;
-    static constexpr int deckIndex = 6;
-    static constexpr int anchorIndex = 7;
+    static constexpr int siteIndex = PileIndex::firstSite;
+    static constexpr int drawIndex = PileIndex::draw;
+    static constexpr int deckIndex = PileIndex::deck;
+    static constexpr int anchorIndex = PileIndex::firstAnchor;
 
     // Creates and initialises the 14 piles (without a parent yet).
     void Init();

@@ -5,12 +5,20 @@
 
 #include "data/records/ClientManager.h"
 #include "data/tables/DataManager.h"
+#include "data/tables/LevelTables.h"
 #include "engine/platform/Log.h"
 #include "engine/random/Random.h"
 
 namespace SolitaireMarlune {
 
 using LevelType = QuorlyGame::Define::LevelType;
+
+namespace {
+// The deal table loader fills this selection's table of designed deals.
+const bool kDealTablePlugged = (LevelTables::dealTable = []() -> LevelTables::DealTable& {
+    return SolvableData::Instance().levelDict;
+}, true);
+}  // namespace
 
 void SolvableData::Init() { levelOrder = DataManager::Instance().GetLevelSorts(); }
 

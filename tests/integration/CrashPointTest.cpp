@@ -171,7 +171,7 @@ protected:
         if (!r.Prompt()) {
             // A deal resumed with every card face up: one draw brings the prompt.
             for (const auto& pile : g.State()["table"])
-                if (pile["index"] == 6) g.Tap(Centre(pile["cards"].empty() ? pile["rect"] : pile["cards"].back()["rect"]));
+                if (pile["index"] == PileIndex::deck) g.Tap(Centre(pile["cards"].empty() ? pile["rect"] : pile["cards"].back()["rect"]));
             ASSERT_TRUE(g.Until([&] { return r.Prompt(); }, 120)) << "the auto-complete prompt never showed";
         }
         g.Frames(60);  // the prompt has come in

@@ -181,7 +181,7 @@ TEST_F(GameFlow, FirstDealShowsTheAutomaticHintFrameWhileTheClockWaits) {
     GameHarness g(dir_);
     g.Start();
     ASSERT_TRUE(g.Until([&] { return g.Playing(); }, 60 * 30)) << "the first deal was not dealt";
-    UIHint* hint = g.Ctrl().uiHint;
+    auto* hint = dynamic_cast<UIHint*>(g.Ctrl().uiHint);
     ASSERT_TRUE(hint) << "the game panel's hint frame has no UIHint";
     g.Frames(60);
     EXPECT_FALSE(DrawsHintFrame());

@@ -33,7 +33,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/ScheduleManager.h"
-#include "framework/ui/UIScene.h"
+#include "app/FirstScene.h"
 #include "solitaire/control/GamePlayControl.h"
 #include "tests/engine/EngineReset.h"
 

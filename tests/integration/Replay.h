@@ -10,6 +10,7 @@
 #include "GameHarness.h"
 #include "data/records/DataStatistics.h"
 #include "screens/UIAutoComplete.h"
+#include "solitaire/cards/PileIndex.h"
 #include "solitaire/selection/SolvableData.h"
 #include "tools/klondike/Solver.h"
 
@@ -17,6 +18,7 @@ namespace gametest {
 
 using SolitaireMarlune::DataStatistics;
 using SolitaireMarlune::SolvableData;
+namespace PileIndex = SolitaireMarlune::PileIndex;
 
 inline engine::Vector2 Centre(const nlohmann::json& rect) { return GameHarness::Centre(rect); }
 // A point on the visible top strip of a card lying under others in a column.
@@ -59,27 +61,27 @@ private:
             return Centre(p["cards"].empty() ? p["rect"] : p["cards"].back()["rect"]);
         };
         switch (m.kind) {
-            case K::Draw: g_.Tap(Centre(top(6)["rect"])); break;
-            case K::Recycle: g_.Tap(Centre(Pile(state, 6)["rect"])); break;
+            case K::Draw: g_.Tap(Centre(top(PileIndex::deck)["rect"])); break;
+            case K::Recycle: g_.Tap(Centre(Pile(state, PileIndex::deck)["rect"])); break;
             case K::WasteToFoundation:
-                suitOf_[m.to] = top(5)["suit"];
-                g_.Tap(Centre(top(5)["rect"]));
+                suitOf_[m.to] = top(PileIndex::draw)["suit"];
+                g_.Tap(Centre(top(PileIndex::draw)["rect"]));
                 break;
             case K::ColumnToFoundation:
-                suitOf_[m.to] = top(7 + m.from)["suit"];
-                g_.Tap(Centre(top(7 + m.from)["rect"]));
+                suitOf_[m.to] = top(PileIndex::Anchor(m.from))["suit"];
+                g_.Tap(Centre(top(PileIndex::Anchor(m.from))["rect"]));
                 break;
-            case K::WasteToColumn: DragCard(top(5)["rect"], dropAt(7 + m.to), false); break;
+            case K::WasteToColumn: DragCard(top(PileIndex::draw)["rect"], dropAt(PileIndex::Anchor(m.to)), false); break;
             case K::ColumnToColumn: {
-                const auto cards = Pile(state, 7 + m.from)["cards"];
-                DragCard(cards[cards.size() - m.count]["rect"], dropAt(7 + m.to), m.count > 1);
+                const auto cards = Pile(state, PileIndex::Anchor(m.from))["cards"];
+                DragCard(cards[cards.size() - m.count]["rect"], dropAt(PileIndex::Anchor(m.to)), m.count > 1);
                 break;
             }
             case K::FoundationToColumn: {
-                for (int f = 0; f < 4; ++f) {
+                for (int f = PileIndex::firstSite; f <= PileIndex::lastSite; ++f) {
                     const auto p = Pile(state, f);
                     if (!p["cards"].empty() && p["cards"].back()["suit"] == suitOf_[m.from]) {
-                        DragCard(p["cards"].back()["rect"], dropAt(7 + m.to), false);
+                        DragCard(p["cards"].back()["rect"], dropAt(PileIndex::Anchor(m.to)), false);
                         return;
                     }
                 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/FirstScene.h"
 #include "data/records/ClientManager.h"
 #include "engine/app/Application.h"
 #include "engine/audio/AudioManager.h"
@@ -32,6 +33,7 @@
 #include "solitaire/cards/CardDeck.h"
 #include "solitaire/cards/CardDraw.h"
 #include "solitaire/cards/CardSite.h"
+#include "solitaire/cards/PileIndex.h"
 #include "solitaire/control/GameManager.h"
 #include "solitaire/control/GamePlayControl.h"
 #include "solitaire/moves/MoveHistory.h"
@@ -82,6 +84,7 @@ protected:
         app_->Init(config);
         engine::AudioManager::Get().ClearPlayed();
         ClientManager::Instance().mSettingData.draw3 = draw3_;
+        WireGame();  // the card game's hooks into the game screen, as the game has them
         ctrl_ = BuildController();
         ctrl_->Init();
         GameManager::Instance();

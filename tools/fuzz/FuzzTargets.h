@@ -25,7 +25,7 @@
 #include "engine/singleton/Singleton.h"
 #include "engine/template/Template.h"
 #include "framework/ui/UIPanelType.h"
-#include "framework/ui/UIScene.h"
+#include "app/FirstScene.h"
 #include "solitaire/cards/CardComponents.h"
 #include "solitaire/cards/CardSlot.h"
 #include "solitaire/selection/CardSolvableRound.h"

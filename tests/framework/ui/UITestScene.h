@@ -12,7 +12,7 @@
 #include "framework/GameController.h"
 #include "framework/ScheduleManager.h"
 #include "framework/ui/UIManager.h"
-#include "framework/ui/UIScene.h"
+#include "app/FirstScene.h"
 #include "tests/engine/ui/UITestHarness.h"
 
 namespace uitest {

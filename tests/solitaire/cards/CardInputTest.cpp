@@ -84,18 +84,18 @@ protected:
 };
 
 TEST_F(CardInput, TapsMoveDrawAndRecycle) {
-    Put(5, "+C2 +H5");
-    Put(6, "-D3");
-    Put(7, "+C12");
-    Put(10, "+S6");
+    Put(PileIndex::draw, "+C2 +H5");
+    Put(PileIndex::deck, "-D3");
+    Put(PileIndex::Anchor(0), "+C12");
+    Put(PileIndex::Anchor(3), "+S6");
     Layout();
     Tap(GripPoint(Card('H', 5)));
     Settle();
-    EXPECT_EQ(Card('H', 5)->slot, Pile(10));
+    EXPECT_EQ(Card('H', 5)->slot, Pile(PileIndex::Anchor(3)));
 
     Tap(GripPoint(Card('D', 3)));  // the stock's top card draws
     Settle();
-    EXPECT_EQ(Card('D', 3)->slot, Pile(5));
+    EXPECT_EQ(Card('D', 3)->slot, Pile(PileIndex::draw));
     EXPECT_TRUE(Card('D', 3)->flip);
 
     Tap({540, 20});  // a tap on nothing does nothing
@@ -109,9 +109,9 @@ TEST_F(CardInput, TapsMoveDrawAndRecycle) {
 }
 
 TEST_F(CardInput, DropLandsOnAcceptingPileAndIllegalDropReturns) {
-    Put(8, "-D2 +H9 +S8");
-    Put(11, "+C10");
-    Put(12, "+D10");
+    Put(PileIndex::Anchor(1), "-D2 +H9 +S8");
+    Put(PileIndex::Anchor(4), "+C10");
+    Put(PileIndex::Anchor(5), "+D10");
     Layout();
     const TableState before = Snapshot();
     CardBase* h9 = Card('H', 9);
@@ -127,28 +127,28 @@ TEST_F(CardInput, DropLandsOnAcceptingPileAndIllegalDropReturns) {
     // Over the black ten: the run of two lands there and the card below turns.
     Drag(grip, DropPoint(h9, grip, Card('C', 10)) - engine::Vector2{0, 30});
     Settle();
-    EXPECT_EQ(Card('H', 9)->slot, Pile(11));
-    EXPECT_EQ(Card('S', 8)->slot, Pile(11));
-    EXPECT_EQ(Pile(11)->GetTopCard(), Card('S', 8));
+    EXPECT_EQ(Card('H', 9)->slot, Pile(PileIndex::Anchor(4)));
+    EXPECT_EQ(Card('S', 8)->slot, Pile(PileIndex::Anchor(4)));
+    EXPECT_EQ(Pile(PileIndex::Anchor(4))->GetTopCard(), Card('S', 8));
     EXPECT_TRUE(Card('D', 2)->flip);
     EXPECT_EQ(GameManager::Instance().GameData().moveNum, 1);
 }
 
 TEST_F(CardInput, NoInputWhileTableIsBusyOrCardFaceDown) {
-    Put(8, "-D2 +H9");
-    Put(11, "+C10");
+    Put(PileIndex::Anchor(1), "-D2 +H9");
+    Put(PileIndex::Anchor(4), "+C10");
     Layout();
     ctrl_->autoPlaying = true;
     Tap(GripPoint(Card('H', 9)));
     Settle();
-    EXPECT_EQ(Card('H', 9)->slot, Pile(8));
+    EXPECT_EQ(Card('H', 9)->slot, Pile(PileIndex::Anchor(1)));
     ctrl_->autoPlaying = false;
     Tap(GripPoint(Card('D', 2)));  // face down: ignored (its top strip is not covered)
     Settle();
     EXPECT_EQ(MoveHistory::Instance().Count(), 0);
     Tap(GripPoint(Card('H', 9)));
     Settle();
-    EXPECT_EQ(Card('H', 9)->slot, Pile(11));
+    EXPECT_EQ(Card('H', 9)->slot, Pile(PileIndex::Anchor(4)));
 }
 
 }  // namespace

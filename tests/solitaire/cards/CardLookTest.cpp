@@ -15,7 +15,7 @@ namespace {
 using Look = CardTable;
 
 TEST_F(Look, ShakeSwingsTheDrawingSidewaysAndEndsAtRestWithoutMovingTheCard) {
-    Put(7, "+S7");
+    Put(PileIndex::Anchor(0), "+S7");
     Layout();
     CardBase* card = Card('S', 7);
     ASSERT_NE(card->content(), nullptr);

@@ -74,18 +74,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ControlTable, TheConfirmedPromptPlansOnTheTableAsItIsThen) {
     ClientManager::Instance().mSettingData.draw3 = 1;
     for (auto& [pile, text] : FoundationsUpTo({11, 11, 12, 12})) Put(pile, text);
-    Put(6, "-S13 -H12 -S12 -D13 -C13 -H13");
+    Put(PileIndex::deck, "-S13 -H12 -S12 -D13 -C13 -H13");
     Layout();
     ASSERT_TRUE(ctrl_->CheckGamePoint());
     ASSERT_TRUE(ctrl_->uiAutoComplete->IsShow());
     // While the prompt is up the stock comes to hold the order out of the cycle.
-    auto& stock = Pile(6)->cardStack;
+    auto& stock = Pile(PileIndex::deck)->cardStack;
     stock = {Card('S', 13), Card('S', 12), Card('C', 13), Card('H', 12), Card('H', 13), Card('D', 13)};
     ctrl_->uiAutoComplete->Confirm();
     Play(2);
     EXPECT_FALSE(ctrl_->autoPlaying);
     EXPECT_FALSE(ctrl_->isWin);
-    EXPECT_EQ(Pile(6)->Count(), 6);
+    EXPECT_EQ(Pile(PileIndex::deck)->Count(), 6);
 }
 
 }  // namespace

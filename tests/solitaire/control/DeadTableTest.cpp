@@ -82,7 +82,7 @@ TEST_F(ControlTable, AnAnswerForATableThatChangedMeanwhileIsDropped) {
     for (auto& [pile, text] : kDeadWithAMove) Put(pile, text);
     Layout();
     ctrl_->NoMoreMove(false);
-    Put(11, "+H1");  // the player's next move lands before the answer
+    Put(PileIndex::Anchor(4), "+H1");  // the player's next move lands before the answer
     Settle();
     EXPECT_EQ(ctrl_->LastDeadVerdict(), Verdict::NotWinnable);
     EXPECT_EQ(GameManager::Instance().GameData().deadTimes, 0);

@@ -16,12 +16,12 @@ int TotalCards() {
 TEST_F(DragSafety, FollowUpMovesLeaveAHeldRunAlone) {
     ClientManager::Instance().mSettingData.autoFollow = 1;
     ctrl_->cardFollow.Init();
-    Put(0, "+S1");
-    Put(8, "-D9 +D3 +S2");
-    Put(11, "+C4");
+    Put(PileIndex::Site(0), "+S1");
+    Put(PileIndex::Anchor(1), "-D9 +D3 +S2");
+    Put(PileIndex::Anchor(4), "+C4");
     Layout();
     const int before = TotalCards();
-    CardSlot* column = Pile(8);
+    CardSlot* column = Pile(PileIndex::Anchor(1));
     CardBase* d3 = Card('D', 3);
     column->OnDragCard(d3);
     ASSERT_EQ(d3->state, CardBase::State::drag);
@@ -32,9 +32,9 @@ TEST_F(DragSafety, FollowUpMovesLeaveAHeldRunAlone) {
     column->OnDropCard(d3);
     Settle();
     EXPECT_EQ(TotalCards(), before);
-    EXPECT_EQ(Card('D', 3)->slot, Pile(11));
+    EXPECT_EQ(Card('D', 3)->slot, Pile(PileIndex::Anchor(4)));
     // After the drop the follow-up chain may play the two on its foundation: that is a legal move.
-    EXPECT_TRUE(Card('S', 2)->slot == Pile(11) || Card('S', 2)->slot == Pile(0));
+    EXPECT_TRUE(Card('S', 2)->slot == Pile(PileIndex::Anchor(4)) || Card('S', 2)->slot == Pile(PileIndex::Site(0)));
     EXPECT_EQ(Card('D', 9)->slot, column);
 }
 
@@ -44,16 +44,16 @@ TEST_F(DragSafety, FollowUpMovesLeaveAHeldRunAlone) {
 TEST_F(DragSafety, AFollowUpCardCoveredMeanwhileIsNotTapped) {
     ClientManager::Instance().mSettingData.autoFollow = 1;
     ctrl_->cardFollow.Init();
-    Put(0, "+D1");
-    Put(7, "-H5 +D2");
-    Put(8, "+S3");
+    Put(PileIndex::Site(0), "+D1");
+    Put(PileIndex::Anchor(0), "-H5 +D2");
+    Put(PileIndex::Anchor(1), "+S3");
     Layout();
-    ASSERT_TRUE(ctrl_->cardFollow.SetPrepareList(Pile(7)->cardStack, ctrl_->cardSiteList, nullptr));
-    Put(7, "+C1");  // the player's card lands on the two before the follow-up tap
+    ASSERT_TRUE(ctrl_->cardFollow.SetPrepareList(Pile(PileIndex::Anchor(0))->cardStack, ctrl_->cardSiteList, nullptr));
+    Put(PileIndex::Anchor(0), "+C1");  // the player's card lands on the two before the follow-up tap
     Settle();
-    EXPECT_EQ(Card('D', 2)->slot, Pile(7));
-    EXPECT_EQ(Pile(7)->GetTopCard(), Card('C', 1));
-    EXPECT_EQ(Pile(8)->Count(), 1);
+    EXPECT_EQ(Card('D', 2)->slot, Pile(PileIndex::Anchor(0)));
+    EXPECT_EQ(Pile(PileIndex::Anchor(0))->GetTopCard(), Card('C', 1));
+    EXPECT_EQ(Pile(PileIndex::Anchor(1))->Count(), 1);
     EXPECT_EQ(MoveHistory::Instance().Count(), 0);
 }
 

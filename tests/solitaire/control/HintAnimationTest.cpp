@@ -3,6 +3,8 @@
 // automatic hint only frames the cards. During the prop guide the frame and the
 // cards are lifted above the guide's mask until the player taps a card.
 #include "ControlFixture.h"
+#include "data/CommonEvent.h"
+#include "data/GameEvent.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "framework/GameController.h"
@@ -18,8 +20,8 @@ class HintAnimation : public ControlTable {
 protected:
     void SetUp() override {
         ControlTable::SetUp();
-        Put(7, "-S2 +H9");
-        Put(8, "+C10");
+        Put(PileIndex::Anchor(0), "-S2 +H9");
+        Put(PileIndex::Anchor(1), "+C10");
         Layout();
     }
     bool FrameShown() const { return ctrl_->uiHint->gameObject()->activeSelf(); }
@@ -27,7 +29,7 @@ protected:
 
 TEST_F(HintAnimation, CopiesFlyToTheTargetAndClearAfterResting) {
     const engine::Vector3 from = Card('H', 9)->GetPosition();
-    const engine::Vector3 to = Pile(8)->GetEmptyPosition(1).front();
+    const engine::Vector3 to = Pile(PileIndex::Anchor(1))->GetEmptyPosition(1).front();
     ctrl_->ShowHint();
     ASSERT_EQ(ctrl_->hintCards.size(), 1u);
     CardBase* copy = ctrl_->hintCards.front();
@@ -60,7 +62,7 @@ TEST_F(HintAnimation, CopiesFlyToTheTargetAndClearAfterResting) {
     engine::WeakRef<CardBase> gone(copy);
     Frames(20);  // the copy fades and is removed
     EXPECT_FALSE(gone);
-    EXPECT_EQ(Card('H', 9)->slot, Pile(7));
+    EXPECT_EQ(Card('H', 9)->slot, Pile(PileIndex::Anchor(0)));
     EXPECT_EQ(MoveHistory::Instance().Count(), 0);
 }
 
@@ -73,11 +75,11 @@ TEST_F(HintAnimation, AnAutomaticHintOnlyFramesTheCards) {
 }
 
 TEST_F(HintAnimation, AStockCardHintedToTheWasteFliesFaceUp) {
-    Pile(7)->Clear();
-    Pile(8)->Clear();
+    Pile(PileIndex::Anchor(0))->Clear();
+    Pile(PileIndex::Anchor(1))->Clear();
     Card('S', 2)->SetSlot(nullptr);
-    Put(6, "-D9 -S1 -H4");
-    Put(8, "-D2 +C4");
+    Put(PileIndex::deck, "-D9 -S1 -H4");
+    Put(PileIndex::Anchor(1), "-D2 +C4");
     Layout();
     ctrl_->ShowHint();
     ASSERT_EQ(ctrl_->hintCards.size(), 1u);
@@ -101,13 +103,13 @@ TEST_F(HintAnimation, ThePropGuideLiftsTheHintUntilACardIsTapped) {
     Play(6);
     EXPECT_TRUE(ctrl_->hintAnimLoop) << "the guide's hint repeats without end";
 
-    engine::Messenger::Broadcast("TapCard");
+    engine::Messenger::Broadcast(Assets::Scripts::Utilities::Event::GameEvent::TapCard);
     EXPECT_EQ(ctrl_->maxHintAnimationLoopTimes, 3);
     Play(0.5);
     EXPECT_EQ(canvasOf(ctrl_->uiHint->gameObject()), nullptr);
     EXPECT_EQ(canvasOf(Card('H', 9)->gameObject()), nullptr);
     EXPECT_EQ(canvasOf(Card('C', 10)->gameObject()), nullptr);
-    engine::Messenger::Broadcast("TapCard");  // heard once only
+    engine::Messenger::Broadcast(Assets::Scripts::Utilities::Event::GameEvent::TapCard);  // heard once only
     EXPECT_EQ(ctrl_->maxHintAnimationLoopTimes, 3);
 }
 
@@ -133,9 +135,9 @@ TEST_F(HintAnimation, CardLookMessagesReachEveryCard) {
     EXPECT_EQ(backOf(Card('S', 2)), "card1_bg");
     // A hard deal has its own back; the game screen tells the cards with "CardTypeChange".
     GameController::Instance().difficulty = GameDifficulty::HARD;
-    engine::Messenger::Broadcast("CardTypeChange");
+    engine::Messenger::Broadcast(Assets::Scripts::Utilities::Event::CommonEvent::CardTypeChange);
     for (CardBase* c : ctrl_->deck) EXPECT_EQ(backOf(c), "card1_bg_hard") << c->ToString();
-    engine::Messenger::Broadcast<int>("CardStyleChange", 2);
+    engine::Messenger::Broadcast<int>(Assets::Scripts::Utilities::Event::CommonEvent::CardStyleChange, 2);
     for (CardBase* c : ctrl_->deck) EXPECT_EQ(c->style, 2);
 }
 

@@ -1,6 +1,7 @@
 // The one move search behind the hint and the dead-game test, the dead table and
 // its rescue by the magic wand, and the auto-complete that finishes a table.
 #include "ControlFixture.h"
+#include "data/GameEvent.h"
 #include "solitaire/moves/SmartMoveSearch.h"
 #include "solitaire/control/TotalStats.h"
 
@@ -55,20 +56,20 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ControlTable, StockCardsKeepADealAlive) {
-    Put(7, "-S2 +H9");
-    Put(6, "-D12 -D13");
+    Put(PileIndex::Anchor(0), "-S2 +H9");
+    Put(PileIndex::deck, "-D12 -D13");
     Layout();
     EXPECT_TRUE(ctrl_->CheckHaveNextMove());
 }
 
 TEST_F(ControlTable, PlayerHintPointsAtTheSearchedMoveAndRefundsARepeat) {
-    Put(7, "-S2 +H9");
-    Put(8, "+C10");
+    Put(PileIndex::Anchor(0), "-S2 +H9");
+    Put(PileIndex::Anchor(1), "+C10");
     Layout();
     auto& gm = GameManager::Instance();
     gm.SetInfiniteProps(false);
     const int props = gm.GetHintPropNum();
-    const int buyProp = Broadcasts("BuyProp");
+    const int buyProp = Broadcasts(Assets::Scripts::Utilities::Event::GameEvent::UpdatePropUI);
     ctrl_->ShowHint();
     EXPECT_EQ(ctrl_->hintFrom, Card('H', 9));
     EXPECT_EQ(ctrl_->hintTo, Card('C', 10));
@@ -81,11 +82,11 @@ TEST_F(ControlTable, PlayerHintPointsAtTheSearchedMoveAndRefundsARepeat) {
 }
 
 TEST_F(ControlTable, AutomaticHintOnlyInTheFirstDealWhileIdleMessageAlwaysComes) {
-    Put(7, "-S2 +H9");
-    Put(8, "+C10");
+    Put(PileIndex::Anchor(0), "-S2 +H9");
+    Put(PileIndex::Anchor(1), "+C10");
     Layout();
     UIManager::Instance().onlyGameUI = true;
-    const int idle = Broadcasts("LongTimeNoOperateInGame");
+    const int idle = Broadcasts(Assets::Scripts::Utilities::Event::GameEvent::LongTimeNoOperateInGame);
     for (int completed : {0, 1}) {
         ClientManager::Instance().mGameEventData.completeDeals = completed;
         ctrl_->ResetHintCards();
@@ -112,12 +113,12 @@ TEST_F(ControlTable, AutomaticHintOnlyInTheFirstDealWhileIdleMessageAlwaysComes)
 }
 
 TEST_F(ControlTable, DeadTableAfterALandingIsRescuedByTheWand) {
-    Put(7, "-S2 +H9");
-    Put(8, "-D2 +C9");
-    Put(9, "+S10");
+    Put(PileIndex::Anchor(0), "-S2 +H9");
+    Put(PileIndex::Anchor(1), "-D2 +C9");
+    Put(PileIndex::Anchor(2), "+S10");
     Layout();
     ASSERT_EQ(GameManager::Instance().GameData().deadTimes, 0);
-    Pile(7)->OnTapCard(Card('H', 9));  // H9 onto S10 turns S2: nothing is left after it
+    Pile(PileIndex::Anchor(0))->OnTapCard(Card('H', 9));  // H9 onto S10 turns S2: nothing is left after it
     Settle();
     EXPECT_EQ(GameManager::Instance().GameData().deadTimes, 1);
     EXPECT_EQ(ctrl_->GetGameLayoutData(), " , , , |0-2|3_2,2-9|0-10,1-9| | | | ");
@@ -126,13 +127,13 @@ TEST_F(ControlTable, DeadTableAfterALandingIsRescuedByTheWand) {
     ctrl_->ShowMagicWandEffect();
     Play(2.5);
     Settle();
-    EXPECT_EQ(Pile(5)->GetTopCard(), Card('D', 2));
+    EXPECT_EQ(Pile(PileIndex::draw)->GetTopCard(), Card('D', 2));
     EXPECT_TRUE(Card('D', 2)->flip);
     // Undo puts the card back face down where it was.
     ctrl_->UndoMove();
     Settle();
-    ASSERT_EQ(Pile(8)->Count(), 2);
-    EXPECT_EQ(Pile(8)->cardStack[0], Card('D', 2));
+    ASSERT_EQ(Pile(PileIndex::Anchor(1))->Count(), 2);
+    EXPECT_EQ(Pile(PileIndex::Anchor(1))->cardStack[0], Card('D', 2));
     EXPECT_FALSE(Card('D', 2)->flip);
 }
 
@@ -176,7 +177,7 @@ TEST_F(ControlTable, WithTheSettingOffThePromptWaitsForConfirmation) {
     ASSERT_TRUE(ctrl_->uiAutoComplete->IsShow());
     Play(2);
     EXPECT_FALSE(ctrl_->isWin);
-    EXPECT_EQ(Pile(0)->Count(), 12);
+    EXPECT_EQ(Pile(PileIndex::Site(0))->Count(), 12);
     ctrl_->uiAutoComplete->Confirm();
     Play(2);
     EXPECT_TRUE(ctrl_->isWin);

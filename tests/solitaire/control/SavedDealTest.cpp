@@ -40,19 +40,19 @@ protected:
 
     // A deal in the middle of play: hidden cards in the columns, cards in the stock.
     void MidGame() {
-        Put(0, "+S1");
-        Put(7, "-D5 -S7 +H9");
-        Put(8, "-C4 +C10");
-        Put(9, "-H6 +S2");
-        Put(10, "+H13 +S12");
-        Put(6, "-D12 -C1 -H1 -D1 -S3");
-        Put(5, "+D4");
+        Put(PileIndex::Site(0), "+S1");
+        Put(PileIndex::Anchor(0), "-D5 -S7 +H9");
+        Put(PileIndex::Anchor(1), "-C4 +C10");
+        Put(PileIndex::Anchor(2), "-H6 +S2");
+        Put(PileIndex::Anchor(3), "+H13 +S12");
+        Put(PileIndex::deck, "-D12 -C1 -H1 -D1 -S3");
+        Put(PileIndex::draw, "+D4");
         // Every other card waits in the stock, so the table holds all 52.
         CardList rest;
         for (CardBase* c : ctrl_->deck)
             if (!c->slot) rest.push_back(c);
         for (CardBase* c : rest) c->Show(true);
-        Pile(6)->AddCards(rest, -1);
+        Pile(PileIndex::deck)->AddCards(rest, -1);
         ctrl_->gameDateTime = {2027, 3, 14};
         Layout();
         ctrl_->SaveHistory();
@@ -88,12 +88,12 @@ protected:
 TEST_F(SavedDeal, KilledInFlightResumesAfterTheLastMove) {
     MidGame();
     auto& gm = GameManager::Instance();
-    Pile(6)->OnTapCard(Pile(6)->GetTopCard());  // draw D12
+    Pile(PileIndex::deck)->OnTapCard(Pile(PileIndex::deck)->GetTopCard());  // draw D12
     Frames(1);
-    Pile(9)->OnTapCard(Card('S', 2));  // S2 home, H6 turns over
+    Pile(PileIndex::Anchor(2))->OnTapCard(Card('S', 2));  // S2 home, H6 turns over
     Frames(1);
     engine::CalendarClock::Advance(std::chrono::seconds(42));
-    Pile(7)->OnTapCard(Card('H', 9));  // H9 onto C10, S7 turns over
+    Pile(PileIndex::Anchor(0))->OnTapCard(Card('H', 9));  // H9 onto C10, S7 turns over
     Frames(1);                          // the card is still in flight here
     ASSERT_GT(ctrl_->cardIsMovingCount, 0);
     const auto piles = Piles();
@@ -120,20 +120,20 @@ TEST_F(SavedDeal, KilledInFlightResumesAfterTheLastMove) {
 
 TEST_F(SavedDeal, ResumeInTheSameRunKeepsOnlyTheHistoryOfTheSavedTable) {
     MidGame();
-    Pile(7)->OnTapCard(Card('H', 9));
+    Pile(PileIndex::Anchor(0))->OnTapCard(Card('H', 9));
     Settle();
     const auto afterMove = Piles();
     // The table is resumed from its save while the history in memory holds something else.
     MoveHistory::Instance().Clear();
-    MoveHistory::Instance().Add(Move::CreateMove(6, 5, 1, false, 0, true, -1, true));
+    MoveHistory::Instance().Add(Move::CreateMove(PileIndex::deck, PileIndex::draw, 1, false, 0, true, -1, true));
     ASSERT_TRUE(ctrl_->LoadGame());
     Settle();
     EXPECT_EQ(Piles(), afterMove);
     ASSERT_EQ(MoveHistory::Instance().Count(), 1);
     ctrl_->UndoMove();  // takes back exactly the move that led to the saved table
     Settle();
-    EXPECT_EQ(Pile(7)->GetTopCard(), Card('H', 9));
-    EXPECT_EQ(Pile(8)->GetTopCard(), Card('C', 10));
+    EXPECT_EQ(Pile(PileIndex::Anchor(0))->GetTopCard(), Card('H', 9));
+    EXPECT_EQ(Pile(PileIndex::Anchor(1))->GetTopCard(), Card('C', 10));
 }
 
 TEST_F(SavedDeal, BrokenSavedDealIsRefusedAndNothingElseIsTouched) {
@@ -182,7 +182,7 @@ TEST_F(SavedDeal, NothingIsSavedWhileARestoreRuns) {
     const auto piles = Piles();
     KillAndRestart();
     ASSERT_TRUE(ctrl_->LoadGame());
-    engine::Messenger::Broadcast("pause_game");
+    engine::Messenger::Broadcast(QuorlyGame::EventDefine::PAUSE_GAME);
     KillAndRestart();  // killed before the restore's frame
     ASSERT_TRUE(ctrl_->LoadGame());
     Settle();
@@ -228,13 +228,13 @@ TEST_F(SavedDeal, AFieldOutsideItsRangeDefaultsAndTheDealResumes) {
 TEST_F(SavedDeal, NothingIsWrittenWhileNoDealIsInPlay) {
     MidGame();
     const std::string saved = engine::PlayerPrefs::GetString("SaveHistory_CardAnchor_7");
-    Pile(7)->OnTapCard(Card('H', 9));
+    Pile(PileIndex::Anchor(0))->OnTapCard(Card('H', 9));
     ctrl_->autoPlaying = true;  // dealing or auto-completing
     Frames(2);
-    engine::Messenger::Broadcast("pause_game");
+    engine::Messenger::Broadcast(QuorlyGame::EventDefine::PAUSE_GAME);
     EXPECT_EQ(engine::PlayerPrefs::GetString("SaveHistory_CardAnchor_7"), saved);
     ctrl_->autoPlaying = false;
-    engine::Messenger::Broadcast("pause_game");
+    engine::Messenger::Broadcast(QuorlyGame::EventDefine::PAUSE_GAME);
     EXPECT_NE(engine::PlayerPrefs::GetString("SaveHistory_CardAnchor_7"), saved);
 }
 

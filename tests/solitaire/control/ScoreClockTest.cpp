@@ -29,7 +29,7 @@ protected:
 };
 
 TEST_F(ScoreClock, FoundationMovesScoreAndUndoCountsAsMove) {
-    Put(7, "-D2 +S1");
+    Put(PileIndex::Anchor(0), "-D2 +S1");
     Layout();
     Card('S', 1)->slot->OnTapCard(Card('S', 1));
     Settle();
@@ -45,8 +45,8 @@ TEST_F(ScoreClock, FoundationMovesScoreAndUndoCountsAsMove) {
 }
 
 TEST_F(ScoreClock, CardOffFoundationAtZeroNeverAddsPointsOnUndo) {
-    Put(0, "+H1");
-    Put(7, "+S2");
+    Put(PileIndex::Site(0), "+H1");
+    Put(PileIndex::Anchor(0), "+S2");
     Layout();
     Card('H', 1)->slot->OnTapCard(Card('H', 1));  // to the next empty foundation: +2 - 2
     Settle();
@@ -58,7 +58,7 @@ TEST_F(ScoreClock, CardOffFoundationAtZeroNeverAddsPointsOnUndo) {
 }
 
 TEST_F(ScoreClock, ClockStartsWithFirstMoveAndPausesKeepTime) {
-    Put(6, "-C5 -D6");
+    Put(PileIndex::deck, "-C5 -D6");
     Layout();
     Frames(5);
     EXPECT_TRUE(clock.empty()) << "no clock before the first move";
@@ -114,7 +114,7 @@ TEST_F(ScoreClock, WinWithoutPlayTimeAddsNoBonus) {
 
     gm.GameData() = {};
     gm.GameData().score = 20;
-    Put(6, "-C5");
+    Put(PileIndex::deck, "-C5");
     Layout();
     auto* deck = MoveRule::Instance().GetCardDeck();
     deck->OnTapCard(deck->GetTopCard());

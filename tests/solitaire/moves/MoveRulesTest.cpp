@@ -8,30 +8,30 @@ namespace {
 using MoveRules = CardTable;
 
 TEST_F(MoveRules, TapPrefersFoundationThenLowestColumn) {
-    Put(2, "+H1 +H2 +H3 +H4");
-    Put(8, "+S6");
-    Put(10, "+C6");
-    Put(11, "+D8 +H5");
-    Put(12, "+C10 +H9");
+    Put(PileIndex::Site(2), "+H1 +H2 +H3 +H4");
+    Put(PileIndex::Anchor(1), "+S6");
+    Put(PileIndex::Anchor(3), "+C6");
+    Put(PileIndex::Anchor(4), "+D8 +H5");
+    Put(PileIndex::Anchor(5), "+C10 +H9");
     Layout();
     CardBase* h5 = Card('H', 5);
     h5->slot->OnTapCard(h5);
-    EXPECT_EQ(h5->slot, Pile(2)) << "a lone card goes to the foundation even when a column takes it";
+    EXPECT_EQ(h5->slot, Pile(PileIndex::Site(2))) << "a lone card goes to the foundation even when a column takes it";
 
     // A run of two is never offered to a foundation; the lowest accepting column wins.
-    Put(9, "+C11");
-    Put(13, "+S11");
+    Put(PileIndex::Anchor(2), "+C11");
+    Put(PileIndex::Anchor(6), "+S11");
     Layout();
     CardBase* h9 = Card('H', 9);
     CardBase* c10 = Card('C', 10);
     c10->slot->OnTapCard(c10);
     Settle();
-    EXPECT_EQ(c10->slot, Pile(12)) << "no red jack: the run stays";
-    Put(7, "+D11");
+    EXPECT_EQ(c10->slot, Pile(PileIndex::Anchor(5))) << "no red jack: the run stays";
+    Put(PileIndex::Anchor(0), "+D11");
     Layout();
     c10->slot->OnTapCard(c10);
-    EXPECT_EQ(c10->slot, Pile(7));
-    EXPECT_EQ(h9->slot, Pile(7));
+    EXPECT_EQ(c10->slot, Pile(PileIndex::Anchor(0)));
+    EXPECT_EQ(h9->slot, Pile(PileIndex::Anchor(0)));
 }
 
 // A tap never sends a pile's bottom card to an empty pile of the same kind: that
@@ -75,8 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MoveRules, RefusedTapShakesCountsAndRecordsNothing) {
-    Put(7, "+D8 +S7");
-    Put(1, "+S1 +S2 +S3 +S4 +S5 +S6");
+    Put(PileIndex::Anchor(0), "+D8 +S7");
+    Put(PileIndex::Site(1), "+S1 +S2 +S3 +S4 +S5 +S6");
     Layout();
     CardBase* d8 = Card('D', 8);
     d8->slot->OnTapCard(d8);  // only S7 alone would fit (the foundation): the run shakes
@@ -86,7 +86,7 @@ TEST_F(MoveRules, RefusedTapShakesCountsAndRecordsNothing) {
     EXPECT_EQ(Card('S', 7)->firedTriggers().back(), "shake");
     EXPECT_EQ(d8->firedTriggers().back(), "shake");
 
-    Put(9, "+C9");
+    Put(PileIndex::Anchor(2), "+C9");
     Layout();
     d8->slot->OnTapCard(d8);  // onto a column other than 8: "CardMove", error count reset
     EXPECT_EQ(ctrl_->errorTapTimes, 0);
@@ -94,8 +94,8 @@ TEST_F(MoveRules, RefusedTapShakesCountsAndRecordsNothing) {
 }
 
 TEST_F(MoveRules, TapOntoColumnEightFlies) {
-    Put(8, "+C9");
-    Put(11, "+D8");
+    Put(PileIndex::Anchor(1), "+C9");
+    Put(PileIndex::Anchor(4), "+D8");
     Layout();
     Card('D', 8)->slot->OnTapCard(Card('D', 8));
     EXPECT_EQ(Sounds().back(), "CardFly");
@@ -106,9 +106,9 @@ TEST_F(MoveRules, DropGoesToNearestAcceptingPileByPilePosition) {
     // its own position 90 units higher.
     const auto base = ctrl_->allCardSlot[8]->localPosition();
     ctrl_->allCardSlot[9]->SetLocalPosition({base.x + 60, base.y + 90, 0});
-    Put(8, "+C9");
-    Put(9, "+D10 +S9");
-    Put(12, "+D8");
+    Put(PileIndex::Anchor(1), "+C9");
+    Put(PileIndex::Anchor(2), "+D10 +S9");
+    Put(PileIndex::Anchor(5), "+D8");
     Layout();
     CardBase* d8 = Card('D', 8);
     const auto top8 = Card('C', 9)->GetPosition();
@@ -117,7 +117,7 @@ TEST_F(MoveRules, DropGoesToNearestAcceptingPileByPilePosition) {
     d8->transform()->SetPosition({top8.x + 35, top8.y, 0});
     CardSlot* target = nullptr;
     ASSERT_TRUE(MoveRule::Instance().Release({d8}, target));
-    EXPECT_EQ(target, Pile(8));
+    EXPECT_EQ(target, Pile(PileIndex::Anchor(1)));
     d8->transform()->SetPosition({top8.x - 40, top8.y, 0});
     EXPECT_FALSE(MoveRule::Instance().Release({d8}, target)) << "40 units aside does not overlap";
     d8->transform()->SetPosition({top8.x - 39, top8.y - 79, 0});
@@ -125,7 +125,7 @@ TEST_F(MoveRules, DropGoesToNearestAcceptingPileByPilePosition) {
 }
 
 TEST_F(MoveRules, DrawOneFansTwoAndStacksTheRestLeft) {
-    Put(6, "-C5 -D6 -H7 -S2");
+    Put(PileIndex::deck, "-C5 -D6 -H7 -S2");
     Layout();
     auto* deck = MoveRule::Instance().GetCardDeck();
     auto* waste = MoveRule::Instance().GetCardDraw();
@@ -153,9 +153,9 @@ protected:
 };
 
 TEST_F(DrawThree, FansThreeAndSlidesWhenTopIsPlayed) {
-    Put(6, "-C5 -D6 -H7 -S2 -S3");
-    Put(5, "+D9");
-    Put(7, "+C8");
+    Put(PileIndex::deck, "-C5 -D6 -H7 -S2 -S3");
+    Put(PileIndex::draw, "+D9");
+    Put(PileIndex::Anchor(0), "+C8");
     Layout();
     auto* deck = MoveRule::Instance().GetCardDeck();
     auto* waste = MoveRule::Instance().GetCardDraw();
@@ -172,7 +172,7 @@ TEST_F(DrawThree, FansThreeAndSlidesWhenTopIsPlayed) {
 
     waste->OnTapCard(Card('H', 7));  // red 7 onto the black 8
     Settle();
-    EXPECT_EQ(Card('H', 7)->slot, Pile(7));
+    EXPECT_EQ(Card('H', 7)->slot, Pile(PileIndex::Anchor(0)));
     EXPECT_EQ(Card('D', 6)->GetPosition(), waste->rightSlot);
     EXPECT_EQ(Card('C', 5)->GetPosition(), waste->centerSlot);
 
@@ -191,8 +191,8 @@ TEST_F(DrawThree, FansThreeAndSlidesWhenTopIsPlayed) {
 }
 
 TEST_F(MoveRules, PressIgnoredWhileStockHoldsCardsOrTableIsBusy) {
-    Put(6, "-C5");
-    Put(5, "+D9");
+    Put(PileIndex::deck, "-C5");
+    Put(PileIndex::draw, "+D9");
     Layout();
     auto* deck = MoveRule::Instance().GetCardDeck();
     deck->OnPress();
@@ -231,7 +231,7 @@ TEST_P(WasteReplay, EveryStepLeavesTheFanInPlace) {
         deck->Clear();
         waste->Clear();
         MoveHistory::Instance().Clear();
-        Put(6, "-C5 -D6 -H7 -S2 -S3 -H9 -D11 -C1");
+        Put(PileIndex::deck, "-C5 -D6 -H7 -S2 -S3 -H9 -D11 -C1");
         Layout();
         auto next = [&seed] {
             seed = seed * 1103515245u + 12345u;

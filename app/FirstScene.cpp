@@ -1,4 +1,7 @@
-#include "framework/ui/UIScene.h"
+#include "app/FirstScene.h"
+
+#include "app/StartupSteps.h"
+#include "app/Wiring.h"
 
 #include "effects/PostGaussianBlur.h"
 #include "engine/core/GameObject.h"
@@ -43,8 +46,14 @@ void RegisterUIComponents() {
     ComponentRegistry::Register<Assets::Scripts::Error::InternetErrorUI>("InternetErrorUI");
 }
 
-engine::GameObject* BuildFirstScene() {
+void WireGame() {
     RegisterUIComponents();
+    WireStartupSteps();
+    WireFramework();
+}
+
+engine::GameObject* BuildFirstScene() {
+    WireGame();
     engine::UISystem::Install();
 
     engine::GameObject* uiCam = engine::GameObject::Create("UICamera");
@@ -57,10 +66,12 @@ engine::GameObject* BuildFirstScene() {
     mainCam->transform()->SetLocalPosition({0, 0, -10});
     auto* tank = mainCam->AddComponent<engine::Camera>();
     tank->fieldOfView = 60;
-    mainCam->AddComponent<PostGaussianBlur>()->SetEnabled(false);
+    auto* blur = mainCam->AddComponent<PostGaussianBlur>();
+    blur->SetEnabled(false);
 
     GameController& gc = GameController::Instance();
     gc.mainCamera = tank;
+    gc.SetPostGaussianBlur(blur);
 
     engine::GameObject* canvas = engine::Template::Instantiate("UIPrefab/UICanvas");
     if (!canvas) return nullptr;

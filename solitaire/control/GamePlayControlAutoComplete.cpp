@@ -1,0 +1,157 @@
+#include "solitaire/control/GamePlayControl.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "data/records/ClientManager.h"
+#include "data/CommonEvent.h"
+#include "data/GameEvent.h"
+#include "effects/HelperTips.h"
+#include "engine/audio/AudioManager.h"
+#include "engine/events/Messenger.h"
+#include "engine/platform/Log.h"
+#include "framework/ScheduleManager.h"
+#include "framework/Utils.h"
+#include "data/records/DataStatistics.h"
+#include "data/codec/CorruptRecord.h"
+#include "data/records/DataStorage.h"
+#include "data/EventDefine.h"
+#include "data/codec/RecordJson.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "framework/GameController.h"
+#include "framework/ui/UIManager.h"
+#include "solitaire/cards/DealCardsAni.h"
+#include "solitaire/control/GameReason.h"
+#include "solitaire/moves/SmartMoveSearch.h"
+#include "solitaire/selection/SolvableData.h"
+#include "solitaire/control/TotalStats.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "services/TAEvent.h"
+#include "engine/routine/Background.h"
+#include "solitaire/cards/CardComponents.h"
+#include "solitaire/cards/CardAnchor.h"
+#include "solitaire/cards/CardBase.h"
+#include "solitaire/cards/CardDeck.h"
+#include "solitaire/cards/CardDraw.h"
+#include "solitaire/cards/CardSite.h"
+#include "solitaire/control/GameManager.h"
+#include "solitaire/moves/MoveHistory.h"
+#include "solitaire/moves/MoveRule.h"
+
+namespace SolitaireMarlune {
+
+using Assets::Scripts::Game::Logic::GameManager;
+using Assets::Scripts::Utilities::Event::CommonEvent;
+using Assets::Scripts::Utilities::Event::GameEvent;
+
+// ---------------------------------------------------------------------------
+// Auto-complete
+
+bool GamePlayControl::CheckGamePoint() {
+    // Nothing is offered before a deal is on the table.
+    if (isWin || autoPlaying || gameInit) return false;
+    for (CardAnchor* column : cardAnchorList)
+        if (column->HaveUnflipCard()) return false;
+    if (!AutoCompletePlayable()) return false;
+    if (ClientManager::Instance().mSettingData.autoFollow == 1) {
+        ToAutoPlay();
+    } else if (uiAutoComplete) {
+        uiAutoComplete->Show(true, [this](bool ok) {
+            if (ok) ToAutoPlay();
+        });
+    }
+    StopHintTimer();
+    ResetAutoHintCardTimer();
+    return true;
+}
+
+void GamePlayControl::ShowAutoComplete() {
+    if (!uiAutoComplete) return;
+    uiAutoComplete->Show(true, [this](bool ok) {
+        if (!ok) return;
+        autoPlayOrder_.clear();  // the developer's shortcut takes the cards as they come
+        if (!autoPlaying) cardCombo = 0;
+        autoPlaying = true;
+        engine::Routines::Start(this, DoAutoPlaying());
+    });
+    StopHintTimer();
+    ResetAutoHintCardTimer();
+}
+
+bool GamePlayControl::AutoCompletePlayable() const {
+    // Auto-complete takes each card straight from where it lies; it may do so only
+    // for cards that legal play could take in the same order (in draw 3 a stock or
+    // waste card must be one the draw cycle brings to the waste's top). Otherwise
+    // the table is left to the player.
+    const bool draw3 = ClientManager::Instance().mSettingData.draw3 == 1;
+    return TableSolver::AutoCompletePlayable(SmartMoveSearch::Capture(draw3));
+}
+
+void GamePlayControl::ToAutoPlay() {
+    if (autoPlaying || isWin) return;
+    // Planned on the table as it is now: it may have changed while the prompt was up.
+    const bool draw3 = ClientManager::Instance().mSettingData.draw3 == 1;
+    auto order = TableSolver::AutoCompleteOrder(SmartMoveSearch::Capture(draw3));
+    if (!order) {
+        engine::Log::Info("Auto-complete cannot finish this table by legal moves; it is left to the player");
+        return;
+    }
+    autoPlayOrder_ = std::move(*order);
+    SaveHistory();
+    if (!autoPlaying) cardCombo = 0;
+    autoPlaying = true;
+    engine::Routines::Start(this, DoAutoPlaying());
+}
+
+engine::Routine GamePlayControl::DoAutoPlaying() {
+    GameManager::Instance().SaveLastMoveGameData();
+    engine::Messenger::Broadcast(GameEvent::GameWinAutoCard);
+    cardCombo = 0;
+    co_await engine::Wait::Seconds(0.24);
+    int soundIndex = 0;
+    std::size_t planned = 0;
+    auto& rule = MoveRule::Instance();
+    while (!isWin) {
+        CardBase* card = nullptr;
+        if (autoPlayOrder_.empty()) {
+            card = rule.FindNextFinishCard();
+        } else if (planned < autoPlayOrder_.size()) {
+            const int code = autoPlayOrder_[planned];
+            card = rule.FindCard(code % 13 + 1, static_cast<CardSuit>(code / 13));
+        }
+        if (!card) {
+            CheckGameWin();
+            if (!isWin) co_await engine::Wait::Seconds(0.1);
+            continue;
+        }
+        CardSlot* source = card->slot;
+        CardSlot* site = nullptr;
+        if (rule.TestSmartMoveSite(card, source, site)) {
+            auto& stack = source->cardStack;
+            const int index = static_cast<int>(std::find(stack.begin(), stack.end(), card) - stack.begin());
+            card->Flip(true, 0);
+            ++autoPlayEffectIndex;
+            CardSlot::MoveWay way;
+            way.stackIndex = index;
+            way.cardFlip = true;
+            way.ease = engine::Ease::OutQuad;
+            way.speed = 0.98f;
+            way.refreshSource = true;
+            source->CarryOut({card}, site, way);
+            site->SetCardMoveAddSpeed(std::min(site->cardMoveAddSpeed() + 0.1f, 0.5f));
+            if (soundIndex % 3 == 0) PlayComboSound(site, card);
+            ++soundIndex;
+            ++planned;
+        }
+        co_await engine::Wait::Seconds(0.1);
+    }
+}
+
+void GamePlayControl::SetCardFollow() {
+    cardFollow.CardFollowStack(cardSiteList, cardAnchorList, cardDraw);
+}
+
+}  // namespace SolitaireMarlune

@@ -1,0 +1,62 @@
+// The parts of the game screen that the card game drives: the hint frame round the
+// hinted cards, the auto-complete prompt, and the screen's answers about the result
+// animation and the tutorial. The game screen (a later floor) implements them; the
+// card game names only these, and the composition root plugs the screen's side in.
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Component.h"
+#include "engine/math/Math.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+// The hint frame ("Content/Center/UIHint" under the game panel).
+class HintFrame : public engine::Component {
+public:
+    // The frame object is active (a show that still waits does not count).
+    virtual bool IsShowing() const = 0;
+    // A show is waiting for its delay.
+    virtual bool IsPending() const = 0;
+    virtual void SetPosition(engine::Vector3 world) = 0;
+    // Sizes the frame to cover hinted cards of this total size (table units).
+    virtual void SetSize(float width, float height) = 0;
+    // Shows (`s`) or hides the frame; `isAuto` marks a hint of the idle timer.
+    virtual void Show(bool s, bool isAuto) = 0;
+};
+
+// The prompt that offers to finish the deal by itself.
+class AutoCompletePrompt : public engine::Component {
+public:
+    virtual bool IsShow() const = 0;
+    virtual void Show(bool show, std::function<void(bool)> callback) = 0;
+    // What the confirm button does: the callback with true, then the prompt closes.
+    virtual void Confirm() = 0;
+};
+
+// What the card game asks of the game screen beyond its two parts; an empty hook is skipped.
+struct GameScreenHooks {
+    // Adds the auto-complete prompt to a new object of the table.
+    std::function<AutoCompletePrompt*(engine::GameObject*)> makeAutoComplete;
+    // The result animation: made ready once, played on a win (the pause is shut first),
+    // and whether it is playing now.
+    std::function<void()> initResultAnim;
+    std::function<void()> playResultAnim;
+    std::function<bool()> resultAnimPlaying;
+    // A tutorial is running.
+    std::function<bool()> doingGuide;
+    // The game panel's transform (null while there is none).
+    std::function<engine::Transform*()> gamePanel;
+
+    bool ResultAnimPlaying() const { return resultAnimPlaying && resultAnimPlaying(); }
+    bool DoingGuide() const { return doingGuide && doingGuide(); }
+    engine::Transform* GamePanel() const { return gamePanel ? gamePanel() : nullptr; }
+
+    static GameScreenHooks& Get() {
+        static GameScreenHooks hooks;
+        return hooks;
+    }
+};
