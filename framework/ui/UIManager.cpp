@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "aquarium/BehaviorManager.h"
+#include "data/LoadingEvent.h"
 #include "data/records/ClientManager.h"
 #include "data/codec/CsvUtil.h"
 #include "effects/HelperPopWnd.h"
@@ -96,7 +97,7 @@ engine::Task<bool> UIManager::Init() {
         }
     }
     engine::Messenger::RemoveListener("LoadingUICompleted", this);
-    engine::Messenger::AddListener("LoadingUICompleted", [this] { LoadingUICompletedAction(); }, this);
+    engine::Messenger::AddListener(Assets::Scripts::Utilities::Event::LoadingEvent::LoadingUICompleted, [this] { LoadingUICompletedAction(); }, this);
     if (MyMask* m = mask.Get()) m->Init();
     engine::EventSystem::Get().SetBackKeyHandler([] {
         if (UIManager::HasInstance()) UIManager::Instance().OnBack();
