@@ -1,5 +1,7 @@
 #include "app/GameApp.h"
 
+#include <nlohmann/json.hpp>
+
 #include <charconv>
 #include <chrono>
 #include <cmath>

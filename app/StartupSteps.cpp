@@ -5,6 +5,7 @@
 #include "aquarium/LoadSceneTexture.h"
 #include "collection/FishBoxMananger.h"
 #include "collection/UnlockFishMananger.h"
+#include "data/LoadingEvent.h"
 #include "data/records/ClientManager.h"
 #include "data/tables/ConfigManager.h"
 #include "data/tables/DataManager.h"
@@ -50,7 +51,7 @@ std::vector<StartupStep> GameStartupSteps() {
     }));
     steps.push_back(Do("IAPManager.Init", [] { QuorlyGame::IAPManager::Instance().Init(); }));
     steps.push_back(Do("DataOrder.Init", [] { DataOrder::Instance().Init(); }));
-    steps.push_back(Do("LoadingUIInit", [] { engine::Messenger::Broadcast("LoadingUIInit"); }));
+    steps.push_back(Do("LoadingUIInit", [] { engine::Messenger::Broadcast(Assets::Scripts::Utilities::Event::LoadingEvent::LoadingUIInit); }));
     steps.push_back(Await("ConfigManager.Init", [] { return ConfigManager::Instance().Init(); }));
     steps.push_back({"ClientManager.Init", []() -> Task<bool> { co_return ClientManager::Instance().Init(); }});
     steps.push_back(Do("DynamicProp", [] {
@@ -81,7 +82,7 @@ std::vector<StartupStep> GameStartupSteps() {
     steps.push_back(Await("PoolManager.Init", [] { return PoolManager::Instance().Init(); }));
     steps.push_back({"BehaviorManager.Init", []() -> Task<bool> { co_return BehaviorManager::Instance().Init(); }});
     steps.push_back(Await("GMTool.Init", [] { return GMTool::Instance().Init(); }));
-    steps.push_back(Do("LoadingUILoad", [] { engine::Messenger::Broadcast("LoadingUILoad"); }));
+    steps.push_back(Do("LoadingUILoad", [] { engine::Messenger::Broadcast(Assets::Scripts::Utilities::Event::LoadingEvent::LoadingUILoad); }));
     steps.push_back(Do("ClientManager.RefreshLoginData", [] { ClientManager::Instance().RefreshLoginData(); }));
     steps.push_back(Do("Inited", [] {
         if (ScheduleManager* self = ScheduleManager::Instance()) self->MarkInited();

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/LoadingEvent.h"
 #include "engine/events/Messenger.h"
 #include "engine/platform/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -22,6 +23,6 @@ void DataOrder::Init() {
     datasave_ = text;
     if (!listening_) {
         listening_ = true;
-        engine::Messenger::AddListener<>("LoadingUICompleted", [this] { ++pendingChecks_; }, this);
+        engine::Messenger::AddListener<>(Assets::Scripts::Utilities::Event::LoadingEvent::LoadingUICompleted, [this] { ++pendingChecks_; }, this);
     }
 }

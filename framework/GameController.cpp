@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "data/CommonEvent.h"
+#include "data/EventDefine.h"
+#include "data/GameEvent.h"
 #include "data/records/ClientManager.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/events/Messenger.h"
@@ -89,7 +92,7 @@ engine::Vector3 GameController::curPosByScreenRatio(engine::Vector3 screenPos) {
 }
 
 void GameController::OnEnable() {
-    engine::Messenger::AddListener("GameUIShow", [this] {
+    engine::Messenger::AddListener(Assets::Scripts::Utilities::Event::GameEvent::GameUIShow, [this] {
         if (ResultAnimPart) return;
         if (engine::Transform* t = hooks.resultAnimTrans ? hooks.resultAnimTrans() : nullptr)
             ResultAnimPart = t->gameObject();
@@ -101,7 +104,7 @@ void GameController::OnDisable() { engine::Messenger::RemoveOwner(this); }
 void GameController::Update() {
     if (engine::EventSystem::Get().PointerDownThisFrame()) {
         mPauseTimer = 0;
-        engine::Messenger::Broadcast("MouseLeftButtonDown");
+        engine::Messenger::Broadcast(Assets::Scripts::Utilities::Event::CommonEvent::MouseLeftButtonDown);
     }
     if (mIsShowPauseWnd) return;
     if (mPauseTimer >= mPauseAmountTime) {
@@ -121,7 +124,7 @@ void GameController::OnApplicationFocus(bool focus) {
     if (!focus) {
         backTime = Helper::GetTimeStamp();
         ClientManager::Instance().SaveGameEventData();
-        engine::Messenger::Broadcast("pause_game");
+        engine::Messenger::Broadcast(QuorlyGame::EventDefine::PAUSE_GAME);
         return;
     }
     if (mSceneState != eSceneState::game) {
@@ -139,7 +142,7 @@ void GameController::OnApplicationFocus(bool focus) {
     }
     mPauseTimer = 0;
     if (backTime == 0) return;
-    engine::Messenger::Broadcast("GameContinue");
+    engine::Messenger::Broadcast(Assets::Scripts::Utilities::Event::GameEvent::GameContinue);
     std::int64_t away = Helper::GetTimeStamp() - backTime;
     backTime = 0;
     if (away > 60 && !mIsShowPauseWnd) mPauseTimer = mPauseAmountTime - engine::Time::deltaTime();

@@ -1,5 +1,7 @@
 #include "framework/Helper.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/platform/Log.h"
 
 #include <cctype>
@@ -102,6 +104,13 @@ std::optional<std::vector<int>> SplitIntKeepZero(std::string_view text, char sep
 std::optional<int> ReadInt(std::string_view text) { return ReadWhole<int>(text); }
 std::optional<float> ReadFloat(std::string_view text) { return ReadWhole<float>(text); }
 std::optional<double> ReadDouble(std::string_view text) { return ReadWhole<double>(text); }
+
+std::optional<int> Decimal(std::string_view text) {
+    int value = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
+    return value;
+}
 
 std::optional<bool> ReadBool(std::string_view text) {
     text = Trim(text);

@@ -7,7 +7,7 @@
 
 #include "engine/math/Math.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <optional>
 #include <stdexcept>
@@ -36,6 +36,9 @@ std::optional<int> ReadInt(std::string_view text);
 std::optional<float> ReadFloat(std::string_view text);
 std::optional<double> ReadDouble(std::string_view text);
 std::optional<bool> ReadBool(std::string_view text);
+// Strict integer reading of a piece cut from a key or a deal text: digits with an
+// optional leading '-', nothing around them.
+std::optional<int> Decimal(std::string_view text);
 // The text form of a JSON value: a string's own text, numbers as digits (a whole
 // floating value without a fraction), booleans as "True"/"False", null as empty.
 std::string JsonText(const nlohmann::json& value);

@@ -1,5 +1,7 @@
 #include "framework/HelperTime.h"
 
+#include <nlohmann/json.hpp>
+
 #include "framework/Helper.h"
 
 #include <array>

@@ -6,7 +6,7 @@
 
 #include "engine/time/CalendarClock.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <optional>

@@ -2,6 +2,7 @@
 // whoever binds to it reads lasterTime.
 #pragma once
 
+#include "data/CommonEvent.h"
 #include "engine/core/Component.h"
 #include "engine/events/Messenger.h"
 #include "engine/routine/Routine.h"
@@ -18,7 +19,7 @@ public:
     bool pauseCheck = false;
 
     void OnEnable() override {
-        engine::Messenger::AddListener("FishSpeakOver", [this] { ResetTime(); }, this);
+        engine::Messenger::AddListener(Event::CommonEvent::FishSpeakOver, [this] { ResetTime(); }, this);
     }
     void OnDisable() override { engine::Messenger::RemoveOwner(this); }
     void ResetTime() { lasterTime = static_cast<float>(engine::Time::time()); }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "data/HomeEvent.h"
 #include "data/records/ClientManager.h"
 #include "engine/events/Messenger.h"
 #include "engine/ui/Button.h"
@@ -53,7 +54,7 @@ void HomeFuncBarUI::RefreshCoin() {
 }
 
 void HomeFuncBarUI::OnBtnHomeClick(int /*goType*/) {
-    engine::Messenger::Broadcast("homeBtnClick");
+    engine::Messenger::Broadcast(Assets::Scripts::Utilities::Event::HomeEvent::homeBtnClick);
     auto& ui = UIManager::Instance();
     ui.Hide(UIPanelType::Home);
     ui.Hide(UIPanelType::HomeFuncBar);

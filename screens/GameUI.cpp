@@ -1,5 +1,6 @@
 #include "screens/GameUI.h"
 
+#include "data/CommonEvent.h"
 #include "data/EventDefine.h"
 #include "data/GameEvent.h"
 #include "engine/events/Messenger.h"
@@ -46,7 +47,7 @@ void GameUI::OnInit() {
 }
 
 void GameUI::OnShow() {
-    engine::Messenger::Broadcast("GameUIShow");
+    engine::Messenger::Broadcast(GameEvent::GameUIShow);
     GameController& gc = GameController::Instance();
     gc.mSceneState = eSceneState::game;
     gc.IsGaming = true;
@@ -56,7 +57,7 @@ void GameUI::OnShow() {
     // Every show resumes the saved deal or deals a new one.
     auto& ctrl = SolitaireMarlune::GamePlayControl::Instance();
     if (ctrl.cardSiteList.empty()) ctrl.Init();
-    if (ctrl.ResumeGame()) engine::Messenger::Broadcast("CardTypeChange");
+    if (ctrl.ResumeGame()) engine::Messenger::Broadcast(Assets::Scripts::Utilities::Event::CommonEvent::CardTypeChange);
 }
 
 void GameUI::OnHide() {
@@ -85,7 +86,7 @@ void GameUI::OnBtnUndoClick() {
     if (!ctrl.Clickable()) return;  // a won or auto-playing deal takes nothing back
     if (!gm.InfiniteProps()) gm.AddUndoProp(-1, "coin");  // it refreshes the prop badges itself
     ctrl.ResetAutoHintCardTimer();
-    engine::Messenger::Broadcast("OnBtnUndoClick");
+    engine::Messenger::Broadcast(GameEvent::OnBtnUndoClick);
     ctrl.UndoMove();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/LoadingEvent.h"
 #include "engine/core/GameObject.h"
 #include "engine/events/Messenger.h"
 #include "engine/random/Random.h"
@@ -29,8 +30,8 @@ void LoadingUI::Awake() {
 }
 
 void LoadingUI::OnEnable() {
-    engine::Messenger::AddListener("LoadingUIInit", [this] { Init(); }, this);
-    engine::Messenger::AddListener("LoadingUILoad", [this] { Load(); }, this);
+    engine::Messenger::AddListener(Assets::Scripts::Utilities::Event::LoadingEvent::LoadingUIInit, [this] { Init(); }, this);
+    engine::Messenger::AddListener(Assets::Scripts::Utilities::Event::LoadingEvent::LoadingUILoad, [this] { Load(); }, this);
 }
 
 void LoadingUI::OnDisable() { engine::Messenger::RemoveOwner(this); }
@@ -60,7 +61,7 @@ void LoadingUI::StartAnim() {
     TweenWidth(kFullWidth);
     engine::Routines::Start(this, [](LoadingUI* self) -> engine::Routine {
         co_await engine::Wait::Seconds(1);
-        engine::Messenger::Broadcast("LoadingUICompleted");
+        engine::Messenger::Broadcast(Assets::Scripts::Utilities::Event::LoadingEvent::LoadingUICompleted);
         QuorlyGame::TAEvent::SendFunnelNewPlayerEvent("loading_finish");
         if (engine::StateAnimator* a = self->animator.Get()) a->Play("UILoading2_out");
         co_await engine::Wait::Seconds(0.3);

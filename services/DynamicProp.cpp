@@ -1,5 +1,7 @@
 #include "services/DynamicProp.h"
 
+#include <nlohmann/json.hpp>
+
 #include "data/records/ClientManager.h"
 
 nlohmann::json DynamicProp::GetDynamicSuperProperties() const {

@@ -1,7 +1,7 @@
 // The dynamic super properties every analytics event carries: the completed deals.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 class DynamicProp {
 public:

@@ -90,7 +90,7 @@ std::optional<CsvUtil::RowTable> CsvUtil::SimpleParseCsv(std::string_view text, 
             error = where + ": empty line";
             return std::nullopt;
         }
-        auto key = JsonFieldReader::ParseInt(cells[0]);
+        auto key = Helper::ReadInt(cells[0]);
         if (!key) {
             error = where + ", column '" + (names.empty() ? std::string() : names[0]) + "': row key \"" + cells[0] +
                     "\" is not an integer";

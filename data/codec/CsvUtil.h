@@ -48,15 +48,15 @@ public:
             out = cell;
             return true;
         } else if constexpr (std::is_same_v<V, bool>) {
-            auto b = JsonFieldReader::ParseBool(cell);
+            auto b = Helper::ReadBool(cell);
             if (b) out = *b;
             return b.has_value();
         } else if constexpr (std::is_same_v<V, int>) {
-            auto n = JsonFieldReader::ParseInt(cell);
+            auto n = Helper::ReadInt(cell);
             if (n) out = *n;
             return n.has_value();
         } else if constexpr (std::is_floating_point_v<V>) {
-            auto d = JsonFieldReader::ParseDouble(cell);
+            auto d = Helper::ReadDouble(cell);
             if (d) out = static_cast<V>(*d);
             return d.has_value();
         } else if constexpr (std::is_enum_v<V>) {
@@ -67,7 +67,7 @@ public:
                 out = *e;
                 return true;
             }
-            auto n = JsonFieldReader::ParseInt(cell);
+            auto n = Helper::ReadInt(cell);
             if (n) out = static_cast<V>(*n);
             return n.has_value();
         } else {

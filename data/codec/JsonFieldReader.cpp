@@ -1,19 +1,8 @@
 #include "data/codec/JsonFieldReader.h"
 
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
-
-namespace {
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-    return s;
-}
-
-}  // namespace
 
 std::optional<std::string> JsonFieldReader::Text(const Json& json, std::string_view key) {
     if (!json.is_object()) return std::nullopt;
@@ -26,38 +15,6 @@ std::optional<std::string> JsonFieldReader::Text(const Json& json, std::string_v
     return std::nullopt;
 }
 
-std::optional<int> JsonFieldReader::ParseInt(std::string_view text) {
-    auto s = Trim(text);
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    long long v = 0;
-    auto res = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (s.empty() || res.ec != std::errc() || res.ptr != s.data() + s.size()) return std::nullopt;
-    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return std::nullopt;
-    return static_cast<int>(v);
-}
-
-std::optional<double> JsonFieldReader::ParseDouble(std::string_view text) {
-    auto s = Trim(text);
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    double v = 0;
-    auto res = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (s.empty() || res.ec != std::errc() || res.ptr != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
-    return v;
-}
-
-std::optional<bool> JsonFieldReader::ParseBool(std::string_view text) {
-    auto s = Trim(text);
-    auto is = [&](std::string_view word) {
-        if (s.size() != word.size()) return false;
-        for (std::size_t i = 0; i < s.size(); ++i)
-            if (std::tolower(static_cast<unsigned char>(s[i])) != word[i]) return false;
-        return true;
-    };
-    if (is("true")) return true;
-    if (is("false")) return false;
-    return std::nullopt;
-}
-
 std::string JsonFieldReader::String(const Json& json, std::string_view key, const std::string& def) {
     return Text(json, key).value_or(def);
 }
@@ -66,7 +23,7 @@ int JsonFieldReader::Int(const Json& json, std::string_view key, int def) {
     auto t = Text(json, key);
     if (!t) return def;
     // A whole number stored as a floating-point value ("3.0") reads as that integer.
-    if (auto v = ParseInt(*t)) return *v;
+    if (auto v = Helper::ReadInt(*t)) return *v;
     if (json.at(std::string(key)).is_number_float()) {
         double d = json.at(std::string(key)).get<double>();
         if (d == std::trunc(d) && d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max())
@@ -78,7 +35,7 @@ int JsonFieldReader::Int(const Json& json, std::string_view key, int def) {
 float JsonFieldReader::Float(const Json& json, std::string_view key, float def) {
     auto t = Text(json, key);
     if (!t) return def;
-    auto v = ParseDouble(*t);
+    auto v = Helper::ReadDouble(*t);
     if (!v || std::fabs(*v) > std::numeric_limits<float>::max()) return def;
     return static_cast<float>(*v);
 }
@@ -86,13 +43,13 @@ float JsonFieldReader::Float(const Json& json, std::string_view key, float def) 
 double JsonFieldReader::Double(const Json& json, std::string_view key, double def) {
     auto t = Text(json, key);
     if (!t) return def;
-    return ParseDouble(*t).value_or(def);
+    return Helper::ReadDouble(*t).value_or(def);
 }
 
 bool JsonFieldReader::Bool(const Json& json, std::string_view key, bool def) {
     auto t = Text(json, key);
     if (!t) return def;
-    return ParseBool(*t).value_or(def);
+    return Helper::ReadBool(*t).value_or(def);
 }
 
 // ---- FieldLoader ----
@@ -125,8 +82,8 @@ void FieldLoader::String(std::string_view key, std::string& field) {
 
 std::optional<int> FieldLoader::IntValue(const Json& v, const std::string& name, int lo, int hi) {
     std::optional<int> n;
-    if (v.is_string()) n = JsonFieldReader::ParseInt(v.get_ref<const std::string&>());
-    else if (v.is_number_integer() || v.is_number_unsigned()) n = JsonFieldReader::ParseInt(v.dump());
+    if (v.is_string()) n = Helper::ReadInt(v.get_ref<const std::string&>());
+    else if (v.is_number_integer() || v.is_number_unsigned()) n = Helper::ReadInt(v.dump());
     else if (v.is_number_float()) {
         // A whole number stored as a floating-point value ("3.0") reads as that integer.
         const double d = v.get<double>();
@@ -155,7 +112,7 @@ void FieldLoader::Double(std::string_view key, double& field, double lo, double 
     if (!Present(key, v)) return;
     std::optional<double> d;
     if (v->is_number()) d = v->get<double>();
-    else if (v->is_string()) d = JsonFieldReader::ParseDouble(v->get_ref<const std::string&>());
+    else if (v->is_string()) d = Helper::ReadDouble(v->get_ref<const std::string&>());
     if (!d || !std::isfinite(*d)) {
         Problem(std::string(key) + ": expected a number, found " + Shown(*v));
         return;
@@ -180,7 +137,7 @@ void FieldLoader::Bool(std::string_view key, bool& field) {
     if (!Present(key, v)) return;
     std::optional<bool> b;
     if (v->is_boolean()) b = v->get<bool>();
-    else if (v->is_string()) b = JsonFieldReader::ParseBool(v->get_ref<const std::string&>());
+    else if (v->is_string()) b = Helper::ReadBool(v->get_ref<const std::string&>());
     if (!b) {
         Problem(std::string(key) + ": expected true or false, found " + Shown(*v));
         return;

@@ -4,13 +4,16 @@
 // number read alike ("5" and 5 are both the integer 5; 2.5 is not an integer).
 #pragma once
 
+#include <algorithm>
 #include <climits>
+#include <cfloat>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "data/codec/RecordJson.h"
+#include "framework/Helper.h"
 
 class JsonFieldReader {
 public:
@@ -23,11 +26,6 @@ public:
     static float Float(const Json& json, std::string_view key, float def);
     static double Double(const Json& json, std::string_view key, double def);
     static bool Bool(const Json& json, std::string_view key, bool def);
-
-    // Text parsers shared with the readers above (whole text, blanks around allowed).
-    static std::optional<int> ParseInt(std::string_view text);
-    static std::optional<double> ParseDouble(std::string_view text);
-    static std::optional<bool> ParseBool(std::string_view text);
 };
 
 // Reads the fields of one stored record one by one and keeps a list of the fields that
@@ -57,3 +55,43 @@ private:
     std::string prefix_;
     std::vector<std::string> problems_;
 };
+
+template <DescribedRecord T>
+bool RecordJson::ReadTolerant(const Json& j, T& out, JsonForm form, std::vector<std::string>& problems,
+                              const std::string& prefix, std::initializer_list<std::string_view> readByCaller) {
+    if (!j.is_object()) {
+        problems.push_back(prefix + "not a JSON object");
+        return false;
+    }
+    FieldLoader r(j, prefix);
+    ForEachField<T>([&](const auto& f) {
+        if (std::find(readByCaller.begin(), readByCaller.end(), std::string_view(f.name)) != readByCaller.end()) return;
+        using M = std::remove_cvref_t<decltype(out.*(f.member))>;
+        M& field = out.*(f.member);
+        if constexpr (std::is_same_v<M, std::string>) {
+            r.String(f.name, field);
+        } else if constexpr (std::is_same_v<M, bool>) {
+            r.Bool(f.name, field);
+        } else if constexpr (std::is_same_v<M, int> || std::is_enum_v<M>) {
+            int n = static_cast<int>(field);
+            r.Int(f.name, n, f.Ranged() ? static_cast<int>(f.lo) : INT_MIN, f.Ranged() ? static_cast<int>(f.hi) : INT_MAX);
+            field = static_cast<M>(n);
+        } else if constexpr (std::is_same_v<M, double>) {
+            r.Double(f.name, field, f.Ranged() ? f.lo : -DBL_MAX, f.Ranged() ? f.hi : DBL_MAX);
+        } else if constexpr (std::is_same_v<M, float>) {
+            r.Float(f.name, field, f.Ranged() ? f.lo : -FLT_MAX, f.Ranged() ? f.hi : FLT_MAX);
+        } else if constexpr (DescribedRecord<M>) {
+            auto it = j.find(f.name);
+            if (it == j.end() || it->is_null()) return;
+            if (!it->is_object()) r.Problem(std::string(f.name) + ": expected an object");
+            else ReadTolerant(*it, field, form, r.problems(), prefix + f.name + ".");
+        } else {
+            auto it = j.find(f.name);
+            if (it == j.end()) return;
+            std::string error;
+            if (!JsonCodec<T>::ReadField(f, *it, out, form, error)) r.Problem(std::string(f.name) + ": " + error);
+        }
+    });
+    problems.insert(problems.end(), r.problems().begin(), r.problems().end());
+    return true;
+}

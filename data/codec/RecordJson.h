@@ -21,6 +21,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <map>
 #include <optional>
@@ -185,10 +186,11 @@ struct JsonCodec<DateTime> {
     static Json Write(DateTime v, JsonForm form) {
         return form == JsonForm::ObjectMapping ? SaveTime::Text(v) : SaveTime::IsoText(v);
     }
-    static bool Read(const Json& j, DateTime& v, JsonForm form, std::string& error) {
+    static bool Read(const Json& j, DateTime& v, JsonForm, std::string& error) {
         if (!j.is_string()) return record_json_detail::Fail(error, "expected a date-time text");
         const auto& s = j.get_ref<const std::string&>();
-        auto t = form == JsonForm::ObjectMapping ? SaveTime::Parse(s) : SaveTime::ParseIso(s);
+        // Either form's text is read, as are the other forms the game's date-time reader takes.
+        auto t = Helper::ParseDateTime(s);
         if (!t) return record_json_detail::Fail(error, "unreadable date-time \"" + s + "\"");
         v = *t;
         return true;
@@ -362,6 +364,18 @@ public:
         });
         return true;
     }
+
+    // Reads each field of a record on its own, tolerantly, as the field-by-field loads of
+    // stored records do: numbers, switches and texts are read through their text ("5" and
+    // 5 alike; see FieldLoader), a nested record field is read the same way, other fields
+    // as ReadFields reads them. A field that is unreadable or outside its range keeps what
+    // `out` held and its problem, named `prefix` + field, is added to `problems`. The
+    // fields named in `readByCaller` are left to the caller. False, `out` unchanged, when
+    // `j` is not an object. Defined in JsonFieldReader.h beside the field reader it uses.
+    template <DescribedRecord T>
+    static bool ReadTolerant(const Json& j, T& out, JsonForm form, std::vector<std::string>& problems,
+                             const std::string& prefix = "",
+                             std::initializer_list<std::string_view> readByCaller = {});
 
     template <typename T>
     static bool FromJson(const Json& j, T& out, JsonForm form, std::string& error) {

@@ -1,6 +1,8 @@
 // Date-times of the saved records: a local wall-clock reading with no zone, in
-// 100-nanosecond ticks (year 1 to 9999), its text forms, "now" and "today" from the
-// engine's calendar clock, and the calendar-day tests of the new-day rules.
+// 100-nanosecond ticks (year 1 to 9999), its written text forms, "now" and "today" from
+// the engine's calendar clock, and the calendar-day tests of the new-day rules. Texts are
+// read back by the game's one date-time reader, Helper::ParseDateTime, which takes every
+// form a stored record holds.
 #pragma once
 
 #include <chrono>
@@ -9,8 +11,9 @@
 #include <string>
 #include <string_view>
 
-using DateTimeTicks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
-using DateTime = std::chrono::local_time<DateTimeTicks>;
+#include "framework/HelperTime.h"
+
+using DateTime = Helper::DateTime;
 
 class SaveTime {
 public:
@@ -25,13 +28,10 @@ public:
 
     // "MM/dd/yyyy HH:mm:ss" (fractions of a second dropped), the object-mapping form.
     static std::string Text(DateTime t);
-    static std::optional<DateTime> Parse(std::string_view text);
     // "yyyy-MM-ddTHH:mm:ss", the typed-converter form.
     static std::string IsoText(DateTime t);
-    static std::optional<DateTime> ParseIso(std::string_view text);
     // The full date and long time pattern: "Friday, 18 December 2026 10:30:00".
     static std::string FullText(DateTime t);
-    static std::optional<DateTime> ParseFull(std::string_view text);
 
     // Same year, month and day.
     static bool IsOneDay(DateTime a, DateTime b);

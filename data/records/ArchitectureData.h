@@ -24,10 +24,10 @@ public:
 
     static constexpr auto Fields() {
         using A = ArchitectureData;
-        return std::tuple{MakeField("uid", &A::uid),         MakeField("id", &A::id),
-                          MakeField("isScene", &A::isScene), MakeField("sceneID", &A::sceneID),
-                          MakeField("scale", &A::scale),     MakeField("pos", &A::pos),
-                          MakeField("rotate", &A::rotate),   MakeField("isInit", &A::isInit)};
+        return std::tuple{MakeField("uid", &A::uid),                   CountField("id", &A::id),
+                          MakeField("isScene", &A::isScene, -1, 1),     CountField("sceneID", &A::sceneID),
+                          MakeField("scale", &A::scale, 0, 1e6),        MakeField("pos", &A::pos),
+                          MakeField("rotate", &A::rotate, -360, 360),   MakeField("isInit", &A::isInit)};
     }
     bool operator==(const ArchitectureData&) const = default;
 };

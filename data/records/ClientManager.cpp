@@ -1,5 +1,7 @@
 #include "data/records/ClientManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -265,15 +267,11 @@ void ClientManager::LoadFishData() {
         }
         FishData f;
         f.sceneID = 0;
-        FieldLoader r(v, key + ".");
-        r.String("uid", f.uid);
-        r.Int("id", f.id, 0, kMaxCount);
-        r.String("name", f.name);
-        r.Int("hunger", f.hunger, 0, kMaxCount);
-        r.Int("sceneID", f.sceneID, -1, kMaxCount);
+        RecordJson::ReadTolerant(v, f, JsonForm::ObjectMapping, problems, key + ".", {"eatTime"});
+        // A fish without a readable meal time last ate when it was gained.
         f.eatTime = f.uid;
+        FieldLoader r(v, key + ".");
         r.String("eatTime", f.eatTime);
-        r.Int("love", f.love, 0, kMaxCount);
         problems.insert(problems.end(), r.problems().begin(), r.problems().end());
         mFishDataDict.Set(key, std::move(f));
     }
@@ -297,14 +295,9 @@ void ClientManager::LoadArchitectureData() {
         a.scale = 0;
         a.isScene = 0;
         a.isInit = true;
+        RecordJson::ReadTolerant(v, a, JsonForm::ObjectMapping, problems, key + ".", {"pos"});
+        // The position is taken only as a whole: three finite numbers.
         FieldLoader r(v, key + ".");
-        r.String("uid", a.uid);
-        r.Int("id", a.id, 0, kMaxCount);
-        r.Double("scale", a.scale, 0, 1e6);
-        r.Int("isScene", a.isScene, -1, 1);
-        r.Int("rotate", a.rotate, -360, 360);
-        r.Int("sceneID", a.sceneID, 0, kMaxCount);
-        r.Bool("isInit", a.isInit);
         if (auto p = v.find("pos"); p != v.end() && !p->is_null()) {
             std::vector<double> pos;
             if (p->is_array() && p->size() >= 3)
@@ -345,24 +338,15 @@ void ClientManager::LoadSettingData() {
     auto j = StoredObject(SaveDataDefine::SettingData);
     if (!j) return;
     SettingData& s = mSettingData;
-    FieldLoader r(*j);
-    r.Int("sound", s.sound, 0, 1);
-    r.Int("draw3", s.draw3, 0, 1);
-    r.Int("leftHand", s.leftHand, 0, 1);
-    r.Int("music", s.music, 0, 1);
-    r.Int("autoGuide", s.autoGuide, 0, 1);
-    r.Int("autoFollow", s.autoFollow, 0, 1);
-    // A stored record without its skin keeps the default skin.
+    std::vector<std::string> problems;
+    RecordJson::ReadTolerant(*j, s, JsonForm::ObjectMapping, problems, "", {"skin"});
+    // A stored record without its skin keeps the default skin; the skin's id is not taken
+    // from the store (the skin is named by its pieces).
     if (auto skin = j->find("skin"); skin != j->end() && !skin->is_null()) {
-        if (!skin->is_object()) r.Problem("skin: expected an object");
-        FieldLoader k(*skin, "skin.");
-        k.String("rank", s.skin.rank);
-        k.String("suit", s.skin.suit);
-        k.String("pattern", s.skin.pattern);
-        k.String("cardBack", s.skin.cardBack);
-        for (auto& p : k.problems()) r.problems().push_back(p);
+        if (!skin->is_object()) problems.push_back("skin: expected an object");
+        else RecordJson::ReadTolerant(*skin, s.skin, JsonForm::ObjectMapping, problems, "skin.", {"id"});
     }
-    KeepBadFields(SaveDataDefine::SettingData, r.problems());
+    KeepBadFields(SaveDataDefine::SettingData, problems);
 }
 
 void ClientManager::InitAdsMethodData() {
@@ -670,7 +654,7 @@ void ClientManager::AddDoubleScoreNum(int num) {
 }
 
 void ClientManager::AddDoubleScoreTime() {
-    const DateTime base = SaveTime::ParseFull(gameProp.doubleScoreEndDate).value_or(SaveTime::Now());
+    const DateTime base = Helper::ParseDateTime(gameProp.doubleScoreEndDate).value_or(SaveTime::Now());
     gameProp.doubleScoreEndDate = SaveTime::FullText(base + std::chrono::minutes(gameProp.doubleScoreMinutes));
     gameProp.doubleScoreMinutes = 0;
     SaveGamePropData();

@@ -1,9 +1,9 @@
 #include "data/records/DailyChallengeData.h"
 
-#include <charconv>
 
 #include "engine/platform/Log.h"
 #include "engine/time/CalendarClock.h"
+#include "framework/Helper.h"
 
 namespace {
 
@@ -13,13 +13,6 @@ std::string TwoDigits(int n) {
     std::string text = std::to_string(n);
     if (n <= 9) text.insert(text.begin(), '0');
     return text;
-}
-
-std::optional<int> Decimal(std::string_view s) {
-    int v = 0;
-    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (s.empty() || ec != std::errc() || ptr != s.data() + s.size()) return std::nullopt;
-    return v;
 }
 
 }  // namespace
@@ -116,8 +109,8 @@ std::optional<DateTime> DailyChallengeData::StrToTime(const std::string& id, int
     auto dash = text.find('-');
     if (dash == std::string_view::npos) return std::nullopt;
     auto rest = text.substr(dash + 1);
-    auto year = Decimal(text.substr(0, dash));
-    auto month = Decimal(rest.substr(0, rest.find('-')));
+    auto year = Helper::Decimal(text.substr(0, dash));
+    auto month = Helper::Decimal(rest.substr(0, rest.find('-')));
     if (!year || !month || day < 1 || day > 31) return std::nullopt;
     using namespace std::chrono;
     const year_month_day date{std::chrono::year{*year}, std::chrono::month{static_cast<unsigned>(*month)},

@@ -20,10 +20,10 @@ public:
         : uid(std::move(uid_)), id(id_), eatTime(uid), name(std::move(name_)) {}
 
     static constexpr auto Fields() {
-        return std::tuple{MakeField("uid", &FishData::uid),         MakeField("id", &FishData::id),
-                          MakeField("hunger", &FishData::hunger),   MakeField("eatTime", &FishData::eatTime),
-                          MakeField("name", &FishData::name),       MakeField("sceneID", &FishData::sceneID),
-                          MakeField("love", &FishData::love)};
+        return std::tuple{MakeField("uid", &FishData::uid),          CountField("id", &FishData::id),
+                          CountField("hunger", &FishData::hunger),   MakeField("eatTime", &FishData::eatTime),
+                          MakeField("name", &FishData::name),        MakeField("sceneID", &FishData::sceneID, -1, kMaxCount),
+                          CountField("love", &FishData::love)};
     }
     bool operator==(const FishData&) const = default;
 };

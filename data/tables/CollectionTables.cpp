@@ -17,7 +17,7 @@ bool GameTables::LoadUnlockFishConfig(DataManager& m, std::string_view text, std
         auto id = value.find("id");
         if (id == value.end() || !id->is_string()) return Fail(error, where + ", column 'id': needs the fish id as a JSON text");
         info.id = id->get<std::string>();
-        if (!JsonFieldReader::ParseInt(info.id)) return Fail(error, where + ", column 'id': \"" + info.id + "\" is not a fish id");
+        if (!Helper::ReadInt(info.id)) return Fail(error, where + ", column 'id': \"" + info.id + "\" is not a fish id");
         auto keys = value.find("KeyNum");
         if (keys == value.end() || !keys->is_number_integer())
             return Fail(error, where + ", column 'KeyNum': needs a JSON integer");
@@ -65,11 +65,11 @@ bool DataManager::GetRewardStr(const std::vector<std::string>& rewardStrArr, std
         if (parts.size() < 2) return Fail(error, "\"" + text + "\" needs a kind and a number separated by a comma");
         std::optional<ItemType> kind = EnumFromName<ItemType>(parts[0], false);
         if (!kind) {
-            auto n = JsonFieldReader::ParseInt(parts[0]);
+            auto n = Helper::ReadInt(parts[0]);
             if (n) kind = static_cast<ItemType>(*n);
         }
         if (!kind) return Fail(error, "\"" + text + "\": \"" + parts[0] + "\" is not an item kind");
-        auto number = JsonFieldReader::ParseInt(parts[1]);
+        auto number = Helper::ReadInt(parts[1]);
         if (!number) return Fail(error, "\"" + text + "\": \"" + parts[1] + "\" is not an integer");
         BoxDetail d;
         d.itemType = *kind;

@@ -14,8 +14,8 @@ namespace {
 // A value read as an integer: a JSON number without fraction, or a text of digits.
 bool ReadInt(const Json& v, int& out) {
     std::optional<int> n;
-    if (v.is_number_integer() || v.is_number_unsigned()) n = JsonFieldReader::ParseInt(v.dump());
-    else if (v.is_string()) n = JsonFieldReader::ParseInt(v.get<std::string>());
+    if (v.is_number_integer() || v.is_number_unsigned()) n = Helper::ReadInt(v.dump());
+    else if (v.is_string()) n = Helper::ReadInt(v.get<std::string>());
     if (!n) return false;
     out = *n;
     return true;
@@ -49,7 +49,7 @@ struct SectionReader {
         std::size_t start = 0;
         while (true) {
             auto comma = text.find(',', start);
-            auto piece = JsonFieldReader::ParseInt(std::string_view(text).substr(start, comma - start));
+            auto piece = Helper::ReadInt(std::string_view(text).substr(start, comma - start));
             if (!piece) return Bad(key);
             list.push_back(*piece);
             if (comma == std::string::npos) break;

@@ -89,7 +89,7 @@ bool IntCell(const CsvUtil::Row& row, const std::string& column, const std::stri
              std::string& error) {
     auto it = row.find(column);
     if (it == row.end()) return Fail(error, where + ", column '" + column + "': missing");
-    auto n = JsonFieldReader::ParseInt(it->second);
+    auto n = Helper::ReadInt(it->second);
     if (!n) return Fail(error, where + ", column '" + column + "': \"" + it->second + "\" is not an integer");
     out = *n;
     return true;
@@ -116,7 +116,7 @@ bool LevelTables::LoadLevelData(DataManager& manager, std::string_view text, std
     if (!json->is_object()) return Fail(error, "expected one JSON object of deals by id");
     for (const auto& [name, value] : json->items()) {
         const std::string where = "deal \"" + name + "\"";
-        auto id = JsonFieldReader::ParseInt(name);
+        auto id = Helper::ReadInt(name);
         if (!id) return Fail(error, where + ": the name is not a deal id");
         if (!value.is_object() || !value.contains("stacks") || !value.contains("deck"))
             return Fail(error, where + ": needs the members 'stacks' and 'deck'");

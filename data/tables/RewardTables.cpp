@@ -59,7 +59,7 @@ bool GameTables::LoadLevelConfig(DataManager& m, std::string_view text, std::str
             if (it == row.end() || it->second.empty()) continue;
             int type = 0;
             if (!TableRead::IntCell(row, "unlockType" + std::to_string(n), where, type, error)) return false;
-            const int id = *JsonFieldReader::ParseInt(it->second);
+            const int id = *Helper::ReadInt(it->second);
             if (type == 3 && !m.mLevelAllInfoWhenFishIDAsKey.Add(id, info))
                 return Fail(error, where + ", column '" + it->first + "': fish " + std::to_string(id) +
                                        " is already unlocked by another level");

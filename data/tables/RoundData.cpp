@@ -1,7 +1,8 @@
 #include "data/tables/RoundData.h"
 
 #include <array>
-#include <charconv>
+
+#include "framework/Helper.h"
 
 namespace SolitaireMarlune {
 
@@ -11,20 +12,13 @@ using QuorlyGame::Define;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-std::optional<int> Decimal(std::string_view s) {
-    int v = 0;
-    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (s.empty() || ec != std::errc() || ptr != s.data() + s.size()) return std::nullopt;
-    return v;
-}
-
 }  // namespace
 
 std::optional<CardSolvableItem> CardSolvableItem::FromText(std::string_view text) {
     auto dash = text.find('-');
     if (dash == std::string_view::npos || dash == 0) return std::nullopt;
-    auto suit = Decimal(text.substr(0, dash));
-    auto rank = Decimal(text.substr(dash + 1));
+    auto suit = Helper::Decimal(text.substr(0, dash));
+    auto rank = Helper::Decimal(text.substr(dash + 1));
     if (!suit || !rank) return std::nullopt;
     CardSolvableItem item;
     item.suit = (*suit >= 0 && *suit <= 3) ? static_cast<Define::CardSuit>(*suit) : Define::CardSuit::ALL;

@@ -30,8 +30,8 @@ bool WeekTime(const Json& times, const char* member, int& day, int& clock, std::
     if (it == times.end() || !it->is_string())
         return Fail(error, std::string("activitytime, column '") + member + "': needs a text \"weekday,hour\"");
     const auto parts = Helper::Cut(Helper::RemoveInvalidChar(it->get<std::string>()), ',');
-    std::optional<int> d = parts.size() > 1 ? JsonFieldReader::ParseInt(parts[0]) : std::nullopt;
-    std::optional<int> c = parts.size() > 1 ? JsonFieldReader::ParseInt(parts[1]) : std::nullopt;
+    std::optional<int> d = parts.size() > 1 ? Helper::ReadInt(parts[0]) : std::nullopt;
+    std::optional<int> c = parts.size() > 1 ? Helper::ReadInt(parts[1]) : std::nullopt;
     if (!d || !c)
         return Fail(error, std::string("activitytime, column '") + member + "': \"" + it->get<std::string>() +
                                "\" is not two integers separated by a comma");
@@ -62,7 +62,7 @@ bool GameTables::ReadScoreMadnessDesign(std::string_view text, ScoreMadnessManag
     if (!resource.contains("path") || !resource["path"].is_string()) return Fail(error, "resource, column 'path': missing");
     std::vector<int> scores;
     for (std::size_t k = 0; k < activity["score"].size(); ++k) {
-        auto n = JsonFieldReader::ParseInt(Helper::JsonText(activity["score"][k]));
+        auto n = Helper::ReadInt(Helper::JsonText(activity["score"][k]));
         if (!n) return Fail(error, "activity, column 'score', entry " + std::to_string(k + 1) + ": not an integer");
         scores.push_back(*n);
     }
@@ -85,7 +85,7 @@ bool GameTables::ReadScoreMadnessDesign(std::string_view text, ScoreMadnessManag
         }
         for (const auto& r : rewards) {
             const auto parts = Helper::Cut(Helper::RemoveInvalidChar(r), ',');
-            if (parts.size() < 2 || !JsonFieldReader::ParseInt(parts[1])) {
+            if (parts.size() < 2 || !Helper::ReadInt(parts[1])) {
                 manager.Clear();
                 return Fail(error, "activity, column '" + ListName(k) + "': reward \"" + r + "\" is not \"name,amount\"");
             }

@@ -10,7 +10,7 @@
 ActivityRewardModel::ActivityRewardModel(const std::string& str) {
     const auto pieces = Helper::Cut(Helper::RemoveInvalidChar(str), ',');
     RewardName = pieces.empty() ? "" : pieces[0];
-    if (pieces.size() > 1) RewardValue = JsonFieldReader::ParseInt(pieces[1]).value_or(0);
+    if (pieces.size() > 1) RewardValue = Helper::ReadInt(pieces[1]).value_or(0);
     RewardDiscribe = "Collect more Score to unlock this stage!";
     if (RewardName == "hint") RewardType = ItemType::hint;
     else if (RewardName == "return") RewardType = ItemType::back;

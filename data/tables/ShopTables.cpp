@@ -15,9 +15,9 @@ bool Content(const std::string& text, ShopItemContent& out, std::string& error) 
     if (parts.size() < 2) return Fail(error, "content \"" + text + "\" needs a kind and an amount separated by a comma");
     std::optional<ItemType> kind = EnumFromName<ItemType>(parts[0], false);
     if (!kind)
-        if (auto n = JsonFieldReader::ParseInt(parts[0])) kind = static_cast<ItemType>(*n);
+        if (auto n = Helper::ReadInt(parts[0])) kind = static_cast<ItemType>(*n);
     if (!kind) return Fail(error, "content \"" + text + "\": \"" + parts[0] + "\" is not an item kind");
-    auto num = JsonFieldReader::ParseInt(parts[1]);
+    auto num = Helper::ReadInt(parts[1]);
     if (!num) return Fail(error, "content \"" + text + "\": \"" + parts[1] + "\" is not an integer");
     out.itemType = *kind;
     out.num = *num;
@@ -95,7 +95,7 @@ bool GameTables::LoadShopConfig(DataManager& m, std::string_view text, std::stri
         const std::string typeText = Helper::JsonText(value["type"]);
         std::optional<ShopItemType> type = EnumFromName<ShopItemType>(typeText, false);
         if (!type)
-            if (auto n = JsonFieldReader::ParseInt(typeText)) type = static_cast<ShopItemType>(*n);
+            if (auto n = Helper::ReadInt(typeText)) type = static_cast<ShopItemType>(*n);
         if (!type) return Fail(error, where + ", column 'type': \"" + typeText + "\" is not a product kind");
         std::shared_ptr<ShopItemBase> item;
         std::string why;

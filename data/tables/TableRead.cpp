@@ -39,7 +39,7 @@ bool IntCell(const CsvUtil::Row& row, const std::string& column, const std::stri
              std::string& error) {
     auto it = row.find(column);
     if (it == row.end()) return Fail(error, where + ", column '" + column + "': missing");
-    auto n = JsonFieldReader::ParseInt(it->second);
+    auto n = Helper::ReadInt(it->second);
     if (!n) return Fail(error, where + ", column '" + column + "': \"" + it->second + "\" is not an integer");
     out = *n;
     return true;
@@ -58,7 +58,7 @@ bool IntFamily(const CsvUtil::Row& row, const std::string& name, int bound, cons
     for (int n = 1; n <= bound; ++n) {
         auto it = row.find(name + std::to_string(n));
         if (it == row.end() || it->second.empty()) continue;
-        auto v = JsonFieldReader::ParseInt(it->second);
+        auto v = Helper::ReadInt(it->second);
         if (!v) return Fail(error, where + ", column '" + it->first + "': \"" + it->second + "\" is not an integer");
         out.push_back(*v);
     }
@@ -70,7 +70,7 @@ bool DoubleFamily(const CsvUtil::Row& row, const std::string& name, int bound, c
     for (int n = 1; n <= bound; ++n) {
         auto it = row.find(name + std::to_string(n));
         if (it == row.end() || it->second.empty()) continue;
-        auto v = JsonFieldReader::ParseDouble(it->second);
+        auto v = Helper::ReadDouble(it->second);
         if (!v) return Fail(error, where + ", column '" + it->first + "': \"" + it->second + "\" is not a number");
         out.push_back(*v);
     }

@@ -1,5 +1,7 @@
 #include "engine/template/ComponentRegistry.h"
 
+#include <nlohmann/json.hpp>
+
 #include <map>
 
 #include "engine/render/Camera.h"

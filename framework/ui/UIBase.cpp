@@ -1,5 +1,6 @@
 #include "framework/ui/UIBase.h"
 
+#include "data/CommonEvent.h"
 #include "engine/core/GameObject.h"
 #include "engine/events/Messenger.h"
 #include "engine/routine/Routine.h"
@@ -23,7 +24,7 @@ void UIBase::ShowWith(const P* params, bool alwaysDim) {
         ui.ShowMask(UILayer::THREE, ui.MaskShowTime(), ui.MaskShowAlpha(), ui.DelayShowMaskTime());
     if (params) OnBeforeShow(*params);
     else OnBeforeShow();
-    engine::Messenger::Broadcast<UIPanelType>("UIShow", panelType);
+    engine::Messenger::Broadcast<UIPanelType>(Assets::Scripts::Utilities::Event::CommonEvent::UIShow, panelType);
     state = eReadyState::IDLE;
     closeStartPending_ = false;
     engine::Routines::StopTag(this, "closeStart");
@@ -38,7 +39,7 @@ void UIBase::Show(const Params& p) { ShowWith(&p, true); }
 void UIBase::Show(const Actions& p) { ShowWith(&p, true); }
 
 void UIBase::Hide() {
-    engine::Messenger::Broadcast<UIPanelType>("UIHide", panelType);
+    engine::Messenger::Broadcast<UIPanelType>(Assets::Scripts::Utilities::Event::CommonEvent::UIHide, panelType);
     UIManager& ui = UIManager::Instance();
     if (DimsScreen() && autoShowMask && hideWindow == UIPanelType::Empty) ui.HideMask(ui.MaskHideTime(), 0, 0);
     OnHide();

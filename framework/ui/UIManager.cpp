@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/LoadingEvent.h"
 #include "data/records/ClientManager.h"
 #include "data/codec/CsvUtil.h"
 #include "engine/events/Messenger.h"
@@ -91,7 +92,7 @@ engine::Task<bool> UIManager::Init() {
         }
     }
     engine::Messenger::RemoveListener("LoadingUICompleted", this);
-    engine::Messenger::AddListener("LoadingUICompleted", [this] { LoadingUICompletedAction(); }, this);
+    engine::Messenger::AddListener(Assets::Scripts::Utilities::Event::LoadingEvent::LoadingUICompleted, [this] { LoadingUICompletedAction(); }, this);
     if (MyMask* m = mask.Get()) m->Init();
     engine::EventSystem::Get().SetBackKeyHandler([] {
         if (UIManager::HasInstance()) UIManager::Instance().OnBack();

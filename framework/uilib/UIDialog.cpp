@@ -1,5 +1,6 @@
 #include "framework/uilib/UIDialog.h"
 
+#include "data/EventDefine.h"
 #include "engine/events/Messenger.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
@@ -115,12 +116,12 @@ void UIDialog::Update() {
 }
 
 void UIFloatDialog::BeforeShow() {
-    if (dialogMsg) engine::Messenger::Broadcast("float_dialog_show");
+    if (dialogMsg) engine::Messenger::Broadcast(EventDefine::FLOAT_DIALOG_SHOW);
     dialogMsg = true;
 }
 
 void UIFloatDialog::AfterClose() {
-    if (dialogMsg) engine::Messenger::Broadcast("float_dialog_hide");
+    if (dialogMsg) engine::Messenger::Broadcast(EventDefine::FLOAT_DIALOG_HIDE);
     dialogMsg = true;
 }
 

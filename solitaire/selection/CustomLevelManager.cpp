@@ -50,8 +50,8 @@ void CustomLevelManager::ParseLevelInfo(const std::string& data) {
         for (const auto& piece : Helper::Cut(part, ' ')) {
             if (piece.empty()) continue;
             const auto sr = Helper::Cut(piece, '-');
-            auto suit = sr.size() == 2 ? JsonFieldReader::ParseInt(sr[0]) : std::nullopt;
-            auto rank = sr.size() == 2 ? JsonFieldReader::ParseInt(sr[1]) : std::nullopt;
+            auto suit = sr.size() == 2 ? Helper::ReadInt(sr[0]) : std::nullopt;
+            auto rank = sr.size() == 2 ? Helper::ReadInt(sr[1]) : std::nullopt;
             if (!suit || !rank) {
                 engine::Log::Warning("CustomLevelManager: \"", piece, "\" is not a card; skipped");
                 continue;

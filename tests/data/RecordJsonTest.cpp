@@ -14,6 +14,7 @@
 #include "data/records/GameProp.h"
 #include "data/records/GameWinData.h"
 #include "data/records/GuideData.h"
+#include "data/codec/JsonFieldReader.h"
 #include "data/codec/RecordJson.h"
 #include "data/records/RemainData.h"
 #include "data/records/ScoreMadnessData.h"
@@ -145,16 +146,57 @@ TEST(RecordJson, ExactTextForms) {
 TEST(SaveTime, TextFormsAndDayRules) {
     const DateTime t = SaveTime::Make(2026, 12, 18, 0, 0, 0);
     EXPECT_EQ(SaveTime::Text(t), "12/18/2026 00:00:00");
-    EXPECT_EQ(SaveTime::Parse("03/05/2027 14:07:09"), SaveTime::Make(2027, 3, 5, 14, 7, 9));
+    EXPECT_EQ(SaveTime::IsoText(SaveTime::Make(2027, 3, 5, 14, 7, 9)), "2027-03-05T14:07:09");
     EXPECT_EQ(SaveTime::FullText(SaveTime::Make(2026, 12, 18, 10, 30)), "Friday, 18 December 2026 10:30:00");
-    EXPECT_EQ(SaveTime::ParseFull("Friday, 18 December 2026 10:30:00"), SaveTime::Make(2026, 12, 18, 10, 30));
-    for (const char* bad : {"", "13/01/2026 00:00:00", "02/30/2026 00:00:00", "12/18/2026", "12/18/2026 24:00:00"})
-        EXPECT_FALSE(SaveTime::Parse(bad).has_value()) << bad;
-    EXPECT_FALSE(SaveTime::ParseFull("tomorrow").has_value());
+    // Every written form reads back through the one date-time reader.
+    for (DateTime w : {t, SaveTime::Make(2027, 3, 5, 14, 7, 9), SaveTime::Zero()})
+        for (const std::string& text : {SaveTime::Text(w), SaveTime::IsoText(w), SaveTime::FullText(w)})
+            EXPECT_EQ(Helper::ParseDateTime(text), w) << text;
     EXPECT_EQ(SaveTime::GapDay(SaveTime::Make(2024, 3, 1, 23), SaveTime::Make(2024, 3, 2, 1)), 0);
     EXPECT_FALSE(SaveTime::IsOneDay(SaveTime::Make(2024, 3, 1, 23), SaveTime::Make(2024, 3, 2, 1)));
     EXPECT_EQ(SaveTime::GapDay(SaveTime::Make(2024, 3, 1), SaveTime::Make(2024, 3, 2, 23)), 1);
     EXPECT_EQ(SaveTime::Text(SaveTime::Zero()), "01/01/0001 00:00:00");
+}
+
+// The tolerant walk of a record's field list: numbers and switches saved as texts read
+// alike, a field that cannot be used keeps its default and is named with its record's
+// prefix, a nested record is walked the same way, and fields left to the caller are not
+// touched.
+TEST(RecordJson, ReadTolerantKeepsDefaultsOfUnreadableFields) {
+    const Json stored = Json::parse(R"({"sound":"0","music":1.0,"draw3":2,"leftHand":[1],"autoGuide":"yes",)"
+                                    R"("skin":{"id":"7","rank":3,"suit":{"a":1},"cardBack":"B2"},"autoFollow":null})");
+    SettingData s;
+    s.autoFollow = 0;
+    std::vector<std::string> problems;
+    ASSERT_TRUE(RecordJson::ReadTolerant(stored, s, JsonForm::ObjectMapping, problems, "set."));
+    EXPECT_EQ(s.sound, 0);
+    EXPECT_EQ(s.music, 1);
+    EXPECT_EQ(s.draw3, 0);       // outside 0..1
+    EXPECT_EQ(s.leftHand, 0);    // a list
+    EXPECT_EQ(s.autoGuide, 0);   // not a number
+    EXPECT_EQ(s.autoFollow, 0);  // null: the value held
+    EXPECT_EQ(s.skin.id, 7);
+    EXPECT_EQ(s.skin.rank, "3");
+    EXPECT_EQ(s.skin.suit, "0");
+    EXPECT_EQ(s.skin.cardBack, "B2");
+    EXPECT_EQ(problems, (std::vector<std::string>{"set.draw3: value 2 outside [0, 1]",
+                                                  "set.leftHand: expected an integer, found [1]",
+                                                  "set.autoGuide: expected an integer, found \"yes\"",
+                                                  "set.skin.suit: expected a text, found {\"a\":1}",
+                                                  "set.autoFollow: expected an integer, found null"}));
+
+    ArchitectureData a;
+    problems.clear();
+    const Json decoration = Json::parse(R"({"id":"12","scale":"0.5","rotate":400,"pos":"left","isInit":"true"})");
+    ASSERT_TRUE(RecordJson::ReadTolerant(decoration, a, JsonForm::ObjectMapping, problems, "", {"pos", "id"}));
+    EXPECT_EQ(a.id, 0);
+    EXPECT_EQ(a.scale, 0.5);
+    EXPECT_EQ(a.rotate, 0);
+    EXPECT_FALSE(a.pos.has_value());
+    EXPECT_TRUE(a.isInit);
+    EXPECT_EQ(problems, (std::vector<std::string>{"rotate: value 400 outside [-360, 360]"}));
+
+    EXPECT_FALSE(RecordJson::ReadTolerant(Json::array(), a, JsonForm::ObjectMapping, problems));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "framework/HelperTime.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 using namespace std::chrono;
 using engine::CalendarClock;
