@@ -140,6 +140,7 @@ engine::Routine GamePlayControl::DoAutoPlaying() {
             card->Flip(true, 0);
             ++autoPlayEffectIndex;
             CardSlot::MoveWay way;
+            way.take = CardSlot::MoveWay::Take::oneCard;
             way.stackIndex = index;
             way.cardFlip = true;
             way.ease = engine::Ease::OutQuad;

@@ -208,6 +208,7 @@ engine::Routine GamePlayControl::PlayMagicCardMove(engine::WeakRef<CardBase> ref
     if (it == stack.end()) co_return;
     engine::WeakRef<CardDraw> waste(cardDraw);
     CardSlot::MoveWay way;
+    way.take = CardSlot::MoveWay::Take::oneCard;
     way.stackIndex = static_cast<int>(it - stack.begin());
     way.cardFlip = card->flip;
     way.big = false;
