@@ -8,6 +8,7 @@
 #include "solitaire/cards/CardDraw.h"
 #include "solitaire/control/GamePlayControl.h"
 #include "solitaire/moves/Move.h"
+#include "solitaire/moves/MoveCardCtrl.h"
 #include "solitaire/moves/MoveRule.h"
 
 namespace SolitaireMarlune {

@@ -16,6 +16,7 @@
 #include "solitaire/cards/CardSite.h"
 #include "solitaire/control/GamePlayControl.h"
 #include "solitaire/moves/Move.h"
+#include "solitaire/moves/MoveCardCtrl.h"
 #include "solitaire/moves/MoveHistory.h"
 #include "solitaire/moves/MoveRule.h"
 #include "solitaire/cards/PileIndex.h"
@@ -362,6 +363,9 @@ void CardSlot::LateUpdate() {
     }
     if (moveCtrl) moveCtrl->OnUpdate();
 }
+
+CardSlot::CardSlot() = default;
+CardSlot::~CardSlot() = default;
 
 void CardSlot::OnDestroy() { engine::Tween::KillById(MoveTag()); }
 

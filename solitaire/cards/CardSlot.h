@@ -15,12 +15,12 @@
 #include "engine/math/Math.h"
 #include "engine/tween/Ease.h"
 #include "solitaire/cards/CardBase.h"
-#include "solitaire/moves/MoveCardCtrl.h"
 
 namespace SolitaireMarlune {
 
 class GamePlayControl;
 class Move;
+class MoveCardCtrl;
 
 using CardList = std::vector<CardBase*>;
 
@@ -124,6 +124,8 @@ public:
     MoveCardCtrl& GetMoveCardCtrl() { return *moveCtrl; }
     void PlayShakingAni(const CardList& cards);
 
+    CardSlot();
+    ~CardSlot() override;
     void LateUpdate() override;
     void OnDestroy() override;
 
