@@ -7,9 +7,8 @@
 #include "solitaire/cards/CardDraw.h"
 #include "solitaire/control/GamePlayControl.h"
 #include "solitaire/moves/Move.h"
-#include "solitaire/moves/MoveHistory.h"
+#include "solitaire/moves/MoveCardCtrl.h"
 #include "solitaire/moves/MoveRule.h"
-#include "solitaire/cards/PileIndex.h"
 
 namespace SolitaireMarlune {
 
@@ -66,22 +65,13 @@ bool CardDeck::OnTapCard(CardBase* /*card*/) {
     engine::AudioManager::Get().PlaySound(n == 1 ? "CardDraw1" : "CardDraw3");
     CardList drawn(cardStack.begin(), cardStack.begin() + n);
     for (CardBase* c : drawn) c->SetHighestDepth();
-    cardStack.erase(cardStack.begin(), cardStack.begin() + n);
-    MoveHistory::Instance().Add(Move::CreateMove(PileIndex::deck, PileIndex::draw, n, false, 0, true, -1, true));
-    const Move recorded = MoveHistory::Instance().Get().back();
-    const bool emptied = cardStack.empty();
-    GamePlayControl* ctrl = gameCtrl;
-    engine::WeakRef<CardBase> first(drawn.front());
-    CardDraw* waste = MoveRule::Instance().GetCardDraw();
-    waste->SmartMove(
-        drawn, this,
-        [ctrl, first, emptied, score = recorded.score] {
-            if (score != 0) {
-                if (CardBase* c = first.Get()) c->ShowScore(score);
-            }
-            if (emptied && !ctrl->CheckHaveNextMove()) ctrl->NoMoreMove(false);
-        },
-        false, engine::Ease::OutQuad, baseSpeed);
+    MoveWay way;
+    way.take = MoveWay::Take::stockTop;
+    way.big = false;
+    way.ease = engine::Ease::OutQuad;
+    way.speed = baseSpeed;
+    way.checkDeadOnLanding = n == Count();  // the stock is emptied by this draw
+    CarryOut(drawn, MoveRule::Instance().GetCardDraw(), way);
     gameCtrl->CheckGamePoint();
     SetRefresh();
     return false;

@@ -6,6 +6,7 @@
 #include "solitaire/cards/CardDeck.h"
 #include "solitaire/control/GamePlayControl.h"
 #include "solitaire/moves/Move.h"
+#include "solitaire/moves/MoveCardCtrl.h"
 #include "solitaire/moves/MoveHistory.h"
 #include "solitaire/moves/MoveRule.h"
 #include "solitaire/cards/PileIndex.h"
@@ -166,6 +167,9 @@ void CardDraw::RecycleCards() {
     cardStack.clear();
     tempCardBaseList.clear();
 }
+
+CardDraw::CardDraw() = default;
+CardDraw::~CardDraw() = default;
 
 void CardDraw::Update() {
     if (needRefresh) {

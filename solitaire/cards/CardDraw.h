@@ -35,6 +35,8 @@ public:
     void RecycleCards();
     MoveCardCtrl& StackMove() { return *stackMove; }
 
+    CardDraw();
+    ~CardDraw() override;
     void Update() override;
 
 private:

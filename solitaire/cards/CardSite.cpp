@@ -5,6 +5,7 @@
 #include "effects/UICardSiteEffect.h"
 #include "engine/events/Messenger.h"
 #include "solitaire/control/GamePlayControl.h"
+#include "solitaire/moves/MoveCardCtrl.h"
 
 namespace SolitaireMarlune {
 

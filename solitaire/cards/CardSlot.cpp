@@ -15,6 +15,7 @@
 #include "solitaire/cards/CardSite.h"
 #include "solitaire/control/GamePlayControl.h"
 #include "solitaire/moves/Move.h"
+#include "solitaire/moves/MoveCardCtrl.h"
 #include "solitaire/moves/MoveHistory.h"
 #include "solitaire/moves/MoveRule.h"
 #include "solitaire/cards/PileIndex.h"
@@ -167,14 +168,23 @@ Move CardSlot::TakeRunAndRecord(int count, CardSlot* target) {
 
 Move CardSlot::CarryOut(const CardList& cards, CardSlot* target, const MoveWay& way) {
     Move m;
-    if (way.stackIndex < 0) {
-        m = TakeRunAndRecord(static_cast<int>(cards.size()), target);
-    } else {
-        auto it = std::find(cardStack.begin(), cardStack.end(), cards.front());
-        if (it != cardStack.end()) cardStack.erase(it);
-        MoveHistory::Instance().Add(
-            Move::CreateMove(anchorIndex_, target->anchorIndex(), 1, false, 0, false, way.stackIndex, way.cardFlip));
-        m = MoveHistory::Instance().Get().back();
+    const int count = static_cast<int>(cards.size());
+    switch (way.take) {
+        case MoveWay::Take::endRun: m = TakeRunAndRecord(count, target); break;
+        case MoveWay::Take::oneCard: {
+            auto it = std::find(cardStack.begin(), cardStack.end(), cards.front());
+            if (it != cardStack.end()) cardStack.erase(it);
+            MoveHistory::Instance().Add(
+                Move::CreateMove(anchorIndex_, target->anchorIndex(), 1, false, 0, false, way.stackIndex, way.cardFlip));
+            m = MoveHistory::Instance().Get().back();
+            break;
+        }
+        case MoveWay::Take::stockTop:
+            cardStack.erase(cardStack.begin(), cardStack.begin() + count);
+            MoveHistory::Instance().Add(
+                Move::CreateMove(anchorIndex_, target->anchorIndex(), count, false, 0, true, -1, way.cardFlip));
+            m = MoveHistory::Instance().Get().back();
+            break;
     }
     engine::WeakRef<CardBase> card(cards.front());
     GamePlayControl* ctrl = gameCtrl;
@@ -352,6 +362,9 @@ void CardSlot::LateUpdate() {
     }
     if (moveCtrl) moveCtrl->OnUpdate();
 }
+
+CardSlot::CardSlot() = default;
+CardSlot::~CardSlot() = default;
 
 void CardSlot::OnDestroy() { engine::Tween::KillById(MoveTag()); }
 

@@ -15,12 +15,12 @@
 #include "engine/math/Math.h"
 #include "engine/tween/Ease.h"
 #include "solitaire/cards/CardBase.h"
-#include "solitaire/moves/MoveCardCtrl.h"
 
 namespace SolitaireMarlune {
 
 class GamePlayControl;
 class Move;
+class MoveCardCtrl;
 
 using CardList = std::vector<CardBase*>;
 
@@ -81,9 +81,13 @@ public:
     virtual void OnPrepareSmartMove(const CardList& cards, CardSlot* target);
     // How a move's cards leave this pile and fly to their target (see CarryOut).
     struct MoveWay {
-        // -1: the cards are the run at the end of this pile, and the card they uncover
-        // turns face up; otherwise the one card's place in this pile (nothing turns up).
-        int stackIndex = -1;
+        enum class Take {
+            endRun,    // the run at the end of this pile; the card it uncovers turns face up
+            oneCard,   // one card from its place (stackIndex) in this pile; nothing turns up
+            stockTop,  // the first cards of the stock, recorded as turned over
+        };
+        Take take = Take::endRun;
+        int stackIndex = -1;  // Take::oneCard: the card's place, where undo puts it back
         bool cardFlip = true;  // recorded for undo: the cards' face before the move
         bool big = true;
         engine::Ease ease = engine::Ease::OutQuad;
@@ -92,8 +96,8 @@ public:
         bool checkDeadOnLanding = false;  // a player's move: the dead-table test when the cards land
         std::function<void()> onLanded;   // after the move's own landing work
     };
-    // The one way a move of cards is carried out (a tap, a drop, auto-complete, the
-    // magic wand): takes the cards off this pile, records the move (with its score),
+    // The one way a move of cards is carried out (a tap, a drop, a draw from the stock,
+    // auto-complete, the magic wand): takes the cards off this pile, records the move (with its score),
     // flies them to the target and, when they land, shows the score and runs the
     // landing work `way` asks for. Returns the recorded move.
     Move CarryOut(const CardList& cards, CardSlot* target, const MoveWay& way);
@@ -120,6 +124,8 @@ public:
     MoveCardCtrl& GetMoveCardCtrl() { return *moveCtrl; }
     void PlayShakingAni(const CardList& cards);
 
+    CardSlot();
+    ~CardSlot() override;
     void LateUpdate() override;
     void OnDestroy() override;
 

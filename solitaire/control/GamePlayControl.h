@@ -7,6 +7,10 @@
 // automatic follow-up moves and the saved deal (rewritten after every move).
 // A component reached through Instance() (the one on the game panel's
 // "GamePlayControl" object, or a new object of that name).
+// Its code is spread by concern: GamePlayControl.cpp (set-up, layout, frame hooks),
+// ...Deal.cpp, ...Moves.cpp (undo), ...Hints.cpp, ...Win.cpp (the win and the combo),
+// ...DeadGame.cpp (the dead-game test and the magic wand), ...AutoComplete.cpp and
+// ...SavedDeal.cpp. A move of cards itself is carried out by CardSlot::CarryOut.
 #pragma once
 
 #include "solitaire/control/GameData.h"

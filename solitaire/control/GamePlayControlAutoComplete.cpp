@@ -6,8 +6,6 @@
 #include "data/records/ClientManager.h"
 #include "data/CommonEvent.h"
 #include "data/GameEvent.h"
-#include "effects/HelperTips.h"
-#include "engine/audio/AudioManager.h"
 #include "engine/events/Messenger.h"
 #include "engine/platform/Log.h"
 #include "framework/ScheduleManager.h"
@@ -24,17 +22,9 @@
 #include "solitaire/cards/DealCardsAni.h"
 #include "solitaire/control/GameReason.h"
 #include "solitaire/moves/SmartMoveSearch.h"
-#include "solitaire/selection/SolvableData.h"
-#include "solitaire/control/TotalStats.h"
-#include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/Canvas.h"
-#include "services/TAEvent.h"
-#include "engine/routine/Background.h"
-#include "solitaire/cards/CardComponents.h"
 #include "solitaire/cards/CardAnchor.h"
 #include "solitaire/cards/CardBase.h"
-#include "solitaire/cards/CardDeck.h"
 #include "solitaire/cards/CardDraw.h"
 #include "solitaire/cards/CardSite.h"
 #include "solitaire/control/GameManager.h"
@@ -135,6 +125,7 @@ engine::Routine GamePlayControl::DoAutoPlaying() {
             card->Flip(true, 0);
             ++autoPlayEffectIndex;
             CardSlot::MoveWay way;
+            way.take = CardSlot::MoveWay::Take::oneCard;
             way.stackIndex = index;
             way.cardFlip = true;
             way.ease = engine::Ease::OutQuad;

@@ -6,32 +6,13 @@
 #include "data/records/ClientManager.h"
 #include "data/CommonEvent.h"
 #include "data/GameEvent.h"
-#include "effects/HelperTips.h"
-#include "engine/audio/AudioManager.h"
-#include "engine/events/Messenger.h"
 #include "engine/platform/Log.h"
-#include "framework/ScheduleManager.h"
-#include "framework/Utils.h"
-#include "data/records/DataStatistics.h"
-#include "data/codec/CorruptRecord.h"
-#include "data/records/DataStorage.h"
-#include "data/EventDefine.h"
-#include "data/codec/RecordJson.h"
-#include "engine/input/Input.h"
-#include "engine/prefs/PlayerPrefs.h"
-#include "framework/GameController.h"
 #include "framework/ui/UIManager.h"
 #include "solitaire/cards/DealCardsAni.h"
 #include "solitaire/control/GameReason.h"
 #include "solitaire/moves/SmartMoveSearch.h"
-#include "solitaire/selection/SolvableData.h"
-#include "solitaire/control/TotalStats.h"
-#include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/Canvas.h"
-#include "services/TAEvent.h"
 #include "engine/routine/Background.h"
-#include "solitaire/cards/CardComponents.h"
 #include "solitaire/cards/CardAnchor.h"
 #include "solitaire/cards/CardBase.h"
 #include "solitaire/cards/CardDeck.h"
@@ -39,7 +20,6 @@
 #include "solitaire/cards/CardSite.h"
 #include "solitaire/control/GameManager.h"
 #include "solitaire/moves/MoveHistory.h"
-#include "solitaire/moves/MoveRule.h"
 
 namespace SolitaireMarlune {
 
@@ -203,6 +183,7 @@ engine::Routine GamePlayControl::PlayMagicCardMove(engine::WeakRef<CardBase> ref
     if (it == stack.end()) co_return;
     engine::WeakRef<CardDraw> waste(cardDraw);
     CardSlot::MoveWay way;
+    way.take = CardSlot::MoveWay::Take::oneCard;
     way.stackIndex = static_cast<int>(it - stack.begin());
     way.cardFlip = card->flip;
     way.big = false;

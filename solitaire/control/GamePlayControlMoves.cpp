@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "data/records/ClientManager.h"
 #include "data/CommonEvent.h"
 #include "data/GameEvent.h"
 #include "effects/HelperTips.h"
@@ -34,9 +33,7 @@
 #include "solitaire/cards/CardComponents.h"
 #include "solitaire/cards/CardAnchor.h"
 #include "solitaire/cards/CardBase.h"
-#include "solitaire/cards/CardDeck.h"
-#include "solitaire/cards/CardDraw.h"
-#include "solitaire/cards/CardSite.h"
+#include "solitaire/cards/CardSlot.h"
 #include "solitaire/control/GameManager.h"
 #include "solitaire/moves/MoveHistory.h"
 #include "solitaire/moves/MoveRule.h"

@@ -6,18 +6,11 @@
 #include "data/records/ClientManager.h"
 #include "data/CommonEvent.h"
 #include "data/GameEvent.h"
-#include "effects/HelperTips.h"
-#include "engine/audio/AudioManager.h"
-#include "engine/events/Messenger.h"
 #include "engine/platform/Log.h"
-#include "framework/ScheduleManager.h"
-#include "framework/Utils.h"
 #include "data/records/DataStatistics.h"
 #include "data/codec/CorruptRecord.h"
 #include "data/records/DataStorage.h"
-#include "data/EventDefine.h"
 #include "data/codec/RecordJson.h"
-#include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/GameController.h"
 #include "framework/ui/UIManager.h"
@@ -39,7 +32,6 @@
 #include "solitaire/cards/CardSite.h"
 #include "solitaire/control/GameManager.h"
 #include "solitaire/moves/MoveHistory.h"
-#include "solitaire/moves/MoveRule.h"
 
 namespace SolitaireMarlune {
 

@@ -5,20 +5,17 @@
 #include "engine/events/Messenger.h"
 #include "engine/platform/Log.h"
 #include "solitaire/control/GameManager.h"
+#include "solitaire/cards/PileIndex.h"
 
 namespace SolitaireMarlune {
 
 using Assets::Scripts::Game::Logic::GameManager;
 using Assets::Scripts::Utilities::Event::GameEvent;
 
-namespace {
-bool IsFoundation(int index) { return index >= 0 && index <= 3; }
-}  // namespace
-
 void MoveHistory::Add(Move move) {
     auto& gm = GameManager::Instance();
-    if (IsFoundation(move.to)) move.score += gm.Move2Site();
-    if (IsFoundation(move.from)) move.score += gm.MoveOutSite();
+    if (PileIndex::IsSite(move.to)) move.score += gm.Move2Site();
+    if (PileIndex::IsSite(move.from)) move.score += gm.MoveOutSite();
     engine::Messenger::Broadcast(GameEvent::TapEffectiveCard);
     gm.AddMoves();
     moveList.push_back(move);

@@ -5,6 +5,7 @@
 #include "solitaire/cards/CardDraw.h"
 #include "solitaire/cards/CardSite.h"
 #include "solitaire/moves/MoveRule.h"
+#include "solitaire/cards/PileIndex.h"
 
 namespace SolitaireMarlune {
 
@@ -140,7 +141,7 @@ TableSolver::Table SmartMoveSearch::Capture(bool draw3) {
         t.foundation[static_cast<std::size_t>(suit)] = inOrder ? site->Count() : kRefused;
     }
     const std::vector<CardAnchor*> columns = rule.GetCardAnchor();
-    for (std::size_t i = 0; i < columns.size() && i < 7; ++i) {
+    for (std::size_t i = 0; i < columns.size() && i < PileIndex::anchorCount; ++i) {
         int down = 0;
         bool faceUpSeen = false;
         for (const CardBase* c : columns[i]->cardStack) {

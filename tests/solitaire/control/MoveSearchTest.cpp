@@ -44,15 +44,15 @@ TEST_P(MoveSearch, FindsTheMoveOfTheFirstMatchingKind) {
 INSTANTIATE_TEST_SUITE_P(
     Tables, MoveSearch,
     ::testing::Values(
-        SearchCase{"RunUncoversHiddenCard", false, {{7, "-S2 +H9"}, {8, "+C10"}}, 1, 8, "H9"},
-        SearchCase{"AceToFoundation", false, {{7, "+S1"}, {8, "-D2 +C9"}}, 3, 0, "S1"},
-        SearchCase{"WasteTopToColumn", false, {{5, "+D5"}, {8, "+S6"}}, 4, 8, "D5"},
+        SearchCase{"RunUncoversHiddenCard", false, {{PileIndex::Anchor(0), "-S2 +H9"}, {PileIndex::Anchor(1), "+C10"}}, 1, 8, "H9"},
+        SearchCase{"AceToFoundation", false, {{PileIndex::Anchor(0), "+S1"}, {PileIndex::Anchor(1), "-D2 +C9"}}, 3, 0, "S1"},
+        SearchCase{"WasteTopToColumn", false, {{PileIndex::draw, "+D5"}, {PileIndex::Anchor(1), "+S6"}}, 4, 8, "D5"},
         SearchCase{"Draw3RecycleShinesOnEmptyStock", true,
-                   {{5, "+S5 +S6 +H1 +C9 +C8 +C7 +D9"}, {8, "-D2 +C4"}}, 5, 6, ""},
-        SearchCase{"BuriedStockCardDraw1", false, {{6, "-D9 -S1 -H4"}, {8, "-D2 +C4"}}, 6, 5, "S1"},
+                   {{PileIndex::draw, "+S5 +S6 +H1 +C9 +C8 +C7 +D9"}, {PileIndex::Anchor(1), "-D2 +C4"}}, 5, 6, ""},
+        SearchCase{"BuriedStockCardDraw1", false, {{PileIndex::deck, "-D9 -S1 -H4"}, {PileIndex::Anchor(1), "-D2 +C4"}}, 6, 5, "S1"},
         SearchCase{"FoundationCardBackToFreeARun", false,
-                   {{0, "+H1 +H2 +H3 +H4 +H5 +H6"}, {7, "-S10 +C7"}, {8, "-D10 +S5"}}, 7, 7, "H6"},
-        SearchCase{"DeadTable", false, {{7, "-S2 +H9"}, {8, "-D2 +C9"}}, 0, -1, ""}),
+                   {{PileIndex::Site(0), "+H1 +H2 +H3 +H4 +H5 +H6"}, {PileIndex::Anchor(0), "-S10 +C7"}, {PileIndex::Anchor(1), "-D10 +S5"}}, 7, 7, "H6"},
+        SearchCase{"DeadTable", false, {{PileIndex::Anchor(0), "-S2 +H9"}, {PileIndex::Anchor(1), "-D2 +C9"}}, 0, -1, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ControlTable, StockCardsKeepADealAlive) {

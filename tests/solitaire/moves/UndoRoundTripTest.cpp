@@ -64,18 +64,18 @@ TEST_P(UndoRoundTrip, UndoRestoresTableAndScore) {
 }
 
 const RoundTripCase kCases[] = {
-    {"WasteToColumn", {{5, "+C2 +H5"}, {7, "-D9 +S6"}, {6, "-D3"}}, 0, 0, "+H5", false, 7, "+H5", 0},
-    {"ColumnToFoundationTurnsCard", {{8, "-D7 +S1"}, {7, "+C12"}}, 0, 0, "+S1", false, 0, "+S1", 2},
-    {"RunBetweenColumnsTurnsCard", {{9, "-C3 +H9 +S8"}, {10, "+C10"}}, 0, 4, "+H9", false, 10, "+S8", 4},
-    {"KingToFirstEmptyColumn", {{11, "-D2 -D4 +S13"}, {8, "+C1"}}, 0, 0, "+S13", false, 7, "+S13", 0},
-    {"FoundationToColumn", {{1, "+H1 +H2"}, {7, "+S3"}}, 0, 10, "+H2", false, 7, "+H2", 8},
-    {"FoundationToColumnAtScoreZero", {{1, "+H1 +H2"}, {7, "+S3"}}, 0, 0, "+H2", false, 7, "+H2", 0},
-    {"WasteToFoundation", {{5, "+D3 +C1"}, {2, "+D1"}}, 0, 0, "+C1", false, 0, "+C1", 2},
-    {"DrawOne", {{6, "-C5 -D6 -H7"}, {5, "+S9 +S10"}}, 0, 0, "-C5", false, 5, "+C5", 0},
-    {"DrawThree", {{6, "-C5 -D6 -H7 -S2"}, {5, "+S9 +S10 +D11"}}, 1, 0, "-C5", false, 5, "+H7", 0},
-    {"DrawThreeWithTwoLeft", {{6, "-C5 -D6"}, {5, "+S9"}}, 1, 0, "-C5", false, 5, "+D6", 0},
-    {"Recycle", {{5, "+C5 +D6 +H7 +S2 +S9"}}, 0, 0, nullptr, true, 6, "-C5", 0},
-    {"RecycleEmptyWaste", {{7, "+S5"}}, 0, 0, nullptr, true, -1, nullptr, 0},
+    {"WasteToColumn", {{PileIndex::draw, "+C2 +H5"}, {PileIndex::Anchor(0), "-D9 +S6"}, {PileIndex::deck, "-D3"}}, 0, 0, "+H5", false, 7, "+H5", 0},
+    {"ColumnToFoundationTurnsCard", {{PileIndex::Anchor(1), "-D7 +S1"}, {PileIndex::Anchor(0), "+C12"}}, 0, 0, "+S1", false, 0, "+S1", 2},
+    {"RunBetweenColumnsTurnsCard", {{PileIndex::Anchor(2), "-C3 +H9 +S8"}, {PileIndex::Anchor(3), "+C10"}}, 0, 4, "+H9", false, 10, "+S8", 4},
+    {"KingToFirstEmptyColumn", {{PileIndex::Anchor(4), "-D2 -D4 +S13"}, {PileIndex::Anchor(1), "+C1"}}, 0, 0, "+S13", false, 7, "+S13", 0},
+    {"FoundationToColumn", {{PileIndex::Site(1), "+H1 +H2"}, {PileIndex::Anchor(0), "+S3"}}, 0, 10, "+H2", false, 7, "+H2", 8},
+    {"FoundationToColumnAtScoreZero", {{PileIndex::Site(1), "+H1 +H2"}, {PileIndex::Anchor(0), "+S3"}}, 0, 0, "+H2", false, 7, "+H2", 0},
+    {"WasteToFoundation", {{PileIndex::draw, "+D3 +C1"}, {PileIndex::Site(2), "+D1"}}, 0, 0, "+C1", false, 0, "+C1", 2},
+    {"DrawOne", {{PileIndex::deck, "-C5 -D6 -H7"}, {PileIndex::draw, "+S9 +S10"}}, 0, 0, "-C5", false, 5, "+C5", 0},
+    {"DrawThree", {{PileIndex::deck, "-C5 -D6 -H7 -S2"}, {PileIndex::draw, "+S9 +S10 +D11"}}, 1, 0, "-C5", false, 5, "+H7", 0},
+    {"DrawThreeWithTwoLeft", {{PileIndex::deck, "-C5 -D6"}, {PileIndex::draw, "+S9"}}, 1, 0, "-C5", false, 5, "+D6", 0},
+    {"Recycle", {{PileIndex::draw, "+C5 +D6 +H7 +S2 +S9"}}, 0, 0, nullptr, true, 6, "-C5", 0},
+    {"RecycleEmptyWaste", {{PileIndex::Anchor(0), "+S5"}}, 0, 0, nullptr, true, -1, nullptr, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryMoveKind, UndoRoundTrip, ::testing::ValuesIn(kCases),
