@@ -1,5 +1,7 @@
 #include "app/GameApp.h"
 
+#include "app/art/GameArt.h"
+
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -279,6 +281,7 @@ int RunGame(const GameOptions& options) {
     }
 
     // Sprites come from the generated art (layouts now, pixels when a window draws them).
+    SolitaireMarlune::art::RegisterGameArt();
     engine::art::ArtLibrary::InstallSpriteProvider();
     engine::InputScript script;
     if (!options.inputScript.empty() && !script.LoadFile(options.inputScript)) return 2;

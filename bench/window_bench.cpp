@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 
+#include "app/art/GameArt.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/render/RenderSource.h"
 
@@ -89,6 +90,7 @@ RenderList TableWithUi(bool blur) {
 
 void RenderFrames(benchmark::State& state, bool blur) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    SolitaireMarlune::art::RegisterGameArt();
     engine::WindowOptions options;
     options.vsync = false;
     options.drawEveryFrame = true;

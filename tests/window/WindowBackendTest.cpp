@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/art/GameArt.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/render/RenderSource.h"
 
@@ -61,6 +62,7 @@ class WindowBackendTest : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        SolitaireMarlune::art::RegisterGameArt();
         engine::WindowOptions options;
         options.fixedStep = true;
         options.vsync = false;

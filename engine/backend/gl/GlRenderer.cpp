@@ -1,7 +1,9 @@
 #include "engine/backend/gl/GlRenderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <limits>
 
 #include "engine/art/ArtLibrary.h"
 #include "engine/platform/Log.h"
@@ -10,6 +12,23 @@ namespace engine::gl {
 namespace {
 
 constexpr int kMaxQuads = 8192;  // quads of one batch: four vertices each, 16-bit indices
+// Preparing: the art library is first asked after this many frames (the saved
+// choices that name the sheets are loaded by then), then again every kAskEvery.
+constexpr long kFirstAsk = 15, kAskEvery = 15;
+// Rows of a prepared sheet uploaded a frame: 2 MiB of a 2048-wide sheet.
+constexpr int kRowsPerFrame = 256;
+
+void SetSheetParameters() {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 3);  // deeper levels would mix neighbouring sprites
+}
+
+void FinishSheet() {
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
 
 const char* const kSpriteVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPos;
@@ -91,6 +110,12 @@ bool Renderer::Init() {
 }
 
 void Renderer::Release() {
+    if (upload_) {
+        if (upload_->painting.valid()) upload_->painting.wait();
+        if (upload_->texture.id) glDeleteTextures(1, &upload_->texture.id);
+        upload_.reset();
+    }
+    sceneCache_ = {};
     text_.Release();
     effects_.Release();
     sceneTarget_.Release();
@@ -105,11 +130,24 @@ void Renderer::Release() {
     white_ = ibo_ = vbo_ = vao_ = program_ = 0;
 }
 
+const Renderer::Texture& Renderer::StoreSheet(const std::string& path, Texture texture) {
+    return sheets_[path] = texture;
+}
+
 const Renderer::Texture* Renderer::SheetTexture(const std::string& path) {
     if (auto it = sheets_.find(path); it != sheets_.end()) return it->second.id ? &it->second : nullptr;
-    Texture& t = sheets_[path];
-    const art::Pixels& px = art::ArtLibrary::Get().SheetPixels(path);
-    if (px.argb.empty()) return nullptr;
+    if (upload_ && upload_->path == path) {
+        StepUpload(std::numeric_limits<int>::max(), true);
+        return SheetTexture(path);
+    }
+    // Painted here and dropped once uploaded: the texture is the only copy kept.
+    const art::Pixels px = art::ArtLibrary::Get().PaintSheet(path);
+    if (px.argb.empty()) {
+        if (!art::ArtLibrary::Get().FindSheet(path)) Log::Warning("No generated sprite sheet named ", path);
+        StoreSheet(path, {});
+        return nullptr;
+    }
+    Texture t;
     t.width = px.width;
     t.height = px.height;
     glGenTextures(1, &t.id);
@@ -117,13 +155,61 @@ const Renderer::Texture* Renderer::SheetTexture(const std::string& path) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
                  px.argb.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 3);  // deeper levels would mix neighbouring sprites
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return &t;
+    SetSheetParameters();
+    FinishSheet();
+    return &StoreSheet(path, t);
+}
+
+void Renderer::Prepare() {
+    ++prepareCalls_;
+    if (upload_) {
+        StepUpload(kRowsPerFrame, false);
+        return;
+    }
+    if (prepareCalls_ < kFirstAsk || (prepareCalls_ - kFirstAsk) % kAskEvery != 0) return;
+    const art::ArtLibrary& library = art::ArtLibrary::Get();
+    for (const std::string& path : library.SheetsToPrepare()) {
+        if (sheets_.count(path) || !prepareAsked_.insert(path).second || !library.FindSheet(path)) continue;
+        upload_ = std::make_unique<Upload>();
+        upload_->path = path;
+        upload_->painting = std::async(std::launch::async, [path] { return art::ArtLibrary::Get().PaintSheet(path); });
+        return;
+    }
+}
+
+bool Renderer::StepUpload(int rows, bool wait) {
+    Upload& u = *upload_;
+    if (!u.painted) {
+        if (!wait && u.painting.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        u.pixels = u.painting.get();
+        u.painted = true;
+        if (u.pixels.argb.empty()) {
+            upload_.reset();
+            return false;
+        }
+        u.texture.width = u.pixels.width;
+        u.texture.height = u.pixels.height;
+        glGenTextures(1, &u.texture.id);
+        glBindTexture(GL_TEXTURE_2D, u.texture.id);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, u.texture.width, u.texture.height, 0, GL_BGRA,
+                     GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
+        SetSheetParameters();
+        if (!wait) return false;  // the storage this frame, the rows from the next
+    }
+    glBindTexture(GL_TEXTURE_2D, u.texture.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    const int band = std::min(rows, u.pixels.height - u.rowsUploaded);
+    if (band > 0) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, u.rowsUploaded, u.pixels.width, band, GL_BGRA,
+                        GL_UNSIGNED_INT_8_8_8_8_REV,
+                        u.pixels.argb.data() + static_cast<size_t>(u.rowsUploaded) * u.pixels.width);
+        u.rowsUploaded += band;
+    }
+    if (u.rowsUploaded < u.pixels.height) return false;
+    FinishSheet();
+    StoreSheet(u.path, u.texture);
+    upload_.reset();  // frees the painted pixels
+    return true;
 }
 
 void Renderer::Draw(const RenderList& list, Vector2 logicalSize, const Surface& surface) {
@@ -144,15 +230,32 @@ void Renderer::Draw(const RenderList& list, Vector2 logicalSize, const Surface& 
     bool effects = false;
     for (const ImageEffect& e : list.sceneEffects) effects = effects || effects_.Has(e.name);
     if (effects && !list.scene.empty() && sceneTarget_.Ensure(surface.viewWidth, surface.viewHeight)) {
-        surface_ = {sceneTarget_.fbo, sceneTarget_.width, sceneTarget_.height, 0, 0, sceneTarget_.width,
-                    sceneTarget_.height};
-        glBindFramebuffer(GL_FRAMEBUFFER, surface_.fbo);
-        glViewport(0, 0, surface_.width, surface_.height);
-        glClearColor(cc.r * cc.a, cc.g * cc.a, cc.b * cc.a, cc.a);
-        glClear(GL_COLOR_BUFFER_BIT);
-        pixelsPerUnit_ = static_cast<float>(surface_.viewWidth) / logical_.x;
-        DrawLayer(list.scene);
-        GLuint result = effects_.Apply(sceneTarget_, list.sceneEffects);
+        // The scene behind a dialog rarely moves: its processed image is kept and
+        // drawn again until the scene, its effects or the size change.
+        SceneCache& cache = sceneCache_;
+        const bool reuse = cache.valid && cache.width == surface.viewWidth && cache.height == surface.viewHeight &&
+                           cache.clearColor == cc && cache.effects == list.sceneEffects && cache.scene == list.scene;
+        GLuint result = cache.texture;
+        if (!reuse) {
+            surface_ = {sceneTarget_.fbo, sceneTarget_.width, sceneTarget_.height, 0, 0, sceneTarget_.width,
+                        sceneTarget_.height};
+            glBindFramebuffer(GL_FRAMEBUFFER, surface_.fbo);
+            glViewport(0, 0, surface_.width, surface_.height);
+            glClearColor(cc.r * cc.a, cc.g * cc.a, cc.b * cc.a, cc.a);
+            glClear(GL_COLOR_BUFFER_BIT);
+            pixelsPerUnit_ = static_cast<float>(surface_.viewWidth) / logical_.x;
+            DrawLayer(list.scene);
+            result = effects_.Apply(sceneTarget_, list.sceneEffects);
+            // The result lives in a target of the effects (or the scene target)
+            // that nothing else draws into until the next effects run.
+            cache.valid = true;
+            cache.width = surface.viewWidth;
+            cache.height = surface.viewHeight;
+            cache.clearColor = cc;
+            cache.effects = list.sceneEffects;
+            cache.scene = list.scene;
+            cache.texture = result;
+        }
         // Composite the processed scene over the whole screen, then the UI.
         surface_ = surface;
         pixelsPerUnit_ = static_cast<float>(surface_.viewWidth) / logical_.x;
