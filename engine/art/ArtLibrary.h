@@ -66,8 +66,8 @@ public:
 
     const Sheet* FindSheet(std::string_view path) const;
     const SpriteRect* FindSprite(std::string_view sheet, std::string_view name) const;
-    // The sheet of that exact path, or every sheet in the folder ("UI_New" holds
-    // "UI_New/Card_01", "UI_New/Game", ...), in sheet order.
+    // The sheet of that exact path, or every sheet in the folder ("Folder" holds
+    // "Folder/A", "Folder/B", ...), in sheet order.
     std::vector<const Sheet*> SheetsUnder(std::string_view path) const;
 
     // The sheet's pixels, painted on the first call and kept for the run; an

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <tuple>
+#include <utility>
 
 #include "engine/art/ArtLibrary.h"
 #include "engine/platform/Log.h"
@@ -14,12 +16,38 @@ namespace {
 constexpr int kMaxQuads = 8192;  // quads of one batch: four vertices each, 16-bit indices
 // Preparing: the art library is first asked after this many frames (the saved
 // choices that name the sheets are loaded by then), then again every kAskEvery.
-constexpr long kFirstAsk = 15, kAskEvery = 15;
-// Rows of a prepared sheet uploaded a frame: 2 MiB of a 2048-wide sheet.
-constexpr int kRowsPerFrame = 256;
+constexpr long kFirstAsk = 3, kAskEvery = 10;
+// Rows of a prepared sheet uploaded a frame: 4 MiB of a 2048-wide sheet.
+constexpr int kRowsPerFrame = 512;
+constexpr int kSheetLevels = 3;  // deeper levels would mix neighbouring sprites
 
-void SetSheetParameters() {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 3);  // deeper levels would mix neighbouring sprites
+void SetSheetParameters() { glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSheetLevels); }
+
+// The next mipmap level of an image with even sides: each channel the rounded
+// mean of the rounded means of its two row pairs, as Mesa's mipmap generation
+// computes it, so that the texture is the one glGenerateMipmap would make.
+art::Pixels HalfLevel(const art::Pixels& px) {
+    art::Pixels half;
+    if (px.width < 2 || px.height < 2 || px.width % 2 || px.height % 2) return half;
+    half.width = px.width / 2;
+    half.height = px.height / 2;
+    half.argb.resize(static_cast<size_t>(half.width) * half.height);
+    for (int y = 0; y < half.height; ++y) {
+        const std::uint32_t* top = &px.argb[static_cast<size_t>(2 * y) * px.width];
+        const std::uint32_t* bottom = top + px.width;
+        std::uint32_t* out = &half.argb[static_cast<size_t>(y) * half.width];
+        for (int x = 0; x < half.width; ++x) {
+            const std::uint32_t a = top[2 * x], b = top[2 * x + 1], c = bottom[2 * x], d = bottom[2 * x + 1];
+            std::uint32_t v = 0;
+            for (int shift = 0; shift < 32; shift += 8) {
+                const unsigned ab = (((a >> shift) & 255) + ((b >> shift) & 255) + 1) >> 1;
+                const unsigned cd = (((c >> shift) & 255) + ((d >> shift) & 255) + 1) >> 1;
+                v |= ((ab + cd + 1) >> 1) << shift;
+            }
+            out[x] = v;
+        }
+    }
+    return half;
 }
 
 void FinishSheet() {
@@ -172,7 +200,11 @@ void Renderer::Prepare() {
         if (sheets_.count(path) || !prepareAsked_.insert(path).second || !library.FindSheet(path)) continue;
         upload_ = std::make_unique<Upload>();
         upload_->path = path;
-        upload_->painting = std::async(std::launch::async, [path] { return art::ArtLibrary::Get().PaintSheet(path); });
+        upload_->painting = std::async(std::launch::async, [path] {
+            art::Pixels px = art::ArtLibrary::Get().PaintSheet(path);
+            art::Pixels half = HalfLevel(px);
+            return std::pair{std::move(px), std::move(half)};
+        });
         return;
     }
 }
@@ -181,7 +213,7 @@ bool Renderer::StepUpload(int rows, bool wait) {
     Upload& u = *upload_;
     if (!u.painted) {
         if (!wait && u.painting.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-        u.pixels = u.painting.get();
+        std::tie(u.pixels, u.half) = u.painting.get();
         u.painted = true;
         if (u.pixels.argb.empty()) {
             upload_.reset();
@@ -194,19 +226,45 @@ bool Renderer::StepUpload(int rows, bool wait) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, u.texture.width, u.texture.height, 0, GL_BGRA,
                      GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
         SetSheetParameters();
+        u.nextGenerated = u.half.argb.empty() ? 1 : 2;
         if (!wait) return false;  // the storage this frame, the rows from the next
     }
     glBindTexture(GL_TEXTURE_2D, u.texture.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    const int band = std::min(rows, u.pixels.height - u.rowsUploaded);
-    if (band > 0) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, u.rowsUploaded, u.pixels.width, band, GL_BGRA,
-                        GL_UNSIGNED_INT_8_8_8_8_REV,
-                        u.pixels.argb.data() + static_cast<size_t>(u.rowsUploaded) * u.pixels.width);
+    // Level 0 and the computed level 1 a band of rows at a time.
+    while (u.level < u.nextGenerated) {
+        const art::Pixels& px = u.level == 0 ? u.pixels : u.half;
+        if (u.level == 1 && u.rowsUploaded == 0 && !u.halfAllocated) {
+            // Each level's storage in a frame of its own: allocating is not free.
+            glTexImage2D(GL_TEXTURE_2D, 1, GL_RGBA8, px.width, px.height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                         nullptr);
+            u.halfAllocated = true;
+            if (!wait) return false;
+        }
+        const int band = std::min(rows, px.height - u.rowsUploaded);
+        glTexSubImage2D(GL_TEXTURE_2D, u.level, 0, u.rowsUploaded, px.width, band, GL_BGRA,
+                        GL_UNSIGNED_INT_8_8_8_8_REV, px.argb.data() + static_cast<size_t>(u.rowsUploaded) * px.width);
         u.rowsUploaded += band;
+        if (u.rowsUploaded < px.height) return false;
+        ++u.level;
+        u.rowsUploaded = 0;
+        if (!wait) return false;
     }
-    if (u.rowsUploaded < u.pixels.height) return false;
-    FinishSheet();
+    // The deeper levels by GL, one a frame: each from the level above, as a
+    // single glGenerateMipmap makes them.
+    while (u.nextGenerated <= kSheetLevels) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, u.nextGenerated - 1);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, u.nextGenerated);
+        glGenerateMipmap(GL_TEXTURE_2D);
+        ++u.nextGenerated;
+        if (!wait && u.nextGenerated <= kSheetLevels) return false;
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
+    SetSheetParameters();
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     StoreSheet(u.path, u.texture);
     upload_.reset();  // frees the painted pixels
     return true;

@@ -67,10 +67,14 @@ private:
     // A sheet painted on a worker thread, then uploaded in bands of rows.
     struct Upload {
         std::string path;
-        std::future<art::Pixels> painting;
-        art::Pixels pixels;
-        bool painted = false;
-        int rowsUploaded = 0;
+        // The sheet, and its first mipmap level when the sheet's sides are even
+        // (then the 2 × 2 average GL itself makes, computed on the worker).
+        std::future<std::pair<art::Pixels, art::Pixels>> painting;
+        art::Pixels pixels, half;
+        bool painted = false, halfAllocated = false;
+        int level = 0;         // level whose rows are being uploaded
+        int rowsUploaded = 0;  // of that level
+        int nextGenerated = 0; // the next level GL generates from the one before, one a frame
         Texture texture;
     };
     // Uploads up to `rows` rows of the prepared sheet (all of them when `wait`,
