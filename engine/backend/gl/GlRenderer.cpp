@@ -8,6 +8,9 @@
 #include <utility>
 
 #include "engine/art/ArtLibrary.h"
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include "engine/platform/Log.h"
 
 namespace engine::gl {
@@ -20,6 +23,14 @@ constexpr long kFirstAsk = 3, kAskEvery = 10;
 // Rows of a prepared sheet uploaded a frame: 4 MiB of a 2048-wide sheet.
 constexpr int kRowsPerFrame = 512;
 constexpr int kSheetLevels = 3;  // deeper levels would mix neighbouring sprites
+
+// Painted sheets are tens of MiB freed on the frame thread after their upload:
+// hand the freed pages back to the system instead of keeping them in the heap.
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 void SetSheetParameters() { glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSheetLevels); }
 
@@ -169,7 +180,7 @@ const Renderer::Texture* Renderer::SheetTexture(const std::string& path) {
         return SheetTexture(path);
     }
     // Painted here and dropped once uploaded: the texture is the only copy kept.
-    const art::Pixels px = art::ArtLibrary::Get().PaintSheet(path);
+    art::Pixels px = art::ArtLibrary::Get().PaintSheet(path);
     if (px.argb.empty()) {
         if (!art::ArtLibrary::Get().FindSheet(path)) Log::Warning("No generated sprite sheet named ", path);
         StoreSheet(path, {});
@@ -185,6 +196,8 @@ const Renderer::Texture* Renderer::SheetTexture(const std::string& path) {
                  px.argb.data());
     SetSheetParameters();
     FinishSheet();
+    px = {};
+    ReturnFreedMemory();
     return &StoreSheet(path, t);
 }
 
@@ -267,6 +280,7 @@ bool Renderer::StepUpload(int rows, bool wait) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     StoreSheet(u.path, u.texture);
     upload_.reset();  // frees the painted pixels
+    ReturnFreedMemory();
     return true;
 }
 
