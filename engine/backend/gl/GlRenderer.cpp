@@ -8,9 +8,6 @@
 #include <utility>
 
 #include "engine/art/ArtLibrary.h"
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 #include "engine/platform/Log.h"
 
 namespace engine::gl {
@@ -23,14 +20,6 @@ constexpr long kFirstAsk = 3, kAskEvery = 10;
 // Rows of a prepared sheet uploaded a frame: 4 MiB of a 2048-wide sheet.
 constexpr int kRowsPerFrame = 512;
 constexpr int kSheetLevels = 3;  // deeper levels would mix neighbouring sprites
-
-// Painted sheets are tens of MiB freed on the frame thread after their upload:
-// hand the freed pages back to the system instead of keeping them in the heap.
-void ReturnFreedMemory() {
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
-}
 
 void SetSheetParameters() { glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSheetLevels); }
 
@@ -196,8 +185,6 @@ const Renderer::Texture* Renderer::SheetTexture(const std::string& path) {
                  px.argb.data());
     SetSheetParameters();
     FinishSheet();
-    px = {};
-    ReturnFreedMemory();
     return &StoreSheet(path, t);
 }
 
@@ -280,7 +267,6 @@ bool Renderer::StepUpload(int rows, bool wait) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     StoreSheet(u.path, u.texture);
     upload_.reset();  // frees the painted pixels
-    ReturnFreedMemory();
     return true;
 }
 
