@@ -1,5 +1,7 @@
 #include "app/GameApp.h"
 
+#include "app/art/GameArt.h"
+
 #include <nlohmann/json.hpp>
 
 #include <charconv>
@@ -281,6 +283,7 @@ int RunGame(const GameOptions& options) {
     }
 
     // Sprites come from the generated art (layouts now, pixels when a window draws them).
+    SolitaireMarlune::art::RegisterGameArt();
     engine::art::ArtLibrary::InstallSpriteProvider();
     engine::InputScript script;
     if (!options.inputScript.empty() && !script.LoadFile(options.inputScript)) return 2;

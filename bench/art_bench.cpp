@@ -2,6 +2,7 @@
 // 52 faces and three backs the table loads first) and the table's game sheet.
 #include <benchmark/benchmark.h>
 
+#include "app/art/GameArt.h"
 #include "engine/art/ArtLibrary.h"
 #include "engine/platform/Log.h"
 
@@ -9,6 +10,7 @@ namespace {
 
 void PaintSheet(benchmark::State& state, const char* path) {
     engine::Log::SetStderr(false);
+    SolitaireMarlune::art::RegisterGameArt();
     auto& art = engine::art::ArtLibrary::Get();
     for (auto _ : state) {
         engine::art::Pixels px = art.PaintSheet(path);

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 
+#include "app/art/GameArt.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/render/RenderSource.h"
 
@@ -87,8 +88,11 @@ RenderList TableWithUi(bool blur) {
     return list;
 }
 
-void RenderFrames(benchmark::State& state, bool blur) {
+// `moving`: the scene changes every frame, so a blurred scene is blurred again
+// each frame instead of reused.
+void RenderFrames(benchmark::State& state, bool blur, bool moving = false) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    SolitaireMarlune::art::RegisterGameArt();
     engine::WindowOptions options;
     options.vsync = false;
     options.drawEveryFrame = true;
@@ -103,7 +107,9 @@ void RenderFrames(benchmark::State& state, bool blur) {
     engine::RenderSource::Set([&](RenderList& out) { out = list; });
     backend.Render();  // paints and uploads the sheets once
     glFinish();
+    int frame = 0;
     for (auto _ : state) {
+        if (moving) list.scene[0].corners[0].x = static_cast<float>(++frame % 2);
         backend.Render();
         glFinish();
     }
@@ -115,8 +121,10 @@ void RenderFrames(benchmark::State& state, bool blur) {
 
 void BM_Frame52CardsFullUi(benchmark::State& state) { RenderFrames(state, false); }
 void BM_Frame52CardsFullUiBlurredScene(benchmark::State& state) { RenderFrames(state, true); }
+void BM_Frame52CardsFullUiBlurredMovingScene(benchmark::State& state) { RenderFrames(state, true, true); }
 
 BENCHMARK(BM_Frame52CardsFullUi)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Frame52CardsFullUiBlurredScene)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Frame52CardsFullUiBlurredMovingScene)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

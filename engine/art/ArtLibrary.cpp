@@ -22,9 +22,34 @@ ArtLibrary& ArtLibrary::Get() {
     return library;
 }
 
-ArtLibrary::ArtLibrary() {
-    BuildCatalogue(*this);
-    for (auto& builder : builders_) Pack(*builder);
+bool ArtLibrary::AddCatalogue(const std::string& name, std::size_t budgetBytes, const Catalogue& build) {
+    if (HasCatalogue(name)) return false;
+    const std::size_t first = sheets_.size();
+    build(*this);
+    for (std::size_t i = first; i < builders_.size(); ++i) Pack(*builders_[i]);
+    catalogues_.push_back({name, first, sheets_.size() - first});
+    const std::size_t bytes = CatalogueBytes(name);
+    if (bytes > budgetBytes)
+        Log::Warning("Art catalogue ", name, " holds ", bytes / (1024 * 1024), " MiB of sheets, over its budget of ",
+                     budgetBytes / (1024 * 1024), " MiB");
+    return true;
+}
+
+bool ArtLibrary::HasCatalogue(std::string_view name) const {
+    for (const CatalogueEntry& c : catalogues_)
+        if (c.name == name) return true;
+    return false;
+}
+
+std::size_t ArtLibrary::CatalogueBytes(std::string_view name) const {
+    for (const CatalogueEntry& c : catalogues_) {
+        if (c.name != name) continue;
+        std::size_t bytes = 0;
+        for (std::size_t i = c.firstSheet; i < c.firstSheet + c.sheetCount; ++i)
+            bytes += static_cast<std::size_t>(sheets_[i].width) * static_cast<std::size_t>(sheets_[i].height) * 4;
+        return bytes;
+    }
+    return 0;
 }
 
 ArtLibrary::SheetBuilder& ArtLibrary::BeginSheet(std::string path) {

@@ -1,10 +1,11 @@
-// The game's generated art: every sprite sheet the game loads by resource path
-// ("UI_New/Card_01", "UI_New/Reward", "UI/Common"), painted with cairo. The sheet
-// layouts (names and pixel rectangles) exist as soon as the library does; the
-// pixels of a sheet are painted the first time a drawing backend asks for them,
+// Generated art: sprite sheets named by resource path ("Folder/Sheet"), painted
+// with cairo. A program registers its catalogues at start (AddCatalogue); the
+// sheet layouts (names and pixel rectangles) exist as soon as a catalogue is
+// added, the pixels of a sheet are painted when a drawing backend asks for them,
 // so headless runs never pay for painting.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -47,16 +48,33 @@ public:
     static ArtLibrary& Get();
 
     const std::vector<Sheet>& Sheets() const { return sheets_; }
+    using Catalogue = std::function<void(ArtLibrary&)>;
+    // Adds the sheets `build` begins, packed, under a catalogue name. A catalogue
+    // whose sheets together exceed `budgetBytes` of pixels (4 a pixel) is still
+    // added, with a warning. A name added before is ignored (returns false).
+    bool AddCatalogue(const std::string& name, std::size_t budgetBytes, const Catalogue& build);
+    bool HasCatalogue(std::string_view name) const;
+    // Pixel bytes of all sheets of a catalogue (0 for an unknown one).
+    std::size_t CatalogueBytes(std::string_view name) const;
+
+    // Which sheets the next screens will draw, so that a drawing backend paints
+    // and uploads them ahead (while a loading screen shows) instead of inside the
+    // frame that first draws them. Asked by the backend now and then.
+    using Preparer = std::function<std::vector<std::string>()>;
+    void SetPreparer(Preparer preparer) { preparer_ = std::move(preparer); }
+    std::vector<std::string> SheetsToPrepare() const { return preparer_ ? preparer_() : std::vector<std::string>{}; }
+
     const Sheet* FindSheet(std::string_view path) const;
     const SpriteRect* FindSprite(std::string_view sheet, std::string_view name) const;
-    // The sheet of that exact path, or every sheet in the folder ("UI_New" holds
-    // "UI_New/Card_01", "UI_New/Game", ...), in sheet order.
+    // The sheet of that exact path, or every sheet in the folder ("Folder" holds
+    // "Folder/A", "Folder/B", ...), in sheet order.
     std::vector<const Sheet*> SheetsUnder(std::string_view path) const;
 
     // The sheet's pixels, painted on the first call and kept for the run; an
     // unknown path gives an empty image.
     const Pixels& SheetPixels(std::string_view path);
-    // Paints the sheet afresh without keeping it (what SheetPixels does on its first call).
+    // Paints the sheet afresh without keeping it (what SheetPixels does on its first
+    // call). Only reads the catalogue: safe on a worker thread while no catalogue is added.
     Pixels PaintSheet(std::string_view path) const;
     int PaintedSheetCount() const { return static_cast<int>(pixels_.size()); }
 
@@ -79,15 +97,18 @@ public:
     SheetBuilder& BeginSheet(std::string path);
 
 private:
-    ArtLibrary();
+    ArtLibrary() = default;
     void Pack(SheetBuilder& builder);
 
     std::vector<Sheet> sheets_;
     std::vector<std::unique_ptr<SheetBuilder>> builders_;  // same order as sheets_
     std::map<std::string, Pixels, std::less<>> pixels_;
+    struct CatalogueEntry {
+        std::string name;
+        std::size_t firstSheet = 0, sheetCount = 0;
+    };
+    std::vector<CatalogueEntry> catalogues_;
+    Preparer preparer_;
 };
-
-// The catalogue: adds every sheet of the game (ArtCatalogue.cpp).
-void BuildCatalogue(ArtLibrary& library);
 
 }  // namespace engine::art

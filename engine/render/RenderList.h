@@ -16,7 +16,7 @@
 namespace engine {
 
 struct SpriteRef {
-    std::string sheet;  // sheet resource path ("UI_New", "UI/Common")
+    std::string sheet;  // sheet resource path ("Folder/Sheet", or a folder of sheets)
     std::string name;   // sprite name within the sheet; empty: a solid colour quad
     bool operator==(const SpriteRef&) const = default;
 };

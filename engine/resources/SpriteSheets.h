@@ -1,5 +1,5 @@
 // Where sprites come from: a pluggable provider lists the sprites found under a
-// resource path ("UI_New", "UI/Common"), so the art generator or a PNG loader can be
+// resource path ("Folder/Sheet", or a folder of sheets), so the art generator or a PNG loader can be
 // plugged in without the game code knowing which. No provider means no sprites.
 #pragma once
 

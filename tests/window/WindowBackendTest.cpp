@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/art/GameArt.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/render/RenderSource.h"
 
@@ -61,6 +62,7 @@ class WindowBackendTest : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        SolitaireMarlune::art::RegisterGameArt();
         engine::WindowOptions options;
         options.fixedStep = true;
         options.vsync = false;
@@ -215,6 +217,54 @@ TEST_F(WindowBackendTest, MouseIsOneTouchInLogicalPixelsAndKeysAndCloseMapToEven
     EXPECT_NEAR(events[0].position.y, 300, 4);
     EXPECT_NEAR(events[2].position.x, 700, 4);
     EXPECT_NEAR(events[2].position.y, 500, 4);
+}
+
+// The blurred scene behind a dialog is kept between frames: it must follow every
+// change of the scene and of its effects, while the UI over it is drawn afresh.
+TEST_F(WindowBackendTest, ABlurredSceneIsKeptOnlyWhileTheSceneStaysTheSame) {
+    engine::gl::RenderTarget target;
+    ASSERT_TRUE(target.Ensure(1080, 1920));
+    auto draw = [&](const RenderList& l) {
+        backend->renderer().Draw(l, {1080, 1920}, engine::gl::Surface{target.fbo, 1080, 1920, 0, 0, 1080, 1920});
+    };
+    auto pixel = [&](int x, int y) {
+        glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
+        std::uint32_t p = 0;
+        glReadPixels(x, y, 1, 1, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, &p);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return p & 0xFFFFFFu;
+    };
+    RenderList list;
+    list.clearColor = Color(0, 0, 0, 1);
+    list.scene.push_back(Quad(0, 0, 540, 1920, Color(1, 1, 1, 1)));
+    list.sceneEffects.push_back({"GaussianBlur", 2.0f, 2});
+    list.ui.push_back(Quad(0, 1500, 540, 100, Color(1, 0, 0, 1)));
+    draw(list);
+    const std::uint32_t edge = pixel(530, 800);
+    EXPECT_EQ(pixel(100, 1550), 0xFF0000u);
+
+    list.ui[0].color = Color(0, 1, 0, 1);  // only the UI changes
+    draw(list);
+    EXPECT_EQ(pixel(530, 800), edge);
+    EXPECT_EQ(pixel(100, 1550), 0x00FF00u);
+
+    list.scene[0].color = Color(0, 0, 1, 1);  // the scene changes
+    draw(list);
+    EXPECT_EQ(Channel(pixel(100, 800), 16), 0);
+    EXPECT_GT(Channel(pixel(100, 800), 0), 200);
+
+    list.scene[0].color = Color(1, 1, 1, 1);
+    list.sceneEffects[0].strength = 6.0f;  // the effect changes
+    draw(list);
+    EXPECT_NE(pixel(530, 800), edge);
+    list.sceneEffects[0].strength = 2.0f;
+    draw(list);
+    EXPECT_EQ(pixel(530, 800), edge);
+
+    list.sceneEffects.clear();  // no effect: the plain scene
+    draw(list);
+    EXPECT_EQ(pixel(530, 800), 0xFFFFFFu);
+    target.Release();
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include "engine/backend/gl/GlRenderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <limits>
+#include <tuple>
+#include <utility>
 
 #include "engine/art/ArtLibrary.h"
 #include "engine/platform/Log.h"
@@ -10,6 +14,49 @@ namespace engine::gl {
 namespace {
 
 constexpr int kMaxQuads = 8192;  // quads of one batch: four vertices each, 16-bit indices
+// Preparing: the art library is first asked after this many frames (the saved
+// choices that name the sheets are loaded by then), then again every kAskEvery.
+constexpr long kFirstAsk = 3, kAskEvery = 10;
+// Rows of a prepared sheet uploaded a frame: 4 MiB of a 2048-wide sheet.
+constexpr int kRowsPerFrame = 512;
+constexpr int kSheetLevels = 3;  // deeper levels would mix neighbouring sprites
+
+void SetSheetParameters() { glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSheetLevels); }
+
+// The next mipmap level of an image with even sides: each channel the rounded
+// mean of the rounded means of its two row pairs, as Mesa's mipmap generation
+// computes it, so that the texture is the one glGenerateMipmap would make.
+art::Pixels HalfLevel(const art::Pixels& px) {
+    art::Pixels half;
+    if (px.width < 2 || px.height < 2 || px.width % 2 || px.height % 2) return half;
+    half.width = px.width / 2;
+    half.height = px.height / 2;
+    half.argb.resize(static_cast<size_t>(half.width) * half.height);
+    for (int y = 0; y < half.height; ++y) {
+        const std::uint32_t* top = &px.argb[static_cast<size_t>(2 * y) * px.width];
+        const std::uint32_t* bottom = top + px.width;
+        std::uint32_t* out = &half.argb[static_cast<size_t>(y) * half.width];
+        for (int x = 0; x < half.width; ++x) {
+            const std::uint32_t a = top[2 * x], b = top[2 * x + 1], c = bottom[2 * x], d = bottom[2 * x + 1];
+            std::uint32_t v = 0;
+            for (int shift = 0; shift < 32; shift += 8) {
+                const unsigned ab = (((a >> shift) & 255) + ((b >> shift) & 255) + 1) >> 1;
+                const unsigned cd = (((c >> shift) & 255) + ((d >> shift) & 255) + 1) >> 1;
+                v |= ((ab + cd + 1) >> 1) << shift;
+            }
+            out[x] = v;
+        }
+    }
+    return half;
+}
+
+void FinishSheet() {
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
 
 const char* const kSpriteVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPos;
@@ -91,6 +138,12 @@ bool Renderer::Init() {
 }
 
 void Renderer::Release() {
+    if (upload_) {
+        if (upload_->painting.valid()) upload_->painting.wait();
+        if (upload_->texture.id) glDeleteTextures(1, &upload_->texture.id);
+        upload_.reset();
+    }
+    sceneCache_ = {};
     text_.Release();
     effects_.Release();
     sceneTarget_.Release();
@@ -105,11 +158,24 @@ void Renderer::Release() {
     white_ = ibo_ = vbo_ = vao_ = program_ = 0;
 }
 
+const Renderer::Texture& Renderer::StoreSheet(const std::string& path, Texture texture) {
+    return sheets_[path] = texture;
+}
+
 const Renderer::Texture* Renderer::SheetTexture(const std::string& path) {
     if (auto it = sheets_.find(path); it != sheets_.end()) return it->second.id ? &it->second : nullptr;
-    Texture& t = sheets_[path];
-    const art::Pixels& px = art::ArtLibrary::Get().SheetPixels(path);
-    if (px.argb.empty()) return nullptr;
+    if (upload_ && upload_->path == path) {
+        StepUpload(std::numeric_limits<int>::max(), true);
+        return SheetTexture(path);
+    }
+    // Painted here and dropped once uploaded: the texture is the only copy kept.
+    art::Pixels px = art::ArtLibrary::Get().PaintSheet(path);
+    if (px.argb.empty()) {
+        if (!art::ArtLibrary::Get().FindSheet(path)) Log::Warning("No generated sprite sheet named ", path);
+        StoreSheet(path, {});
+        return nullptr;
+    }
+    Texture t;
     t.width = px.width;
     t.height = px.height;
     glGenTextures(1, &t.id);
@@ -117,13 +183,91 @@ const Renderer::Texture* Renderer::SheetTexture(const std::string& path) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
                  px.argb.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 3);  // deeper levels would mix neighbouring sprites
-    glGenerateMipmap(GL_TEXTURE_2D);
+    SetSheetParameters();
+    FinishSheet();
+    return &StoreSheet(path, t);
+}
+
+void Renderer::Prepare() {
+    ++prepareCalls_;
+    if (upload_) {
+        StepUpload(kRowsPerFrame, false);
+        return;
+    }
+    if (prepareCalls_ < kFirstAsk || (prepareCalls_ - kFirstAsk) % kAskEvery != 0) return;
+    const art::ArtLibrary& library = art::ArtLibrary::Get();
+    for (const std::string& path : library.SheetsToPrepare()) {
+        if (sheets_.count(path) || !prepareAsked_.insert(path).second || !library.FindSheet(path)) continue;
+        upload_ = std::make_unique<Upload>();
+        upload_->path = path;
+        upload_->painting = std::async(std::launch::async, [path] {
+            art::Pixels px = art::ArtLibrary::Get().PaintSheet(path);
+            art::Pixels half = HalfLevel(px);
+            return std::pair{std::move(px), std::move(half)};
+        });
+        return;
+    }
+}
+
+bool Renderer::StepUpload(int rows, bool wait) {
+    Upload& u = *upload_;
+    if (!u.painted) {
+        if (!wait && u.painting.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        std::tie(u.pixels, u.half) = u.painting.get();
+        u.painted = true;
+        if (u.pixels.argb.empty()) {
+            upload_.reset();
+            return false;
+        }
+        u.texture.width = u.pixels.width;
+        u.texture.height = u.pixels.height;
+        glGenTextures(1, &u.texture.id);
+        glBindTexture(GL_TEXTURE_2D, u.texture.id);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, u.texture.width, u.texture.height, 0, GL_BGRA,
+                     GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
+        SetSheetParameters();
+        u.nextGenerated = u.half.argb.empty() ? 1 : 2;
+        if (!wait) return false;  // the storage this frame, the rows from the next
+    }
+    glBindTexture(GL_TEXTURE_2D, u.texture.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    // Level 0 and the computed level 1 a band of rows at a time.
+    while (u.level < u.nextGenerated) {
+        const art::Pixels& px = u.level == 0 ? u.pixels : u.half;
+        if (u.level == 1 && u.rowsUploaded == 0 && !u.halfAllocated) {
+            // Each level's storage in a frame of its own: allocating is not free.
+            glTexImage2D(GL_TEXTURE_2D, 1, GL_RGBA8, px.width, px.height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                         nullptr);
+            u.halfAllocated = true;
+            if (!wait) return false;
+        }
+        const int band = std::min(rows, px.height - u.rowsUploaded);
+        glTexSubImage2D(GL_TEXTURE_2D, u.level, 0, u.rowsUploaded, px.width, band, GL_BGRA,
+                        GL_UNSIGNED_INT_8_8_8_8_REV, px.argb.data() + static_cast<size_t>(u.rowsUploaded) * px.width);
+        u.rowsUploaded += band;
+        if (u.rowsUploaded < px.height) return false;
+        ++u.level;
+        u.rowsUploaded = 0;
+        if (!wait) return false;
+    }
+    // The deeper levels by GL, one a frame: each from the level above, as a
+    // single glGenerateMipmap makes them.
+    while (u.nextGenerated <= kSheetLevels) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, u.nextGenerated - 1);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, u.nextGenerated);
+        glGenerateMipmap(GL_TEXTURE_2D);
+        ++u.nextGenerated;
+        if (!wait && u.nextGenerated <= kSheetLevels) return false;
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
+    SetSheetParameters();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return &t;
+    StoreSheet(u.path, u.texture);
+    upload_.reset();  // frees the painted pixels
+    return true;
 }
 
 void Renderer::Draw(const RenderList& list, Vector2 logicalSize, const Surface& surface) {
@@ -144,15 +288,32 @@ void Renderer::Draw(const RenderList& list, Vector2 logicalSize, const Surface& 
     bool effects = false;
     for (const ImageEffect& e : list.sceneEffects) effects = effects || effects_.Has(e.name);
     if (effects && !list.scene.empty() && sceneTarget_.Ensure(surface.viewWidth, surface.viewHeight)) {
-        surface_ = {sceneTarget_.fbo, sceneTarget_.width, sceneTarget_.height, 0, 0, sceneTarget_.width,
-                    sceneTarget_.height};
-        glBindFramebuffer(GL_FRAMEBUFFER, surface_.fbo);
-        glViewport(0, 0, surface_.width, surface_.height);
-        glClearColor(cc.r * cc.a, cc.g * cc.a, cc.b * cc.a, cc.a);
-        glClear(GL_COLOR_BUFFER_BIT);
-        pixelsPerUnit_ = static_cast<float>(surface_.viewWidth) / logical_.x;
-        DrawLayer(list.scene);
-        GLuint result = effects_.Apply(sceneTarget_, list.sceneEffects);
+        // The scene behind a dialog rarely moves: its processed image is kept and
+        // drawn again until the scene, its effects or the size change.
+        SceneCache& cache = sceneCache_;
+        const bool reuse = cache.valid && cache.width == surface.viewWidth && cache.height == surface.viewHeight &&
+                           cache.clearColor == cc && cache.effects == list.sceneEffects && cache.scene == list.scene;
+        GLuint result = cache.texture;
+        if (!reuse) {
+            surface_ = {sceneTarget_.fbo, sceneTarget_.width, sceneTarget_.height, 0, 0, sceneTarget_.width,
+                        sceneTarget_.height};
+            glBindFramebuffer(GL_FRAMEBUFFER, surface_.fbo);
+            glViewport(0, 0, surface_.width, surface_.height);
+            glClearColor(cc.r * cc.a, cc.g * cc.a, cc.b * cc.a, cc.a);
+            glClear(GL_COLOR_BUFFER_BIT);
+            pixelsPerUnit_ = static_cast<float>(surface_.viewWidth) / logical_.x;
+            DrawLayer(list.scene);
+            result = effects_.Apply(sceneTarget_, list.sceneEffects);
+            // The result lives in a target of the effects (or the scene target)
+            // that nothing else draws into until the next effects run.
+            cache.valid = true;
+            cache.width = surface.viewWidth;
+            cache.height = surface.viewHeight;
+            cache.clearColor = cc;
+            cache.effects = list.sceneEffects;
+            cache.scene = list.scene;
+            cache.texture = result;
+        }
         // Composite the processed scene over the whole screen, then the UI.
         surface_ = surface;
         pixelsPerUnit_ = static_cast<float>(surface_.viewWidth) / logical_.x;

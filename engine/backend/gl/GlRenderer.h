@@ -1,10 +1,15 @@
 // The window backend's drawing: a sprite batch that draws a RenderList's quads
 // (plain, nine-slice, solid), texts and clip rectangles in list order, the scene
 // layer first (through its image effects when it has any), then the UI layer.
-// Sprite sheets are uploaded from the art library on first use.
+// Sprite sheets come from the art library: the sheets it names for preparing are
+// painted on a worker thread and uploaded a band of rows a frame while nothing
+// needs them yet; any other sheet is painted and uploaded on first use. The
+// painted pixels are freed once uploaded.
 #pragma once
 
 #include <cstdint>
+#include <future>
+#include <memory>
 #include <map>
 #include <set>
 #include <string>
@@ -13,6 +18,7 @@
 #include "engine/backend/gl/GlUtil.h"
 #include "engine/backend/gl/ImageEffects.h"
 #include "engine/backend/gl/TextRenderer.h"
+#include "engine/art/ArtLibrary.h"
 #include "engine/render/RenderList.h"
 
 namespace engine::gl {
@@ -30,6 +36,12 @@ public:
     bool Init();
     void Release();
     void Draw(const RenderList& list, Vector2 logicalSize, const Surface& surface);
+    // Moves the preparing of sheets on by one step (asks the art library which
+    // sheets to prepare, takes a finished painting, uploads one band of rows).
+    // Called once a frame whether or not the frame is drawn; changes no picture.
+    void Prepare();
+    // Sheets uploaded so far (the benchmark and tests read it).
+    int uploadedSheets() const { return static_cast<int>(sheets_.size()); }
 
     ImageEffects& effects() { return effects_; }
     TextRenderer& text() { return text_; }
@@ -52,6 +64,23 @@ private:
     void Flush();
     void ApplyClip();
     const Texture* SheetTexture(const std::string& path);
+    // A sheet painted on a worker thread, then uploaded in bands of rows.
+    struct Upload {
+        std::string path;
+        // The sheet, and its first mipmap level when the sheet's sides are even
+        // (then the 2 × 2 average GL itself makes, computed on the worker).
+        std::future<std::pair<art::Pixels, art::Pixels>> painting;
+        art::Pixels pixels, half;
+        bool painted = false, halfAllocated = false;
+        int level = 0;         // level whose rows are being uploaded
+        int rowsUploaded = 0;  // of that level
+        int nextGenerated = 0; // the next level GL generates from the one before, one a frame
+        Texture texture;
+    };
+    // Uploads up to `rows` rows of the prepared sheet (all of them when `wait`,
+    // waiting for its painting); true once the sheet is complete and in sheets_.
+    bool StepUpload(int rows, bool wait);
+    const Texture& StoreSheet(const std::string& path, Texture texture);
 
     GLuint program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
     GLint screenUniform_ = -1;
@@ -59,6 +88,20 @@ private:
     TextRenderer text_;
     RenderTarget sceneTarget_;
     std::map<std::string, Texture> sheets_;
+    std::unique_ptr<Upload> upload_;
+    std::set<std::string> prepareAsked_;
+    long prepareCalls_ = 0;
+    // The scene's last image through its effects, reused while the scene, its
+    // effects and the surface stay the same (a dialog's blurred background).
+    struct SceneCache {
+        bool valid = false;
+        std::vector<DrawCommand> scene;
+        std::vector<ImageEffect> effects;
+        Color clearColor;
+        int width = 0, height = 0;
+        GLuint texture = 0;
+    };
+    SceneCache sceneCache_;
     std::set<std::string> reported_;
 
     // State of the Draw in progress.

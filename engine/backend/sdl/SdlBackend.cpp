@@ -267,6 +267,7 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
 
 void SdlBackend::Render() {
     if (!context_) return;
+    renderer_.Prepare();  // sheets for the next screens, a step a frame
     RenderSource::Build(built_);
     const bool requested = RenderSource::TakeRedrawRequest();
     drewLastFrame_ = redraw_ || requested || options_.drawEveryFrame || !(built_ == list_);

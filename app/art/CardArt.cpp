@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "app/art/GameArt.h"
 #include "engine/art/ArtLibrary.h"
-#include "engine/art/ArtPaint.h"
+#include "app/art/GamePaint.h"
 
-namespace engine::art {
+namespace SolitaireMarlune::art {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -692,4 +693,4 @@ void AddCardSheets(ArtLibrary& library) {
     game.Add("table_felt", 96, 192, [](cairo_t* cr, double w, double h) { PaintFelt(cr, w, h); });
 }
 
-}  // namespace engine::art
+}  // namespace SolitaireMarlune::art

@@ -1,10 +1,11 @@
 // Interface art: buttons, panels, bars, card-table helpers and item icons.
 #include <cmath>
 
+#include "app/art/GameArt.h"
 #include "engine/art/ArtLibrary.h"
-#include "engine/art/ArtPaint.h"
+#include "app/art/GamePaint.h"
 
-namespace engine::art {
+namespace SolitaireMarlune::art {
 namespace {
 
 Painter Button(unsigned color) {
@@ -223,4 +224,4 @@ void AddUiSheets(ArtLibrary& library) {
         .Add("bar_greenh35", 120, 35, Bar(palette::kGreen), {17, 17, 17, 17});
 }
 
-}  // namespace engine::art
+}  // namespace SolitaireMarlune::art

@@ -1,0 +1,35 @@
+#include "app/art/GameArt.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "data/records/ClientManager.h"
+#include "engine/art/ArtLibrary.h"
+
+namespace SolitaireMarlune::art {
+namespace {
+
+constexpr std::size_t kMiB = 1024 * 1024;
+// Four card themes of 55 cards at 282 × 428 pixels (about 27 MiB a theme), and
+// the panels, buttons, icons and table pieces.
+constexpr std::size_t kCardsBudget = 112 * kMiB;
+constexpr std::size_t kUiBudget = 16 * kMiB;
+
+}  // namespace
+
+void RegisterGameArt() {
+    auto& library = engine::art::ArtLibrary::Get();
+    if (library.HasCatalogue("cards")) return;
+    library.AddCatalogue("cards", kCardsBudget, AddCardSheets);
+    library.AddCatalogue("ui", kUiBudget, AddUiSheets);
+    // The table draws the chosen card theme, its felt and pile marks, and the
+    // common panels and buttons: a window paints those while the loading bar runs.
+    library.SetPreparer([] {
+        char theme[32];
+        std::snprintf(theme, sizeof theme, "UI_New/Card_%02d", ClientManager::Instance().cardStyleData.index);
+        return std::vector<std::string>{theme, "UI_New/Game", "UI/Common"};
+    });
+}
+
+}  // namespace SolitaireMarlune::art

@@ -1,0 +1,20 @@
+// The game's generated art: cards, card backs, theme previews, the table, panels,
+// buttons and icons, registered with the engine's art library. Called once at
+// start by the game, and by the tests and benchmarks that draw or inspect art.
+#pragma once
+
+namespace engine::art {
+class ArtLibrary;
+}
+
+namespace SolitaireMarlune::art {
+
+// Adds the game's catalogues to engine::art::ArtLibrary::Get() (once; later calls
+// do nothing) and names the sheets a window prepares while the game loads.
+void RegisterGameArt();
+
+// The catalogues' parts (CardArt.cpp, UiArt.cpp).
+void AddCardSheets(engine::art::ArtLibrary& library);
+void AddUiSheets(engine::art::ArtLibrary& library);
+
+}  // namespace SolitaireMarlune::art
