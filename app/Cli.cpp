@@ -11,9 +11,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options)
     cli.add_flag("--headless", options.headless, "run without a window (fixed frame step, scripted input)");
     cli.add_option("--frames", options.frames, "run N frames, then exit 0")->check(CLI::NonNegativeNumber);
     cli.add_option("--dt", options.dt, "headless frame step in seconds, above 0 and at most 0.333 (default 1/60)")
-        ->check(CLI::Validator(
-            [](std::string& text) { return CheckFrameStep(text); }, "SECONDS", "frame step"));
-    cli.add_option("--data-dir", options.dataDir, "folder of the saved state (default $XDG_DATA_HOME/marlune-solitaire)");
+        ->check(CLI::Validator([](std::string& text) { return CheckFrameStep(text); }, "SECONDS", "frame step"));
+    cli.add_option("--data-dir", options.dataDir,
+                   "folder of the saved state (default $XDG_DATA_HOME/marlune-solitaire)");
     cli.add_option("--state-json", options.stateJson, "at exit, write a JSON snapshot of the observable state to FILE");
     cli.add_option("--input-script", options.inputScript,
                    "replay pointer events from FILE, one a line:\n"
@@ -25,7 +25,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options)
         ->check(CLI::Validator(
             [](std::string& text) {
                 int w = 0, h = 0;
-                return ParseSize(text, w, h) ? std::string() : "--size must be WxH with each side from 1 to 16384, got: " + text;
+                return ParseSize(text, w, h) ? std::string()
+                                             : "--size must be WxH with each side from 1 to 16384, got: " + text;
             },
             "WxH", "screen size"));
     cli.add_option("--screenshot", options.screenshot, "write a PNG of the last frame to FILE (window backend)");

@@ -28,10 +28,10 @@ void RegisterUIComponents() {
     static bool done = false;
     if (done) return;
     done = true;
-    ComponentRegistry::Register<CanvasScalerEx>("CanvasScalerEx", {
-        {"referenceResolution", [](CanvasScalerEx& c, const nlohmann::json& v, std::string& e) {
-             return engine::TemplateFields::Read(v, c.referenceResolution, e);
-         }}});
+    ComponentRegistry::Register<CanvasScalerEx>(
+        "CanvasScalerEx", {{"referenceResolution", [](CanvasScalerEx& c, const nlohmann::json& v, std::string& e) {
+                                return engine::TemplateFields::Read(v, c.referenceResolution, e);
+                            }}});
     ComponentRegistry::Register<UIBase>("UIBase");
     ComponentRegistry::Register<MyMask>("MyMask");
     ComponentRegistry::Register<LoadingUI>("LoadingUI");

@@ -65,9 +65,14 @@ nlohmann::json ScreenRect(engine::Vector3 centre, engine::Vector3 scale) {
 }
 
 nlohmann::json StatsJson(const SolitaireMarlune::TotalStats::Stats& s) {
-    return {{"gamePlayed", s.gamePlayed}, {"gameWon", s.gameWon},     {"winningStreak", s.winningStreak},
-            {"bestMoves", s.bestMoves},   {"bestScore", s.bestScore}, {"bestTime", s.bestTime},
-            {"cumulativeScore", s.cumulativeScore}, {"winPercentage", s.WinPercentage()}};
+    return {{"gamePlayed", s.gamePlayed},
+            {"gameWon", s.gameWon},
+            {"winningStreak", s.winningStreak},
+            {"bestMoves", s.bestMoves},
+            {"bestScore", s.bestScore},
+            {"bestTime", s.bestTime},
+            {"cumulativeScore", s.cumulativeScore},
+            {"winPercentage", s.WinPercentage()}};
 }
 
 // The deal in play, the statistics per draw mode and every pile with its cards.
@@ -75,7 +80,8 @@ void CardGameSnapshot(nlohmann::json& state) {
     using namespace SolitaireMarlune;
     if (SolitaireMarlune::DataStatistics::HasInstance()) {
         const auto& stats = SolitaireMarlune::DataStatistics::Instance();
-        nlohmann::json deal = {{"levelId", stats.lastPlayLevelId()}, {"levelType", EnumName(stats.lastPlayLevelType())}};
+        nlohmann::json deal = {{"levelId", stats.lastPlayLevelId()},
+                               {"levelType", EnumName(stats.lastPlayLevelType())}};
         if (GamePlayControl::HasInstance()) {
             const auto& ctrl = GamePlayControl::Instance();
             const auto& record = Assets::Scripts::Game::Logic::GameManager::Instance().GameData();
@@ -94,7 +100,9 @@ void CardGameSnapshot(nlohmann::json& state) {
             if (!pile) continue;
             nlohmann::json cards = nlohmann::json::array();
             for (const CardBase* c : pile->cardStack) {
-                cards.push_back({{"suit", static_cast<int>(c->suit)}, {"rank", c->rank}, {"faceUp", c->flip},
+                cards.push_back({{"suit", static_cast<int>(c->suit)},
+                                 {"rank", c->rank},
+                                 {"faceUp", c->flip},
                                  {"rect", ScreenRect(c->GetPosition(), c->transform()->lossyScale())}});
             }
             table.push_back({{"index", pile->anchorIndex()},
@@ -141,11 +149,11 @@ nlohmann::json PanelsSnapshot() {
             for (engine::GameObject* hit = engine::EventSystem::Get().RaycastTop(centre); hit;
                  hit = hit->transform()->parent() ? hit->transform()->parent()->gameObject() : nullptr)
                 if (hit == b->gameObject()) reachable = true;
-            buttons.push_back({{"path", NodePath(b->transform(), panel->transform())},
-                               {"interactable", b->IsInteractable()},
-                               {"reachable", reachable},
-                               {"rect", {std::lround(lo.x), std::lround(lo.y), std::lround(hi.x - lo.x),
-                                         std::lround(hi.y - lo.y)}}});
+            buttons.push_back(
+                {{"path", NodePath(b->transform(), panel->transform())},
+                 {"interactable", b->IsInteractable()},
+                 {"reachable", reachable},
+                 {"rect", {std::lround(lo.x), std::lround(lo.y), std::lround(hi.x - lo.x), std::lround(hi.y - lo.y)}}});
         }
         panels.push_back({{"type", EnumName(t)}, {"buttons", buttons}});
     }
@@ -157,10 +165,10 @@ nlohmann::json PanelsSnapshot() {
 bool CheckBuiltInTemplates(std::string& why) {
     SolitaireMarlune::CardComponents::Register();
     static const std::pair<const char*, const char*> kRequired[] = {
-        {"UIPrefab/LoadingUI", "LoadingUI"},         {"UIPrefab/GameUI", "GameUI"},
-        {"GamePrefab/CardBaseNew", "CardBase"},      {"GamePrefab/CardSlotNew", "CardSlot"},
-        {"GamePrefab/CardDeckNew", "CardDeck"},      {"GamePrefab/CardDrawNew", "CardDraw"},
-        {"GamePrefab/CardSiteNew", "CardSite"},      {"GamePrefab/CardAnchorNew", "CardAnchor"},
+        {"UIPrefab/LoadingUI", "LoadingUI"},    {"UIPrefab/GameUI", "GameUI"},
+        {"GamePrefab/CardBaseNew", "CardBase"}, {"GamePrefab/CardSlotNew", "CardSlot"},
+        {"GamePrefab/CardDeckNew", "CardDeck"}, {"GamePrefab/CardDrawNew", "CardDraw"},
+        {"GamePrefab/CardSiteNew", "CardSite"}, {"GamePrefab/CardAnchorNew", "CardAnchor"},
     };
     for (const auto& [path, component] : kRequired) {
         auto t = engine::Template::Load(path);
@@ -207,7 +215,8 @@ std::string CheckFrameStep(const std::string& text) {
     const std::string range = "a number of seconds above 0 and at most " + std::string(most, end);
     if (text.empty() || res.ec != std::errc() || res.ptr != text.data() + text.size())
         return "--dt must be " + range + ", got: " + text;
-    if (!(v > 0) || v > engine::Time::kMaxDeltaTime) return "--dt must be " + range + " (longer frames are not run), got: " + text;
+    if (!(v > 0) || v > engine::Time::kMaxDeltaTime)
+        return "--dt must be " + range + " (longer frames are not run), got: " + text;
     return {};
 }
 
@@ -241,7 +250,8 @@ int RunGame(const GameOptions& options) {
         return 2;
     }
     if (!(options.dt > 0) || options.dt > engine::Time::kMaxDeltaTime) {
-        engine::Log::Error("--dt must be above 0 and at most ", engine::Time::kMaxDeltaTime, " seconds, got: ", options.dt);
+        engine::Log::Error("--dt must be above 0 and at most ", engine::Time::kMaxDeltaTime,
+                           " seconds, got: ", options.dt);
         return 2;
     }
     backendConfig.fixedFrameSeconds = options.dt;
@@ -347,18 +357,20 @@ int RunGame(const GameOptions& options) {
     if (!options.frameTimes.empty()) {
         frameTimes.open(options.frameTimes);
         if (!frameTimes) engine::Log::Error("Could not write the frame times to ", options.frameTimes);
-        else frameTimesStep = engine::Application::AddFrameStep(engine::Application::Step::Animators, [&](float, float) {
-            const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-            bool ready = false;
-            if (SolitaireMarlune::GamePlayControl::HasInstance()) {
-                const auto& ctrl = SolitaireMarlune::GamePlayControl::Instance();
-                ready = ctrl.InPlay() && ctrl.cardIsMovingCount == 0;
-            }
-            char line[128];
-            std::snprintf(line, sizeof line, "%ld %.6f %.4f %d %d\n", ++frameTimesFrame, now, engine::Time::unscaledTime(),
-                          ready ? 1 : 0, engine::Input::touching() ? 1 : 0);
-            frameTimes << line << std::flush;
-        });
+        else
+            frameTimesStep = engine::Application::AddFrameStep(engine::Application::Step::Animators, [&](float, float) {
+                const double now =
+                    std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+                bool ready = false;
+                if (SolitaireMarlune::GamePlayControl::HasInstance()) {
+                    const auto& ctrl = SolitaireMarlune::GamePlayControl::Instance();
+                    ready = ctrl.InPlay() && ctrl.cardIsMovingCount == 0;
+                }
+                char line[128];
+                std::snprintf(line, sizeof line, "%ld %.6f %.4f %d %d\n", ++frameTimesFrame, now,
+                              engine::Time::unscaledTime(), ready ? 1 : 0, engine::Input::touching() ? 1 : 0);
+                frameTimes << line << std::flush;
+            });
     }
 
     long frames = app.Run();

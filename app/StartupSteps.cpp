@@ -51,7 +51,9 @@ std::vector<StartupStep> GameStartupSteps() {
     }));
     steps.push_back(Do("IAPManager.Init", [] { QuorlyGame::IAPManager::Instance().Init(); }));
     steps.push_back(Do("DataOrder.Init", [] { DataOrder::Instance().Init(); }));
-    steps.push_back(Do("LoadingUIInit", [] { engine::Messenger::Broadcast(Assets::Scripts::Utilities::Event::LoadingEvent::LoadingUIInit); }));
+    steps.push_back(Do("LoadingUIInit", [] {
+        engine::Messenger::Broadcast(Assets::Scripts::Utilities::Event::LoadingEvent::LoadingUIInit);
+    }));
     steps.push_back(Await("ConfigManager.Init", [] { return ConfigManager::Instance().Init(); }));
     steps.push_back({"ClientManager.Init", []() -> Task<bool> { co_return ClientManager::Instance().Init(); }});
     steps.push_back(Do("DynamicProp", [] {
@@ -70,7 +72,8 @@ std::vector<StartupStep> GameStartupSteps() {
                          if (ok) ClientManager::Instance().SetAsideUnknownFishAndArchitecture();
                          co_return ok;
                      }});
-    steps.push_back(Await("ActivityManager.InitActivities", [] { return ActivityManager::Instance().InitActivities(); }));
+    steps.push_back(
+        Await("ActivityManager.InitActivities", [] { return ActivityManager::Instance().InitActivities(); }));
     steps.push_back(Await("ViewManager.Init", [] { return ViewManager::Instance().Init(); }));
     steps.push_back(Await("GameController.Init", [] { return GameController::Instance().Init(); }));
     steps.push_back(Await("LoadSceneTexture.Init", [] { return LoadSceneTexture::Instance().Init(); }));
@@ -82,7 +85,9 @@ std::vector<StartupStep> GameStartupSteps() {
     steps.push_back(Await("PoolManager.Init", [] { return PoolManager::Instance().Init(); }));
     steps.push_back({"BehaviorManager.Init", []() -> Task<bool> { co_return BehaviorManager::Instance().Init(); }});
     steps.push_back(Await("GMTool.Init", [] { return GMTool::Instance().Init(); }));
-    steps.push_back(Do("LoadingUILoad", [] { engine::Messenger::Broadcast(Assets::Scripts::Utilities::Event::LoadingEvent::LoadingUILoad); }));
+    steps.push_back(Do("LoadingUILoad", [] {
+        engine::Messenger::Broadcast(Assets::Scripts::Utilities::Event::LoadingEvent::LoadingUILoad);
+    }));
     steps.push_back(Do("ClientManager.RefreshLoginData", [] { ClientManager::Instance().RefreshLoginData(); }));
     steps.push_back(Do("Inited", [] {
         if (ScheduleManager* self = ScheduleManager::Instance()) self->MarkInited();

@@ -25,11 +25,19 @@ namespace {
 // A table part-way through a deal: four foundations started, seven columns with
 // face-down cards under face-up runs, a fanned waste and a stock.
 const std::pair<int, const char*> kMidGame[] = {
-    {0, "+S1 +S2"}, {1, "+H1"}, {2, "+C1 +C2 +C3"}, {3, "+D1"},
-    {5, "+D5 +S9 +H12"}, {6, "-C9 -D9 -H8 -S6 -C13 -D13 -H2 -S3"},
-    {7, "+C7"}, {8, "-D2 +S13 +H12 +C11 +H10"}, {9, "-H3 -D3 +C10 +H9 +S8"},
-    {10, "-S4 -H4 -C4 +D12"}, {11, "-S5 -H5 -C5 -D4 +S11 +D10 +C9 +H8"},
-    {12, "-D6 -H6 -C6 -S7 -H7 +C8 +D7 +S6 +H5"}, {13, "-D8 -C12 -S10 -H11 -D11 -S12 +H13 +S12 +D11 +C10 +H9"},
+    {0, "+S1 +S2"},
+    {1, "+H1"},
+    {2, "+C1 +C2 +C3"},
+    {3, "+D1"},
+    {5, "+D5 +S9 +H12"},
+    {6, "-C9 -D9 -H8 -S6 -C13 -D13 -H2 -S3"},
+    {7, "+C7"},
+    {8, "-D2 +S13 +H12 +C11 +H10"},
+    {9, "-H3 -D3 +C10 +H9 +S8"},
+    {10, "-S4 -H4 -C4 +D12"},
+    {11, "-S5 -H5 -C5 -D4 +S11 +D10 +C9 +H8"},
+    {12, "-D6 -H6 -C6 -S7 -H7 +C8 +D7 +S6 +H5"},
+    {13, "-D8 -C12 -S10 -H11 -D11 -S12 +H13 +S12 +D11 +C10 +H9"},
 };
 
 struct Table {

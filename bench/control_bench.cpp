@@ -55,9 +55,18 @@ struct Model {
                     stock.erase(stock.begin());
                 }
                 break;
-            case K::Recycle: stock = waste; waste.clear(); break;
-            case K::WasteToFoundation: foundations[m.to].push_back(waste.back()); waste.pop_back(); break;
-            case K::WasteToColumn: columns[m.to].push_back({waste.back(), true}); waste.pop_back(); break;
+            case K::Recycle:
+                stock = waste;
+                waste.clear();
+                break;
+            case K::WasteToFoundation:
+                foundations[m.to].push_back(waste.back());
+                waste.pop_back();
+                break;
+            case K::WasteToColumn:
+                columns[m.to].push_back({waste.back(), true});
+                waste.pop_back();
+                break;
             case K::ColumnToFoundation:
                 foundations[m.to].push_back(columns[m.from].back().first);
                 columns[m.from].pop_back();
@@ -200,8 +209,7 @@ void BM_AutoPlayedDealFrames(benchmark::State& state) {
         }
     }
     state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
-    state.counters["frames/deal"] =
-        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    state.counters["frames/deal"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_AutoPlayedDealFrames)->Unit(benchmark::kMillisecond);
 

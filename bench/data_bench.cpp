@@ -59,9 +59,12 @@ struct BenchRow {
     std::string description;
     int unlockLevel = 0;
     static constexpr auto Fields() {
-        return std::tuple{MakeField("id", &BenchRow::id),          MakeField("view", &BenchRow::view),
-                          MakeField("fishType", &BenchRow::fishType), MakeField("name", &BenchRow::name),
-                          MakeField("addCoin", &BenchRow::addCoin),   MakeField("description", &BenchRow::description),
+        return std::tuple{MakeField("id", &BenchRow::id),
+                          MakeField("view", &BenchRow::view),
+                          MakeField("fishType", &BenchRow::fishType),
+                          MakeField("name", &BenchRow::name),
+                          MakeField("addCoin", &BenchRow::addCoin),
+                          MakeField("description", &BenchRow::description),
                           MakeField("unlockLevel", &BenchRow::unlockLevel)};
     }
 };
@@ -100,7 +103,9 @@ void LoadSavedState(benchmark::State& state) {
     {
         ClientManager& cm = ClientManager::Instance();
         cm.Init();
-        for (int i = 0; i < 60; ++i) cm.mFishDataDict.Set(std::to_string(1766000000 + i), FishData(std::to_string(1766000000 + i), i % 20 + 1, "fish"));
+        for (int i = 0; i < 60; ++i)
+            cm.mFishDataDict.Set(std::to_string(1766000000 + i),
+                                 FishData(std::to_string(1766000000 + i), i % 20 + 1, "fish"));
         for (int i = 0; i < 40; ++i) {
             ArchitectureData a(std::to_string(1767000000 + i), i + 1);
             a.pos = std::vector<double>{1.0 * i, 2.0, 3.5};
@@ -108,7 +113,8 @@ void LoadSavedState(benchmark::State& state) {
         }
         for (int t = 2; t <= 8; ++t) cm.mUserData.SceneIDs.push_back(t);
         for (int m = 1; m <= 12; ++m) {
-            auto& month = cm.mDailyChallengeData.dayData["2026-" + std::string(m < 10 ? "0" : "") + std::to_string(m) + "-"];
+            auto& month =
+                cm.mDailyChallengeData.dayData["2026-" + std::string(m < 10 ? "0" : "") + std::to_string(m) + "-"];
             month.dayStateList.resize(31);
         }
         cm.SaveFishData();

@@ -77,7 +77,8 @@ std::vector<std::pair<std::string, std::string>> AllRecords(int generation) {
     std::vector<std::pair<std::string, std::string>> keys;
     const std::string g = std::to_string(generation);
     for (int k = 0; k < 48; ++k) keys.emplace_back("record" + std::to_string(k), g + std::string(400, 'r'));
-    keys.emplace_back("FishData", g + Record(generation) + Record(generation) + Record(generation) + Record(generation));
+    keys.emplace_back("FishData",
+                      g + Record(generation) + Record(generation) + Record(generation) + Record(generation));
     keys.emplace_back("ArchitectureData", g + Record(generation) + Record(generation));
     return keys;
 }

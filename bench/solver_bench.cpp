@@ -47,4 +47,4 @@ void BM_SolveDraw3(benchmark::State& state) { solveSeeds(state, DrawMode::Three)
 BENCHMARK(BM_SolveDraw1)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SolveDraw3)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-} // namespace
+}  // namespace

@@ -45,7 +45,8 @@ static void BM_Animator_100Animators(benchmark::State& state) {
       ],
       "transitions": [{"from": "Any State", "to": "In", "canTransitionToSelf": false, "conditions": [{"parameter": "In", "mode": "if"}]},
                       {"from": "In", "to": "Idle", "hasExitTime": true, "exitTime": 1}]
-    })", "bench");
+    })",
+                                               "bench");
     std::vector<Animator> animators(100);
     float sink = 0;
     int frame = 0;

@@ -58,13 +58,15 @@ void BM_UIFrame200Elements(benchmark::State& state) {
         auto* panel = engine::GameObject::Create("Panel", low->transform(), std::make_unique<engine::RectTransform>());
         static_cast<engine::RectTransform*>(panel->transform())->StretchToParent();
         for (int b = 0; b < 9; ++b) {
-            auto* btn = engine::GameObject::Create("btn", panel->transform(), std::make_unique<engine::RectTransform>());
+            auto* btn =
+                engine::GameObject::Create("btn", panel->transform(), std::make_unique<engine::RectTransform>());
             auto* rt = static_cast<engine::RectTransform*>(btn->transform());
             rt->SetSizeDelta({100, 60});
             rt->SetAnchoredPosition({-450.0f + 110 * static_cast<float>(b), -800.0f + 160 * static_cast<float>(p)});
             btn->AddComponent<engine::Image>();
             btn->AddComponent<engine::Button>();
-            auto* label = engine::GameObject::Create("Text", btn->transform(), std::make_unique<engine::RectTransform>());
+            auto* label =
+                engine::GameObject::Create("Text", btn->transform(), std::make_unique<engine::RectTransform>());
             label->AddComponent<engine::Text>()->text = "Label";
             elements += 2;
         }

@@ -56,18 +56,22 @@ RenderList TableWithUi(bool blur) {
         DrawCommand chip = Quad(40 + i * 340.0f, 1810, 300, 80, {"UI/Common", "counter_bg"});
         chip.border = {32, 32, 32, 32};
         ui.push_back(chip);
-        ui.push_back(Quad(30 + i * 340.0f, 1800, 100, 100, {"UI/Common", i == 0 ? "icon_coin" : i == 1 ? "icon_key" : "icon_star"}));
+        ui.push_back(Quad(30 + i * 340.0f, 1800, 100, 100,
+                          {"UI/Common", i == 0   ? "icon_coin"
+                                        : i == 1 ? "icon_key"
+                                                 : "icon_star"}));
         ui.push_back(Label(std::to_string(12345 + i * 111), 130 + i * 340.0f, 1810, 200, 80, 44));
     }
-    for (int pile = 0; pile < 7; ++pile) ui.push_back(Quad(12 + pile * 152.0f, 1100, cw, ch, {"UI/Common", "card_slot"}));
+    for (int pile = 0; pile < 7; ++pile)
+        ui.push_back(Quad(12 + pile * 152.0f, 1100, cw, ch, {"UI/Common", "card_slot"}));
     int card = 0;
     for (int pile = 0; pile < 7; ++pile) {
         for (int k = 0; k < pile + 1 + (pile < 3 ? 3 : 2) && card < 52; ++k, ++card) {
             float x = 12 + pile * 152.0f, y = 1100 - k * 48.0f;
             ui.push_back(Quad(x - 12, y - 16, cw + 24, ch + 24, {"UI/Common", "card_shadow"}, Color(1, 1, 1, 0.6f)));
             bool faceUp = k >= pile;
-            std::string name = faceUp ? "card1_" + std::string(suits[card % 4]) + "_" + std::to_string(card % 13 + 1)
-                                      : "card1_bg";
+            std::string name =
+                faceUp ? "card1_" + std::string(suits[card % 4]) + "_" + std::to_string(card % 13 + 1) : "card1_bg";
             ui.push_back(Quad(x, y, cw, ch, {"UI_New/Card_01", name}));
         }
     }

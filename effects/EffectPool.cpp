@@ -44,13 +44,16 @@ engine::GameObject* EffectPool::PopEffect(const std::string& key, float duration
     go->SetActive(true);
     engine::WeakRef<engine::GameObject> ref(go);
     engine::WeakRef<EffectPool> self(this);
-    engine::Routines::Start(this, QuorlyGame::Utils::DoWaitFor(duration, [self, ref, key] {
-        EffectPool* pool = self.Get();
-        engine::GameObject* obj = ref.Get();
-        if (!pool || !obj) return;
-        pool->effects[key].push_back(ref);
-        obj->SetActive(false);
-    }), "effect_" + key);
+    engine::Routines::Start(this,
+                            QuorlyGame::Utils::DoWaitFor(duration,
+                                                         [self, ref, key] {
+                                                             EffectPool* pool = self.Get();
+                                                             engine::GameObject* obj = ref.Get();
+                                                             if (!pool || !obj) return;
+                                                             pool->effects[key].push_back(ref);
+                                                             obj->SetActive(false);
+                                                         }),
+                            "effect_" + key);
     return go;
 }
 

@@ -23,6 +23,7 @@ void DataOrder::Init() {
     datasave_ = text;
     if (!listening_) {
         listening_ = true;
-        engine::Messenger::AddListener<>(Assets::Scripts::Utilities::Event::LoadingEvent::LoadingUICompleted, [this] { ++pendingChecks_; }, this);
+        engine::Messenger::AddListener<>(
+            Assets::Scripts::Utilities::Event::LoadingEvent::LoadingUICompleted, [this] { ++pendingChecks_; }, this);
     }
 }

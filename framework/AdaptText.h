@@ -9,7 +9,8 @@ class AdaptText : public engine::Component {
 public:
     engine::WeakRef<engine::Text> content;
     void Start() override {
-        if (engine::Transform* t = transform()->Find("Bubble/content")) content = t->gameObject()->GetComponent<engine::Text>();
+        if (engine::Transform* t = transform()->Find("Bubble/content"))
+            content = t->gameObject()->GetComponent<engine::Text>();
     }
     void SetText() {}
     bool WantsUpdate() const override { return false; }

@@ -19,8 +19,7 @@ std::unordered_map<std::string, std::vector<std::shared_ptr<engine::Sprite>>>& B
     return dict;
 }
 
-std::shared_ptr<engine::Sprite> BundleManager::LoadSprite(const std::string& atlasName,
-                                                          const std::string& spriteName) {
+std::shared_ptr<engine::Sprite> BundleManager::LoadSprite(const std::string& atlasName, const std::string& spriteName) {
     auto& dict = spriteDict();
     auto it = dict.find(atlasName);
     if (it == dict.end()) {

@@ -40,8 +40,7 @@ public:
     static std::shared_ptr<engine::Sprite> LoadSprite(const std::string& atlasName, const std::string& spriteName);
 
     // The sprite `spriteName` of the sheet `atlasName`, read without the cache.
-    static std::shared_ptr<engine::Sprite> LoadSpriteAtlas(const std::string& atlasName,
-                                                          const std::string& spriteName);
+    static std::shared_ptr<engine::Sprite> LoadSpriteAtlas(const std::string& atlasName, const std::string& spriteName);
     // The same as a task completing in the next frame.
     engine::Task<std::shared_ptr<engine::Sprite>> LoadAsyncSpriteAtlas(std::string atlasName, std::string spriteName);
 

@@ -40,7 +40,8 @@ engine::Task<bool> GameController::Init() {
     }
     if (engine::Camera* cam = mainCamera.Get()) {
         float h = -cam->transform()->localPosition().z * std::tan(cam->fieldOfView / 2 * 0.017453292f);
-        mConfinePos = {static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height()) * h, h};
+        mConfinePos = {static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height()) * h,
+                       h};
     } else {
         engine::Log::Error("GameController: the scene has no main camera");
     }
@@ -92,11 +93,14 @@ engine::Vector3 GameController::curPosByScreenRatio(engine::Vector3 screenPos) {
 }
 
 void GameController::OnEnable() {
-    engine::Messenger::AddListener(Assets::Scripts::Utilities::Event::GameEvent::GameUIShow, [this] {
-        if (ResultAnimPart) return;
-        if (engine::Transform* t = hooks.resultAnimTrans ? hooks.resultAnimTrans() : nullptr)
-            ResultAnimPart = t->gameObject();
-    }, this);
+    engine::Messenger::AddListener(
+        Assets::Scripts::Utilities::Event::GameEvent::GameUIShow,
+        [this] {
+            if (ResultAnimPart) return;
+            if (engine::Transform* t = hooks.resultAnimTrans ? hooks.resultAnimTrans() : nullptr)
+                ResultAnimPart = t->gameObject();
+        },
+        this);
 }
 
 void GameController::OnDisable() { engine::Messenger::RemoveOwner(this); }

@@ -170,8 +170,7 @@ bool TryParseFloats(const nlohmann::json& json, const std::string& key, std::opt
 bool TryParseInts(const nlohmann::json& json, const std::string& key, std::optional<std::vector<int>>& value) {
     return ReadList(json, key, value, &SplitIntKeepZero);
 }
-bool TryParseDoubles(const nlohmann::json& json, const std::string& key,
-                     std::optional<std::vector<double>>& value) {
+bool TryParseDoubles(const nlohmann::json& json, const std::string& key, std::optional<std::vector<double>>& value) {
     return ReadList(json, key, value, &SplitDouble);
 }
 
@@ -189,7 +188,8 @@ bool TryParseStrings(const nlohmann::json& json, const std::string& key,
 bool TryParseInts(TypedJson json, const std::string& key, std::optional<std::vector<int>>& value) {
     value.reset();
     if (!json.object.is_object()) {
-        engine::Log::Error("Helper: reading '", key, "' from a JSON ", json.object.type_name(), " that is not an object");
+        engine::Log::Error("Helper: reading '", key, "' from a JSON ", json.object.type_name(),
+                           " that is not an object");
         return false;
     }
     auto it = json.object.find(key);

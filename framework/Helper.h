@@ -56,8 +56,7 @@ bool TryParseDouble(const nlohmann::json& json, const std::string& key, double& 
 // that is not a number.
 bool TryParseFloats(const nlohmann::json& json, const std::string& key, std::optional<std::vector<float>>& value);
 bool TryParseInts(const nlohmann::json& json, const std::string& key, std::optional<std::vector<int>>& value);
-bool TryParseDoubles(const nlohmann::json& json, const std::string& key,
-                     std::optional<std::vector<double>>& value);
+bool TryParseDoubles(const nlohmann::json& json, const std::string& key, std::optional<std::vector<double>>& value);
 // Nothing for an absent key or an empty text.
 bool TryParseStrings(const nlohmann::json& json, const std::string& key,
                      std::optional<std::vector<std::string>>& value);

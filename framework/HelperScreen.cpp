@@ -134,7 +134,9 @@ Vector3 Get3DPosByScreenPos(Vector2 p, float z) {
     return {(2 * p.x - 1) * b * confine.x / a, (2 * p.y - 1) * b * confine.y / a, zz};
 }
 
-Vector3 GetFishPosByUIPos(Vector2 v, float z) { return Get3DPosByScreenPos({((v.x + 1000) / W()) * 2, (v.y / H()) * 2}, z); }
+Vector3 GetFishPosByUIPos(Vector2 v, float z) {
+    return Get3DPosByScreenPos({((v.x + 1000) / W()) * 2, (v.y / H()) * 2}, z);
+}
 
 Vector3 PointVec2ToVec3(Vector2 v, float z) {
     engine::Camera* cam = TankCamera();
@@ -232,9 +234,10 @@ engine::Color HexToColor(std::string hex) {
         unsigned v = 0;
         for (std::size_t i = at; i < at + 2; ++i) {
             char ch = hex[i];
-            int d = ch >= '0' && ch <= '9' ? ch - '0' : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10
-                                                    : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10
-                                                                             : -1;
+            int d = ch >= '0' && ch <= '9'   ? ch - '0'
+                    : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10
+                    : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10
+                                             : -1;
             if (d < 0) return false;
             v = v * 16 + static_cast<unsigned>(d);
         }

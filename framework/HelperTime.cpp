@@ -16,10 +16,10 @@ using namespace std::chrono;
 using Ticks = engine::CalendarClock::Ticks;
 
 constexpr std::array<std::string_view, 7> kDayNames{"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                                     "Thursday", "Friday", "Saturday"};
-constexpr std::array<std::string_view, 12> kMonthNames{"January", "February", "March",     "April",
-                                                       "May",     "June",     "July",      "August",
-                                                       "September", "October", "November", "December"};
+                                                    "Thursday", "Friday", "Saturday"};
+constexpr std::array<std::string_view, 12> kMonthNames{"January",   "February", "March",    "April",
+                                                       "May",       "June",     "July",     "August",
+                                                       "September", "October",  "November", "December"};
 
 std::string Pad(long long value, int width) {
     char text[32];
@@ -45,12 +45,14 @@ std::string_view StandardPattern(char letter) {
         case 'F': return "dddd, dd MMMM yyyy HH:mm:ss";
         case 'g': return "MM/dd/yyyy HH:mm";
         case 'G': return "MM/dd/yyyy HH:mm:ss";
-        case 'm': case 'M': return "MMMM dd";
+        case 'm':
+        case 'M': return "MMMM dd";
         case 's': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
         case 't': return "HH:mm";
         case 'T': return "HH:mm:ss";
         case 'u': return "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
-        case 'y': case 'Y': return "yyyy MMMM";
+        case 'y':
+        case 'Y': return "yyyy MMMM";
         default: return {};
     }
 }
@@ -192,12 +194,12 @@ std::string FormatDateTime(DateTime t, std::string_view pattern) {
         switch (c) {
             case 'y': out += n == 1 ? std::to_string(f.year % 100) : Pad(n == 2 ? f.year % 100 : f.year, n); break;
             case 'M':
-                out += n >= 4 ? std::string(kMonthNames[f.month - 1])
+                out += n >= 4   ? std::string(kMonthNames[f.month - 1])
                        : n == 3 ? std::string(kMonthNames[f.month - 1].substr(0, 3))
                                 : Pad(f.month, n);
                 break;
             case 'd':
-                out += n >= 4 ? std::string(kDayNames[f.dayOfWeek])
+                out += n >= 4   ? std::string(kDayNames[f.dayOfWeek])
                        : n == 3 ? std::string(kDayNames[f.dayOfWeek].substr(0, 3))
                                 : Pad(f.day, n);
                 break;
@@ -206,7 +208,8 @@ std::string FormatDateTime(DateTime t, std::string_view pattern) {
             case 'm': out += Pad(f.minute, std::min(n, 2)); break;
             case 's': out += Pad(f.second, std::min(n, 2)); break;
             case 't': out += n == 1 ? (f.hour < 12 ? "A" : "P") : (f.hour < 12 ? "AM" : "PM"); break;
-            case 'f': case 'F': {
+            case 'f':
+            case 'F': {
                 std::string digits = Pad(fraction, 7).substr(0, std::min<size_t>(run, 7));
                 if (c == 'F') {
                     while (!digits.empty() && digits.back() == '0') digits.pop_back();
@@ -214,7 +217,8 @@ std::string FormatDateTime(DateTime t, std::string_view pattern) {
                 out += digits;
                 break;
             }
-            case '\'': case '"': {
+            case '\'':
+            case '"': {
                 size_t end = pattern.find(c, i + 1);
                 if (end == std::string_view::npos) end = pattern.size();
                 out += pattern.substr(i + 1, end - i - 1);

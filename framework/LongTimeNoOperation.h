@@ -19,7 +19,8 @@ public:
     bool pauseCheck = false;
 
     void OnEnable() override {
-        engine::Messenger::AddListener(Event::CommonEvent::FishSpeakOver, [this] { ResetTime(); }, this);
+        engine::Messenger::AddListener(
+            Event::CommonEvent::FishSpeakOver, [this] { ResetTime(); }, this);
     }
     void OnDisable() override { engine::Messenger::RemoveOwner(this); }
     void ResetTime() { lasterTime = static_cast<float>(engine::Time::time()); }

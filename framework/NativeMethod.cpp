@@ -6,8 +6,9 @@
 #include "engine/prefs/PlayerPrefs.h"
 
 std::string NativeMethod::BodyText() {
-    return "--------------------------------<br>VERSION: " + engine::Paths::AppVersion() + "<br> dev:" +
-           engine::Device::deviceUniqueIdentifier() + "<br>These information is crucial, DO NOT DELETE THEM.";
+    return "--------------------------------<br>VERSION: " + engine::Paths::AppVersion() +
+           "<br> dev:" + engine::Device::deviceUniqueIdentifier() +
+           "<br>These information is crucial, DO NOT DELETE THEM.";
 }
 
 std::string NativeMethod::SupportLink() {

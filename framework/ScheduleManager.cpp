@@ -166,9 +166,8 @@ void ScheduleManager::OnApplicationQuit() {
 // ------------------------------------------------------------------ life cycle
 
 void ScheduleManager::SeedRandomFromClock() {
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                        engine::CalendarClock::Now().time_since_epoch())
-                        .count();
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(engine::CalendarClock::Now().time_since_epoch()).count();
     engine::Random::InitState(static_cast<int>(static_cast<std::uint32_t>(ms ^ (ms >> 32))));
 }
 

@@ -135,7 +135,8 @@ std::optional<std::string> Utils::RandBound(std::string_view randValue, std::str
     long long total = 0;
     for (size_t i = 0; i < rates.size(); ++i) {
         std::optional<int> rate = Helper::ReadInt(rates[i]);
-        if (!rate) throw Helper::FormatError("weight '" + rates[i] + "' in '" + std::string(randRate) + "' is not an integer");
+        if (!rate)
+            throw Helper::FormatError("weight '" + rates[i] + "' in '" + std::string(randRate) + "' is not an integer");
         if (*rate > 0) total += *rate;
         upTo[i] = total;
     }
@@ -275,7 +276,9 @@ engine::Routine Utils::DoWaitFor(float time, std::function<void()> cb) {
     if (cb) cb();
 }
 
-void Utils::WaitFor(float time, std::function<void()> cb) { engine::Routines::Start(nullptr, DoWaitFor(time, std::move(cb))); }
+void Utils::WaitFor(float time, std::function<void()> cb) {
+    engine::Routines::Start(nullptr, DoWaitFor(time, std::move(cb)));
+}
 
 bool Utils::IsVeryClose(engine::Vector3 vec1, engine::Vector3 vec2) {
     const engine::Vector3 d = vec1 - vec2;

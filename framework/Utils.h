@@ -87,8 +87,7 @@ public:
     // One of the `delimiter`-separated values, chosen with the integer weights of
     // `randRate`; nothing when the texts are empty, differ in length or weigh nothing.
     // A weight that is not an integer throws Helper::FormatError.
-    static std::optional<std::string> RandBound(std::string_view randValue, std::string_view randRate,
-                                                char delimiter);
+    static std::optional<std::string> RandBound(std::string_view randValue, std::string_view randRate, char delimiter);
 
     // Fisher-Yates from the end with the generator's current state.
     template <typename T>

@@ -12,7 +12,8 @@
 
 void HomeFuncBarUI::OnInit() {
     imgCoin = transform()->Find("Top/imgCoin");
-    if (engine::Transform* t = transform()->Find("Top/txtCoin")) txtCoin = t->gameObject()->GetComponent<engine::Text>();
+    if (engine::Transform* t = transform()->Find("Top/txtCoin"))
+        txtCoin = t->gameObject()->GetComponent<engine::Text>();
     if (engine::Transform* t = transform()->Find("Bottom/btnStart")) {
         if (auto* b = t->gameObject()->GetComponent<engine::Button>()) {
             engine::WeakRef<HomeFuncBarUI> self(this);

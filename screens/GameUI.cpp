@@ -83,7 +83,7 @@ void GameUI::OnBtnUndoClick() {
         engine::Log::Info("GameUI: no undo prop left");
         return;
     }
-    if (!ctrl.Clickable()) return;  // a won or auto-playing deal takes nothing back
+    if (!ctrl.Clickable()) return;                        // a won or auto-playing deal takes nothing back
     if (!gm.InfiniteProps()) gm.AddUndoProp(-1, "coin");  // it refreshes the prop badges itself
     ctrl.ResetAutoHintCardTimer();
     engine::Messenger::Broadcast(GameEvent::OnBtnUndoClick);

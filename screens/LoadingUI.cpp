@@ -30,8 +30,10 @@ void LoadingUI::Awake() {
 }
 
 void LoadingUI::OnEnable() {
-    engine::Messenger::AddListener(Assets::Scripts::Utilities::Event::LoadingEvent::LoadingUIInit, [this] { Init(); }, this);
-    engine::Messenger::AddListener(Assets::Scripts::Utilities::Event::LoadingEvent::LoadingUILoad, [this] { Load(); }, this);
+    engine::Messenger::AddListener(
+        Assets::Scripts::Utilities::Event::LoadingEvent::LoadingUIInit, [this] { Init(); }, this);
+    engine::Messenger::AddListener(
+        Assets::Scripts::Utilities::Event::LoadingEvent::LoadingUILoad, [this] { Load(); }, this);
 }
 
 void LoadingUI::OnDisable() { engine::Messenger::RemoveOwner(this); }
@@ -59,14 +61,17 @@ void LoadingUI::Load() { StartAnim(); }
 void LoadingUI::StartAnim() {
     if (engine::RectTransform* bar = progressValueRect.Get()) engine::Tween::Kill(bar);
     TweenWidth(kFullWidth);
-    engine::Routines::Start(this, [](LoadingUI* self) -> engine::Routine {
-        co_await engine::Wait::Seconds(1);
-        engine::Messenger::Broadcast(Assets::Scripts::Utilities::Event::LoadingEvent::LoadingUICompleted);
-        QuorlyGame::TAEvent::SendFunnelNewPlayerEvent("loading_finish");
-        if (engine::StateAnimator* a = self->animator.Get()) a->Play("UILoading2_out");
-        co_await engine::Wait::Seconds(0.3);
-        engine::GameObject::Destroy(self->gameObject());
-    }(this), "StartAnim");
+    engine::Routines::Start(
+        this,
+        [](LoadingUI* self) -> engine::Routine {
+            co_await engine::Wait::Seconds(1);
+            engine::Messenger::Broadcast(Assets::Scripts::Utilities::Event::LoadingEvent::LoadingUICompleted);
+            QuorlyGame::TAEvent::SendFunnelNewPlayerEvent("loading_finish");
+            if (engine::StateAnimator* a = self->animator.Get()) a->Play("UILoading2_out");
+            co_await engine::Wait::Seconds(0.3);
+            engine::GameObject::Destroy(self->gameObject());
+        }(this),
+        "StartAnim");
 }
 
 void LoadingUI::AdaptScreen() {

@@ -86,8 +86,16 @@ const std::vector<Pip>& PipLayout(int rank) {
         {{-1, 0}, {1, 0}, {0, 0.25}, {-1, 0.5}, {1, 0.5}, {-1, 1}, {1, 1}},
         {{-1, 0}, {1, 0}, {0, 0.25}, {-1, 0.5}, {1, 0.5}, {0, 0.75}, {-1, 1}, {1, 1}},
         {{-1, 0}, {1, 0}, {-1, 1 / 3.0}, {1, 1 / 3.0}, {0, 0.5}, {-1, 2 / 3.0}, {1, 2 / 3.0}, {-1, 1}, {1, 1}},
-        {{-1, 0}, {1, 0}, {0, 1 / 6.0}, {-1, 1 / 3.0}, {1, 1 / 3.0}, {-1, 2 / 3.0}, {1, 2 / 3.0}, {0, 5 / 6.0},
-         {-1, 1}, {1, 1}},
+        {{-1, 0},
+         {1, 0},
+         {0, 1 / 6.0},
+         {-1, 1 / 3.0},
+         {1, 1 / 3.0},
+         {-1, 2 / 3.0},
+         {1, 2 / 3.0},
+         {0, 5 / 6.0},
+         {-1, 1},
+         {1, 1}},
     };
     return layouts[rank >= 1 && rank <= 10 ? rank : 0];
 }
@@ -376,7 +384,7 @@ void PaintPortrait(cairo_t* cr, double fw, double fh, int suit, int rank) {
         cairo_fill_preserve(cr);
         Outline(cr, 1, Mix(Hex(palette::kGoldDark), ink, 0.4));
         cairo_arc(cr, headX, capY - 4, 1.8, 0, 2 * kPi);
-        SetColor(cr, SuitColor(suit) .r > 0.5 ? Hex(0x2E86DE) : Hex(0xD7263D));
+        SetColor(cr, SuitColor(suit).r > 0.5 ? Hex(0x2E86DE) : Hex(0xD7263D));
         cairo_fill(cr);
         // Earrings.
         for (double side : {-1.0, 1.0}) {
@@ -524,8 +532,7 @@ void PaintCardBack(cairo_t* cr, double w, double h, int theme, int variant) {
         case 2:
             for (double y = iy; y < iy + ih + 24; y += 24) {
                 cairo_move_to(cr, ix, y);
-                for (double x = ix; x < ix + iw; x += 24)
-                    cairo_curve_to(cr, x + 6, y - 8, x + 18, y + 8, x + 24, y);
+                for (double x = ix; x < ix + iw; x += 24) cairo_curve_to(cr, x + 6, y - 8, x + 18, y + 8, x + 24, y);
             }
             cairo_stroke(cr);
             break;
@@ -676,9 +683,8 @@ void AddCardSheets(ArtLibrary& library) {
     auto& game = library.BeginSheet("UI_New/Game");
     const char* suitIcons[4] = {"img_spade", "img_heart", "img_club", "img_diamond"};
     for (int suit = 0; suit < 4; ++suit)
-        game.Add(suitIcons[suit], 96, 96, [=](cairo_t* cr, double w, double h) {
-            FillSuit(cr, suit, w / 2, h / 2, h * 0.86, SuitColor(suit));
-        });
+        game.Add(suitIcons[suit], 96, 96,
+                 [=](cairo_t* cr, double w, double h) { FillSuit(cr, suit, w / 2, h / 2, h * 0.86, SuitColor(suit)); });
     // Empty piles at the table's card size, and the felt (stretched over the screen).
     const char* slots[3] = {"slot_empty", "slot_site", "slot_deck"};
     for (int mark = 0; mark < 3; ++mark)

@@ -11,8 +11,8 @@ using namespace engine::art;
 using engine::Vector4;
 
 namespace palette {
-inline constexpr unsigned kRed = 0xD7263D;       // hearts, diamonds
-inline constexpr unsigned kInk = 0x1F2A44;       // spades, clubs
+inline constexpr unsigned kRed = 0xD7263D;  // hearts, diamonds
+inline constexpr unsigned kInk = 0x1F2A44;  // spades, clubs
 inline constexpr unsigned kCream = 0xFFF8EC;
 inline constexpr unsigned kGold = 0xF6B93B;
 inline constexpr unsigned kGoldDark = 0xC47F12;

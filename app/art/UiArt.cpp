@@ -188,10 +188,11 @@ void AddUiSheets(ArtLibrary& library) {
         .Add("card_shadow", 318, 464, CardShadow)
         .Add("card_highlight", 300, 446, CardHighlight)
         .Add("glow", 128, 128, Glow)
-        .Add("white", 8, 8, [](cairo_t* cr, double, double) {
-            cairo_set_source_rgb(cr, 1, 1, 1);
-            cairo_paint(cr);
-        })
+        .Add("white", 8, 8,
+             [](cairo_t* cr, double, double) {
+                 cairo_set_source_rgb(cr, 1, 1, 1);
+                 cairo_paint(cr);
+             })
         .Add("icon_coin", 128, 128, CoinIcon)
         .Add("icon_key", 128, 128, PaintKey)
         .Add("icon_fishfood", 128, 128, PaintFishFood)

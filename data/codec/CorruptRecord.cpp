@@ -23,7 +23,8 @@ std::string CorruptRecord::Keep(const std::string& key, const std::string& text,
     return backup;
 }
 
-bool CorruptRecord::KeepFields(const std::string& key, const std::string& text, const std::vector<std::string>& badFields) {
+bool CorruptRecord::KeepFields(const std::string& key, const std::string& text,
+                               const std::vector<std::string>& badFields) {
     if (badFields.empty()) return false;
     std::string backup = KeepText(key, text);
     std::string list;

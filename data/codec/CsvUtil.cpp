@@ -126,8 +126,6 @@ std::string CsvUtil::Lower(std::string_view s) {
 }
 
 void CsvUtil::WarnNotEnoughFields(std::string_view line, std::string_view table) {
-    if (table.empty())
-        engine::Log::Warning("CsvUtil: error parsing line '", line, "': not enough fields");
-    else
-        engine::Log::Warning("CsvUtil: error parsing line '", line, "': not enough fields (", table, ")");
+    if (table.empty()) engine::Log::Warning("CsvUtil: error parsing line '", line, "': not enough fields");
+    else engine::Log::Warning("CsvUtil: error parsing line '", line, "': not enough fields (", table, ")");
 }

@@ -28,7 +28,9 @@
 #include "data/codec/RecordField.h"
 
 template <typename T>
-concept CsvDescribedRecord = requires { T::CsvFields(); };
+concept CsvDescribedRecord = requires {
+    T::CsvFields();
+};
 
 class CsvUtil {
 public:

@@ -95,7 +95,8 @@ std::optional<int> FieldLoader::IntValue(const Json& v, const std::string& name,
         return std::nullopt;
     }
     if (*n < lo || *n > hi) {
-        Problem(name + ": value " + std::to_string(*n) + " outside [" + std::to_string(lo) + ", " + std::to_string(hi) + "]");
+        Problem(name + ": value " + std::to_string(*n) + " outside [" + std::to_string(lo) + ", " + std::to_string(hi) +
+                "]");
         return std::nullopt;
     }
     return n;

@@ -74,7 +74,8 @@ bool RecordJson::ReadTolerant(const Json& j, T& out, JsonForm form, std::vector<
             r.Bool(f.name, field);
         } else if constexpr (std::is_same_v<M, int> || std::is_enum_v<M>) {
             int n = static_cast<int>(field);
-            r.Int(f.name, n, f.Ranged() ? static_cast<int>(f.lo) : INT_MIN, f.Ranged() ? static_cast<int>(f.hi) : INT_MAX);
+            r.Int(f.name, n, f.Ranged() ? static_cast<int>(f.lo) : INT_MIN,
+                  f.Ranged() ? static_cast<int>(f.hi) : INT_MAX);
             field = static_cast<M>(n);
         } else if constexpr (std::is_same_v<M, double>) {
             r.Double(f.name, field, f.Ranged() ? f.lo : -DBL_MAX, f.Ranged() ? f.hi : DBL_MAX);

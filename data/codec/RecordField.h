@@ -49,7 +49,9 @@ constexpr RecordField<T, M> SwitchField(const char* name, M T::*member) {
 
 // A type whose fields are described by a static Fields() returning a tuple of RecordField.
 template <typename T>
-concept DescribedRecord = requires { T::Fields(); };
+concept DescribedRecord = requires {
+    T::Fields();
+};
 
 // Calls fn(field) for every descriptor of T, in declaration order.
 template <DescribedRecord T, typename Fn>

@@ -73,7 +73,10 @@ struct KeyText;
 template <>
 struct KeyText<std::string> {
     static std::string To(const std::string& k) { return k; }
-    static bool From(const std::string& s, std::string& k) { k = s; return true; }
+    static bool From(const std::string& s, std::string& k) {
+        k = s;
+        return true;
+    }
 };
 template <>
 struct KeyText<int> {
@@ -88,7 +91,10 @@ template <typename E>
 struct KeyText<E> {
     static std::string To(E k) { return EnumName(k); }
     static bool From(const std::string& s, E& k) {
-        if (auto v = EnumFromName<E>(s, false)) { k = *v; return true; }
+        if (auto v = EnumFromName<E>(s, false)) {
+            k = *v;
+            return true;
+        }
         int n = 0;
         if (!KeyText<int>::From(s, n)) return false;
         k = static_cast<E>(n);
@@ -174,7 +180,10 @@ template <>
 struct JsonCodec<std::string> {
     static Json Write(const std::string& v, JsonForm) { return v; }
     static bool Read(const Json& j, std::string& v, JsonForm, std::string& error) {
-        if (j.is_null()) { v.clear(); return true; }
+        if (j.is_null()) {
+            v.clear();
+            return true;
+        }
         if (!j.is_string()) return record_json_detail::Fail(error, "expected a text");
         v = j.get<std::string>();
         return true;
@@ -216,7 +225,10 @@ struct JsonCodec<std::vector<V>> {
         return a;
     }
     static bool Read(const Json& j, std::vector<V>& v, JsonForm form, std::string& error) {
-        if (j.is_null()) { v.clear(); return true; }
+        if (j.is_null()) {
+            v.clear();
+            return true;
+        }
         if (!j.is_array()) return record_json_detail::Fail(error, "expected a list");
         std::vector<V> out;
         out.reserve(j.size());
@@ -241,7 +253,8 @@ struct JsonCodec<std::array<V, N>> {
         return a;
     }
     static bool Read(const Json& j, std::array<V, N>& v, JsonForm form, std::string& error) {
-        if (!j.is_array() || j.size() < N) return record_json_detail::Fail(error, "expected a list of " + std::to_string(N));
+        if (!j.is_array() || j.size() < N)
+            return record_json_detail::Fail(error, "expected a list of " + std::to_string(N));
         for (std::size_t i = 0; i < N; ++i)
             if (!JsonCodec<V>::Read(j[i], v[i], form, error)) return false;
         return true;
@@ -255,7 +268,10 @@ struct JsonCodec<std::optional<V>> {
         return v ? JsonCodec<V>::Write(*v, form) : Json(nullptr);
     }
     static bool Read(const Json& j, std::optional<V>& v, JsonForm form, std::string& error) {
-        if (j.is_null()) { v.reset(); return true; }
+        if (j.is_null()) {
+            v.reset();
+            return true;
+        }
         V e = v.value_or(V{});
         if (!JsonCodec<V>::Read(j, e, form, error)) return false;
         v = std::move(e);
@@ -271,12 +287,16 @@ struct JsonCodec<OrderedMap<K, V>> {
         return o;
     }
     static bool Read(const Json& j, OrderedMap<K, V>& m, JsonForm form, std::string& error) {
-        if (j.is_null()) { m.Clear(); return true; }
+        if (j.is_null()) {
+            m.Clear();
+            return true;
+        }
         if (!j.is_object()) return record_json_detail::Fail(error, "expected an object");
         OrderedMap<K, V> out;
         for (const auto& [ks, jv] : j.items()) {
             K k{};
-            if (!record_json_detail::KeyText<K>::From(ks, k)) return record_json_detail::Fail(error, "bad key \"" + ks + "\"");
+            if (!record_json_detail::KeyText<K>::From(ks, k))
+                return record_json_detail::Fail(error, "bad key \"" + ks + "\"");
             V v{};
             if (!JsonCodec<V>::Read(jv, v, form, error)) {
                 error = ks + ": " + error;
@@ -334,10 +354,14 @@ struct JsonCodec<T> {
 class RecordJson {
 public:
     template <typename T>
-    static Json ToJson(const T& value, JsonForm form) { return JsonCodec<T>::Write(value, form); }
+    static Json ToJson(const T& value, JsonForm form) {
+        return JsonCodec<T>::Write(value, form);
+    }
 
     template <typename T>
-    static std::string Write(const T& value, JsonForm form) { return Dump(ToJson(value, form)); }
+    static std::string Write(const T& value, JsonForm form) {
+        return Dump(ToJson(value, form));
+    }
 
     // Reads `text` into `out`, which holds the defaults to keep for absent fields.
     // On failure `out` is unchanged and `error` says why.
@@ -360,7 +384,8 @@ public:
             auto it = j.find(f.name);
             if (it == j.end()) return;
             std::string error;
-            if (!JsonCodec<T>::ReadField(f, *it, out, form, error)) problems.push_back(std::string(f.name) + ": " + error);
+            if (!JsonCodec<T>::ReadField(f, *it, out, form, error))
+                problems.push_back(std::string(f.name) + ": " + error);
         });
         return true;
     }
@@ -374,8 +399,7 @@ public:
     // `j` is not an object. Defined in JsonFieldReader.h beside the field reader it uses.
     template <DescribedRecord T>
     static bool ReadTolerant(const Json& j, T& out, JsonForm form, std::vector<std::string>& problems,
-                             const std::string& prefix = "",
-                             std::initializer_list<std::string_view> readByCaller = {});
+                             const std::string& prefix = "", std::initializer_list<std::string_view> readByCaller = {});
 
     template <typename T>
     static bool FromJson(const Json& j, T& out, JsonForm form, std::string& error) {

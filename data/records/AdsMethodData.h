@@ -30,9 +30,12 @@ public:
 
     static constexpr auto Fields() {
         using A = AdsMethodData;
-        return std::tuple{MakeField("HomeFreeCoin", &A::HomeFreeCoin), MakeField("PauseCoin", &A::PauseCoin),
-                          MakeField("StarBoxDouble", &A::StarBoxDouble), MakeField("LevelDouble", &A::LevelDouble),
-                          MakeField("FreeFishFood", &A::FreeFishFood), MakeField("date", &A::date),
+        return std::tuple{MakeField("HomeFreeCoin", &A::HomeFreeCoin),
+                          MakeField("PauseCoin", &A::PauseCoin),
+                          MakeField("StarBoxDouble", &A::StarBoxDouble),
+                          MakeField("LevelDouble", &A::LevelDouble),
+                          MakeField("FreeFishFood", &A::FreeFishFood),
+                          MakeField("date", &A::date),
                           CountField("dayNum", &A::dayNum)};
     }
     bool operator==(const AdsMethodData&) const = default;

@@ -92,7 +92,8 @@ public:
         const std::string backup = key_ + "_corrupt";
         Json kept = Json::object();
         std::string error;
-        if (auto old = RecordJson::Parse(PlayerPrefs::GetString(backup, ""), error); old && old->is_object()) kept = *old;
+        if (auto old = RecordJson::Parse(PlayerPrefs::GetString(backup, ""), error); old && old->is_object())
+            kept = *old;
         for (const auto& [entry, value] : entries_.items()) {
             kept[entry] = value;
             engine::Log::Error("saved record \"", key_, "\": entry \"", entry, "\" is not a record; kept in \"", backup,
@@ -230,7 +231,8 @@ void ClientManager::LoadUserData() {
                 for (int day = 1; day <= 31; ++day) {
                     auto d = m->find(std::to_string(day));
                     if (d == m->end()) continue;
-                    if (auto v = r.IntValue(*d, "CurMonthCups." + std::to_string(month) + "." + std::to_string(day), 0, 1))
+                    if (auto v =
+                            r.IntValue(*d, "CurMonthCups." + std::to_string(month) + "." + std::to_string(day), 0, 1))
                         days.Set(day, *v);
                 }
             }
@@ -302,7 +304,8 @@ void ClientManager::LoadArchitectureData() {
             std::vector<double> pos;
             if (p->is_array() && p->size() >= 3)
                 for (std::size_t i = 0; i < 3; ++i)
-                    if ((*p)[i].is_number() && std::isfinite((*p)[i].get<double>())) pos.push_back((*p)[i].get<double>());
+                    if ((*p)[i].is_number() && std::isfinite((*p)[i].get<double>()))
+                        pos.push_back((*p)[i].get<double>());
             if (pos.size() == 3) a.pos = std::move(pos);
             else r.Problem("pos: expected a list of three numbers");
         }
@@ -375,8 +378,7 @@ void ClientManager::LoadGameEventData() {
     mGameEventData = GameEventData{};
     if (ReadWhole(SaveDataDefine::GameEventData, mGameEventData))
         mGameEventData.day = SaturatingAdd(mGameEventData.day, SaveTime::GapDay(today, mGameEventData.date));
-    else
-        mGameEventData.isNewPlayer = mUserData.isNewPlayer;
+    else mGameEventData.isNewPlayer = mUserData.isNewPlayer;
     mGameEventData.date = today;
     SaveGameEventData();
 }
@@ -533,21 +535,52 @@ void ClientManager::SaveFirebaseData() { Write(SaveDataDefine::FirebaseData, mFi
 
 // ---- clearing ----
 
-void ClientManager::ClearUserData() { mUserData = NewUserData(); SaveUserData(); }
-void ClientManager::ClearFishData() { mFishDataDict.Clear(); mUnknownFishData.Clear(); SaveFishData(); }
+void ClientManager::ClearUserData() {
+    mUserData = NewUserData();
+    SaveUserData();
+}
+void ClientManager::ClearFishData() {
+    mFishDataDict.Clear();
+    mUnknownFishData.Clear();
+    SaveFishData();
+}
 void ClientManager::ClearArchitectureData() {
     mArchitectureDataDict.Clear();
     mUnknownArchitectureData.Clear();
     SaveArchitectureData();
 }
-void ClientManager::ClearFishTankData() { mFishTankDataDict.Clear(); SaveFishTankData(); }
-void ClientManager::ClearSettingData() { mSettingData = SettingData{}; SaveSettingData(); }
-void ClientManager::ClearAdsMethodsData() { mAdsMethodsData = AdsMethodData{}; SaveAdsMethodsData(); }
-void ClientManager::ClearGameEventData() { mGameEventData = GameEventData{}; SaveGameEventData(); }
-void ClientManager::ClearCommonData() { mCommonData = CommonData{}; SaveCommonData(); }
-void ClientManager::ClearDailyChallengeData() { mDailyChallengeData = DailyChallengeData{}; SaveDailyChallengeData(); }
-void ClientManager::ClearCardStyleData() { cardStyleData = CardStyleData{}; SaveCardStyleData(); }
-void ClientManager::ClearFirebaseData() { mFirebaseData = FirebaseData{}; SaveFirebaseData(); }
+void ClientManager::ClearFishTankData() {
+    mFishTankDataDict.Clear();
+    SaveFishTankData();
+}
+void ClientManager::ClearSettingData() {
+    mSettingData = SettingData{};
+    SaveSettingData();
+}
+void ClientManager::ClearAdsMethodsData() {
+    mAdsMethodsData = AdsMethodData{};
+    SaveAdsMethodsData();
+}
+void ClientManager::ClearGameEventData() {
+    mGameEventData = GameEventData{};
+    SaveGameEventData();
+}
+void ClientManager::ClearCommonData() {
+    mCommonData = CommonData{};
+    SaveCommonData();
+}
+void ClientManager::ClearDailyChallengeData() {
+    mDailyChallengeData = DailyChallengeData{};
+    SaveDailyChallengeData();
+}
+void ClientManager::ClearCardStyleData() {
+    cardStyleData = CardStyleData{};
+    SaveCardStyleData();
+}
+void ClientManager::ClearFirebaseData() {
+    mFirebaseData = FirebaseData{};
+    SaveFirebaseData();
+}
 void ClientManager::ClearAllData() { PlayerPrefs::DeleteAll(); }
 
 // ---- plain preferences ----
@@ -555,7 +588,9 @@ void ClientManager::ClearAllData() { PlayerPrefs::DeleteAll(); }
 void ClientManager::SaveInt(const std::string& key, int value) { PlayerPrefs::SetInt(key, value); }
 int ClientManager::GetInt(const std::string& key, int defaultValue) { return PlayerPrefs::GetInt(key, defaultValue); }
 void ClientManager::SaveFloat(const std::string& key, float value) { PlayerPrefs::SetFloat(key, value); }
-float ClientManager::GetFloat(const std::string& key, float defaultValue) { return PlayerPrefs::GetFloat(key, defaultValue); }
+float ClientManager::GetFloat(const std::string& key, float defaultValue) {
+    return PlayerPrefs::GetFloat(key, defaultValue);
+}
 void ClientManager::SaveString(const std::string& key, const std::string& value) { PlayerPrefs::SetString(key, value); }
 std::string ClientManager::GetString(const std::string& key, const std::string& defaultValue) {
     return PlayerPrefs::GetString(key, defaultValue);
@@ -714,10 +749,6 @@ int ClientManager::GetStoreFish(int id) const {
 }
 
 nlohmann::json ClientManager::StateSnapshot() const {
-    return {{"coins", mUserData.Coin},
-            {"fishFood", mUserData.FishFoodNum},
-            {"hints", gameProp.hintTimes},
-            {"undos", gameProp.undoTimes},
-            {"completeDeals", mUserData.completeDeals},
-            {"levelID", mUserData.levelID}};
+    return {{"coins", mUserData.Coin},     {"fishFood", mUserData.FishFoodNum},        {"hints", gameProp.hintTimes},
+            {"undos", gameProp.undoTimes}, {"completeDeals", mUserData.completeDeals}, {"levelID", mUserData.levelID}};
 }

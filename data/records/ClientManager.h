@@ -172,8 +172,12 @@ public:
     void SetDailyChallengeParam(const std::string& id, int day, int state);
     int GetCurChallengeState() const { return mChallengeParam.state; }
     std::string GetChallengeDate() const { return DailyChallengeData::GetChallengeDate(mChallengeParam); }
-    static std::string TimeToStr(int year, int month, int day) { return DailyChallengeData::TimeToStr(year, month, day); }
-    static std::optional<DateTime> StrToTime(const std::string& id, int day) { return DailyChallengeData::StrToTime(id, day); }
+    static std::string TimeToStr(int year, int month, int day) {
+        return DailyChallengeData::TimeToStr(year, month, day);
+    }
+    static std::optional<DateTime> StrToTime(const std::string& id, int day) {
+        return DailyChallengeData::StrToTime(id, day);
+    }
     bool IsCompleteChallenge() const { return mDailyChallengeData.IsCompleteChallenge(); }
     void SetDayChallengeSuc(int month, int day);
     bool CheckDailyChallenge(int month, int day) const {

@@ -83,7 +83,8 @@ void ClientManager::SaveScoreMadnessSource() {
     const ScoreMadnessManager& m = ScoreMadnessManager::Instance();
     const JsonForm typed = JsonForm::TypedConverter;
     PlayerPrefs::SetString(SaveDataDefine::ScoreMadnessSources, RecordJson::Write(m.DataDic(), typed));
-    if (m.TimeLimit) PlayerPrefs::SetString(SaveDataDefine::ScoreMadnessTimeLimit, RecordJson::Write(*m.TimeLimit, typed));
+    if (m.TimeLimit)
+        PlayerPrefs::SetString(SaveDataDefine::ScoreMadnessTimeLimit, RecordJson::Write(*m.TimeLimit, typed));
     PlayerPrefs::SetString(SaveDataDefine::ScoreMadnessSpritePath, RecordJson::Write(m.SpritePath, typed));
     PlayerPrefs::SetString(SaveDataDefine::ScoreMadnessActivityName, RecordJson::Write(m.ActivityName, typed));
     PlayerPrefs::SetString(SaveDataDefine::ScoreMadnessLevelCount, RecordJson::Write(m.LevelCount, typed));
@@ -132,7 +133,8 @@ void ClientManager::LoadScoreMadnessSources() {
 
 void ClientManager::SaveWorkingActivity() {
     if (!_workingActivity) _workingActivity.emplace();
-    PlayerPrefs::SetString(SaveDataDefine::WorkingActivity, RecordJson::Write(*_workingActivity, JsonForm::ObjectMapping));
+    PlayerPrefs::SetString(SaveDataDefine::WorkingActivity,
+                           RecordJson::Write(*_workingActivity, JsonForm::ObjectMapping));
 }
 
 void ClientManager::InitWorkingActivity() {

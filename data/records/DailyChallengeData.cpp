@@ -1,6 +1,5 @@
 #include "data/records/DailyChallengeData.h"
 
-
 #include "engine/platform/Log.h"
 #include "engine/time/CalendarClock.h"
 #include "framework/Helper.h"

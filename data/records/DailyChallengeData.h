@@ -22,7 +22,8 @@ public:
             int levelID = 0;  // the deal chosen for the day; 0 = not chosen yet
 
             static constexpr auto Fields() {
-                return std::tuple{MakeField("stateEnum", &DayData::stateEnum, 0, 4), CountField("levelID", &DayData::levelID)};
+                return std::tuple{MakeField("stateEnum", &DayData::stateEnum, 0, 4),
+                                  CountField("levelID", &DayData::levelID)};
             }
             bool operator==(const DayData&) const = default;
         };
@@ -43,7 +44,8 @@ public:
     DateTime signData = SaveTime::Zero();
 
     static constexpr auto Fields() {
-        return std::tuple{MakeField("dayData", &DailyChallengeData::dayData), CountField("sum", &DailyChallengeData::sum),
+        return std::tuple{MakeField("dayData", &DailyChallengeData::dayData),
+                          CountField("sum", &DailyChallengeData::sum),
                           MakeField("signData", &DailyChallengeData::signData)};
     }
     bool operator==(const DailyChallengeData&) const = default;

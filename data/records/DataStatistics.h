@@ -22,10 +22,10 @@ public:
         int playtimes = 0;
         int firstLoginTimestamp = 0;  // UTC Unix seconds when the record was created
         int winTimes = 0;
-        int lastLoginTimestamp = 0;   // seconds from 1970-01-01 to today's local midnight
+        int lastLoginTimestamp = 0;  // seconds from 1970-01-01 to today's local midnight
         int lastPlayLevelId = -1;
         LevelType lastPlayLevelType = LevelType::NORMAL;
-        int roundOrder = 0;           // position in the designed deal order
+        int roundOrder = 0;  // position in the designed deal order
         int version = 0;
 
         static constexpr auto Fields() {

@@ -13,9 +13,10 @@ public:
     int feedNum = 0;
 
     static constexpr auto Fields() {
-        return std::tuple{CountField("day", &FirebaseData::day), CountField("completeDeals", &FirebaseData::completeDeals),
-                          MakeField("gameTime", &FirebaseData::gameTime, 0, kMaxAmount), CountField("watchADNum", &FirebaseData::watchADNum),
-                          CountField("feedNum", &FirebaseData::feedNum)};
+        return std::tuple{
+            CountField("day", &FirebaseData::day), CountField("completeDeals", &FirebaseData::completeDeals),
+            MakeField("gameTime", &FirebaseData::gameTime, 0, kMaxAmount),
+            CountField("watchADNum", &FirebaseData::watchADNum), CountField("feedNum", &FirebaseData::feedNum)};
     }
     bool operator==(const FirebaseData&) const = default;
 };

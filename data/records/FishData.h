@@ -7,12 +7,12 @@
 
 class FishData {
 public:
-    std::string uid;      // time stamp in seconds at which the fish was gained
-    int id = 0;           // row of the fish table
+    std::string uid;  // time stamp in seconds at which the fish was gained
+    int id = 0;       // row of the fish table
     int hunger = 0;
     std::string eatTime;  // time stamp in seconds of the last meal
     std::string name;
-    int sceneID = -1;     // the tank it lives in
+    int sceneID = -1;  // the tank it lives in
     int love = 0;
 
     FishData() = default;
@@ -20,10 +20,11 @@ public:
         : uid(std::move(uid_)), id(id_), eatTime(uid), name(std::move(name_)) {}
 
     static constexpr auto Fields() {
-        return std::tuple{MakeField("uid", &FishData::uid),          CountField("id", &FishData::id),
-                          CountField("hunger", &FishData::hunger),   MakeField("eatTime", &FishData::eatTime),
-                          MakeField("name", &FishData::name),        MakeField("sceneID", &FishData::sceneID, -1, kMaxCount),
-                          CountField("love", &FishData::love)};
+        return std::tuple{
+            MakeField("uid", &FishData::uid),        CountField("id", &FishData::id),
+            CountField("hunger", &FishData::hunger), MakeField("eatTime", &FishData::eatTime),
+            MakeField("name", &FishData::name),      MakeField("sceneID", &FishData::sceneID, -1, kMaxCount),
+            CountField("love", &FishData::love)};
     }
     bool operator==(const FishData&) const = default;
 };

@@ -19,8 +19,10 @@ public:
 
     static constexpr auto Fields() {
         using G = GameProp;
-        return std::tuple{CountField("hintTimes", &G::hintTimes),       CountField("undoTimes", &G::undoTimes),
-                          CountField("hintUseTimes", &G::hintUseTimes), CountField("undoUseTimes", &G::undoUseTimes),
+        return std::tuple{CountField("hintTimes", &G::hintTimes),
+                          CountField("undoTimes", &G::undoTimes),
+                          CountField("hintUseTimes", &G::hintUseTimes),
+                          CountField("undoUseTimes", &G::undoUseTimes),
                           CountField("doubleScoreMinutes", &G::doubleScoreMinutes),
                           MakeField("doubleScoreEndDate", &G::doubleScoreEndDate)};
     }

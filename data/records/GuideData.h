@@ -21,10 +21,14 @@ public:
 
     static constexpr auto Fields() {
         using G = GuideData;
-        return std::tuple{MakeField("howToPlay", &G::howToPlay, 0, 2),         MakeField("unlockFish", &G::unlockFish, 0, 2),
-                          MakeField("firstFishFree", &G::firstFishFree, 0, 2), MakeField("hintPropUse", &G::hintPropUse, 0, 2),
-                          MakeField("undoPropUse", &G::undoPropUse, 0, 2),     MakeField("feedFish", &G::feedFish, 0, 2),
-                          MakeField("leaderBoard", &G::leaderBoard, 0, 2),     MakeField("checkScene", &G::checkScene, 0, 2),
+        return std::tuple{MakeField("howToPlay", &G::howToPlay, 0, 2),
+                          MakeField("unlockFish", &G::unlockFish, 0, 2),
+                          MakeField("firstFishFree", &G::firstFishFree, 0, 2),
+                          MakeField("hintPropUse", &G::hintPropUse, 0, 2),
+                          MakeField("undoPropUse", &G::undoPropUse, 0, 2),
+                          MakeField("feedFish", &G::feedFish, 0, 2),
+                          MakeField("leaderBoard", &G::leaderBoard, 0, 2),
+                          MakeField("checkScene", &G::checkScene, 0, 2),
                           MakeField("popFishtankHelperUI", &G::popFishtankHelperUI, 0, 2)};
     }
     bool operator==(const GuideData&) const = default;

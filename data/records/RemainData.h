@@ -22,11 +22,12 @@ class RemainData {
 public:
     bool isLogin = false;
     DateTime FirstLoginTime = SaveTime::Zero();
-    std::vector<RemainDay> days{{1, false},  {2, false},  {3, false},  {4, false},  {5, false},  {6, false},
-                                {7, false},  {14, false}, {30, false}, {60, false}, {90, false}, {120, false}};
+    std::vector<RemainDay> days{{1, false}, {2, false},  {3, false},  {4, false},  {5, false},  {6, false},
+                                {7, false}, {14, false}, {30, false}, {60, false}, {90, false}, {120, false}};
 
     static constexpr auto Fields() {
-        return std::tuple{MakeField("isLogin", &RemainData::isLogin), MakeField("FirstLoginTime", &RemainData::FirstLoginTime),
+        return std::tuple{MakeField("isLogin", &RemainData::isLogin),
+                          MakeField("FirstLoginTime", &RemainData::FirstLoginTime),
                           MakeField("days", &RemainData::days)};
     }
     bool operator==(const RemainData&) const = default;

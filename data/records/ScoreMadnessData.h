@@ -20,12 +20,13 @@ public:
 
     static constexpr auto Fields() {
         using S = ScoreMadnessData;
-        return std::tuple{MakeField("isInScoreMadness", &S::isInScoreMadness),
-                          CountField("curScoreMadnessLevel", &S::curScoreMadnessLevel),
-                          MakeField("curScoreMadnessDate", &S::curScoreMadnessDate),
-                          MakeField("curScoreMadnessLevelScore", &S::curScoreMadnessLevelScore, 0, kMaxAmount),
-                          MakeField("curScoreMadnessLevelScoreUpper", &S::curScoreMadnessLevelScoreUpper, 0, kMaxAmount),
-                          MakeField("waitRecieveLevels", &S::waitRecieveLevels)};
+        return std::tuple{
+            MakeField("isInScoreMadness", &S::isInScoreMadness),
+            CountField("curScoreMadnessLevel", &S::curScoreMadnessLevel),
+            MakeField("curScoreMadnessDate", &S::curScoreMadnessDate),
+            MakeField("curScoreMadnessLevelScore", &S::curScoreMadnessLevelScore, 0, kMaxAmount),
+            MakeField("curScoreMadnessLevelScoreUpper", &S::curScoreMadnessLevelScoreUpper, 0, kMaxAmount),
+            MakeField("waitRecieveLevels", &S::waitRecieveLevels)};
     }
     bool operator==(const ScoreMadnessData&) const = default;
 

@@ -34,9 +34,9 @@ public:
 
     static constexpr auto Fields() {
         using S = SettingData;
-        return std::tuple{SwitchField("sound", &S::sound),         SwitchField("music", &S::music),
-                          SwitchField("draw3", &S::draw3),         SwitchField("leftHand", &S::leftHand),
-                          SwitchField("autoGuide", &S::autoGuide), MakeField("skin", &S::skin),
+        return std::tuple{SwitchField("sound", &S::sound),          SwitchField("music", &S::music),
+                          SwitchField("draw3", &S::draw3),          SwitchField("leftHand", &S::leftHand),
+                          SwitchField("autoGuide", &S::autoGuide),  MakeField("skin", &S::skin),
                           SwitchField("autoFollow", &S::autoFollow)};
     }
     bool operator==(const SettingData&) const = default;

@@ -29,9 +29,12 @@ public:
 
     static constexpr auto Fields() {
         using F = FishInfo;
-        return std::tuple{MakeField("id", &F::id),           MakeField("view", &F::view),
-                          MakeField("fishType", &F::fishType), MakeField("name", &F::name),
-                          MakeField("addCoin", &F::addCoin), MakeField("description", &F::description),
+        return std::tuple{MakeField("id", &F::id),
+                          MakeField("view", &F::view),
+                          MakeField("fishType", &F::fishType),
+                          MakeField("name", &F::name),
+                          MakeField("addCoin", &F::addCoin),
+                          MakeField("description", &F::description),
                           MakeField("unlockLevel", &F::unlockLevel)};
     }
 };
@@ -63,11 +66,16 @@ public:
 
     static constexpr auto Fields() {
         using A = ArchitectureInfo;
-        return std::tuple{MakeField("id", &A::id),           MakeField("initPos", &A::initPos),
-                          MakeField("cost", &A::cost),       MakeField("sell", &A::sell),
-                          MakeField("view", &A::view),       MakeField("isCross", &A::isCross),
-                          MakeField("uiView", &A::uiView),   MakeField("sceneID", &A::sceneID),
-                          MakeField("unlockLevel", &A::unlockLevel), MakeField("name", &A::name)};
+        return std::tuple{MakeField("id", &A::id),
+                          MakeField("initPos", &A::initPos),
+                          MakeField("cost", &A::cost),
+                          MakeField("sell", &A::sell),
+                          MakeField("view", &A::view),
+                          MakeField("isCross", &A::isCross),
+                          MakeField("uiView", &A::uiView),
+                          MakeField("sceneID", &A::sceneID),
+                          MakeField("unlockLevel", &A::unlockLevel),
+                          MakeField("name", &A::name)};
     }
 };
 
@@ -90,18 +98,21 @@ public:
 
     static constexpr auto Fields() {
         using B = BehaviorInfo;
-        return std::tuple{MakeField("id", &B::id),         MakeField("type", &B::type),
-                          MakeField("isOnce", &B::isOnce), MakeField("priority", &B::priority),
-                          MakeField("fishCount", &B::fishCount), MakeField("startTime", &B::startTime)};
+        return std::tuple{MakeField("id", &B::id),
+                          MakeField("type", &B::type),
+                          MakeField("isOnce", &B::isOnce),
+                          MakeField("priority", &B::priority),
+                          MakeField("fishCount", &B::fishCount),
+                          MakeField("startTime", &B::startTime)};
     }
 };
 
 class SceneInfo {
 public:
     int id = 0;
-    std::string name;   // localisation key of the tank's name
-    int fishCount = 0;  // capacity
-    std::string initResIDs;                          // "3~7~12"
+    std::string name;                                     // localisation key of the tank's name
+    int fishCount = 0;                                    // capacity
+    std::string initResIDs;                               // "3~7~12"
     std::optional<std::vector<int>> initArchitectureIDs;  // none when initResIDs is empty
     std::string uiRes;
     std::vector<std::string> uiResPath;
@@ -149,21 +160,27 @@ template <>
 struct EnumNames<TalkScene> {
     static constexpr bool known = true;
     using T = TalkScene;
-    static constexpr std::pair<T, const char*> items[] = {
-        {T::startup, "startup"},         {T::gamestart, "gamestart"},
-        {T::stumped, "stumped"},         {T::gamewin, "gamewin"},
-        {T::praise, "praise"},           {T::wakeup, "wakeup"},
-        {T::encounterfish, "encounterfish"}, {T::dailyforuser, "dailyforuser"},
-        {T::hungry, "hungry"},           {T::eatnotenough, "eatnotenough"},
-        {T::eatfull, "eatfull"},         {T::activitystart, "activitystart"},
-        {T::encounterornaments, "encounterornaments"}, {T::story, "story"}};
+    static constexpr std::pair<T, const char*> items[] = {{T::startup, "startup"},
+                                                          {T::gamestart, "gamestart"},
+                                                          {T::stumped, "stumped"},
+                                                          {T::gamewin, "gamewin"},
+                                                          {T::praise, "praise"},
+                                                          {T::wakeup, "wakeup"},
+                                                          {T::encounterfish, "encounterfish"},
+                                                          {T::dailyforuser, "dailyforuser"},
+                                                          {T::hungry, "hungry"},
+                                                          {T::eatnotenough, "eatnotenough"},
+                                                          {T::eatfull, "eatfull"},
+                                                          {T::activitystart, "activitystart"},
+                                                          {T::encounterornaments, "encounterornaments"},
+                                                          {T::story, "story"}};
 };
 template <>
 struct EnumNames<TalkMood> {
     static constexpr bool known = true;
     using T = TalkMood;
-    static constexpr std::pair<T, const char*> items[] = {{T::genty, "genty"},     {T::happily, "happily"},
-                                                          {T::inspire, "inspire"}, {T::unhappy, "unhappy"},
+    static constexpr std::pair<T, const char*> items[] = {{T::genty, "genty"},       {T::happily, "happily"},
+                                                          {T::inspire, "inspire"},   {T::unhappy, "unhappy"},
                                                           {T::question, "question"}, {T::amazed, "amazed"}};
 };
 template <>
@@ -185,8 +202,8 @@ public:
 
     static constexpr auto Fields() {
         using T = FishTalkMessage;
-        return std::tuple{MakeField("id", &T::id),       MakeField("chinese", &T::chinese),
+        return std::tuple{MakeField("id", &T::id),           MakeField("chinese", &T::chinese),
                           MakeField("english", &T::english), MakeField("scene", &T::scene),
-                          MakeField("mood", &T::mood),   MakeField("state", &T::state)};
+                          MakeField("mood", &T::mood),       MakeField("state", &T::state)};
     }
 };

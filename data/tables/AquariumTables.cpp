@@ -8,9 +8,7 @@ using TableRead::Fail;
 namespace {
 
 // Records are named by their place among the data rows (line 2 is the first).
-std::string RowOf(std::size_t k, int id) {
-    return "row " + std::to_string(k + 2) + " (id " + std::to_string(id) + ")";
-}
+std::string RowOf(std::size_t k, int id) { return "row " + std::to_string(k + 2) + " (id " + std::to_string(id) + ")"; }
 
 template <typename T>
 bool AddById(OrderedMap<int, T>& map, std::vector<T>& rows, std::string& error) {

@@ -15,9 +15,11 @@ bool GameTables::LoadUnlockFishConfig(DataManager& m, std::string_view text, std
         if (!value.is_object()) return Fail(error, where + ": not an object");
         UnlockFishInfo info;
         auto id = value.find("id");
-        if (id == value.end() || !id->is_string()) return Fail(error, where + ", column 'id': needs the fish id as a JSON text");
+        if (id == value.end() || !id->is_string())
+            return Fail(error, where + ", column 'id': needs the fish id as a JSON text");
         info.id = id->get<std::string>();
-        if (!Helper::ReadInt(info.id)) return Fail(error, where + ", column 'id': \"" + info.id + "\" is not a fish id");
+        if (!Helper::ReadInt(info.id))
+            return Fail(error, where + ", column 'id': \"" + info.id + "\" is not a fish id");
         auto keys = value.find("KeyNum");
         if (keys == value.end() || !keys->is_number_integer())
             return Fail(error, where + ", column 'KeyNum': needs a JSON integer");
@@ -50,9 +52,11 @@ bool GameTables::LoadFishBoxConfig(DataManager& m, std::string_view text, std::s
         std::vector<std::string> texts;
         for (std::size_t i = 0; i < 3; ++i) texts.push_back(Helper::JsonText((*reward)[i]));
         std::string why;
-        if (!m.GetRewardStr(texts, box.rewards, box.feed_num, why)) return Fail(error, where + ", column 'reward': " + why);
+        if (!m.GetRewardStr(texts, box.rewards, box.feed_num, why))
+            return Fail(error, where + ", column 'reward': " + why);
         const int id = box.id;
-        if (!m.fishBoxAllInfo.Add(id, std::move(box))) return Fail(error, where + ", column 'id': repeated box id " + std::to_string(id));
+        if (!m.fishBoxAllInfo.Add(id, std::move(box)))
+            return Fail(error, where + ", column 'id': repeated box id " + std::to_string(id));
     }
     return true;
 }
@@ -75,7 +79,8 @@ bool DataManager::GetRewardStr(const std::vector<std::string>& rewardStrArr, std
         d.itemType = *kind;
         if (*kind == ItemType::building || *kind == ItemType::scene) {
             d.id = *number;
-            const bool ok = *kind == ItemType::scene ? SetSceneInfo(d.id, feedNum) : SetArchitectureFeedNum(d.id, feedNum);
+            const bool ok =
+                *kind == ItemType::scene ? SetSceneInfo(d.id, feedNum) : SetArchitectureFeedNum(d.id, feedNum);
             if (!ok)
                 return Fail(error, "\"" + text + "\": " + (*kind == ItemType::scene ? "tank " : "decoration ") +
                                        std::to_string(d.id) + " is not in its table");

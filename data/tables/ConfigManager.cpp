@@ -112,12 +112,14 @@ bool ConfigManager::Parse(std::string_view text, Config::UserConfig& out, std::s
             config.cost = cost;
         } else if (key == "fish") {
             Fish fish;
-            if (!r.IntArray("love", fish.love) || !r.Int("hungryFull", fish.hungryFull) || !r.Int("AddLove", fish.AddLove))
+            if (!r.IntArray("love", fish.love) || !r.Int("hungryFull", fish.hungryFull) ||
+                !r.Int("AddLove", fish.AddLove))
                 return false;
             config.fish = fish;
         } else if (key == "level_video") {
             LevelVedio lv;
-            if (!r.IntArray("randomRate", lv.randomRate) || !r.Int("frq", lv.frq) || !r.Int("limit", lv.limit)) return false;
+            if (!r.IntArray("randomRate", lv.randomRate) || !r.Int("frq", lv.frq) || !r.Int("limit", lv.limit))
+                return false;
             config.levelVedio = lv;
         } else if (key == "system") {
             System sys;

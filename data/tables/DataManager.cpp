@@ -76,10 +76,8 @@ engine::Task<bool> DataManager::LoadTables(std::vector<TableLoader> loaders) {
     bool ok = true;
     std::vector<std::pair<const TableLoader*, engine::Task<std::optional<std::string>>>> pending;
     for (const auto& loader : loaders) {
-        if (loader.sync)
-            ok = process(loader, engine::Resources::LoadText(loader.resource)) && ok;
-        else
-            pending.emplace_back(&loader, engine::LoadTextAsync(loader.resource));
+        if (loader.sync) ok = process(loader, engine::Resources::LoadText(loader.resource)) && ok;
+        else pending.emplace_back(&loader, engine::LoadTextAsync(loader.resource));
     }
     // Each table is then built in the order its loader was started, so a loader that
     // writes into the tables of earlier loaders finds them in place.

@@ -88,7 +88,9 @@ public:
     const std::vector<BehaviorInfo>& GetBehaviorList() const { return mBehaviorList; }
     // Behaviours of a guide step, highest priority first; that map is never filled, so null.
     const std::vector<BehaviorInfo>* GetBehviorInfoByGuideStep(int step);
-    static bool SortBehviorInfoList(const BehaviorInfo& b1, const BehaviorInfo& b2) { return b2.priority < b1.priority; }
+    static bool SortBehviorInfoList(const BehaviorInfo& b1, const BehaviorInfo& b2) {
+        return b2.priority < b1.priority;
+    }
     std::vector<SceneInfo> GetSceneAllInfo() const;
     const SceneInfo* GetSceneInfo(int id) const { return mSceneAllInfo.Find(id); }
     // The gift-box loader's write; false when the tank has no row.
@@ -178,7 +180,9 @@ public:
     std::vector<FishShopInfo> GetFishShopAllInfo() const;
     // The dormant position table: read once, then each shown offer takes its position's fish.
     bool LoadFishShopPosConfig();
-    const std::optional<OrderedMap<std::string, FishShopPosInfo>>& FishShopPosAllInfo() const { return mFishShopPosAllInfo; }
+    const std::optional<OrderedMap<std::string, FishShopPosInfo>>& FishShopPosAllInfo() const {
+        return mFishShopPosAllInfo;
+    }
 
     OrderedMap<std::string, CoinShopInfo> mCoinShopAllInfo;
     OrderedMap<std::string, std::shared_ptr<ShopItemBase>> shopAllInfo;
@@ -190,7 +194,8 @@ public:
     const std::optional<FaAdDataRoot>& GetAdsMethodsData() const { return mFaAdDataRoot; }
     void SetAdsMethodsData(const FaAdDataRoot& root) { mFaAdDataRoot = root; }
     // Whether the offer with these tiers and this saved counter is due now.
-    bool GetTodayAdsMethods(const std::vector<FaAdData>& defaultList, AdsMethodData::FaAdData& faAdData, bool isUpdateFrq);
+    bool GetTodayAdsMethods(const std::vector<FaAdData>& defaultList, AdsMethodData::FaAdData& faAdData,
+                            bool isUpdateFrq);
     // Whether the doubled-coins offer is due now; when it is, Helper::dailyADRate is its
     // multiplier.
     bool GetTodayDoubleCoinAdsMethods(AdsMethodData::FaAdData& faAdData, bool isUpdateFrq);

@@ -43,13 +43,14 @@ std::string JsonRow(std::size_t k) { return "row " + std::to_string(k + 1); }
 bool CheckOrderIds(const char* table, const std::vector<LevelSort>& rows, bool csv, std::string& error) {
     std::vector<int> ids;
     for (const auto& r : rows) ids.push_back(r.levelId);
-    return CheckIds(table, ids, "levelId",
-                    [&](std::size_t k) {
-                        const std::string id = std::to_string(rows[k].id);
-                        // CSV records skip empty lines, so they are named by id alone.
-                        return csv ? "row with id " + id : JsonRow(k) + " (id " + id + ")";
-                    },
-                    error);
+    return CheckIds(
+        table, ids, "levelId",
+        [&](std::size_t k) {
+            const std::string id = std::to_string(rows[k].id);
+            // CSV records skip empty lines, so they are named by id alone.
+            return csv ? "row with id " + id : JsonRow(k) + " (id " + id + ")";
+        },
+        error);
 }
 
 bool CheckDailyIds(const DataManager& m, std::string& error) {
@@ -60,7 +61,8 @@ bool CheckHardIds(const DataManager& m, std::string& error) {
     std::vector<int> ids;
     for (const auto& [id, row] : m.mLevelSortHardInfo) ids.push_back(row.levelID);
     // Hard rows sit on consecutive lines after the header.
-    return CheckIds(kHard, ids, "levelID", [](std::size_t k) { return "row " + std::to_string(k + 2); }, error);
+    return CheckIds(
+        kHard, ids, "levelID", [](std::size_t k) { return "row " + std::to_string(k + 2); }, error);
 }
 
 // An array of {id, levelId} objects, in file order.

@@ -26,10 +26,14 @@ public:
 
     static constexpr auto Fields() {
         using M = MiscInfo;
-        return std::tuple{MakeField("watchADInLobby", &M::watchADInLobby), MakeField("winAddExp", &M::winAddExp),
-                          MakeField("winAddCoin", &M::winAddCoin),         MakeField("fishFoodPrice", &M::fishFoodPrice),
-                          MakeField("sellFishRate", &M::sellFishRate),     MakeField("starLimitNum", &M::starLimitNum),
-                          MakeField("StartCoins", &M::StartCoins),         MakeField("levelWindowPopup", &M::levelWindowPopup),
+        return std::tuple{MakeField("watchADInLobby", &M::watchADInLobby),
+                          MakeField("winAddExp", &M::winAddExp),
+                          MakeField("winAddCoin", &M::winAddCoin),
+                          MakeField("fishFoodPrice", &M::fishFoodPrice),
+                          MakeField("sellFishRate", &M::sellFishRate),
+                          MakeField("starLimitNum", &M::starLimitNum),
+                          MakeField("StartCoins", &M::StartCoins),
+                          MakeField("levelWindowPopup", &M::levelWindowPopup),
                           MakeField("keyActivityStart", &M::keyActivityStart)};
     }
 };

@@ -56,10 +56,12 @@ bool GameTables::ReadScoreMadnessDesign(std::string_view text, ScoreMadnessManag
     if (!WeekTime(times, "starttime", limit.StartWeekDay, limit.StartClock, error) ||
         !WeekTime(times, "endtime", limit.EndWeekDay, limit.EndClock, error))
         return false;
-    if (!activity.contains("name") || !activity["name"].is_string()) return Fail(error, "activity, column 'name': missing");
+    if (!activity.contains("name") || !activity["name"].is_string())
+        return Fail(error, "activity, column 'name': missing");
     if (!activity.contains("score") || !activity["score"].is_array())
         return Fail(error, "activity, column 'score': needs an array of stage targets");
-    if (!resource.contains("path") || !resource["path"].is_string()) return Fail(error, "resource, column 'path': missing");
+    if (!resource.contains("path") || !resource["path"].is_string())
+        return Fail(error, "resource, column 'path': missing");
     std::vector<int> scores;
     for (std::size_t k = 0; k < activity["score"].size(); ++k) {
         auto n = Helper::ReadInt(Helper::JsonText(activity["score"][k]));
@@ -69,7 +71,8 @@ bool GameTables::ReadScoreMadnessDesign(std::string_view text, ScoreMadnessManag
     const int count = static_cast<int>(scores.size());
     if (count > ScoreMadnessManager::kMaxStages)
         return Fail(error, "activity, column 'score': " + std::to_string(count) +
-                               " stages, but the stage lists cover only " + std::to_string(ScoreMadnessManager::kMaxStages));
+                               " stages, but the stage lists cover only " +
+                               std::to_string(ScoreMadnessManager::kMaxStages));
 
     // A design restored incompletely is replaced as a whole, so no stage key repeats.
     manager.Clear();
@@ -87,7 +90,8 @@ bool GameTables::ReadScoreMadnessDesign(std::string_view text, ScoreMadnessManag
             const auto parts = Helper::Cut(Helper::RemoveInvalidChar(r), ',');
             if (parts.size() < 2 || !Helper::ReadInt(parts[1])) {
                 manager.Clear();
-                return Fail(error, "activity, column '" + ListName(k) + "': reward \"" + r + "\" is not \"name,amount\"");
+                return Fail(error,
+                            "activity, column '" + ListName(k) + "': reward \"" + r + "\" is not \"name,amount\"");
             }
         }
         manager.DataDic().Add(ScoreMadnessManager::StageKey(k), ScoreMadnessItem(scores[k], rewards, sprites));

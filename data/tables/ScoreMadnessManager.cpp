@@ -32,8 +32,7 @@ std::string ScoreMadnessManager::StageKey(int level) {
 }
 
 bool ScoreMadnessManager::CheckDataComplete() const {
-    return !dataDic_.empty() && !ActivityName.empty() && !SpritePath.empty() && TimeLimit.has_value() &&
-           LevelCount > 0;
+    return !dataDic_.empty() && !ActivityName.empty() && !SpritePath.empty() && TimeLimit.has_value() && LevelCount > 0;
 }
 
 bool ScoreMadnessManager::CheckDataValid(std::string& error) const {

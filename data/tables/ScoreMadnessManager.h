@@ -55,7 +55,8 @@ public:
     int EndWeekDay = 0;
     int EndClock = 0;
     ActivityDateLimit() = default;
-    ActivityDateLimit(int sw, int sc, int ew, int ec) : StartWeekDay(sw), StartClock(sc), EndWeekDay(ew), EndClock(ec) {}
+    ActivityDateLimit(int sw, int sc, int ew, int ec)
+        : StartWeekDay(sw), StartClock(sc), EndWeekDay(ew), EndClock(ec) {}
     static constexpr auto Fields() {
         using A = ActivityDateLimit;
         return std::tuple{MakeField("StartWeekDay", &A::StartWeekDay), MakeField("StartClock", &A::StartClock),

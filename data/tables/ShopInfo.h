@@ -76,10 +76,14 @@ public:
 
     static constexpr auto Fields() {
         using C = CoinShopInfo;
-        return std::tuple{MakeField("id", &C::id),           MakeField("name", &C::name),
-                          MakeField("index", &C::index),     MakeField("coinNum", &C::coinNum),
-                          MakeField("cashPrice", &C::cashPrice), MakeField("tag", &C::tag),
-                          MakeField("tagValue", &C::tagValue), MakeField("iconName", &C::iconName),
+        return std::tuple{MakeField("id", &C::id),
+                          MakeField("name", &C::name),
+                          MakeField("index", &C::index),
+                          MakeField("coinNum", &C::coinNum),
+                          MakeField("cashPrice", &C::cashPrice),
+                          MakeField("tag", &C::tag),
+                          MakeField("tagValue", &C::tagValue),
+                          MakeField("iconName", &C::iconName),
                           MakeField("platformID", &C::platformID)};
     }
 };

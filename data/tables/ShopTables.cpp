@@ -12,7 +12,8 @@ namespace {
 
 bool Content(const std::string& text, ShopItemContent& out, std::string& error) {
     const auto parts = Helper::Cut(text, ',');
-    if (parts.size() < 2) return Fail(error, "content \"" + text + "\" needs a kind and an amount separated by a comma");
+    if (parts.size() < 2)
+        return Fail(error, "content \"" + text + "\" needs a kind and an amount separated by a comma");
     std::optional<ItemType> kind = EnumFromName<ItemType>(parts[0], false);
     if (!kind)
         if (auto n = Helper::ReadInt(parts[0])) kind = static_cast<ItemType>(*n);
@@ -36,7 +37,8 @@ bool Contents(const Json& value, std::vector<ShopItemContent>& out, std::string&
 
 bool Number(const Json& value, const char* member, float& out, std::string& error) {
     auto f = Helper::ReadFloat(Helper::JsonText(value));
-    if (!f) return Fail(error, std::string("column '") + member + "': \"" + Helper::JsonText(value) + "\" is not a number");
+    if (!f)
+        return Fail(error, std::string("column '") + member + "': \"" + Helper::JsonText(value) + "\" is not a number");
     out = *f;
     return true;
 }
@@ -103,9 +105,7 @@ bool GameTables::LoadShopConfig(DataManager& m, std::string_view text, std::stri
             case ShopItemType::single: item = ToShopSingleItem(value, why); break;
             case ShopItemType::multi: item = ToShopMultiItem(value, why); break;
             case ShopItemType::limitedTime: item = ToShopLimitedTimeBag(value, why); break;
-            default:
-                engine::Log::Error("ShopItem is null!");
-                continue;
+            default: engine::Log::Error("ShopItem is null!"); continue;
         }
         if (!item) return Fail(error, where + ", " + why);
         item->type = *type;
@@ -121,7 +121,8 @@ bool GameTables::LoadShopConfig(DataManager& m, std::string_view text, std::stri
 bool GameTables::LoadCoinShopConfig(DataManager& m, std::string_view text, std::string& error) {
     m.mCoinShopAllInfo.Clear();
     std::vector<CoinShopInfo> rows;
-    if (!Objects(text, {"id", "coinNum", "tag", "tagValue", "iconName", "platformID"}, "csv/CoinShopConfig", rows, error))
+    if (!Objects(text, {"id", "coinNum", "tag", "tagValue", "iconName", "platformID"}, "csv/CoinShopConfig", rows,
+                 error))
         return false;
     for (std::size_t k = 0; k < rows.size(); ++k) {
         auto& r = rows[k];

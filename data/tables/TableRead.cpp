@@ -11,7 +11,8 @@ namespace {
 std::string Key(std::string_view s) {
     std::string k;
     for (char c : s)
-        if (!std::isspace(static_cast<unsigned char>(c))) k += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (!std::isspace(static_cast<unsigned char>(c)))
+            k += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return k;
 }
 }  // namespace

@@ -23,7 +23,8 @@ bool RequireColumns(std::string_view text, std::initializer_list<const char*> co
 
 // Row tables: "row N" counts the lines from the header as line 1.
 std::string Where(int rowKey, const CsvUtil::RowTable& table);
-bool IntCell(const CsvUtil::Row& row, const std::string& column, const std::string& where, int& out, std::string& error);
+bool IntCell(const CsvUtil::Row& row, const std::string& column, const std::string& where, int& out,
+             std::string& error);
 bool TextCell(const CsvUtil::Row& row, const std::string& column, const std::string& where, std::string& out,
               std::string& error);
 // The numbered family "<name>1".."<name>bound": each present, non-empty cell appended.

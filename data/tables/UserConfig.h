@@ -18,8 +18,8 @@ public:
     int feed = 0;  // fish food
 
     static constexpr auto Fields() {
-        return std::tuple{MakeField("coin", &User::coin), MakeField("hint", &User::hint), MakeField("back", &User::back),
-                          MakeField("feed", &User::feed)};
+        return std::tuple{MakeField("coin", &User::coin), MakeField("hint", &User::hint),
+                          MakeField("back", &User::back), MakeField("feed", &User::feed)};
     }
 };
 
@@ -41,7 +41,7 @@ public:
     std::vector<int> coin;
     int hungryFull = 0;  // full scale of a fish's hunger
     std::vector<int> love;
-    int AddLove = 0;     // love gained per pellet eaten
+    int AddLove = 0;  // love gained per pellet eaten
 };
 
 // Pacing of the video that doubles a won deal's coins.

@@ -14,7 +14,8 @@ bool GameTables::LoadVideoMethodsConfig(DataManager& m, std::string_view text, s
     if (!json->is_object()) return Fail(error, "expected one JSON object of offer tiers");
     for (const char* member : {"FreeCoin", "StarBoxDouble", "LevelDouble", "FreeFishFood"}) {
         auto it = json->find(member);
-        if (it == json->end() || !it->is_array()) return Fail(error, std::string("member '") + member + "': needs an array of tiers");
+        if (it == json->end() || !it->is_array())
+            return Fail(error, std::string("member '") + member + "': needs an array of tiers");
         for (std::size_t k = 0; k < it->size(); ++k)
             for (const char* f : {"day", "frq", "limit"})
                 if (!(*it)[k].is_object() || !(*it)[k].contains(f) || !(*it)[k][f].is_number_integer())

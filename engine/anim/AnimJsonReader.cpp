@@ -24,8 +24,7 @@ bool AnimJsonReader::Fail(const std::string& node, const std::string& message) {
     return false;
 }
 
-bool AnimJsonReader::CheckObject(const Json& value, const std::string& node,
-                                 std::initializer_list<const char*> allowed,
+bool AnimJsonReader::CheckObject(const Json& value, const std::string& node, std::initializer_list<const char*> allowed,
                                  std::initializer_list<const char*> required) {
     if (!value.is_object()) return Fail(node, "expected an object");
     for (const auto& [key, unused] : value.items()) {
@@ -58,9 +57,10 @@ bool AnimJsonReader::Read(const Json& object, const char* key, const std::string
     auto it = object.find(key);
     if (it == object.end()) return true;
     if (!it->is_number_integer()) return Fail(Child(node, key), "expected an integer");
-    if (it->is_number_unsigned() ? it->get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max())
-                                 : (it->get<std::int64_t>() < std::numeric_limits<int>::min() ||
-                                    it->get<std::int64_t>() > std::numeric_limits<int>::max()))
+    if (it->is_number_unsigned()
+            ? it->get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+            : (it->get<std::int64_t>() < std::numeric_limits<int>::min() ||
+               it->get<std::int64_t>() > std::numeric_limits<int>::max()))
         return Fail(Child(node, key), "integer out of range");
     out = it->get<int>();
     return true;

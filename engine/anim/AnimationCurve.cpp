@@ -6,13 +6,12 @@
 namespace engine {
 
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) {
-    std::stable_sort(keys_.begin(), keys_.end(),
-                     [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+    std::stable_sort(keys_.begin(), keys_.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
 }
 
 int AnimationCurve::AddKey(Keyframe key) {
-    auto at = std::upper_bound(keys_.begin(), keys_.end(), key.time,
-                               [](float t, const Keyframe& k) { return t < k.time; });
+    auto at =
+        std::upper_bound(keys_.begin(), keys_.end(), key.time, [](float t, const Keyframe& k) { return t < k.time; });
     return static_cast<int>(keys_.insert(at, key) - keys_.begin());
 }
 
@@ -23,8 +22,7 @@ float AnimationCurve::WrapTime(float time) const {
     if (span <= 0) return start;
     WrapMode mode = time < start ? preWrapMode : time > end ? postWrapMode : WrapMode::Clamp;
     switch (mode) {
-        case WrapMode::Clamp:
-            return std::clamp(time, start, end);
+        case WrapMode::Clamp: return std::clamp(time, start, end);
         case WrapMode::Loop: {
             float offset = std::fmod(time - start, span);
             if (offset < 0) offset += span;
@@ -47,8 +45,7 @@ float AnimationCurve::Evaluate(float time) const {
     if (t >= keys_.back().time) return keys_.back().value;
 
     // First key strictly after t; the segment is [hi - 1, hi].
-    auto hi = std::upper_bound(keys_.begin(), keys_.end(), t,
-                               [](float v, const Keyframe& k) { return v < k.time; });
+    auto hi = std::upper_bound(keys_.begin(), keys_.end(), t, [](float v, const Keyframe& k) { return v < k.time; });
     const Keyframe& k0 = *(hi - 1);
     const Keyframe& k1 = *hi;
     float dt = k1.time - k0.time;

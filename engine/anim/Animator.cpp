@@ -127,8 +127,9 @@ void Animator::Advance(float seconds) {
         return;
     }
     if (!s.loop) {
-        if (clip) clip->FireEvents(static_cast<float>(from), static_cast<float>(std::min(time_, double(length))),
-                                   first, onEvent);
+        if (clip)
+            clip->FireEvents(static_cast<float>(from), static_cast<float>(std::min(time_, double(length))), first,
+                             onEvent);
         if (epoch_ != epoch) return;
         if (clip) clip->Sample(static_cast<float>(std::min(time_, double(length))), binding_);
         if (from < length && time_ >= length) finished();

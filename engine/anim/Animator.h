@@ -103,9 +103,9 @@ private:
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<Value> values_;
     int state_ = -1;
-    double time_ = 0;       // seconds into the current state
-    bool entered_ = true;   // no Update has run in the current state yet
-    int epoch_ = 0;         // counts state entries, to notice a Play from a handler
+    double time_ = 0;      // seconds into the current state
+    bool entered_ = true;  // no Update has run in the current state yet
+    int epoch_ = 0;        // counts state entries, to notice a Play from a handler
     PropertySetter binding_;
     EventHandler onEvent_;
     ClipFinishedHandler onClipFinished_;

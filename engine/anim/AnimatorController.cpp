@@ -133,10 +133,9 @@ private:
             const Json& t = (*list)[i];
             const std::string at = AnimJsonReader::Item("transitions", i);
             AnimatorTransition tr;
-            if (!json_.CheckObject(t, at,
-                                   {"from", "to", "conditions", "hasExitTime", "exitTime", "duration",
-                                    "canTransitionToSelf"},
-                                   {"from", "to"}) ||
+            if (!json_.CheckObject(
+                    t, at, {"from", "to", "conditions", "hasExitTime", "exitTime", "duration", "canTransitionToSelf"},
+                    {"from", "to"}) ||
                 !json_.Read(t, "from", at, tr.from) || !json_.Read(t, "to", at, tr.to) ||
                 !json_.Read(t, "hasExitTime", at, tr.hasExitTime) || !json_.Read(t, "exitTime", at, tr.exitTime) ||
                 !json_.Read(t, "duration", at, tr.duration) ||
@@ -175,7 +174,8 @@ private:
             if (p < 0) return json_.Fail(cat + ".parameter", "unknown parameter \"" + cond.parameter + "\"");
             if (!ParseMode(mode, cond.mode)) return json_.Fail(cat + ".mode", "unknown mode \"" + mode + "\"");
             if (!ModeFits(cond.mode, c.parameters[p].type)) {
-                return json_.Fail(cat + ".mode", "mode \"" + mode + "\" does not fit parameter \"" + cond.parameter + "\"");
+                return json_.Fail(cat + ".mode",
+                                  "mode \"" + mode + "\" does not fit parameter \"" + cond.parameter + "\"");
             }
             tr.conditions.push_back(std::move(cond));
         }

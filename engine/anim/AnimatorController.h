@@ -37,8 +37,8 @@ struct AnimatorTransition {
     std::string to;
     std::vector<AnimatorCondition> conditions;  // all must hold
     bool hasExitTime = false;
-    float exitTime = 1;  // normalised time of the source state
-    float duration = 0;  // kept from the data; states switch at once (no blending)
+    float exitTime = 1;               // normalised time of the source state
+    float duration = 0;               // kept from the data; states switch at once (no blending)
     bool canTransitionToSelf = true;  // for Any State transitions
 };
 

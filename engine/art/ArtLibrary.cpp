@@ -112,8 +112,8 @@ std::vector<const Sheet*> ArtLibrary::SheetsUnder(std::string_view path) const {
     std::vector<const Sheet*> found;
     for (const Sheet& s : sheets_) {
         std::string_view p = s.path;
-        bool inFolder = !path.empty() && p.size() > path.size() && p.substr(0, path.size()) == path &&
-                        p[path.size()] == '/';
+        bool inFolder =
+            !path.empty() && p.size() > path.size() && p.substr(0, path.size()) == path && p[path.size()] == '/';
         if (p == path || inFolder) found.push_back(&s);
     }
     return found;
@@ -139,8 +139,7 @@ Pixels ArtLibrary::PaintSheet(std::string_view path) const {
     px.height = sheet.height;
     px.argb.assign(static_cast<size_t>(px.width) * px.height, 0);
     cairo_surface_t* surface = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(px.argb.data()), CAIRO_FORMAT_ARGB32, px.width, px.height,
-        px.width * 4);
+        reinterpret_cast<unsigned char*>(px.argb.data()), CAIRO_FORMAT_ARGB32, px.width, px.height, px.width * 4);
     for (const auto& e : builders_[index]->entries_) {
         // Each painter gets a fresh context clipped to its own rectangle.
         cairo_t* cr = cairo_create(surface);
@@ -149,8 +148,8 @@ Pixels ArtLibrary::PaintSheet(std::string_view path) const {
         cairo_translate(cr, e.rect.x, e.rect.y);
         e.paint(cr, e.rect.width, e.rect.height);
         if (cairo_status(cr) != CAIRO_STATUS_SUCCESS)
-            Log::Error("Painting sprite ", e.rect.name, " of ", path, " failed: ",
-                       cairo_status_to_string(cairo_status(cr)));
+            Log::Error("Painting sprite ", e.rect.name, " of ", path,
+                       " failed: ", cairo_status_to_string(cairo_status(cr)));
         cairo_destroy(cr);
     }
     cairo_surface_flush(surface);

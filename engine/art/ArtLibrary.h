@@ -85,6 +85,7 @@ public:
     class SheetBuilder {
     public:
         SheetBuilder& Add(std::string name, int width, int height, Painter paint, Vector4 border = {});
+
     private:
         friend class ArtLibrary;
         struct Entry {

@@ -17,7 +17,7 @@ constexpr double kPi = 3.14159265358979323846;
 // The bold DejaVu face, opened once through FreeType so that painting never
 // depends on the system's font configuration; kept for the run.
 cairo_font_face_t* BoldFace() {
-    static cairo_font_face_t* face = [] () -> cairo_font_face_t* {
+    static cairo_font_face_t* face = []() -> cairo_font_face_t* {
         static FT_Library library = nullptr;
         static FT_Face ftFace = nullptr;
         const char* const paths[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
@@ -34,9 +34,7 @@ cairo_font_face_t* BoldFace() {
 }
 }  // namespace
 
-Rgb Hex(unsigned rgb) {
-    return {((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0};
-}
+Rgb Hex(unsigned rgb) { return {((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0}; }
 
 Rgb Mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
 
@@ -89,8 +87,7 @@ void ButtonBody(cairo_t* cr, double w, double h, double radius, Rgb color) {
     cairo_fill(cr);
 }
 
-void CenteredText(cairo_t* cr, const std::string& text, double cx, double cy, double size, Rgb color,
-                  double alpha) {
+void CenteredText(cairo_t* cr, const std::string& text, double cx, double cy, double size, Rgb color, double alpha) {
     if (cairo_font_face_t* face = BoldFace()) cairo_set_font_face(cr, face);
     else cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(cr, size);

@@ -25,8 +25,7 @@ void SoftShadow(cairo_t* cr, double x, double y, double w, double h, double r, d
 void ButtonBody(cairo_t* cr, double w, double h, double radius, Rgb color);
 
 // Centred bold text (DejaVu Sans) with its ink box centred on (cx, cy).
-void CenteredText(cairo_t* cr, const std::string& text, double cx, double cy, double size, Rgb color,
-                  double alpha = 1);
+void CenteredText(cairo_t* cr, const std::string& text, double cx, double cy, double size, Rgb color, double alpha = 1);
 
 // A five-pointed star path (not filled) centred at (cx, cy).
 void PaintStar(cairo_t* cr, double cx, double cy, double outer, double inner);

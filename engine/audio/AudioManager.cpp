@@ -189,8 +189,9 @@ void AudioManager::Mix(float* out, int frames) {
     // Overlapping effects may sum past full scale: a soft knee keeps them from clipping hard.
     for (int i = 0; i < frames * 2; ++i) {
         const float x = out[i];
-        out[i] = x > 0.8f ? 0.8f + 0.2f * std::tanh((x - 0.8f) / 0.2f)
-               : x < -0.8f ? -0.8f + 0.2f * std::tanh((x + 0.8f) / 0.2f) : x;
+        out[i] = x > 0.8f    ? 0.8f + 0.2f * std::tanh((x - 0.8f) / 0.2f)
+                 : x < -0.8f ? -0.8f + 0.2f * std::tanh((x + 0.8f) / 0.2f)
+                             : x;
     }
 }
 

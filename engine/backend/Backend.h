@@ -26,7 +26,7 @@ struct BackendConfig {
     int width = 1080;
     int height = 1920;
     float fixedFrameSeconds = 1.0f / 60;  // headless frame step
-    std::string title;  // the window's title, given by the application
+    std::string title;                    // the window's title, given by the application
 };
 
 class Backend {

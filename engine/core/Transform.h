@@ -17,13 +17,22 @@ public:
     ~Transform() override = default;
 
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; OnTransformChanged(); }
+    void SetLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        OnTransformChanged();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion q) { localRotation_ = q; OnTransformChanged(); }
+    void SetLocalRotation(Quaternion q) {
+        localRotation_ = q;
+        OnTransformChanged();
+    }
     Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
     void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; OnTransformChanged(); }
+    void SetLocalScale(Vector3 s) {
+        localScale_ = s;
+        OnTransformChanged();
+    }
 
     Vector3 position() const;
     void SetPosition(Vector3 p);

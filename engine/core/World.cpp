@@ -223,7 +223,8 @@ void World::Free(GameObject* go) {
     for (auto& r : comps) {
         Component* c = r.Get();
         if (!c || c->transform() == nullptr || c->transform()->IsChildOf(go->transform())) continue;
-        if (std::find(movedOut.begin(), movedOut.end(), c->gameObject_) == movedOut.end()) movedOut.push_back(c->gameObject_);
+        if (std::find(movedOut.begin(), movedOut.end(), c->gameObject_) == movedOut.end())
+            movedOut.push_back(c->gameObject_);
     }
     std::unique_ptr<GameObject> owned = Detach(go);
     owned.reset();

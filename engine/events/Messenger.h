@@ -90,7 +90,9 @@ public:
         return Bus().AddListener<Args...>(name, std::function<void(Args...)>(std::forward<F>(f)), owner);
     }
     template <typename... Args>
-    static void Broadcast(const std::string& name, Args... args) { Bus().Broadcast<Args...>(name, args...); }
+    static void Broadcast(const std::string& name, Args... args) {
+        Bus().Broadcast<Args...>(name, args...);
+    }
     static void RemoveListener(ListenerId id) { Bus().RemoveListener(id); }
     static void RemoveListener(const std::string& name, const void* owner) { Bus().RemoveListener(name, owner); }
     static void RemoveOwner(const void* owner) { Bus().RemoveOwner(owner); }

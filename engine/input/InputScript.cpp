@@ -25,7 +25,7 @@ std::optional<std::string> InputScript::Parse(const std::string& text, std::mult
         if (frame < 1 || !(words >> verb)) return "line " + std::to_string(lineNo) + ": expected '<frame> <event>'";
         InputEvent e;
         if (verb == "down" || verb == "move" || verb == "up") {
-            e.type = verb == "down" ? InputEvent::Type::PointerDown
+            e.type = verb == "down"   ? InputEvent::Type::PointerDown
                      : verb == "move" ? InputEvent::Type::PointerMove
                                       : InputEvent::Type::PointerUp;
             if (!(words >> e.position.x >> e.position.y))

@@ -17,7 +17,7 @@ struct DeviceInfo {
     int graphicsDeviceVendorID = 0;
     int graphicsMemorySize = 2048;  // MB
     int processorCount = 1;
-    int systemMemorySize = 0;       // MB
+    int systemMemorySize = 0;  // MB
     int screenWidth = 1080;
     int screenHeight = 1920;
     float dpi = 96.0f;

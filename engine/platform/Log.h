@@ -35,15 +35,25 @@ public:
     static void RemoveSink(int id);
 
     template <typename... Args>
-    static void Debug(const Args&... args) { Emit(LogLevel::Debug, args...); }
+    static void Debug(const Args&... args) {
+        Emit(LogLevel::Debug, args...);
+    }
     template <typename... Args>
-    static void Info(const Args&... args) { Emit(LogLevel::Info, args...); }
+    static void Info(const Args&... args) {
+        Emit(LogLevel::Info, args...);
+    }
     template <typename... Args>
-    static void Warning(const Args&... args) { Emit(LogLevel::Warning, args...); }
+    static void Warning(const Args&... args) {
+        Emit(LogLevel::Warning, args...);
+    }
     template <typename... Args>
-    static void Error(const Args&... args) { Emit(LogLevel::Error, args...); }
+    static void Error(const Args&... args) {
+        Emit(LogLevel::Error, args...);
+    }
     template <typename... Args>
-    static void Exception(const Args&... args) { Emit(LogLevel::Exception, args...); }
+    static void Exception(const Args&... args) {
+        Emit(LogLevel::Exception, args...);
+    }
 
 private:
     template <typename... Args>

@@ -29,9 +29,7 @@ std::vector<std::string>& Native::CommandLine() {
     return args;
 }
 
-void Native::SetCommandLine(int argc, char** argv) {
-    CommandLine().assign(argv, argv + argc);
-}
+void Native::SetCommandLine(int argc, char** argv) { CommandLine().assign(argv, argv + argc); }
 
 std::string Native::EscapeUriComponent(const std::string& text) {
     std::string out;

@@ -100,11 +100,11 @@ struct Writer {
     std::condition_variable cv;
     std::thread thread;
     bool stop = false;
-    Changes pending;           // handed over, not yet on disk
-    bool busy = false;         // an attempt is under way
+    Changes pending;              // handed over, not yet on disk
+    bool busy = false;            // an attempt is under way
     std::uint64_t requested = 0;  // bumped by each hand-over and each flush
     std::uint64_t tried = 0;      // `requested` as of the start of the last finished attempt
-    bool failing = false;      // the last attempt failed (the failure has been logged)
+    bool failing = false;         // the last attempt failed (the failure has been logged)
     bool retryNow = false;
     SteadyClock::time_point retryAt;
     std::vector<std::pair<LogLevel, std::string>> news;  // logged on the main thread
@@ -131,13 +131,13 @@ struct Writer {
 struct PrefsState {
     std::unordered_map<std::string, Entry> entries;
     std::vector<std::pair<std::string, std::string>> unreadableRows;  // found by the last load
-    std::vector<std::string> dirtyKeys;          // keys whose Entry::dirty is set (may hold deleted keys)
+    std::vector<std::string> dirtyKeys;           // keys whose Entry::dirty is set (may hold deleted keys)
     std::unordered_set<std::string> deletedKeys;  // keys to remove from the file
     bool clearAll = false;                        // DeleteAll since the last save
     std::string path;
-    bool open = false;       // backed by a file, with the writer thread running
+    bool open = false;  // backed by a file, with the writer thread running
     int transactionDepth = 0;
-    bool saveDue = false;    // Save was asked for inside a transaction
+    bool saveDue = false;  // Save was asked for inside a transaction
     double autoSaveDelay = 2.0;
     std::optional<double> lastTick;
     std::optional<double> dirtySince;
@@ -149,9 +149,7 @@ PrefsState& S() {
     return state;
 }
 
-bool HasChanges(const PrefsState& s) {
-    return !s.dirtyKeys.empty() || !s.deletedKeys.empty() || s.clearAll;
-}
+bool HasChanges(const PrefsState& s) { return !s.dirtyKeys.empty() || !s.deletedKeys.empty() || s.clearAll; }
 
 void MarkChanged(PrefsState& s) {
     if (!s.dirtySince && s.lastTick) s.dirtySince = s.lastTick;
@@ -232,8 +230,8 @@ ReadResult ReadRows(sqlite3* db, std::unordered_map<std::string, Entry>& entries
         return Failure(db, rc, "integrity check", error);
     }
 
-    rc = sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", -1, &st,
-                            nullptr);
+    rc =
+        sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", -1, &st, nullptr);
     if (rc != SQLITE_OK) return Failure(db, rc, "schema", error);
     rc = sqlite3_step(st);
     sqlite3_finalize(st);
@@ -297,7 +295,8 @@ bool SetUpForWriting(sqlite3* db, Statements& stmt, std::string& error) {
     int rc = sqlite3_prepare_v2(db, "PRAGMA journal_mode=WAL", -1, &st, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_step(st);
     std::string mode;
-    if (rc == SQLITE_ROW && sqlite3_column_text(st, 0)) mode = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    if (rc == SQLITE_ROW && sqlite3_column_text(st, 0))
+        mode = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
     const std::string why = ErrorText(db, rc);
     sqlite3_finalize(st);
     if (mode != "wal") {
@@ -330,10 +329,8 @@ bool IndexUnavailable(int extendedCode) {
         case SQLITE_IOERR_SHMOPEN:
         case SQLITE_IOERR_SHMSIZE:
         case SQLITE_IOERR_SHMMAP:
-        case SQLITE_READONLY_CANTINIT:
-            return true;
-        default:
-            return (extendedCode & 0xff) == SQLITE_CANTOPEN;
+        case SQLITE_READONLY_CANTINIT: return true;
+        default: return (extendedCode & 0xff) == SQLITE_CANTOPEN;
     }
 }
 
@@ -363,7 +360,7 @@ struct Loaded {
     sqlite3* db = nullptr;  // a connection ready to save, or none (writeError says why)
     Statements stmt;
     std::string writeError;
-    std::string error;      // why the file is corrupt or unreadable
+    std::string error;  // why the file is corrupt or unreadable
 };
 
 // Reads the file as far as it can be read. A read-write connection is tried first; a file
@@ -516,9 +513,7 @@ bool WriteBatch(Writer& w, const Changes& batch, int busyTimeoutMs, const std::f
 void WriterLoop(Writer& w) {
     std::unique_lock lock(w.m);
     for (;;) {
-        auto due = [&] {
-            return !w.pending.Empty() && (w.retryNow || !w.failing || SteadyClock::now() >= w.retryAt);
-        };
+        auto due = [&] { return !w.pending.Empty() && (w.retryNow || !w.failing || SteadyClock::now() >= w.retryAt); };
         while (!w.stop && !due()) {
             if (w.failing && !w.pending.Empty()) w.cv.wait_until(lock, w.retryAt);
             else w.cv.wait(lock);
@@ -543,8 +538,8 @@ void WriterLoop(Writer& w) {
             // Kept with what came in meanwhile, and tried again after a while.
             batch.Append(std::move(w.pending));
             w.pending = std::move(batch);
-            w.retryAt = SteadyClock::now() + std::chrono::duration_cast<SteadyClock::duration>(
-                                                 std::chrono::duration<double>(w.retryDelay));
+            w.retryAt = SteadyClock::now() +
+                        std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(w.retryDelay));
             if (!w.failing) {
                 w.failing = true;
                 w.news.emplace_back(LogLevel::Error, "PlayerPrefs: cannot save to '" + w.path + "': " + error +

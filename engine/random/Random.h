@@ -15,7 +15,6 @@ struct RandomState {
 
 class Random {
 public:
-
     static void InitState(int seed);
     // Uniform integer in [minInclusive, maxExclusive); minInclusive when max <= min.
     static int Range(int minInclusive, int maxExclusive);

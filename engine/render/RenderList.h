@@ -53,7 +53,7 @@ struct DrawCommand {
 };
 
 struct ImageEffect {
-    std::string name;  // "GaussianBlur"
+    std::string name;    // "GaussianBlur"
     float strength = 1;  // effect-specific (blur: radius scale)
     int iterations = 1;
     bool operator==(const ImageEffect&) const = default;

@@ -21,8 +21,6 @@ RoutineId& NextId() {
     return id;
 }
 
-
-
 }  // namespace
 
 void Routine::promise_type::FinalAwaiter::await_suspend(std::coroutine_handle<promise_type> h) noexcept {

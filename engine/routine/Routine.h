@@ -38,7 +38,9 @@ public:
         void unhandled_exception();
 
         template <typename A>
-        A&& await_transform(A&& a) { return std::forward<A>(a); }
+        A&& await_transform(A&& a) {
+            return std::forward<A>(a);
+        }
         // Awaiting a task polls it once a frame instead of becoming its
         // continuation, so a stop while the task runs never leaves it a dangling handle.
         template <typename T>

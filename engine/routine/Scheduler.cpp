@@ -158,5 +158,4 @@ bool Scheduler::IsExecuting(RoutineId id) {
 
 bool Scheduler::IsRoutineAlive(RoutineId id) { return S().alive.count(id) != 0; }
 
-
 }  // namespace engine

@@ -90,7 +90,9 @@ public:
     struct promise_type : detail::TaskPromiseBase<T> {
         Task get_return_object() { return Task(this->state); }
         template <typename U>
-        void return_value(U&& v) { this->state->value.emplace(std::forward<U>(v)); }
+        void return_value(U&& v) {
+            this->state->value.emplace(std::forward<U>(v));
+        }
     };
 
     Task() = default;
@@ -160,9 +162,7 @@ struct Awaiter {
     double seconds = 0;
     std::function<bool()> until;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> h) {
-        Scheduler::Add(h, kind, seconds, std::move(until));
-    }
+    void await_suspend(std::coroutine_handle<> h) { Scheduler::Add(h, kind, seconds, std::move(until)); }
     void await_resume() const noexcept {}
 };
 
@@ -176,9 +176,7 @@ inline Awaiter EndOfFrame() { return {Scheduler::WaitKind::EndOfFrame, 0, {}}; }
 // Resume after the next fixed step.
 inline Awaiter FixedUpdate() { return {Scheduler::WaitKind::FixedUpdate, 0, {}}; }
 // Checked once a frame from the next frame on; resumes when it holds.
-inline Awaiter Until(std::function<bool()> condition) {
-    return {Scheduler::WaitKind::Until, 0, std::move(condition)};
-}
+inline Awaiter Until(std::function<bool()> condition) { return {Scheduler::WaitKind::Until, 0, std::move(condition)}; }
 inline Awaiter While(std::function<bool()> condition) {
     return Until([c = std::move(condition)] { return !c(); });
 }

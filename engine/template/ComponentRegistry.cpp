@@ -76,9 +76,10 @@ bool Read(const json& v, Color& out, std::string& err) {
         std::string s = v.get<std::string>();
         if (!s.empty() && s[0] == '#') s.erase(0, 1);
         auto hex = [](char ch) {
-            return ch >= '0' && ch <= '9' ? ch - '0' : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10
-                                                   : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10
-                                                                            : -1;
+            return ch >= '0' && ch <= '9'   ? ch - '0'
+                   : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10
+                   : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10
+                                            : -1;
         };
         bool ok = s.size() == 6 || s.size() == 8;
         float c[4] = {1, 1, 1, 1};
@@ -176,49 +177,49 @@ void RegisterBuiltIns() {
     };
     Reg::Register<RectTransform>("RectTransform", rect);
     Reg::Register<Transform>("Transform", TransformFields<Transform>());
-    Reg::Register<Image>("Image", {
-        Field("sprite", &Image::sprite), Field("color", &Image::color), Field("raycastTarget", &Image::raycastTarget),
-        EnumField("imageType", &Image::type, {"Simple", "Sliced", "Filled"}),
-        EnumField("fillMethod", &Image::fillMethod, {"Horizontal", "Vertical", "Radial360"}),
-        Field("fillAmount", &Image::fillAmount), Field("fillOrigin", &Image::fillOrigin),
-        Field("fillClockwise", &Image::fillClockwise), Field("border", &Image::border),
-        Field("pixelsPerUnit", &Image::pixelsPerUnit)});
-    Reg::Register<Text>("Text", {
-        Field("text", &Text::text), Field("fontSize", &Text::fontSize), Field("color", &Text::color),
-        EnumField("alignment", &Text::alignment,
-                  {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter", "MiddleRight", "LowerLeft",
-                   "LowerCenter", "LowerRight"}),
-        Field("richText", &Text::richText), Field("bold", &Text::bold), Field("wrap", &Text::wrap),
-        Field("raycastTarget", &Text::raycastTarget)});
+    Reg::Register<Image>("Image", {Field("sprite", &Image::sprite), Field("color", &Image::color),
+                                   Field("raycastTarget", &Image::raycastTarget),
+                                   EnumField("imageType", &Image::type, {"Simple", "Sliced", "Filled"}),
+                                   EnumField("fillMethod", &Image::fillMethod, {"Horizontal", "Vertical", "Radial360"}),
+                                   Field("fillAmount", &Image::fillAmount), Field("fillOrigin", &Image::fillOrigin),
+                                   Field("fillClockwise", &Image::fillClockwise), Field("border", &Image::border),
+                                   Field("pixelsPerUnit", &Image::pixelsPerUnit)});
+    Reg::Register<Text>(
+        "Text", {Field("text", &Text::text), Field("fontSize", &Text::fontSize), Field("color", &Text::color),
+                 EnumField("alignment", &Text::alignment,
+                           {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter", "MiddleRight",
+                            "LowerLeft", "LowerCenter", "LowerRight"}),
+                 Field("richText", &Text::richText), Field("bold", &Text::bold), Field("wrap", &Text::wrap),
+                 Field("raycastTarget", &Text::raycastTarget)});
     Reg::Register<Button>("Button", {Field("interactable", &Button::interactable)});
-    Reg::Register<CanvasGroup>("CanvasGroup", {
-        Field("alpha", &CanvasGroup::alpha), Field("interactable", &CanvasGroup::interactable),
-        Field("blocksRaycasts", &CanvasGroup::blocksRaycasts),
-        Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups)});
-    Reg::Register<Canvas>("Canvas", {
-        Field("sortingLayerName", &Canvas::sortingLayerName), Field("sortingOrder", &Canvas::sortingOrder),
-        Field("overrideSorting", &Canvas::overrideSorting)});
-    Reg::Register<CanvasScaler>("CanvasScaler", {
-        Field("referenceResolution", &CanvasScaler::referenceResolution),
-        Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight)});
+    Reg::Register<CanvasGroup>("CanvasGroup",
+                               {Field("alpha", &CanvasGroup::alpha), Field("interactable", &CanvasGroup::interactable),
+                                Field("blocksRaycasts", &CanvasGroup::blocksRaycasts),
+                                Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups)});
+    Reg::Register<Canvas>(
+        "Canvas", {Field("sortingLayerName", &Canvas::sortingLayerName), Field("sortingOrder", &Canvas::sortingOrder),
+                   Field("overrideSorting", &Canvas::overrideSorting)});
+    Reg::Register<CanvasScaler>("CanvasScaler", {Field("referenceResolution", &CanvasScaler::referenceResolution),
+                                                 Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight)});
     Reg::Register<GraphicRaycaster>("GraphicRaycaster");
-    Reg::Register<Camera>("Camera", {
-        Field("orthographic", &Camera::orthographic), Field("orthographicSize", &Camera::orthographicSize),
-        Field("fieldOfView", &Camera::fieldOfView), Field("nearClipPlane", &Camera::nearClipPlane),
-        Field("farClipPlane", &Camera::farClipPlane)});
-    Reg::Register<StateAnimator>("StateAnimator", {
-        Field("defaultState", &StateAnimator::defaultState),
-        {"states", [](StateAnimator& a, const json& v, std::string& err) {
-             if (!v.is_array()) return err = "expected [{\"name\": text, \"length\": seconds}, ...]", false;
-             a.states.clear();
-             for (const json& s : v) {
-                 if (!s.is_object() || !s.contains("name") || !s["name"].is_string() || !s.contains("length") ||
-                     !s["length"].is_number() || s.size() != 2)
-                     return err = "expected [{\"name\": text, \"length\": seconds}, ...]", false;
-                 a.states.push_back({s["name"].get<std::string>(), s["length"].get<float>()});
-             }
-             return true;
-         }}});
+    Reg::Register<Camera>(
+        "Camera", {Field("orthographic", &Camera::orthographic), Field("orthographicSize", &Camera::orthographicSize),
+                   Field("fieldOfView", &Camera::fieldOfView), Field("nearClipPlane", &Camera::nearClipPlane),
+                   Field("farClipPlane", &Camera::farClipPlane)});
+    Reg::Register<StateAnimator>(
+        "StateAnimator", {Field("defaultState", &StateAnimator::defaultState),
+                          {"states", [](StateAnimator& a, const json& v, std::string& err) {
+                               if (!v.is_array())
+                                   return err = "expected [{\"name\": text, \"length\": seconds}, ...]", false;
+                               a.states.clear();
+                               for (const json& s : v) {
+                                   if (!s.is_object() || !s.contains("name") || !s["name"].is_string() ||
+                                       !s.contains("length") || !s["length"].is_number() || s.size() != 2)
+                                       return err = "expected [{\"name\": text, \"length\": seconds}, ...]", false;
+                                   a.states.push_back({s["name"].get<std::string>(), s["length"].get<float>()});
+                               }
+                               return true;
+                           }}});
 }
 
 bool builtInsDone = false;

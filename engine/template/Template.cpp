@@ -19,10 +19,9 @@ std::map<std::string, std::shared_ptr<const Template>>& Cache() {
 
 // Checks the fields of one component entry against its type by applying them to a scratch instance.
 bool CheckFields(const ComponentRegistry::Entry& entry, const json& fields, std::string& error) {
-    std::unique_ptr<Component> scratch =
-        entry.type == "RectTransform" ? std::make_unique<RectTransform>()
-        : entry.type == "Transform"   ? std::make_unique<Transform>()
-                                      : entry.create();
+    std::unique_ptr<Component> scratch = entry.type == "RectTransform" ? std::make_unique<RectTransform>()
+                                         : entry.type == "Transform"   ? std::make_unique<Transform>()
+                                                                       : entry.create();
     for (auto& [key, value] : fields.items()) {
         const ComponentRegistry::Setter* set = entry.FindField(key);
         if (!set) {
@@ -127,7 +126,8 @@ GameObject* Build(const Template::Node& node, Transform* parent) {
 
 }  // namespace
 
-std::shared_ptr<const Template> Template::Parse(const std::string& text, const std::string& source, std::string& error) {
+std::shared_ptr<const Template> Template::Parse(const std::string& text, const std::string& source,
+                                                std::string& error) {
     json j = json::parse(text, nullptr, false);
     if (j.is_discarded()) {
         error = "not valid JSON";

@@ -50,7 +50,8 @@ public:
     // The cached template of the path, loading it on first use; null (and a log line) on error.
     static std::shared_ptr<const Template> Load(const std::string& path);
     // Parses template text; `source` names it in errors. Null and `error` set on failure.
-    static std::shared_ptr<const Template> Parse(const std::string& text, const std::string& source, std::string& error);
+    static std::shared_ptr<const Template> Parse(const std::string& text, const std::string& source,
+                                                 std::string& error);
     static void ClearCache();
 
     // Builds a new instance under `parent` (null: scene root). Components wake once

@@ -12,8 +12,8 @@ namespace engine {
 // A calendar date and time of day read from a clock.
 struct LocalDateTime {
     int year = 1970;
-    int month = 1;      // 1..12
-    int day = 1;        // 1..31
+    int month = 1;  // 1..12
+    int day = 1;    // 1..31
     int hour = 0;
     int minute = 0;
     int second = 0;

@@ -16,8 +16,8 @@ enum class PathType { Linear, CatmullRom };
 
 class PathTweenCore : public TweenCore {
 public:
-    PathTweenCore(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
-                  std::vector<Vector3> wayPoints, float duration, PathType type, int resolution);
+    PathTweenCore(std::function<Vector3()> getter, std::function<void(Vector3)> setter, std::vector<Vector3> wayPoints,
+                  float duration, PathType type, int resolution);
 
     float Duration() const override { return duration_; }
     void ReleaseCallbacks() override;

@@ -15,8 +15,7 @@ bool SequenceCore::CanChange(const char* what) const {
 }
 
 void SequenceCore::Place(Item item) {
-    auto at = std::upper_bound(items_.begin(), items_.end(), item.at,
-                               [](double t, const Item& i) { return t < i.at; });
+    auto at = std::upper_bound(items_.begin(), items_.end(), item.at, [](double t, const Item& i) { return t < i.at; });
     items_.insert(at, std::move(item));
 }
 

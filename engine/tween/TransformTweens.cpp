@@ -12,8 +12,15 @@ namespace {
 template <typename T, typename Get, typename Set>
 Tween Make(Transform* t, T end, float duration, Get get, Set set) {
     WeakRef<Transform> ref(t);
-    return Tween::To([ref, get]() -> T { Transform* x = ref.Get(); return x ? get(*x) : T{}; },
-                     [ref, set](T v) { if (Transform* x = ref.Get()) set(*x, v); }, end, duration)
+    return Tween::To(
+               [ref, get]() -> T {
+                   Transform* x = ref.Get();
+                   return x ? get(*x) : T{};
+               },
+               [ref, set](T v) {
+                   if (Transform* x = ref.Get()) set(*x, v);
+               },
+               end, duration)
         .SetTarget(t)
         .SetLink([ref] { return static_cast<bool>(ref); });
 }
@@ -26,12 +33,12 @@ Vector3 WithAxis(Vector3 v, int axis, float value) {
 float Axis(Vector3 v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
 
 Tween MoveAxis(Transform* t, int axis, float end, float duration, bool local) {
-    return Make(t, end, duration,
-                [axis, local](Transform& x) { return Axis(local ? x.localPosition() : x.position(), axis); },
-                [axis, local](Transform& x, float v) {
-                    if (local) x.SetLocalPosition(WithAxis(x.localPosition(), axis, v));
-                    else x.SetPosition(WithAxis(x.position(), axis, v));
-                });
+    return Make(
+        t, end, duration, [axis, local](Transform& x) { return Axis(local ? x.localPosition() : x.position(), axis); },
+        [axis, local](Transform& x, float v) {
+            if (local) x.SetLocalPosition(WithAxis(x.localPosition(), axis, v));
+            else x.SetPosition(WithAxis(x.position(), axis, v));
+        });
 }
 
 Tween Rotate(Transform* t, Vector3 end, float duration, RotateMode mode, bool local) {
@@ -41,21 +48,22 @@ Tween Rotate(Transform* t, Vector3 end, float duration, RotateMode mode, bool lo
         else x.SetRotation(q);
     };
     switch (mode) {
-        case RotateMode::Fast:
-            return Make(t, Quaternion::Euler(end), duration, read, write);
+        case RotateMode::Fast: return Make(t, Quaternion::Euler(end), duration, read, write);
         case RotateMode::FastBeyond360:
-            return Make(t, end, duration, [read](Transform& x) { return read(x).EulerAngles(); },
-                        [write](Transform& x, Vector3 e) { write(x, Quaternion::Euler(e)); });
+            return Make(
+                t, end, duration, [read](Transform& x) { return read(x).EulerAngles(); },
+                [write](Transform& x, Vector3 e) { write(x, Quaternion::Euler(e)); });
         case RotateMode::LocalAxisAdd: {
             // The tweened value is the angle added so far; the start rotation is
             // taken when the tween reads its start (once, when it starts).
             auto start = std::make_shared<Quaternion>();
-            return Make(t, end, duration,
-                        [read, start](Transform& x) {
-                            *start = read(x);
-                            return Vector3{};
-                        },
-                        [write, start](Transform& x, Vector3 added) { write(x, *start * Quaternion::Euler(added)); });
+            return Make(
+                t, end, duration,
+                [read, start](Transform& x) {
+                    *start = read(x);
+                    return Vector3{};
+                },
+                [write, start](Transform& x, Vector3 added) { write(x, *start * Quaternion::Euler(added)); });
         }
     }
     return {};
@@ -79,24 +87,26 @@ Tween Path(Transform* t, std::vector<Vector3> points, float duration, PathType t
 }  // namespace
 
 Tween DOMove(Transform* t, Vector3 end, float duration) {
-    return Make(t, end, duration, [](Transform& x) { return x.position(); },
-                [](Transform& x, Vector3 v) { x.SetPosition(v); });
+    return Make(
+        t, end, duration, [](Transform& x) { return x.position(); }, [](Transform& x, Vector3 v) { x.SetPosition(v); });
 }
 Tween DOMoveX(Transform* t, float end, float duration) { return MoveAxis(t, 0, end, duration, false); }
 Tween DOMoveY(Transform* t, float end, float duration) { return MoveAxis(t, 1, end, duration, false); }
 Tween DOMoveZ(Transform* t, float end, float duration) { return MoveAxis(t, 2, end, duration, false); }
 
 Tween DOLocalMove(Transform* t, Vector3 end, float duration) {
-    return Make(t, end, duration, [](Transform& x) { return x.localPosition(); },
-                [](Transform& x, Vector3 v) { x.SetLocalPosition(v); });
+    return Make(
+        t, end, duration, [](Transform& x) { return x.localPosition(); },
+        [](Transform& x, Vector3 v) { x.SetLocalPosition(v); });
 }
 Tween DOLocalMoveX(Transform* t, float end, float duration) { return MoveAxis(t, 0, end, duration, true); }
 Tween DOLocalMoveY(Transform* t, float end, float duration) { return MoveAxis(t, 1, end, duration, true); }
 Tween DOLocalMoveZ(Transform* t, float end, float duration) { return MoveAxis(t, 2, end, duration, true); }
 
 Tween DOScale(Transform* t, Vector3 end, float duration) {
-    return Make(t, end, duration, [](Transform& x) { return x.localScale(); },
-                [](Transform& x, Vector3 v) { x.SetLocalScale(v); });
+    return Make(
+        t, end, duration, [](Transform& x) { return x.localScale(); },
+        [](Transform& x, Vector3 v) { x.SetLocalScale(v); });
 }
 Tween DOScale(Transform* t, float end, float duration) { return DOScale(t, Vector3{end, end, end}, duration); }
 
@@ -108,12 +118,14 @@ Tween DOLocalRotate(Transform* t, Vector3 end, float duration, RotateMode mode) 
 }
 
 Tween DORotateQuaternion(Transform* t, Quaternion end, float duration) {
-    return Make(t, end, duration, [](Transform& x) { return x.rotation(); },
-                [](Transform& x, Quaternion q) { x.SetRotation(q); });
+    return Make(
+        t, end, duration, [](Transform& x) { return x.rotation(); },
+        [](Transform& x, Quaternion q) { x.SetRotation(q); });
 }
 Tween DOLocalRotateQuaternion(Transform* t, Quaternion end, float duration) {
-    return Make(t, end, duration, [](Transform& x) { return x.localRotation(); },
-                [](Transform& x, Quaternion q) { x.SetLocalRotation(q); });
+    return Make(
+        t, end, duration, [](Transform& x) { return x.localRotation(); },
+        [](Transform& x, Quaternion q) { x.SetLocalRotation(q); });
 }
 
 Tween DOPath(Transform* t, std::vector<Vector3> wayPoints, float duration, PathType type, int resolution) {

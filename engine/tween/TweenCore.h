@@ -112,7 +112,10 @@ protected:
     // Apply the state at `position` (0..Duration()) inside loop `loopIndex`.
     virtual void ApplyLoop(int loopIndex, double position);
     // Apply eased progress; `increments` counts the finished Incremental loops.
-    virtual void ApplyEased(float eased, int increments) { (void)eased; (void)increments; }
+    virtual void ApplyEased(float eased, int increments) {
+        (void)eased;
+        (void)increments;
+    }
     float EaseAt(float normalized) const;
     // Runs a callback on a copy, so the callback may kill or change its tween.
     void Fire(const std::function<void()>& callback);

@@ -16,8 +16,7 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
         return;
     }
     updating_ = true;
-    active_.insert(active_.end(), std::make_move_iterator(pending_.begin()),
-                   std::make_move_iterator(pending_.end()));
+    active_.insert(active_.end(), std::make_move_iterator(pending_.begin()), std::make_move_iterator(pending_.end()));
     pending_.clear();
     // Index walk over the tweens present at the start; tweens created meanwhile
     // land in pending_ and wait for the next Update.
@@ -35,8 +34,8 @@ void TweenManager::Sweep() {
     if (updating_ || callbackDepth_ > 0) return;
     std::vector<std::shared_ptr<TweenCore>> dead;
     for (auto* list : {&active_, &pending_}) {
-        auto keep = std::stable_partition(list->begin(), list->end(),
-                                          [](const auto& t) { return t->alive && !t->sequenced; });
+        auto keep =
+            std::stable_partition(list->begin(), list->end(), [](const auto& t) { return t->alive && !t->sequenced; });
         for (auto it = keep; it != list->end(); ++it) {
             if (!(*it)->alive) dead.push_back(std::move(*it));
         }

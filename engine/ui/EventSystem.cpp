@@ -88,7 +88,8 @@ void EventSystem::Up(Vector2 p) {
     GameObject* hit = RaycastTop(p);
     data_.pointerCurrentRaycast = hit;
     Send<IPointerUpHandler>(data_.pointerPress, [&](IPointerUpHandler& h) { h.OnPointerUp(data_); });
-    if (data_.eligibleForClick && data_.pointerClick && FindHandler<IPointerClickHandler>(hit) == data_.pointerClick.Get())
+    if (data_.eligibleForClick && data_.pointerClick &&
+        FindHandler<IPointerClickHandler>(hit) == data_.pointerClick.Get())
         Send<IPointerClickHandler>(data_.pointerClick, [&](IPointerClickHandler& h) { h.OnPointerClick(data_); });
     if (data_.dragging) {
         GameObject* end = FindHandler<IEndDragHandler>(data_.pointerPressRaycast.Get());

@@ -33,9 +33,9 @@
 namespace engine {
 
 struct PointerEventData {
-    Vector2 position;       // screen pixels, origin bottom-left
-    Vector2 delta;          // since the previous event of this touch
-    Vector2 pressPosition;  // where the touch went down
+    Vector2 position;                           // screen pixels, origin bottom-left
+    Vector2 delta;                              // since the previous event of this touch
+    Vector2 pressPosition;                      // where the touch went down
     WeakRef<GameObject> pointerCurrentRaycast;  // hit under the pointer at this event
     WeakRef<GameObject> pointerPressRaycast;    // hit at the down
     WeakRef<GameObject> pointerPress;           // the object that received the down
@@ -47,12 +47,30 @@ struct PointerEventData {
     float canvasScale = 1;
 };
 
-struct IPointerDownHandler { virtual void OnPointerDown(PointerEventData& e) = 0; virtual ~IPointerDownHandler() = default; };
-struct IPointerUpHandler { virtual void OnPointerUp(PointerEventData& e) = 0; virtual ~IPointerUpHandler() = default; };
-struct IPointerClickHandler { virtual void OnPointerClick(PointerEventData& e) = 0; virtual ~IPointerClickHandler() = default; };
-struct IBeginDragHandler { virtual void OnBeginDrag(PointerEventData& e) = 0; virtual ~IBeginDragHandler() = default; };
-struct IDragHandler { virtual void OnDrag(PointerEventData& e) = 0; virtual ~IDragHandler() = default; };
-struct IEndDragHandler { virtual void OnEndDrag(PointerEventData& e) = 0; virtual ~IEndDragHandler() = default; };
+struct IPointerDownHandler {
+    virtual void OnPointerDown(PointerEventData& e) = 0;
+    virtual ~IPointerDownHandler() = default;
+};
+struct IPointerUpHandler {
+    virtual void OnPointerUp(PointerEventData& e) = 0;
+    virtual ~IPointerUpHandler() = default;
+};
+struct IPointerClickHandler {
+    virtual void OnPointerClick(PointerEventData& e) = 0;
+    virtual ~IPointerClickHandler() = default;
+};
+struct IBeginDragHandler {
+    virtual void OnBeginDrag(PointerEventData& e) = 0;
+    virtual ~IBeginDragHandler() = default;
+};
+struct IDragHandler {
+    virtual void OnDrag(PointerEventData& e) = 0;
+    virtual ~IDragHandler() = default;
+};
+struct IEndDragHandler {
+    virtual void OnEndDrag(PointerEventData& e) = 0;
+    virtual ~IEndDragHandler() = default;
+};
 
 class EventSystem {
 public:

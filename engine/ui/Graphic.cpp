@@ -81,12 +81,17 @@ void Image::Emit(std::vector<DrawCommand>& out, const UIScreenMapping& map, floa
     }
     // Radial: a fan of triangles (quads whose last two corners coincide) from the centre,
     // split every 45 degrees so each piece stays on one edge of the rectangle.
-    const float start = static_cast<float>(fillOrigin == 1 ? 1 : fillOrigin == 2 ? 0 : fillOrigin == 3 ? 3 : 2) *
+    const float start = static_cast<float>(fillOrigin == 1   ? 1
+                                           : fillOrigin == 2 ? 0
+                                           : fillOrigin == 3 ? 3
+                                                             : 2) *
                         kPi / 2;
     const float total = f * 2 * kPi;
     const float step = kPi / 4;
     Rect r = rt->rect();
-    auto toScreen = [&](Vector2 uv) { return map.ToScreen(rt->TransformPoint({r.x + r.width * uv.x, r.y + r.height * uv.y, 0})); };
+    auto toScreen = [&](Vector2 uv) {
+        return map.ToScreen(rt->TransformPoint({r.x + r.width * uv.x, r.y + r.height * uv.y, 0}));
+    };
     for (float done = 0; done < total - 1e-5f; done += step) {
         float a0 = done, a1 = std::min(done + step, total);
         float dir = fillClockwise ? 1.0f : -1.0f;
@@ -109,7 +114,7 @@ bool ParseHexColor(std::string_view hex, Color& out) {
         unsigned byte = 0;
         for (int k = 0; k < 2; ++k) {
             char ch = hex[i * 2 + static_cast<std::size_t>(k)];
-            int d = ch >= '0' && ch <= '9' ? ch - '0'
+            int d = ch >= '0' && ch <= '9'   ? ch - '0'
                     : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10
                     : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10
                                              : -1;
@@ -137,7 +142,8 @@ std::vector<TextRun> Text::ParseRichText(const std::string& s, Color baseColor, 
     auto flush = [&] {
         if (cur.empty()) return;
         const Style& st = stack.back();
-        if (!runs.empty() && runs.back().color == st.color && runs.back().size == st.size && runs.back().bold == st.bold)
+        if (!runs.empty() && runs.back().color == st.color && runs.back().size == st.size &&
+            runs.back().bold == st.bold)
             runs.back().text += cur;
         else runs.push_back({cur, st.color, st.size, st.bold});
         cur.clear();

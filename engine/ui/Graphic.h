@@ -26,7 +26,9 @@ struct UIScreenMapping {
     Vector2 screen{1080, 1920};
     float scale = 1;
     Vector2 ToScreen(Vector3 world) const { return {world.x * scale + screen.x / 2, world.y * scale + screen.y / 2}; }
-    Vector3 ToWorld(Vector2 pixel) const { return {(pixel.x - screen.x / 2) / scale, (pixel.y - screen.y / 2) / scale, 0}; }
+    Vector3 ToWorld(Vector2 pixel) const {
+        return {(pixel.x - screen.x / 2) / scale, (pixel.y - screen.y / 2) / scale, 0};
+    }
 };
 
 class Graphic : public Component {
@@ -78,8 +80,17 @@ struct TextRun {
 
 class Text : public CloneableComponent<Text, Graphic> {
 public:
-    enum class Anchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
-                        LowerLeft, LowerCenter, LowerRight };
+    enum class Anchor {
+        UpperLeft,
+        UpperCenter,
+        UpperRight,
+        MiddleLeft,
+        MiddleCenter,
+        MiddleRight,
+        LowerLeft,
+        LowerCenter,
+        LowerRight
+    };
     std::string text;
     float fontSize = 36;
     Anchor alignment = Anchor::MiddleCenter;

@@ -46,11 +46,26 @@ void RectTransform::OnTransformChanged() {
     LayoutChildren();
 }
 
-void RectTransform::SetAnchorMin(Vector2 v) { anchorMin_ = v; ApplyLayout(); }
-void RectTransform::SetAnchorMax(Vector2 v) { anchorMax_ = v; ApplyLayout(); }
-void RectTransform::SetPivot(Vector2 v) { pivot_ = v; ApplyLayout(); }
-void RectTransform::SetAnchoredPosition(Vector2 v) { anchoredPosition_ = v; ApplyLayout(); }
-void RectTransform::SetSizeDelta(Vector2 v) { sizeDelta_ = v; ApplyLayout(); }
+void RectTransform::SetAnchorMin(Vector2 v) {
+    anchorMin_ = v;
+    ApplyLayout();
+}
+void RectTransform::SetAnchorMax(Vector2 v) {
+    anchorMax_ = v;
+    ApplyLayout();
+}
+void RectTransform::SetPivot(Vector2 v) {
+    pivot_ = v;
+    ApplyLayout();
+}
+void RectTransform::SetAnchoredPosition(Vector2 v) {
+    anchoredPosition_ = v;
+    ApplyLayout();
+}
+void RectTransform::SetSizeDelta(Vector2 v) {
+    sizeDelta_ = v;
+    ApplyLayout();
+}
 
 void RectTransform::SetOffsetMin(Vector2 v) {
     Vector2 d = v - offsetMin();

@@ -58,8 +58,12 @@ public:
 
     ScrollRect() = default;
     ScrollRect(const ScrollRect& o)
-        : CloneableComponent<ScrollRect>(o), horizontal(o.horizontal), vertical(o.vertical),
-          movementType(o.movementType), elasticity(o.elasticity), inertia(o.inertia),
+        : CloneableComponent<ScrollRect>(o),
+          horizontal(o.horizontal),
+          vertical(o.vertical),
+          movementType(o.movementType),
+          elasticity(o.elasticity),
+          inertia(o.inertia),
           decelerationRate(o.decelerationRate) {}
 
     Vector2 normalizedPosition() const;

@@ -51,7 +51,8 @@ void Walk(const GameObject* go, const Canvas* batchCanvas, GroupState groups, bo
         if (!gr || !gr->enabled()) continue;
         out.push_back({gr, groups.alpha, gr->raycastTarget && groups.blocksRaycasts && raycaster, scale});
     }
-    for (Transform* child : go->transform()->children()) Walk(child->gameObject(), batchCanvas, groups, raycaster, scale, out);
+    for (Transform* child : go->transform()->children())
+        Walk(child->gameObject(), batchCanvas, groups, raycaster, scale, out);
 }
 
 }  // namespace

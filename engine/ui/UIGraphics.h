@@ -21,9 +21,9 @@ class Canvas;
 
 struct UIDrawItem {
     const Graphic* graphic = nullptr;
-    float alpha = 1;          // canvas groups' product
-    bool hittable = false;    // raycast target, blocking groups, canvas with a raycaster
-    float scale = 1;          // the root canvas's scale factor
+    float alpha = 1;        // canvas groups' product
+    bool hittable = false;  // raycast target, blocking groups, canvas with a raycaster
+    float scale = 1;        // the root canvas's scale factor
 };
 
 class UIGraphics {

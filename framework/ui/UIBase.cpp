@@ -43,8 +43,9 @@ void UIBase::Hide() {
     UIManager& ui = UIManager::Instance();
     if (DimsScreen() && autoShowMask && hideWindow == UIPanelType::Empty) ui.HideMask(ui.MaskHideTime(), 0, 0);
     OnHide();
-    eReadyState target = animator && hideWindow == UIPanelType::Empty && autoShowMask ? eReadyState::CLOSE_ANIM_START
-                                                                                      : eReadyState::CLOSE_ANIM_COMPLETE;
+    eReadyState target = animator && hideWindow == UIPanelType::Empty && autoShowMask
+                             ? eReadyState::CLOSE_ANIM_START
+                             : eReadyState::CLOSE_ANIM_COMPLETE;
     ChangeReadyState(target, true);
 }
 
@@ -68,11 +69,14 @@ void UIBase::CloseStep() {
             if (a && a->HasState(closeAnim)) {
                 a->Play(closeAnim);
                 closeStartPending_ = true;
-                engine::Routines::Start(this, [](UIBase* self) -> engine::Routine {
-                    co_await engine::Wait::NextFrame();
-                    self->closeStartPending_ = false;
-                    if (self->state == eReadyState::CLOSE_ANIM_START) self->state = eReadyState::CLOSE_ANIM_PLAYING;
-                }(this), "closeStart");
+                engine::Routines::Start(
+                    this,
+                    [](UIBase* self) -> engine::Routine {
+                        co_await engine::Wait::NextFrame();
+                        self->closeStartPending_ = false;
+                        if (self->state == eReadyState::CLOSE_ANIM_START) self->state = eReadyState::CLOSE_ANIM_PLAYING;
+                    }(this),
+                    "closeStart");
             } else {
                 state = eReadyState::CLOSE_ANIM_COMPLETE;
                 CloseStep();
@@ -139,21 +143,24 @@ void MyMask::Hide(float time, float end, float delay) {
     if (state == MaskState::SHOW) engine::Tween::KillById("MaskShow");
     state = MaskState::HIDE;
     engine::Routines::StopTag(this, "hideDelay");
-    engine::Routines::Start(this, [](MyMask* self, float time, float end, float delay) -> engine::Routine {
-        for (float waited = 0; waited < delay;) {
-            co_await engine::Wait::NextFrame();
-            if (self->state == MaskState::SHOW) co_return;  // a fade-in took over
-            waited += engine::Time::deltaTime();
-        }
-        engine::Tween::To([self] { return self->Alpha(); }, [self](float a) { self->SetAlpha(a); }, end, time)
-            .SetEase(UIManager::Instance().maskHideCurve)
-            .SetId("MaskHide")
-            .SetTarget(self)
-            .OnComplete([self] {
-                self->state = MaskState::NONE;
-                self->gameObject()->SetActive(false);
-            });
-    }(this, time, end, delay), "hideDelay");
+    engine::Routines::Start(
+        this,
+        [](MyMask* self, float time, float end, float delay) -> engine::Routine {
+            for (float waited = 0; waited < delay;) {
+                co_await engine::Wait::NextFrame();
+                if (self->state == MaskState::SHOW) co_return;  // a fade-in took over
+                waited += engine::Time::deltaTime();
+            }
+            engine::Tween::To([self] { return self->Alpha(); }, [self](float a) { self->SetAlpha(a); }, end, time)
+                .SetEase(UIManager::Instance().maskHideCurve)
+                .SetId("MaskHide")
+                .SetTarget(self)
+                .OnComplete([self] {
+                    self->state = MaskState::NONE;
+                    self->gameObject()->SetActive(false);
+                });
+        }(this, time, end, delay),
+        "hideDelay");
 }
 
 bool MyMask::MaskExisted() const {

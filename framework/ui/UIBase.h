@@ -32,8 +32,16 @@ struct ItemGetAnimInfo;
 namespace Assets::Scripts::UI {
 
 enum class eReadyState {
-    IDLE = 0, READY, OPEN_ANIM_START, OPEN_ANIM_PLAYING, OPEN_ANIM_COMPLETE, WILL_CLOSE, CLOSE_ANIM_START,
-    CLOSE_ANIM_PLAYING, CLOSE_ANIM_COMPLETE, HIDDEN
+    IDLE = 0,
+    READY,
+    OPEN_ANIM_START,
+    OPEN_ANIM_PLAYING,
+    OPEN_ANIM_COMPLETE,
+    WILL_CLOSE,
+    CLOSE_ANIM_START,
+    CLOSE_ANIM_PLAYING,
+    CLOSE_ANIM_COMPLETE,
+    HIDDEN
 };
 
 class UIBase : public engine::CloneableComponent<UIBase> {

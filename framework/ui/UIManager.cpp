@@ -92,7 +92,9 @@ engine::Task<bool> UIManager::Init() {
         }
     }
     engine::Messenger::RemoveListener("LoadingUICompleted", this);
-    engine::Messenger::AddListener(Assets::Scripts::Utilities::Event::LoadingEvent::LoadingUICompleted, [this] { LoadingUICompletedAction(); }, this);
+    engine::Messenger::AddListener(
+        Assets::Scripts::Utilities::Event::LoadingEvent::LoadingUICompleted, [this] { LoadingUICompletedAction(); },
+        this);
     if (MyMask* m = mask.Get()) m->Init();
     engine::EventSystem::Get().SetBackKeyHandler([] {
         if (UIManager::HasInstance()) UIManager::Instance().OnBack();

@@ -26,7 +26,8 @@ void HorizontalScrollControl::SetItemsVisible(engine::Vector2) { DoSetItemsVisib
 
 void HorizontalScrollControl::DoSetItemsVisible() {
     const float minX = -horizontalItemwidth * 0.5f;
-    const float maxX = minX + (horizontalItemwidth + horizontalItemSpacing) * static_cast<float>(canShowHorizontalItemNum);
+    const float maxX =
+        minX + (horizontalItemwidth + horizontalItemSpacing) * static_cast<float>(canShowHorizontalItemNum);
     if (firstPass_) {
         window_.ApplyAll(itemsParent.Get(), 0, minX, maxX);
         firstPass_ = false;

@@ -116,9 +116,7 @@ bool UIAction::CheckComplete() {
                 done = !a || a->currentState() != arg || a->normalizedTime() >= 1;
                 break;
             }
-            case ActionType::ANIMATOR_STOP:
-                done = true;
-                break;
+            case ActionType::ANIMATOR_STOP: done = true; break;
             case ActionType::STATUS_CHANGE: {
                 UIStatusController* c = stController.Get();
                 int st = 0;

@@ -18,21 +18,12 @@ void UIActionQueue::Play() {
     for (const UIActionConfig& c : actions) {
         switch (c.type) {
             case AT::DIALOG_OPEN:
-            case AT::DIALOG_CLOSE:
-                m.AppendQueue(c.dialog.Get(), c.type, true);
-                break;
+            case AT::DIALOG_CLOSE: m.AppendQueue(c.dialog.Get(), c.type, true); break;
             case AT::ANIMATOR_PLAY:
-            case AT::ANIMATOR_STOP:
-                m.AppendQueue(c.animator.Get(), c.type, c.arg);
-                break;
-            case AT::STATUS_CHANGE:
-                m.AppendQueue(c.stController.Get(), c.type, std::atoi(c.arg.c_str()));
-                break;
-            case AT::WAIT_FOR_SECONDS:
-                m.AppendQueue(c.type, std::strtof(c.arg.c_str(), nullptr));
-                break;
-            default:
-                break;
+            case AT::ANIMATOR_STOP: m.AppendQueue(c.animator.Get(), c.type, c.arg); break;
+            case AT::STATUS_CHANGE: m.AppendQueue(c.stController.Get(), c.type, std::atoi(c.arg.c_str())); break;
+            case AT::WAIT_FOR_SECONDS: m.AppendQueue(c.type, std::strtof(c.arg.c_str(), nullptr)); break;
+            default: break;
         }
     }
     m.RunQueue();
@@ -96,7 +87,9 @@ void UIListManager::Start() {
     }
 }
 
-void UIAnimationHelper::PlaySoundEffect(const std::string& fileName) { engine::AudioManager::Get().PlaySound(fileName); }
+void UIAnimationHelper::PlaySoundEffect(const std::string& fileName) {
+    engine::AudioManager::Get().PlaySound(fileName);
+}
 
 void UIAnimationHelper::PlayActionQueue(int index) {
     if (index < 0 || index >= static_cast<int>(actions.size())) return;

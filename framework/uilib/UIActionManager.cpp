@@ -108,8 +108,7 @@ void UIActionManager::Step() {
                 state = ReadyState::IDLE;
             }
             break;
-        case ReadyState::IDLE:
-            break;
+        case ReadyState::IDLE: break;
     }
 }
 

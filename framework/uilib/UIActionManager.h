@@ -38,7 +38,8 @@ public:
     void Init() {}
     UIActionManager& AppendQueue(std::shared_ptr<UIAction> action, bool anim);
     UIActionManager& AppendQueue(UIDialog* dialog, UIAction::ActionType at, bool anim);
-    UIActionManager& AppendQueue(engine::StateAnimator* animator, UIAction::ActionType at, const std::string& statusName);
+    UIActionManager& AppendQueue(engine::StateAnimator* animator, UIAction::ActionType at,
+                                 const std::string& statusName);
     UIActionManager& AppendQueue(UIStatusController* stController, UIAction::ActionType at, int st);
     UIActionManager& AppendQueue(UIAction::ActionType at, float st);
     void RemoveQueue(const std::shared_ptr<UIAction>& action);

@@ -8,9 +8,16 @@
 namespace QuorlyGame {
 
 const char* UIDialog::StateName(ReadyState s) {
-    static const char* names[] = {"IDLE",        "READY",           "OPEN_ANIM_START",    "OPEN_ANIM_PLAYING",
-                                  "OPEN_ANIM_COMPLETE", "WILL_CLOSE", "CLOSE_ANIM_START", "CLOSE_ANIM_PLAYING",
-                                  "CLOSE_ANIM_COMPLETE", "HIDDEN"};
+    static const char* names[] = {"IDLE",
+                                  "READY",
+                                  "OPEN_ANIM_START",
+                                  "OPEN_ANIM_PLAYING",
+                                  "OPEN_ANIM_COMPLETE",
+                                  "WILL_CLOSE",
+                                  "CLOSE_ANIM_START",
+                                  "CLOSE_ANIM_PLAYING",
+                                  "CLOSE_ANIM_COMPLETE",
+                                  "HIDDEN"};
     return names[static_cast<int>(s)];
 }
 
@@ -85,8 +92,7 @@ void UIDialog::UpdateState() {
             gameObject()->SetActive(false);
             ChangeReadyState(ReadyState::IDLE, true);
             break;
-        case ReadyState::IDLE:
-            break;
+        case ReadyState::IDLE: break;
     }
 }
 

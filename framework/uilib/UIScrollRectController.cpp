@@ -8,7 +8,9 @@
 namespace QuorlyGame {
 
 namespace {
-engine::RectTransform* RT(engine::GameObject* go) { return go ? dynamic_cast<engine::RectTransform*>(go->transform()) : nullptr; }
+engine::RectTransform* RT(engine::GameObject* go) {
+    return go ? dynamic_cast<engine::RectTransform*>(go->transform()) : nullptr;
+}
 void SetX(engine::RectTransform* t, float x) { t->SetAnchoredPosition({x, t->anchoredPosition().y}); }
 void SetY(engine::RectTransform* t, float y) { t->SetAnchoredPosition({t->anchoredPosition().x, y}); }
 }  // namespace
@@ -40,7 +42,8 @@ void UIScrollRectController::Init() {
         });
     }
     if (engine::RectTransform* p = pageSample.Get()) {
-        if (auto* layout = p->gameObject()->GetComponent<engine::VerticalLayoutGroup>()) VerticalitemSpacing = layout->spacing;
+        if (auto* layout = p->gameObject()->GetComponent<engine::VerticalLayoutGroup>())
+            VerticalitemSpacing = layout->spacing;
     }
     engine::RectTransform* vp = viewPort.Get();
     const float stride = verticalItemHeight + VerticalitemSpacing;
@@ -129,7 +132,7 @@ void UIScrollRectController::LocateTargetVerticalItem(int index, int space, bool
 }
 
 engine::Routine UIScrollRectController::MoveHorizontalItemAnim(engine::RectTransform* t, float locateFrom,
-                                                                 float locatTo, bool longer) {
+                                                               float locatTo, bool longer) {
     engine::WeakRef<engine::RectTransform> ref(t);
     const int n = longer ? 25 : 10;
     for (int k = 1; k <= n; ++k) {
@@ -140,7 +143,7 @@ engine::Routine UIScrollRectController::MoveHorizontalItemAnim(engine::RectTrans
 }
 
 engine::Routine UIScrollRectController::MoveVerticalItemAnim(engine::RectTransform* t, float locateFrom, float locatTo,
-                                                               bool longer) {
+                                                             bool longer) {
     engine::WeakRef<engine::RectTransform> ref(t);
     const int n = longer ? 25 : 10;
     for (int k = 1; k <= n; ++k) {
@@ -154,7 +157,8 @@ engine::Routine UIScrollRectController::MoveVerticalItemAnim(engine::RectTransfo
 void UIScrollRectController::PlacePages() {
     const float stride = PageWidth() + pageSpace;
     for (std::size_t i = 0; i < pages.size(); ++i) {
-        if (engine::RectTransform* p = pages[i].Get()) p->SetAnchoredPosition({eageSpace + stride * static_cast<float>(i), 0});
+        if (engine::RectTransform* p = pages[i].Get())
+            p->SetAnchoredPosition({eageSpace + stride * static_cast<float>(i), 0});
     }
 }
 
@@ -176,7 +180,8 @@ void UIScrollRectController::SetMaxPageNum(int num) {
     if (hasToggle) {
         toggles.emplace_back(toggleSample.Get());
         for (int i = 1; i < num; ++i)
-            toggles.emplace_back(engine::GameObject::Instantiate(toggleSample.Get(), toggleSample->transform()->parent()));
+            toggles.emplace_back(
+                engine::GameObject::Instantiate(toggleSample.Get(), toggleSample->transform()->parent()));
         UpdateTogglesLayout(num);
     }
     UpdateTitlesAndToggles();
@@ -234,8 +239,8 @@ void UIScrollRectController::UpdateTogglesLayout(int num) {
     engine::HorizontalLayoutGroup* row = togglesLayout.Get();
     engine::RectTransform* rowRect = row ? dynamic_cast<engine::RectTransform*>(row->transform()) : nullptr;
     if (!rowRect) return;
-    const int spare = static_cast<int>(rowRect->rect().width - (1.5f * w * static_cast<float>(num) +
-                                                                 0.2f * w * static_cast<float>(num - 1)));
+    const int spare = static_cast<int>(rowRect->rect().width -
+                                       (1.5f * w * static_cast<float>(num) + 0.2f * w * static_cast<float>(num - 1)));
     row->padding.left = row->padding.right = spare / 2;
 }
 
@@ -248,7 +253,8 @@ void UIScrollRectController::UpdateTitlesAndToggles() {
         for (std::size_t i = 0; i < toggles.size(); ++i) {
             engine::GameObject* t = toggles[i].Get();
             if (!t) continue;
-            engine::GameObject* mark = t->transform()->childCount() > 0 ? t->transform()->GetChild(0)->gameObject() : nullptr;
+            engine::GameObject* mark =
+                t->transform()->childCount() > 0 ? t->transform()->GetChild(0)->gameObject() : nullptr;
             t->SetActive(static_cast<int>(i) < pageNum);
             if (mark) mark->SetActive(static_cast<int>(i) == currentPageIndex);
         }

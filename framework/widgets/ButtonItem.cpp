@@ -4,7 +4,8 @@
 #include "framework/ScheduleManager.h"
 
 ButtonItem::~ButtonItem() {
-    if (ScheduleManager* s = ScheduleManager::Instance()) s->Off(ScheduleUpdateHandler::Of(this, &ButtonItem::BtnClickWaitTimer));
+    if (ScheduleManager* s = ScheduleManager::Instance())
+        s->Off(ScheduleUpdateHandler::Of(this, &ButtonItem::BtnClickWaitTimer));
 }
 
 void ButtonItem::Awake() {
@@ -58,6 +59,7 @@ engine::Task<bool> ButtonItem::SetTouch(bool touch) {
     co_await engine::Wait::NextFrame();
     if (!self) co_return false;
     SetInteractable(touch);
-    if (ScheduleManager* s = ScheduleManager::Instance()) s->Off(ScheduleUpdateHandler::Of(this, &ButtonItem::BtnClickWaitTimer));
+    if (ScheduleManager* s = ScheduleManager::Instance())
+        s->Off(ScheduleUpdateHandler::Of(this, &ButtonItem::BtnClickWaitTimer));
     co_return true;
 }

@@ -62,7 +62,8 @@ void AnimInternal::Update() {
 }
 
 void TweenPathItem::Start() {
-    if (engine::GameObject* canvas = engine::GameObject::Find("UICanvas")) canvasScale = canvas->transform()->localScale().x;
+    if (engine::GameObject* canvas = engine::GameObject::Find("UICanvas"))
+        canvasScale = canvas->transform()->localScale().x;
     InitPath();
 }
 

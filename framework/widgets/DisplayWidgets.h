@@ -57,7 +57,8 @@ public:
     float canvasScale = 1;               // the UI canvas's local x scale
     void Start() override;
     void InitPath();
-    void SetMove(engine::Transform* trans, engine::Vector3 startPos, engine::Vector3 endPos, std::function<void()> complete);
+    void SetMove(engine::Transform* trans, engine::Vector3 startPos, engine::Vector3 endPos,
+                 std::function<void()> complete);
     bool WantsUpdate() const override { return false; }
 
 private:

@@ -6,9 +6,7 @@
 #include "engine/render/Screen.h"
 #include "engine/tween/Tween.h"
 
-DragTest::~DragTest() {
-    engine::Tween::Kill(this);
-}
+DragTest::~DragTest() { engine::Tween::Kill(this); }
 
 void DragTest::Init() {
     scrollRect = GetComponent<engine::ScrollRect>();
@@ -20,7 +18,8 @@ void DragTest::Init() {
     if (content && sum_page > 0) item = content->children()[0]->gameObject();
     for (int i = 0; i < sum_page; ++i) {
         posList.push_back(sum_page > 1 ? static_cast<float>(i) / static_cast<float>(sum_page - 1) : 0.0f);
-        if (auto* g = content->children()[i]->gameObject()->GetComponent<engine::CanvasGroup>()) canvasGroups.emplace_back(g);
+        if (auto* g = content->children()[i]->gameObject()->GetComponent<engine::CanvasGroup>())
+            canvasGroups.emplace_back(g);
     }
     maxWidth = static_cast<float>(engine::Screen::width()) * 1096.0f / 1440.0f;
 }
@@ -63,7 +62,8 @@ void DragTest::OnEndDrag(engine::PointerEventData& e) {
     endPos = e.position;
     pre_page = cur_page;
     const float dx = endPos.x - startPos.x;
-    if (std::abs(dx) >= maxWidth / 20) cur_page = std::clamp(cur_page + (dx > 0 ? -1 : 1), 0, std::max(0, sum_page - 1));
+    if (std::abs(dx) >= maxWidth / 20)
+        cur_page = std::clamp(cur_page + (dx > 0 ? -1 : 1), 0, std::max(0, sum_page - 1));
     if (EndDragAction) EndDragAction(e);
     // The snap takes over from the scroll view's own glide.
     if (engine::ScrollRect* sr = scrollRect.Get()) sr->StopMovement();

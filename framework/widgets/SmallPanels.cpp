@@ -64,9 +64,10 @@ void InternetErrorUI::OnInit() {
     btnAck = Part<engine::Button>(this, "Content/Center/Box/btnOk");
     engine::WeakRef<InternetErrorUI> self(this);
     for (engine::Button* b : {btnClose.Get(), btnAck.Get()}) {
-        if (b) b->onClick.AddListener([self] {
-            if (self) HidePanel(self.Get());
-        });
+        if (b)
+            b->onClick.AddListener([self] {
+                if (self) HidePanel(self.Get());
+            });
     }
 }
 }  // namespace Assets::Scripts::Error

@@ -19,11 +19,13 @@ void TipsItem::Start() {
 }
 
 void TipsItem::CancelTimer() {
-    if (ScheduleManager* s = ScheduleManager::Instance()) s->Off(ScheduleUpdateHandler::Of(this, &TipsItem::OnHideTimer));
+    if (ScheduleManager* s = ScheduleManager::Instance())
+        s->Off(ScheduleUpdateHandler::Of(this, &TipsItem::OnHideTimer));
 }
 
 void TipsItem::StartTimer() {
-    if (ScheduleManager* s = ScheduleManager::Instance()) s->Once(timer, ScheduleUpdateHandler::Of(this, &TipsItem::OnHideTimer));
+    if (ScheduleManager* s = ScheduleManager::Instance())
+        s->Once(timer, ScheduleUpdateHandler::Of(this, &TipsItem::OnHideTimer));
 }
 
 void TipsItem::OnEnable() {

@@ -283,8 +283,8 @@ CardBase* CardBase::Duplicate(bool isFake) {
 std::string CardBase::ToString() const {
     static constexpr const char* kSuitNames[] = {"SPADE", "HEART", "CLUB", "DIAMOND", "ALL"};
     const int si = static_cast<int>(suit);
-    return "Card suit = " + std::string(si >= 0 && si <= 4 ? kSuitNames[si] : "?") + ", rank = " + std::to_string(rank) +
-           ", flip = " + (flip ? "True" : "False");
+    return "Card suit = " + std::string(si >= 0 && si <= 4 ? kSuitNames[si] : "?") +
+           ", rank = " + std::to_string(rank) + ", flip = " + (flip ? "True" : "False");
 }
 
 Vector3 CardBase::PointerWorld(const engine::PointerEventData& e) const {
@@ -300,9 +300,12 @@ void CardBase::OnPointerDown(engine::PointerEventData&) {
     auto& ctrl = GamePlayControl::Instance();
     if (flip && clickable && state == State::ide && ctrl.Clickable()) {
         engine::WeakRef<CardBase> self(this);
-        engine::Routines::Start(this, QuorlyGame::Utils::DoWaitFor(0.2f, [self] {
-            if (auto* c = self.Get()) c->SetHighlight(true);
-        }), "dragable");
+        engine::Routines::Start(this,
+                                QuorlyGame::Utils::DoWaitFor(0.2f,
+                                                             [self] {
+                                                                 if (auto* c = self.Get()) c->SetHighlight(true);
+                                                             }),
+                                "dragable");
     }
     ctrl.ResetAutoHintCardTimer();
     ctrl.longTimeNoOperateFlag = false;

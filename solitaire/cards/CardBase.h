@@ -110,9 +110,7 @@ public:
     bool Clickable() const { return clickable && state == State::ide; }
     bool Dragable() const { return clickable && flip && (state == State::ide || state == State::shake); }
 
-    bool IsSameColor(const CardBase& c) const {
-        return (static_cast<int>(suit) + static_cast<int>(c.suit)) % 2 == 0;
-    }
+    bool IsSameColor(const CardBase& c) const { return (static_cast<int>(suit) + static_cast<int>(c.suit)) % 2 == 0; }
     bool IsEqual(const CardBase& c) const { return suit == c.suit && rank == c.rank; }
     CardData ToCardData() const { return {suit, rank, flip}; }
     std::string ToString() const;

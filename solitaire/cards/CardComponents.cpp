@@ -17,9 +17,10 @@ void CardComponents::Register() {
     using engine::ComponentRegistry;
     ComponentRegistry::Register<CardBase>("CardBase");
     ComponentRegistry::Register<CardStyleInGame>("CardStyleInGame");
-    ComponentRegistry::Register<NonDrawingGraphic>("NonDrawingGraphic", {
-        {"raycastTarget", [](NonDrawingGraphic& g, const nlohmann::json& v, std::string& err) {
-             return engine::TemplateFields::Read(v, g.raycastTarget, err); }}});
+    ComponentRegistry::Register<NonDrawingGraphic>(
+        "NonDrawingGraphic", {{"raycastTarget", [](NonDrawingGraphic& g, const nlohmann::json& v, std::string& err) {
+                                   return engine::TemplateFields::Read(v, g.raycastTarget, err);
+                               }}});
     ComponentRegistry::Register<CardSlot>("CardSlot");
     ComponentRegistry::Register<CardSite>("CardSite");
     ComponentRegistry::Register<CardDraw>("CardDraw");

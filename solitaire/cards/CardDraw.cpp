@@ -113,7 +113,8 @@ void CardDraw::ExpandCards() {
         positions.push_back(centerSlot);
     }
     if (cards.empty()) return;
-    stackMove->MoveCards(cards, positions, [](MoveCardCtrl::State) {}, baseSpeed, engine::Ease::Linear, true, false);
+    stackMove->MoveCards(
+        cards, positions, [](MoveCardCtrl::State) {}, baseSpeed, engine::Ease::Linear, true, false);
 }
 
 void CardDraw::SmartMove(const CardList& cards, CardSlot* source, std::function<void()> onMoveComplete, bool big,

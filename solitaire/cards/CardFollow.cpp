@@ -98,11 +98,15 @@ engine::Routine CardFollow::CardMove(CardSlot* fromCardSlot, CardBase* cardBase,
 CardSlot* CardFollow::GetCardSlot(int slotIndex, int localIndex) {
     if (slotIndex == PileIndex::firstAnchor) {
         auto columns = MoveRule::Instance().GetCardAnchor();
-        return localIndex >= 0 && localIndex < static_cast<int>(columns.size()) ? columns[static_cast<std::size_t>(localIndex)] : nullptr;
+        return localIndex >= 0 && localIndex < static_cast<int>(columns.size())
+                   ? columns[static_cast<std::size_t>(localIndex)]
+                   : nullptr;
     }
     if (slotIndex == PileIndex::firstSite) {
         auto sites = MoveRule::Instance().GetCardSites();
-        return localIndex >= 0 && localIndex < static_cast<int>(sites.size()) ? sites[static_cast<std::size_t>(localIndex)] : nullptr;
+        return localIndex >= 0 && localIndex < static_cast<int>(sites.size())
+                   ? sites[static_cast<std::size_t>(localIndex)]
+                   : nullptr;
     }
     return nullptr;
 }

@@ -150,8 +150,11 @@ void CardSlot::ReverseMove(const Move& move) {
 void CardSlot::SmartMove(const CardList& cards, CardSlot* /*source*/, std::function<void()> onMoveComplete, bool big,
                          engine::Ease ease, float speed) {
     moveCtrl->SmartMove(
-        cards, [cb = std::move(onMoveComplete)](MoveCardCtrl::State) { if (cb) cb(); }, -1,
-        speed - mCardMoveAddSpeed, ease, big);
+        cards,
+        [cb = std::move(onMoveComplete)](MoveCardCtrl::State) {
+            if (cb) cb();
+        },
+        -1, speed - mCardMoveAddSpeed, ease, big);
     AddCards(cards, -1);
 }
 
@@ -162,7 +165,8 @@ Move CardSlot::TakeRunAndRecord(int count, CardSlot* target) {
         FlipTopCard(true);
         turned = true;
     }
-    MoveHistory::Instance().Add(Move::CreateMove(anchorIndex_, target->anchorIndex(), count, turned, 0, false, -1, true));
+    MoveHistory::Instance().Add(
+        Move::CreateMove(anchorIndex_, target->anchorIndex(), count, turned, 0, false, -1, true));
     return MoveHistory::Instance().Get().back();
 }
 
@@ -174,8 +178,8 @@ Move CardSlot::CarryOut(const CardList& cards, CardSlot* target, const MoveWay& 
         case MoveWay::Take::oneCard: {
             auto it = std::find(cardStack.begin(), cardStack.end(), cards.front());
             if (it != cardStack.end()) cardStack.erase(it);
-            MoveHistory::Instance().Add(
-                Move::CreateMove(anchorIndex_, target->anchorIndex(), 1, false, 0, false, way.stackIndex, way.cardFlip));
+            MoveHistory::Instance().Add(Move::CreateMove(anchorIndex_, target->anchorIndex(), 1, false, 0, false,
+                                                         way.stackIndex, way.cardFlip));
             m = MoveHistory::Instance().Get().back();
             break;
         }
@@ -227,7 +231,8 @@ bool CardSlot::OnTapCard(CardBase* card) {
         gameCtrl->PlayComboSound(target, card);
     } else {
         gameCtrl->errorTapTimes = 0;
-        engine::AudioManager::Get().PlaySound(target->anchorIndex() == PileIndex::Anchor(1) ? flyCardSound : placeCardSound);
+        engine::AudioManager::Get().PlaySound(target->anchorIndex() == PileIndex::Anchor(1) ? flyCardSound
+                                                                                            : placeCardSound);
     }
     if (!gameCtrl->CheckGameWin()) gameCtrl->CheckGamePoint();
     return false;
@@ -284,7 +289,8 @@ bool CardSlot::OnDropCard(CardBase* card) {
         way.checkDeadOnLanding = true;
         CarryOut(run, target, way);
         const int ti = target->anchorIndex();
-        engine::AudioManager::Get().PlaySound(PileIndex::IsSite(ti) || ti == PileIndex::Anchor(1) ? flyCardSound : placeCardSound);
+        engine::AudioManager::Get().PlaySound(PileIndex::IsSite(ti) || ti == PileIndex::Anchor(1) ? flyCardSound
+                                                                                                  : placeCardSound);
         if (!gameCtrl->CheckGameWin()) gameCtrl->CheckGamePoint();
         needRefresh = true;
         return true;

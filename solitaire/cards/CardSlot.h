@@ -87,7 +87,7 @@ public:
             stockTop,  // the first cards of the stock, recorded as turned over
         };
         Take take = Take::endRun;
-        int stackIndex = -1;  // Take::oneCard: the card's place, where undo puts it back
+        int stackIndex = -1;   // Take::oneCard: the card's place, where undo puts it back
         bool cardFlip = true;  // recorded for undo: the cards' face before the move
         bool big = true;
         engine::Ease ease = engine::Ease::OutQuad;

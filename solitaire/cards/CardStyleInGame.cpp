@@ -42,7 +42,8 @@ void CardStyleInGame::LoadCardFront(const CardBase& cardBase) {
     std::string name = Replace(cardFront, "{0}", "1");
     name = Replace(name, "{1}", QuorlyGame::Define::GetSuitString(cardBase.suit));
     frontSprite_ = Replace(name, "{2}", std::to_string(cardBase.rank));
-    if (auto* img = uiCardFront ? uiCardFront->GetComponent<engine::Image>() : nullptr) img->sprite = {SheetName(), frontSprite_};
+    if (auto* img = uiCardFront ? uiCardFront->GetComponent<engine::Image>() : nullptr)
+        img->sprite = {SheetName(), frontSprite_};
 }
 
 void CardStyleInGame::LoadCardBack() {
@@ -50,12 +51,11 @@ void CardStyleInGame::LoadCardBack() {
     auto& gc = GameController::Instance();
     if (gc.mLevelType == QuorlyGame::Define::LevelType::DAILY || gc.difficulty == GameDifficulty::NORMAL)
         cardBack = "card{0}_bg";
-    else if (gc.difficulty == GameDifficulty::HARD)
-        cardBack = "card{0}_bg_hard";
-    else if (gc.difficulty == GameDifficulty::SUPER_HARD)
-        cardBack = "card{0}_bg_superhard";
+    else if (gc.difficulty == GameDifficulty::HARD) cardBack = "card{0}_bg_hard";
+    else if (gc.difficulty == GameDifficulty::SUPER_HARD) cardBack = "card{0}_bg_superhard";
     backSprite_ = Replace(cardBack, "{0}", "1");
-    if (auto* img = uiCardBack ? uiCardBack->GetComponent<engine::Image>() : nullptr) img->sprite = {SheetName(), backSprite_};
+    if (auto* img = uiCardBack ? uiCardBack->GetComponent<engine::Image>() : nullptr)
+        img->sprite = {SheetName(), backSprite_};
 }
 
 }  // namespace SolitaireMarlune

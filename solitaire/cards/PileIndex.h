@@ -4,7 +4,7 @@
 
 namespace SolitaireMarlune::PileIndex {
 
-inline constexpr int firstSite = 0;    // the four foundations: 0-3
+inline constexpr int firstSite = 0;  // the four foundations: 0-3
 inline constexpr int lastSite = 3;
 inline constexpr int siteCount = 4;
 inline constexpr int empty = 4;        // a spare pile that never holds cards

@@ -145,7 +145,8 @@ void GameManager::SetWin() {
     timeWin = 0;
     infiniteProps = false;
     if (gameData.timeElapse != 0 && gameData.moveNum != 0) {
-        SetScore(SaturatingAdd(gameData.score, static_cast<long long>(GetTimePrizeScore()) + GetMovePrizeScore()), true);
+        SetScore(SaturatingAdd(gameData.score, static_cast<long long>(GetTimePrizeScore()) + GetMovePrizeScore()),
+                 true);
         UpdateGameManager();
     }
 }
@@ -234,23 +235,31 @@ void GameManager::OnEnable() {
         if (!initialized) gameData = {};
         gameProp = &ClientManager::Instance().gameProp;
     }
-    Messenger::AddListener<>(GameEvent::ResetGameData, [this] { Reset(); }, this);
-    Messenger::AddListener<>(GameEvent::DoUndoMove, [this] { gameData.haveUndoTimes = SaturatingAdd(gameData.haveUndoTimes, 1); }, this);
-    Messenger::AddListener<>(GameEvent::OnBtnHintClick, [this] { gameData.haveHintTimes = SaturatingAdd(gameData.haveHintTimes, 1); }, this);
-    Messenger::AddListener<std::string>(GameEvent::GameStart, [this](std::string r) { SetGameStartReason(r); }, this);
-    Messenger::AddListener<>(GameEvent::GameUIShow, [this] { UpdateGameManager(); }, this);
-    Messenger::AddListener<>(GameEvent::ResultUIShow, [this] { UpdateGameManager(); }, this);
-    Messenger::AddListener<>(GameEvent::GameContinue, [this] { StartCounting(); }, this);
-    Messenger::AddListener<int, std::string>(GameEvent::BuyHintProp,
-                                             [this](int n, std::string t) { AddHintProp(n, t); }, this);
-    Messenger::AddListener<int, std::string>(GameEvent::BuyUndoProp,
-                                             [this](int n, std::string t) { AddUndoProp(n, t); }, this);
+    Messenger::AddListener<>(
+        GameEvent::ResetGameData, [this] { Reset(); }, this);
+    Messenger::AddListener<>(
+        GameEvent::DoUndoMove, [this] { gameData.haveUndoTimes = SaturatingAdd(gameData.haveUndoTimes, 1); }, this);
+    Messenger::AddListener<>(
+        GameEvent::OnBtnHintClick, [this] { gameData.haveHintTimes = SaturatingAdd(gameData.haveHintTimes, 1); }, this);
+    Messenger::AddListener<std::string>(
+        GameEvent::GameStart, [this](std::string r) { SetGameStartReason(r); }, this);
+    Messenger::AddListener<>(
+        GameEvent::GameUIShow, [this] { UpdateGameManager(); }, this);
+    Messenger::AddListener<>(
+        GameEvent::ResultUIShow, [this] { UpdateGameManager(); }, this);
+    Messenger::AddListener<>(
+        GameEvent::GameContinue, [this] { StartCounting(); }, this);
+    Messenger::AddListener<int, std::string>(
+        GameEvent::BuyHintProp, [this](int n, std::string t) { AddHintProp(n, t); }, this);
+    Messenger::AddListener<int, std::string>(
+        GameEvent::BuyUndoProp, [this](int n, std::string t) { AddUndoProp(n, t); }, this);
 }
 
 void GameManager::OnDisable() { Messenger::RemoveOwner(this); }
 
 void GameManager::FixedUpdate() {
-    const bool won = SolitaireMarlune::GamePlayControl::HasInstance() && SolitaireMarlune::GamePlayControl::Instance().isWin;
+    const bool won =
+        SolitaireMarlune::GamePlayControl::HasInstance() && SolitaireMarlune::GamePlayControl::Instance().isWin;
     if (startTime != 0 && !pause_ && !won) UpdateTime();
 }
 

@@ -85,16 +85,25 @@ void GamePlayControl::Init() {
     RefreshCards();
 
     engine::Messenger::RemoveOwner(this);
-    engine::Messenger::AddListener<>(QuorlyGame::EventDefine::CARD_DRAWED, [this] { ResetCombo(); }, this);
-    engine::Messenger::AddListener<>(QuorlyGame::EventDefine::CARD_MOVE_FROM_SITE, [this] { ResetCombo(); }, this);
-    engine::Messenger::AddListener<>(QuorlyGame::EventDefine::CARD_REVERSED, [this] { ResetCombo(); }, this);
-    engine::Messenger::AddListener<>(CommonEvent::FishPlayComboAnim, [this] { AddComboEventTimes(); }, this);
+    engine::Messenger::AddListener<>(
+        QuorlyGame::EventDefine::CARD_DRAWED, [this] { ResetCombo(); }, this);
+    engine::Messenger::AddListener<>(
+        QuorlyGame::EventDefine::CARD_MOVE_FROM_SITE, [this] { ResetCombo(); }, this);
+    engine::Messenger::AddListener<>(
+        QuorlyGame::EventDefine::CARD_REVERSED, [this] { ResetCombo(); }, this);
+    engine::Messenger::AddListener<>(
+        CommonEvent::FishPlayComboAnim, [this] { AddComboEventTimes(); }, this);
     EnsureHelpers();
-    engine::Messenger::AddListener<>(QuorlyGame::EventDefine::PAUSE_GAME, [this] { SaveGameState(); }, this);
-    engine::Messenger::AddListener<>(QuorlyGame::EventDefine::CARD_MOVE_TO_SITE, [] {}, this);
-    engine::Messenger::AddListener<>(QuorlyGame::EventDefine::CONTINUE_GAME, [this] { OnContinueGame(); }, this);
-    engine::Messenger::AddListener<int>(CommonEvent::CardStyleChange, [this](int index) { ChangeStyle(index); }, this);
-    engine::Messenger::AddListener<>(CommonEvent::CardTypeChange, [this] { ChangeCardBackAsDifferentType(); }, this);
+    engine::Messenger::AddListener<>(
+        QuorlyGame::EventDefine::PAUSE_GAME, [this] { SaveGameState(); }, this);
+    engine::Messenger::AddListener<>(
+        QuorlyGame::EventDefine::CARD_MOVE_TO_SITE, [] {}, this);
+    engine::Messenger::AddListener<>(
+        QuorlyGame::EventDefine::CONTINUE_GAME, [this] { OnContinueGame(); }, this);
+    engine::Messenger::AddListener<int>(
+        CommonEvent::CardStyleChange, [this](int index) { ChangeStyle(index); }, this);
+    engine::Messenger::AddListener<>(
+        CommonEvent::CardTypeChange, [this] { ChangeCardBackAsDifferentType(); }, this);
     if (!leftHandListener_) {
         engine::WeakRef<GamePlayControl> self(this);
         leftHandListener_ = ClientManager::Instance().leftHandChangeEvent.Add([self] {
@@ -202,8 +211,10 @@ void GamePlayControl::LateUpdate() {
 }
 
 void GamePlayControl::OnEnable() {
-    engine::Messenger::AddListener<>(GameEvent::OperateInGame, [this] { StopHintAnimation(); }, &hintCards);
-    engine::Messenger::AddListener<>(GameEvent::GameUIHide, [this] { StopHintAnimation(); }, &hintCards);
+    engine::Messenger::AddListener<>(
+        GameEvent::OperateInGame, [this] { StopHintAnimation(); }, &hintCards);
+    engine::Messenger::AddListener<>(
+        GameEvent::GameUIHide, [this] { StopHintAnimation(); }, &hintCards);
 }
 
 void GamePlayControl::OnDisable() { engine::Messenger::RemoveOwner(&hintCards); }

@@ -202,8 +202,8 @@ private:
     std::shared_ptr<SavedTable> ReadSavedTable(bool markInitialized);
     void EnsureHelpers();
     bool loading_ = false;
-    int savedMoveNum_ = -1;          // the move count of the last save of this deal
-    std::string savedHistoryJson_;   // the undo history that led to the saved table (this run only)
+    int savedMoveNum_ = -1;         // the move count of the last save of this deal
+    std::string savedHistoryJson_;  // the undo history that led to the saved table (this run only)
     void MakeDefaultLayout();
     std::uint64_t leftHandListener_ = 0;
     // The dead-table question: the table it was asked on, whether the solver is still

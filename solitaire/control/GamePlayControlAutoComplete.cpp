@@ -141,8 +141,6 @@ engine::Routine GamePlayControl::DoAutoPlaying() {
     }
 }
 
-void GamePlayControl::SetCardFollow() {
-    cardFollow.CardFollowStack(cardSiteList, cardAnchorList, cardDraw);
-}
+void GamePlayControl::SetCardFollow() { cardFollow.CardFollowStack(cardSiteList, cardAnchorList, cardDraw); }
 
 }  // namespace SolitaireMarlune

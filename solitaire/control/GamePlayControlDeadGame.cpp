@@ -30,7 +30,6 @@ using Assets::Scripts::Utilities::Event::GameEvent;
 // ---------------------------------------------------------------------------
 // Dead game and magic wand
 
-
 bool GamePlayControl::CheckHaveNextMove() {
     return SmartMoveSearch::HaveNextMove(ClientManager::Instance().mSettingData.draw3 == 1);
 }
@@ -69,8 +68,8 @@ void GamePlayControl::OnDeadVerdict(const std::string& key, TableSolver::Result 
     if (key != deadKey_) return;  // asked again about another table meanwhile
     deadPending_ = false;
     deadVerdict_ = result.verdict;
-    engine::Log::Info("No quick move left; the solver finds the table ", TableSolver::VerdictName(result.verdict),
-                      " (", result.nodes, " positions)");
+    engine::Log::Info("No quick move left; the solver finds the table ", TableSolver::VerdictName(result.verdict), " (",
+                      result.nodes, " positions)");
     if (result.verdict != TableSolver::Verdict::NotWinnable) return;
     // Only the table that was proved dead, and only while nothing has changed it.
     const bool draw3 = ClientManager::Instance().mSettingData.draw3 == 1;

@@ -144,8 +144,8 @@ void GamePlayControl::RestartGame() {
         round = SolvableData::Instance().GetNormalRoundById(stats.lastPlayLevelId());
     if (!round) return;  // custom levels are not built in this game yet
     GameManager::Instance().SetGameStartReason(Assets::Scripts::Game::Data::GameReason::REASON_REPEAT);
-    engine::Messenger::Broadcast<int, QuorlyGame::Define::LevelType>(QuorlyGame::EventDefine::START_GAME,
-                                                                     stats.lastPlayLevelId(), stats.lastPlayLevelType());
+    engine::Messenger::Broadcast<int, QuorlyGame::Define::LevelType>(
+        QuorlyGame::EventDefine::START_GAME, stats.lastPlayLevelId(), stats.lastPlayLevelType());
     GameController::Instance().IsInterstitial = true;
     StopHintTimer();
     ResetAutoHintCardTimer();

@@ -35,8 +35,7 @@ namespace {
 
 // Gives the object its own canvas on a sorting layer, so that it draws (and, when
 // asked, takes touches) above a guide's mask; returns what was added.
-std::vector<engine::Component*> AddCanvas(engine::GameObject* go, const std::string& layer, int order,
-                                          bool touches) {
+std::vector<engine::Component*> AddCanvas(engine::GameObject* go, const std::string& layer, int order, bool touches) {
     std::vector<engine::Component*> added;
     if (!go) return added;
     auto* canvas = go->GetComponent<engine::Canvas>();
@@ -212,7 +211,8 @@ void GamePlayControl::PlayShowHintAni(const std::vector<CardBase*>& cards, CardS
             if (maxHintAnimationLoopTimes != -1) defaultMaxHintTimes = maxHintAnimationLoopTimes;
             maxHintAnimationLoopTimes = -1;
             engine::Messenger::RemoveOwner(&defaultMaxHintTimes);
-            engine::Messenger::AddListener<>(GameEvent::TapCard, [this] { FinishHintGuide(); }, &defaultMaxHintTimes);
+            engine::Messenger::AddListener<>(
+                GameEvent::TapCard, [this] { FinishHintGuide(); }, &defaultMaxHintTimes);
         }
     }
     // 4. Place the frame; an automatic hint only frames the cards.
@@ -244,7 +244,11 @@ void GamePlayControl::ResetHintCards() {
             engine::CanvasGroup* group = copy->canvasGroup();
             if (!group) group = copy->gameObject()->AddComponent<engine::CanvasGroup>();
             engine::WeakRef<engine::CanvasGroup> g(group);
-            engine::Tween::To([g] { return g ? g->alpha : 0.0f; }, [g](float a) { if (g) g->alpha = a; }, 0.0f, 0.25f);
+            engine::Tween::To([g] { return g ? g->alpha : 0.0f; },
+                              [g](float a) {
+                                  if (g) g->alpha = a;
+                              },
+                              0.0f, 0.25f);
             QuorlyGame::Utils::WaitFor(0.3f, [ref] {
                 if (CardBase* c = ref.Get()) engine::GameObject::Destroy(c->gameObject());
             });

@@ -205,7 +205,8 @@ std::shared_ptr<GamePlayControl::SavedTable> GamePlayControl::ReadSavedTable(boo
         engine::Log::Error("Saved deal is unreadable (a pile's text is damaged); a new deal is dealt");
         return nullptr;
     }
-    if (saved->stock.empty() || saved->waste.empty() || std::any_of(saved->columns.begin(), saved->columns.end(), missing) ||
+    if (saved->stock.empty() || saved->waste.empty() ||
+        std::any_of(saved->columns.begin(), saved->columns.end(), missing) ||
         std::any_of(saved->sites.begin(), saved->sites.end(), missing) || dateText.empty())
         return nullptr;
     auto date = ParseDate(dateText);

@@ -36,8 +36,8 @@ std::string TotalStats::Stats::BestTime() const {
 
 std::string TotalStats::Stats::ToString() const {
     return "Stats gamePlayed = " + std::to_string(gamePlayed) + ",gameWon = " + std::to_string(gameWon) +
-           ",winningStreak = " + std::to_string(winningStreak) + ",lastGameResult = " +
-           (lastGameResult ? "True" : "False") + ",bestMoves = " + std::to_string(bestMoves) +
+           ",winningStreak = " + std::to_string(winningStreak) +
+           ",lastGameResult = " + (lastGameResult ? "True" : "False") + ",bestMoves = " + std::to_string(bestMoves) +
            ",bestScore = " + std::to_string(bestScore) + ",bestTime = " + std::to_string(bestTime) +
            ",cumulativeScore = " + std::to_string(cumulativeScore);
 }

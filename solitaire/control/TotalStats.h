@@ -35,10 +35,11 @@ public:
 
         static constexpr auto Fields() {
             using S = Stats;
-            return std::tuple{CountField("gamePlayed", &S::gamePlayed),     CountField("gameWon", &S::gameWon),
-                              CountField("winningStreak", &S::winningStreak), MakeField("lastGameResult", &S::lastGameResult),
-                              CountField("bestMoves", &S::bestMoves),       CountField("bestScore", &S::bestScore),
-                              CountField("bestTime", &S::bestTime),         CountField("cumulativeScore", &S::cumulativeScore)};
+            return std::tuple{
+                CountField("gamePlayed", &S::gamePlayed),       CountField("gameWon", &S::gameWon),
+                CountField("winningStreak", &S::winningStreak), MakeField("lastGameResult", &S::lastGameResult),
+                CountField("bestMoves", &S::bestMoves),         CountField("bestScore", &S::bestScore),
+                CountField("bestTime", &S::bestTime),           CountField("cumulativeScore", &S::cumulativeScore)};
         }
         bool operator==(const Stats&) const = default;
     };

@@ -2,8 +2,7 @@
 
 namespace SolitaireMarlune {
 
-Move Move::CreateMove(int from, int to, int count, bool flip, int score, bool reverse, int stackIndex,
-                      bool cardFlip) {
+Move Move::CreateMove(int from, int to, int count, bool flip, int score, bool reverse, int stackIndex, bool cardFlip) {
     Move m;
     m.from = from;
     m.to = to;

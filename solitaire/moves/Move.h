@@ -14,11 +14,11 @@ public:
     int from = 0;
     int to = 0;
     int count = 0;
-    bool flip = false;      // the move turned the source pile's new top card face up
-    bool cardFlip = true;   // the moved cards were face up before the move
+    bool flip = false;     // the move turned the source pile's new top card face up
+    bool cardFlip = true;  // the moved cards were face up before the move
     int score = 0;
-    bool reverse = false;   // the cards go back in reverse order
-    int stackIndex = -1;    // where in the source pile they go back; -1 on top
+    bool reverse = false;  // the cards go back in reverse order
+    int stackIndex = -1;   // where in the source pile they go back; -1 on top
 
     static Move CreateMove(int from, int to, int count, bool flip, int score, bool reverse, int stackIndex,
                            bool cardFlip);

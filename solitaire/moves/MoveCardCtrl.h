@@ -33,8 +33,8 @@ public:
     void Move(engine::Vector3 move);
     void MoveCards(const std::vector<CardBase*>& cards, const std::vector<engine::Vector3>& positions,
                    Callback callback, float value, engine::Ease ease, bool refresh, bool big);
-    void SmartMove(const std::vector<CardBase*>& cards, Callback callback, int index, float value,
-                   engine::Ease ease, bool big);
+    void SmartMove(const std::vector<CardBase*>& cards, Callback callback, int index, float value, engine::Ease ease,
+                   bool big);
     void PutawayMove(const std::vector<CardBase*>& cards, Callback callback, float value, engine::Ease ease);
     void HintMove(const std::vector<CardBase*>& cards, engine::GameObject* hint, Callback callback);
     void ReverseMove(Callback callback);

@@ -29,9 +29,7 @@ std::optional<Move> MoveHistory::Pop() {
     return m;
 }
 
-std::string MoveHistory::ToJsonString() const {
-    return RecordJson::Write(moveList, JsonForm::TypedConverter);
-}
+std::string MoveHistory::ToJsonString() const { return RecordJson::Write(moveList, JsonForm::TypedConverter); }
 
 bool MoveHistory::FromJsonString(const std::string& data) {
     std::vector<Move> parsed;

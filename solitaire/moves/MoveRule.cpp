@@ -34,7 +34,8 @@ void MoveRule::Init() {
             column->capacity = i - PileIndex::firstAnchor + 1;
     }
     engine::Messenger::RemoveListener(QuorlyGame::EventDefine::CARD_FRONT_CHANGED, this);
-    engine::Messenger::AddListener<>(QuorlyGame::EventDefine::CARD_FRONT_CHANGED, [] { MoveRule::Instance().SetSlotSize(); }, this);
+    engine::Messenger::AddListener<>(
+        QuorlyGame::EventDefine::CARD_FRONT_CHANGED, [] { MoveRule::Instance().SetSlotSize(); }, this);
 }
 
 CardSlot* MoveRule::Slot(int index) const {
@@ -71,9 +72,10 @@ namespace {
 // lies at the bottom of its column, an ace alone on a foundation) would count a
 // move and change nothing a player can see: a tap never takes it there.
 bool ChangesNothing(const CardBase* card, const CardSlot* source, const CardSlot* target) {
-    if (!source || target->Count() != 0 || source->cardStack.empty() || source->cardStack.front() != card)
-        return false;
-    auto kind = [](const CardSlot* s) { return s->anchorIndex() <= PileIndex::lastSite ? 0 : s->anchorIndex() >= PileIndex::firstAnchor ? 1 : 2; };
+    if (!source || target->Count() != 0 || source->cardStack.empty() || source->cardStack.front() != card) return false;
+    auto kind = [](const CardSlot* s) {
+        return s->anchorIndex() <= PileIndex::lastSite ? 0 : s->anchorIndex() >= PileIndex::firstAnchor ? 1 : 2;
+    };
     return kind(source) == kind(target) && kind(source) != 2;
 }
 

@@ -15,9 +15,8 @@ using LevelType = QuorlyGame::Define::LevelType;
 
 namespace {
 // The deal table loader fills this selection's table of designed deals.
-const bool kDealTablePlugged = (LevelTables::dealTable = []() -> LevelTables::DealTable& {
-    return SolvableData::Instance().levelDict;
-}, true);
+const bool kDealTablePlugged = (
+    LevelTables::dealTable = []() -> LevelTables::DealTable& { return SolvableData::Instance().levelDict; }, true);
 }  // namespace
 
 void SolvableData::Init() { levelOrder = DataManager::Instance().GetLevelSorts(); }
@@ -36,8 +35,7 @@ std::optional<CardSolvableRound> SolvableData::GetNormalRoundByOrder() {
     if (next - 1 >= static_cast<int>(levelOrder.size())) return GetRanLevelID(false);
     std::size_t row = 0;
     if (client.mGameEventData.completeDeals != 0) {
-        if (next >= 1)
-            row = static_cast<std::size_t>(next - 1);
+        if (next >= 1) row = static_cast<std::size_t>(next - 1);
         else  // a saved level below 1 cannot name a row; start the order again
             engine::Log::Warning("SolvableData: levelID ", next, " is below 1, dealing the first designed deal");
     }
@@ -72,8 +70,7 @@ std::optional<int> SolvableData::DrawRandomId(bool canUseHardLevel) const {
             ids.push_back(id);
         }
         if (!ids.empty()) {
-            if (rules.relaxed)
-                engine::Log::Warning("SolvableData: no random deal left, drawing among ", rules.relaxed);
+            if (rules.relaxed) engine::Log::Warning("SolvableData: no random deal left, drawing among ", rules.relaxed);
             return ids[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(ids.size())))];
         }
     }

@@ -30,7 +30,7 @@ public:
     std::string levelOrderPath;
     std::string defaultLevelSortPath = "Data/levelsort";
     std::string defaultLevelFilePath = "Data/levels";
-    std::vector<int> last20RoundId;                 // this run's random draws, oldest first
+    std::vector<int> last20RoundId;                      // this run's random draws, oldest first
     std::optional<std::vector<int>> dailyChallengeList;  // ids already given to calendar days
 
     // Takes the current designed order from DataManager.

@@ -63,8 +63,8 @@ TEST_F(ArtLibraryTest, CardThemeSheetsHoldEveryFaceAndTheThreeBacksInsideTheShee
             EXPECT_LE(r.y + r.height, sheet->height);
             for (const SpriteRect& o : sheet->sprites) {
                 if (&o == &r) continue;
-                bool apart = r.x + r.width <= o.x || o.x + o.width <= r.x || r.y + r.height <= o.y ||
-                             o.y + o.height <= r.y;
+                bool apart =
+                    r.x + r.width <= o.x || o.x + o.width <= r.x || r.y + r.height <= o.y || o.y + o.height <= r.y;
                 EXPECT_TRUE(apart) << r.name << " overlaps " << o.name;
             }
         }
@@ -118,7 +118,8 @@ TEST_F(ArtLibraryTest, EverySpriteATemplateNamesIsPainted) {
                 const nlohmann::json* n = todo.back();
                 todo.pop_back();
                 if (n->is_object() && n->contains("sprite") && (*n)["sprite"].is_object()) {
-                    const std::string sheet = (*n)["sprite"].value("sheet", ""), name = (*n)["sprite"].value("name", "");
+                    const std::string sheet = (*n)["sprite"].value("sheet", ""),
+                                      name = (*n)["sprite"].value("name", "");
                     EXPECT_NE(ArtLibrary::Get().FindSprite(sheet, name), nullptr)
                         << entry.path().filename() << ": " << sheet << " / " << name;
                     ++named;

@@ -50,9 +50,9 @@ TEST_F(ClientManagerTest, FirstStartCreatesEveryRecordWithTheStartValues) {
     EXPECT_TRUE(cm.mFishTankDataDict.Find("1")->isInit);
 
     for (const char* key : {SaveDataDefine::UserData, SaveDataDefine::AdsMethodsData, SaveDataDefine::GameEventData,
-                            SaveDataDefine::CommonData, SaveDataDefine::DailyChallengeData, SaveDataDefine::CardStyleData,
-                            SaveDataDefine::UnlockFishData, SaveDataDefine::GamePropData, SaveDataDefine::GuideData,
-                            SaveDataDefine::ScoreMadness})
+                            SaveDataDefine::CommonData, SaveDataDefine::DailyChallengeData,
+                            SaveDataDefine::CardStyleData, SaveDataDefine::UnlockFishData, SaveDataDefine::GamePropData,
+                            SaveDataDefine::GuideData, SaveDataDefine::ScoreMadness})
         EXPECT_TRUE(PlayerPrefs::HasKey(key)) << key;
     for (const char* key : {SaveDataDefine::RemainData, SaveDataDefine::GameWinData, SaveDataDefine::FirebaseData,
                             SaveDataDefine::FishData, SaveDataDefine::SettingData})
@@ -149,7 +149,8 @@ TEST_F(ClientManagerTest, StoredUserDataIsReadFieldByField) {
 
 TEST_F(ClientManagerTest, FishDecorationAndSettingRecordsUseTheirLoadDefaults) {
     PlayerPrefs::SetString(SaveDataDefine::FishData, R"({"17":{"uid":"17","id":"4","name":"Bo"},"18":{"id":2}})");
-    PlayerPrefs::SetString(SaveDataDefine::ArchitectureData, R"({"9":{"uid":"9","id":12,"pos":[1,2,3,4]},"10":{"pos":[1]}})");
+    PlayerPrefs::SetString(SaveDataDefine::ArchitectureData,
+                           R"({"9":{"uid":"9","id":12,"pos":[1,2,3,4]},"10":{"pos":[1]}})");
     PlayerPrefs::SetString(SaveDataDefine::SettingData, R"({"draw3":1,"skin":{"id":5,"cardBack":"B2"}})");
     ClientManager& cm = Start();
     const FishData& f = *cm.mFishDataDict.Find("17");
@@ -223,8 +224,9 @@ TEST_F(ClientManagerTest, CoinsPropsAndCounters) {
     std::vector<int> raised;
     cm.coinChangeEvent.Add([&](int n) { raised.push_back(n); });
     int updates = 0;
-    engine::Messenger::AddListener<ItemType>(Assets::Scripts::Utilities::Event::CommonEvent::UpdateItem,
-                                             [&](ItemType t) { updates += t == ItemType::coin; }, this);
+    engine::Messenger::AddListener<ItemType>(
+        Assets::Scripts::Utilities::Event::CommonEvent::UpdateItem, [&](ItemType t) { updates += t == ItemType::coin; },
+        this);
     cm.AddCoin(-0.5, "level");
     cm.AddCoin(0, "level");
     cm.AddCoin(20, "level");

@@ -77,7 +77,9 @@ struct Row {
 struct ListRow {
     int id = 0;
     std::vector<int> list;
-    static constexpr auto Fields() { return std::tuple{MakeField("id", &ListRow::id), MakeField("list", &ListRow::list)}; }
+    static constexpr auto Fields() {
+        return std::tuple{MakeField("id", &ListRow::id), MakeField("list", &ListRow::list)};
+    }
 };
 
 TEST(CsvUtil, ObjectReaderMapsHeaderNamesOntoFields) {

@@ -18,7 +18,8 @@
 namespace data_test {
 
 // The instant of a local date and time in a zone `offsetSeconds` east of UTC.
-inline engine::CalendarClock::TimePoint At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0, int offsetSeconds = 0) {
+inline engine::CalendarClock::TimePoint At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0,
+                                           int offsetSeconds = 0) {
     using namespace std::chrono;
     sys_days days{year{y} / month{unsigned(mo)} / day{unsigned(d)}};
     return days + hours{h} + minutes{mi} + seconds{s} - seconds{offsetSeconds};

@@ -41,8 +41,7 @@ TEST_F(GameTablesTest, ABrokenTableFailsStartUpNamingTableRowAndColumn) {
         {"csv/New_StarBoxConfig", "id,prizeType1\n1,0\n", "row 2 (id 1), column 'needStar': missing"},
         {"csv/New_FishShopConfig", "id,posID,coinPrice1\n1,2,300\n", "column 'show': missing"},
         // bad number
-        {"csv/New_ArchitectureConfig",
-         "id,initPos,view,uiView,sceneID,unlockLevel\n1,\"1,x,2\",v,\"a,b\",1,1\n",
+        {"csv/New_ArchitectureConfig", "id,initPos,view,uiView,sceneID,unlockLevel\n1,\"1,x,2\",v,\"a,b\",1,1\n",
          "row 2 (id 1), column 'initPos'"},
         {"csv/MiscConfig", "watchADInLobby,winAddExp,winAddCoin,fishFoodPrice\nlots,1,2,3\n",
          "row 2, column 'watchADInLobby': cannot read \"lots\""},
@@ -52,9 +51,11 @@ TEST_F(GameTablesTest, ABrokenTableFailsStartUpNamingTableRowAndColumn) {
         {"Data/FishBox", R"({"1":{"id":1,"feed_num":5,"reward":["coin,100","Coin,5","hint,1"]}})",
          "row \"1\", column 'reward': \"Coin,5\""},
         {"Data/UnlockFish", R"({"Fish_01":{"id":3,"KeyNum":3}})", "row \"Fish_01\", column 'id'"},
-        {"Data/IAPContent", R"({"p":{"type":"single","name":"n","desc":"d","price":"cheap","detailImgName":"i","content":"coin,5"}})",
+        {"Data/IAPContent",
+         R"({"p":{"type":"single","name":"n","desc":"d","price":"cheap","detailImgName":"i","content":"coin,5"}})",
          "product \"p\", column 'price'"},
-        {"csv/json/VideoMethods", R"({"FreeCoin":[{"day":0,"frq":"x","limit":1}],"StarBoxDouble":[],"LevelDouble":[],"FreeFishFood":[]})",
+        {"csv/json/VideoMethods",
+         R"({"FreeCoin":[{"day":0,"frq":"x","limit":1}],"StarBoxDouble":[],"LevelDouble":[],"FreeFishFood":[]})",
          "member 'FreeCoin', row 1, column 'frq'"},
         // empty table where a row is needed; a repeated key
         {"csv/FreeCoinConfig", "day,coinNum\n", "row 2: the table needs a data row"},
@@ -82,7 +83,9 @@ TEST_F(GameTablesTest, AquariumRowsAreCompletedAndLookedUp) {
     std::string e;
     ASSERT_TRUE(Load("LoadArchitectureConfig",
                      "id,initPos,view,uiView,sceneID,unlockLevel\n"
-                     "1,\"1.5,-2,0.3\",v,\"atlas,sprite\",2,0\n2,\"1,2\",v,a,1,0\n3,,v,a,1,-1\n", e)) << e;
+                     "1,\"1.5,-2,0.3\",v,\"atlas,sprite\",2,0\n2,\"1,2\",v,a,1,0\n3,,v,a,1,-1\n",
+                     e))
+        << e;
     const auto* a = dm.GetArchitectureInfo(1);
     ASSERT_NE(a, nullptr);
     EXPECT_FLOAT_EQ(a->targetPos.y, -2.0f);
@@ -94,16 +97,19 @@ TEST_F(GameTablesTest, AquariumRowsAreCompletedAndLookedUp) {
 
     ASSERT_TRUE(Load("LoadSceneConfig",
                      "id,name,fishCount,initResIDs,unlockLevel,effectPosY,atlasPath,imgName\n"
-                     "5,b,8,3~7~12,1,2.5,a,i\n2,a,8,,1,2.5,a,i\n", e)) << e;
+                     "5,b,8,3~7~12,1,2.5,a,i\n2,a,8,,1,2.5,a,i\n",
+                     e))
+        << e;
     EXPECT_EQ(*dm.GetSceneInfo(5)->initArchitectureIDs, (std::vector<int>{3, 7, 12}));
     EXPECT_FALSE(dm.GetSceneInfo(2)->initArchitectureIDs.has_value());
     auto all = dm.GetSceneAllInfo();
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[0].id, 5);  // file order, whatever the ids
 
-    ASSERT_TRUE(Load("LoadFishTalkMessageConfig",
-                     "id,english,scene,mood,state\n1,a,hungry,genty,0\n2,b,Hungry,1,facetoface\n3,c,8,2,2\n4,d,story,0,0\n",
-                     e)) << e;
+    ASSERT_TRUE(
+        Load("LoadFishTalkMessageConfig",
+             "id,english,scene,mood,state\n1,a,hungry,genty,0\n2,b,Hungry,1,facetoface\n3,c,8,2,2\n4,d,story,0,0\n", e))
+        << e;
     auto hungry = dm.GetTalkMessages(TalkScene::hungry);
     EXPECT_EQ(hungry.size(), 3u);
     EXPECT_TRUE(dm.GetTalkMessages(TalkScene::eatfull).empty());
@@ -122,7 +128,9 @@ TEST_F(GameTablesTest, GiftBoxesWriteTheirFeedCountsAndAreFoundByFeedCount) {
         "a":{"id":1,"img":"x","feed_num":5,"reward":["coin,100","0,50","hint,1","ignored"]},
         "b":{"id":2,"img":"x","feed_num":10,"reward":["scene,3","building,12","back,2"]},
         "c":{"id":3,"img":"x","feed_num":20,"reward":["coin,1","coin,2","coin,3"]},
-        "d":{"id":-1,"img":"x","feed_num":15,"reward":["coin,150","hint,1","back,1"]}})", e)) << e;
+        "d":{"id":-1,"img":"x","feed_num":15,"reward":["coin,150","hint,1","back,1"]}})",
+                     e))
+        << e;
     EXPECT_EQ(dm.GetSceneInfo(3)->feedTimes, 10);
     EXPECT_EQ(dm.GetArchitectureInfo(12)->feedNum, 10);
     const auto* box = dm.GetBoxReward(10);
@@ -144,8 +152,9 @@ TEST_F(GameTablesTest, GiftBoxesWriteTheirFeedCountsAndAreFoundByFeedCount) {
     ASSERT_TRUE(Load("LoadFishBoxConfig", R"({"d":{"id":-1,"feed_num":15,"reward":["coin,1","coin,1","coin,1"]}})", e));
     EXPECT_EQ(dm.GetMaxFeedTimes(), 0);
 
-    ASSERT_TRUE(Load("LoadUnlockFishConfig",
-                     R"({"Fish_03":{"id":"5","KeyNum":4},"Fish_12":{"id":"6","KeyNum":9},"Fish_100":{"id":"7","KeyNum":16}})", e));
+    ASSERT_TRUE(Load(
+        "LoadUnlockFishConfig",
+        R"({"Fish_03":{"id":"5","KeyNum":4},"Fish_12":{"id":"6","KeyNum":9},"Fish_100":{"id":"7","KeyNum":16}})", e));
     EXPECT_EQ(dm.GetUnlockFishInfo(3)->id, "5");
     EXPECT_EQ(dm.GetUnlockFishInfo(12)->KeyNum, 9);
     EXPECT_EQ(dm.GetUnlockFishInfo(100)->id, "7");
@@ -161,7 +170,8 @@ TEST_F(GameTablesTest, TheLevelLadderIsReadByRowKeyAndWalked) {
                      "3,3,30,,,,,,3,4\n"
                      "4,4,40,13,1,1\n"
                      "5,6,50,1,,,,3,9,2\n",
-                     e)) << e;
+                     e))
+        << e;
     EXPECT_EQ(dm.GetLevelInfo(5)->level, 6);
     EXPECT_EQ(dm.GetLevelInfo(5)->prizeTypes, (std::vector<int>{1, 3}));
     EXPECT_EQ(dm.GetLevelInfoByFishID(4)->level, 3);
@@ -190,7 +200,9 @@ TEST_F(GameTablesTest, ShopsAndSmallTables) {
     ASSERT_TRUE(Load("LoadShopConfig", R"({
         "a":{"type":"multi","name":"A","desc":"d","price":"1.99","detailImgName":"i","content":["coin,100","hint, 2 ","back,3"]},
         "b":{"type":5,"name":"B","desc":"d","price":1,"detailImgName":"i","content":"coin,1"},
-        "c":{"type":"limitedTime","name":"C","desc":"d","price":2,"detailImgName":"i","content":["coin,5"],"totalHours":"48"}})", e)) << e;
+        "c":{"type":"limitedTime","name":"C","desc":"d","price":2,"detailImgName":"i","content":["coin,5"],"totalHours":"48"}})",
+                     e))
+        << e;
     using namespace Assets::Scripts::Shop::Data;
     const auto* multi = dynamic_cast<const MultipleItem*>(dm.GetShopItemByPlatformID("a"));
     ASSERT_NE(multi, nullptr);
@@ -200,7 +212,8 @@ TEST_F(GameTablesTest, ShopsAndSmallTables) {
     EXPECT_EQ(dm.GetShopItemByPlatformID("b"), nullptr);  // an unknown kind is skipped
     EXPECT_FLOAT_EQ(dynamic_cast<const LimitedTimeBag*>(dm.GetShopItemByPlatformID("c"))->totalHours, 48.0f);
 
-    ASSERT_TRUE(Load("LoadFishShopConfig", "id,posID,show,coinPrice1,coinPrice2,coinPrice3\n1,5,1,100,,300\n2,6,0,100\n", e));
+    ASSERT_TRUE(
+        Load("LoadFishShopConfig", "id,posID,show,coinPrice1,coinPrice2,coinPrice3\n1,5,1,100,,300\n2,6,0,100\n", e));
     EXPECT_EQ(dm.GetFishShopAllInfo().size(), 1u);
     EXPECT_EQ(dm.GetFishShopInfo(5)->coinPrices, (std::vector<int>{100, 300}));
     EXPECT_EQ(dm.GetFishShopInfo(6), nullptr);
@@ -235,7 +248,8 @@ TEST_F(GameTablesTest, VideoOffersAreDueByTierAndCounter) {
     EXPECT_FALSE(dm.GetTodayAdsMethods(tiers, c, true));
     EXPECT_FALSE(dm.GetTodayAdsMethods({}, c, true));
 
-    const_cast<Assets::Scripts::Config::LevelVedio&>(ConfigManager::Instance().UserConfig().levelVedio) = {{2, 3}, 3, 4};
+    const_cast<Assets::Scripts::Config::LevelVedio&>(ConfigManager::Instance().UserConfig().levelVedio) = {
+        {2, 3}, 3, 4};
     for (auto [watched, due, rate] : {std::tuple{0, true, 2}, {1, true, 3}, {3, true, 3}, {4, false, 0}}) {
         client.mGameEventData.dailyWatchADNum = watched;
         AdsMethodData::FaAdData d{0, 3};

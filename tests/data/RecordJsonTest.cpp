@@ -45,33 +45,163 @@ UserData SampleUser() {
 
 template <typename T>
 struct Sample;
-template <> struct Sample<UserData> { static UserData Make() { return SampleUser(); } };
-template <> struct Sample<FishData> { static FishData Make() { FishData f("1766052000", 3, "Bubbles"); f.hunger = 40; f.love = 2; return f; } };
-template <> struct Sample<ArchitectureData> { static ArchitectureData Make() { ArchitectureData a("176605200012", 12); a.pos = std::vector<double>{1.5, -2, 0.25}; a.rotate = 180; a.isInit = true; return a; } };
-template <> struct Sample<FishTankData> { static FishTankData Make() { return {true, false}; } };
-template <> struct Sample<SettingData> { static SettingData Make() { SettingData s; s.draw3 = 1; s.skin.cardBack = "Card-Back-BG-03"; return s; } };
-template <> struct Sample<AdsMethodData> { static AdsMethodData Make() { AdsMethodData a; a.PauseCoin = AdsMethodData::FaAdData{2, 1}; a.date = SaveTime::Make(2026, 12, 18); a.dayNum = 4; return a; } };
-template <> struct Sample<GameEventData> { static GameEventData Make() { GameEventData g; g.day = 3; g.date = SaveTime::Make(2026, 12, 18); g.gameTime = 40; g.dailyGameTime = 12.5f; g.storedFish.Set("1003", 2); return g; } };
-template <> struct Sample<GameWinData> { static GameWinData Make() { return {1200, 95, 301, true}; } };
-template <> struct Sample<DailyChallengeData> { static DailyChallengeData Make() { DailyChallengeData d; d.dayData["2026-12-"].dayStateList = {{DayStateEnum::Finish, 17}, {DayStateEnum::Lock, 0}}; d.sum = 1; return d; } };
-template <> struct Sample<CommonData> { static CommonData Make() { CommonData c; c.lastLoginTime = SaveTime::Make(2026, 12, 18); c.isFreeCoins = 1; c.freeCoinsEndDateTime = SaveTime::Make(2026, 12, 18, 22, 30, 5); return c; } };
-template <> struct Sample<CardStyleData> { static CardStyleData Make() { return {3}; } };
-template <> struct Sample<UnlockFishData> { static UnlockFishData Make() { return {2, 4, 60}; } };
-template <> struct Sample<RemainData> { static RemainData Make() { RemainData r; r.isLogin = true; r.FirstLoginTime = SaveTime::Make(2026, 12, 15, 9, 1, 2); r.days[2].IsRemain = true; return r; } };
-template <> struct Sample<GameProp> { static GameProp Make() { GameProp p; p.hintTimes = 5; p.doubleScoreMinutes = 30; p.doubleScoreEndDate = "Friday, 18 December 2026 10:30:00"; return p; } };
-template <> struct Sample<GuideData> { static GuideData Make() { GuideData g; g.howToPlay = GuideState::FINISHED; g.feedFish = GuideState::START; return g; } };
-template <> struct Sample<FirebaseData> { static FirebaseData Make() { return {2, 5, 100.5f, 3, 9}; } };
-template <> struct Sample<ScoreMadnessData> { static ScoreMadnessData Make() { ScoreMadnessData s; s.isInScoreMadness = true; s.curScoreMadnessLevelScore = 50; s.waitRecieveLevels = {0, 1}; return s; } };
-template <> struct Sample<SolitaireMarlune::DataSetting::DataSettingSave> { static auto Make() { SolitaireMarlune::DataSetting::DataSettingSave s; s.music = false; return s; } };
-template <> struct Sample<SolitaireMarlune::DataStatistics::DataStatisticsSave> { static auto Make() { SolitaireMarlune::DataStatistics::DataStatisticsSave s; s.playtimes = 3; s.lastPlayLevelType = QuorlyGame::Define::LevelType::DAILY; return s; } };
+template <>
+struct Sample<UserData> {
+    static UserData Make() { return SampleUser(); }
+};
+template <>
+struct Sample<FishData> {
+    static FishData Make() {
+        FishData f("1766052000", 3, "Bubbles");
+        f.hunger = 40;
+        f.love = 2;
+        return f;
+    }
+};
+template <>
+struct Sample<ArchitectureData> {
+    static ArchitectureData Make() {
+        ArchitectureData a("176605200012", 12);
+        a.pos = std::vector<double>{1.5, -2, 0.25};
+        a.rotate = 180;
+        a.isInit = true;
+        return a;
+    }
+};
+template <>
+struct Sample<FishTankData> {
+    static FishTankData Make() { return {true, false}; }
+};
+template <>
+struct Sample<SettingData> {
+    static SettingData Make() {
+        SettingData s;
+        s.draw3 = 1;
+        s.skin.cardBack = "Card-Back-BG-03";
+        return s;
+    }
+};
+template <>
+struct Sample<AdsMethodData> {
+    static AdsMethodData Make() {
+        AdsMethodData a;
+        a.PauseCoin = AdsMethodData::FaAdData{2, 1};
+        a.date = SaveTime::Make(2026, 12, 18);
+        a.dayNum = 4;
+        return a;
+    }
+};
+template <>
+struct Sample<GameEventData> {
+    static GameEventData Make() {
+        GameEventData g;
+        g.day = 3;
+        g.date = SaveTime::Make(2026, 12, 18);
+        g.gameTime = 40;
+        g.dailyGameTime = 12.5f;
+        g.storedFish.Set("1003", 2);
+        return g;
+    }
+};
+template <>
+struct Sample<GameWinData> {
+    static GameWinData Make() { return {1200, 95, 301, true}; }
+};
+template <>
+struct Sample<DailyChallengeData> {
+    static DailyChallengeData Make() {
+        DailyChallengeData d;
+        d.dayData["2026-12-"].dayStateList = {{DayStateEnum::Finish, 17}, {DayStateEnum::Lock, 0}};
+        d.sum = 1;
+        return d;
+    }
+};
+template <>
+struct Sample<CommonData> {
+    static CommonData Make() {
+        CommonData c;
+        c.lastLoginTime = SaveTime::Make(2026, 12, 18);
+        c.isFreeCoins = 1;
+        c.freeCoinsEndDateTime = SaveTime::Make(2026, 12, 18, 22, 30, 5);
+        return c;
+    }
+};
+template <>
+struct Sample<CardStyleData> {
+    static CardStyleData Make() { return {3}; }
+};
+template <>
+struct Sample<UnlockFishData> {
+    static UnlockFishData Make() { return {2, 4, 60}; }
+};
+template <>
+struct Sample<RemainData> {
+    static RemainData Make() {
+        RemainData r;
+        r.isLogin = true;
+        r.FirstLoginTime = SaveTime::Make(2026, 12, 15, 9, 1, 2);
+        r.days[2].IsRemain = true;
+        return r;
+    }
+};
+template <>
+struct Sample<GameProp> {
+    static GameProp Make() {
+        GameProp p;
+        p.hintTimes = 5;
+        p.doubleScoreMinutes = 30;
+        p.doubleScoreEndDate = "Friday, 18 December 2026 10:30:00";
+        return p;
+    }
+};
+template <>
+struct Sample<GuideData> {
+    static GuideData Make() {
+        GuideData g;
+        g.howToPlay = GuideState::FINISHED;
+        g.feedFish = GuideState::START;
+        return g;
+    }
+};
+template <>
+struct Sample<FirebaseData> {
+    static FirebaseData Make() { return {2, 5, 100.5f, 3, 9}; }
+};
+template <>
+struct Sample<ScoreMadnessData> {
+    static ScoreMadnessData Make() {
+        ScoreMadnessData s;
+        s.isInScoreMadness = true;
+        s.curScoreMadnessLevelScore = 50;
+        s.waitRecieveLevels = {0, 1};
+        return s;
+    }
+};
+template <>
+struct Sample<SolitaireMarlune::DataSetting::DataSettingSave> {
+    static auto Make() {
+        SolitaireMarlune::DataSetting::DataSettingSave s;
+        s.music = false;
+        return s;
+    }
+};
+template <>
+struct Sample<SolitaireMarlune::DataStatistics::DataStatisticsSave> {
+    static auto Make() {
+        SolitaireMarlune::DataStatistics::DataStatisticsSave s;
+        s.playtimes = 3;
+        s.lastPlayLevelType = QuorlyGame::Define::LevelType::DAILY;
+        return s;
+    }
+};
 
 template <typename T>
 class RecordRoundTrip : public ::testing::Test {};
-using RecordTypes = ::testing::Types<UserData, FishData, ArchitectureData, FishTankData, SettingData, AdsMethodData,
-                                     GameEventData, GameWinData, DailyChallengeData, CommonData, CardStyleData,
-                                     UnlockFishData, RemainData, GameProp, GuideData, FirebaseData, ScoreMadnessData,
-                                     SolitaireMarlune::DataSetting::DataSettingSave,
-                                     SolitaireMarlune::DataStatistics::DataStatisticsSave>;
+using RecordTypes =
+    ::testing::Types<UserData, FishData, ArchitectureData, FishTankData, SettingData, AdsMethodData, GameEventData,
+                     GameWinData, DailyChallengeData, CommonData, CardStyleData, UnlockFishData, RemainData, GameProp,
+                     GuideData, FirebaseData, ScoreMadnessData, SolitaireMarlune::DataSetting::DataSettingSave,
+                     SolitaireMarlune::DataStatistics::DataStatisticsSave>;
 TYPED_TEST_SUITE(RecordRoundTrip, RecordTypes);
 
 // Write, read back into a default record, write again: same record, same text, in both
@@ -138,9 +268,11 @@ TEST(RecordJson, ExactTextForms) {
               "\"FreeFishFood\":{\"num\":0,\"frq\":0},\"date\":\"01/01/0001 00:00:00\",\"dayNum\":0}");
 
     // A stored text value is the JSON string literal; an integer its digits.
-    EXPECT_EQ(RecordJson::Write(std::string("Activity/\"Score\""), JsonForm::TypedConverter), "\"Activity/\\\"Score\\\"\"");
+    EXPECT_EQ(RecordJson::Write(std::string("Activity/\"Score\""), JsonForm::TypedConverter),
+              "\"Activity/\\\"Score\\\"\"");
     EXPECT_EQ(RecordJson::Write(25, JsonForm::TypedConverter), "25");
-    EXPECT_EQ(RecordJson::Write(Sample<GuideData>::Make(), JsonForm::ObjectMapping).substr(0, 27), "{\"howToPlay\":2,\"unlockFish\"");
+    EXPECT_EQ(RecordJson::Write(Sample<GuideData>::Make(), JsonForm::ObjectMapping).substr(0, 27),
+              "{\"howToPlay\":2,\"unlockFish\"");
 }
 
 TEST(SaveTime, TextFormsAndDayRules) {

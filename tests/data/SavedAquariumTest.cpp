@@ -24,7 +24,8 @@ protected:
         std::string e;
         ASSERT_TRUE(GameTables::LoadFishConfig(dm(), "id,fishType,addCoin\n1,0,2\n2,0,3\n", e)) << e;
         ASSERT_TRUE(GameTables::LoadArchitectureConfig(
-            dm(), "id,initPos,view,uiView,sceneID,unlockLevel\n12,,v,a,2,0\n13,,v,a,1,0\n", e)) << e;
+            dm(), "id,initPos,view,uiView,sceneID,unlockLevel\n12,,v,a,2,0\n13,,v,a,1,0\n", e))
+            << e;
     }
     static ClientManager& client() { return ClientManager::Instance(); }
     static DataManager& dm() { return DataManager::Instance(); }
@@ -80,7 +81,8 @@ TEST_F(SavedAquariumTest, TanksAreAddedOnceAndShown) {
 TEST_F(SavedAquariumTest, ADamagedEntryIsKeptAsideOnceAndAFishWithoutATableRowIsSkipped) {
     PlayerPrefs::SetString(SaveDataDefine::FishData,
                            R"({"100":{"uid":"100","id":1},"101":"garbage","102":{"uid":"102","id":77}})");
-    PlayerPrefs::SetString(SaveDataDefine::ArchitectureData, R"({"7":{"uid":"7","id":13},"8":[1],"9":{"uid":"9","id":55}})");
+    PlayerPrefs::SetString(SaveDataDefine::ArchitectureData,
+                           R"({"7":{"uid":"7","id":13},"8":[1],"9":{"uid":"9","id":55}})");
     engine::LogCapture log;
     ASSERT_TRUE(client().Init());
     EXPECT_TRUE(log.Contains("entry \"101\" is not a record")) << log.Text();
@@ -113,7 +115,8 @@ TEST_F(SavedAquariumTest, TheScoreEventWritesAndEndingDeletesItsDesign) {
             "activity":{"name":"S","score":[100,100,100,100],"reward_001":["coin,10"],"reward_002":["hint,1"],
                         "reward_003":["return,1"],"reward_004":["coin,5"]},
             "resource":{"path":"p/","reward_001":["a"],"reward_002":["b"],"reward_003":["c"],"reward_004":["d"]}})",
-        design, e)) << e;
+        design, e))
+        << e;
     client().SaveScoreMadnessSource();
     EXPECT_EQ(PlayerPrefs::GetString(SaveDataDefine::ScoreMadnessSpritePath, ""), "\"p/\"");
 

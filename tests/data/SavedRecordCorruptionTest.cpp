@@ -26,7 +26,7 @@ using K = SaveDataDefine;
 
 struct SavedKey {
     const char* key;
-    const char* field;    // JSON pointer of the field the field damages hit
+    const char* field;     // JSON pointer of the field the field damages hit
     bool wrapped = false;  // the value is a JSON string holding the record's JSON
 };
 
@@ -81,8 +81,10 @@ protected:
         auto& setting = DataSetting::Instance();
         DataStorage::Instance().Save(DataSetting::SaveName, setting.save);
         auto& totals = TotalStats::Instance();
-        DataStorage::Instance().Save(TotalStats::kDraw1Key, RecordJson::Write(totals.draw1ModelStats, JsonForm::TypedConverter));
-        DataStorage::Instance().Save(TotalStats::kDraw3Key, RecordJson::Write(totals.draw3ModelStats, JsonForm::TypedConverter));
+        DataStorage::Instance().Save(TotalStats::kDraw1Key,
+                                     RecordJson::Write(totals.draw1ModelStats, JsonForm::TypedConverter));
+        DataStorage::Instance().Save(TotalStats::kDraw3Key,
+                                     RecordJson::Write(totals.draw3ModelStats, JsonForm::TypedConverter));
     }
 
     // A player with something in every record.
@@ -158,7 +160,8 @@ protected:
 
 TEST_F(SavedRecordCorruption, EveryKeyEveryDamage) {
     for (const auto& k : kKeys) {
-        for (Damage d : {Damage::Truncated, Damage::WrongType, Damage::OutOfRange, Damage::NaN, Damage::Junk, Damage::Empty}) {
+        for (Damage d :
+             {Damage::Truncated, Damage::WrongType, Damage::OutOfRange, Damage::NaN, Damage::Junk, Damage::Empty}) {
             SCOPED_TRACE(std::string(k.key) + ", " + Name(d));
             Restore();
             const std::string bad = Damaged(k, good_[k.key], d);

@@ -134,8 +134,8 @@ TEST(ShippedTableFiles, EndAsTheRowReaderRequires) {
     for (const auto& e : fs::recursive_directory_iterator(MARLUNE_ASSET_DIR)) {
         const auto ext = e.path().extension();
         const auto rel = fs::relative(e.path(), MARLUNE_ASSET_DIR).string();
-        if (ext != ".csv" && !(ext == ".json" && (rel.rfind("Data/", 0) == 0 || rel.rfind("Json/", 0) == 0 ||
-                                                  rel.rfind("csv/", 0) == 0)))
+        if (ext != ".csv" && !(ext == ".json" &&
+                               (rel.rfind("Data/", 0) == 0 || rel.rfind("Json/", 0) == 0 || rel.rfind("csv/", 0) == 0)))
             continue;
         std::ifstream in(e.path(), std::ios::binary);
         std::stringstream ss;
@@ -146,9 +146,9 @@ TEST(ShippedTableFiles, EndAsTheRowReaderRequires) {
         EXPECT_EQ(text.back(), '\n') << rel;
         EXPECT_FALSE(text.size() >= 2 && text[text.size() - 2] == '\n') << rel << " ends in an empty line";
         static const std::set<std::string> rowTables{
-            "csv/New_LevelConfig.csv", "csv/GiftBagConfig.csv",    "csv/LevelBoxConfig.csv",
-            "csv/New_CoinBox_11.csv",  "csv/New_DiamondBox_12.csv", "csv/New_MoneyBox_13.csv",
-            "csv/New_StarBoxConfig.csv", "csv/LevelSortHard.csv",  "csv/New_FishShopConfig.csv"};
+            "csv/New_LevelConfig.csv",   "csv/GiftBagConfig.csv",     "csv/LevelBoxConfig.csv",
+            "csv/New_CoinBox_11.csv",    "csv/New_DiamondBox_12.csv", "csv/New_MoneyBox_13.csv",
+            "csv/New_StarBoxConfig.csv", "csv/LevelSortHard.csv",     "csv/New_FishShopConfig.csv"};
         if (rowTables.count(rel)) {
             std::string error;
             EXPECT_TRUE(CsvUtil::SimpleParseCsv(text, error)) << rel << ": " << error;

@@ -8,7 +8,10 @@ TEST(Messenger, TypedListenersAndMismatchIsLoggedNotCalled) {
     EventBus bus;
     int sum = 0;
     std::string text;
-    bus.On<int, std::string>("ev", [&](int a, std::string s) { sum += a; text += s; });
+    bus.On<int, std::string>("ev", [&](int a, std::string s) {
+        sum += a;
+        text += s;
+    });
     bus.On<>("ev0", [&] { ++sum; });
     bus.Broadcast<int, std::string>("ev", 5, "x");
     bus.Broadcast("ev0");
@@ -28,11 +31,14 @@ TEST(Messenger, RemovalDuringBroadcastIsSafe) {
     int owner = 0;
     int calls = 0;
     ListenerId second = 0;
-    bus.On<>("e", [&] {
-        ++calls;
-        bus.RemoveListener(second);       // a later listener of this broadcast
-        bus.RemoveListener("e", &owner);  // and itself
-    }, &owner);
+    bus.On<>(
+        "e",
+        [&] {
+            ++calls;
+            bus.RemoveListener(second);       // a later listener of this broadcast
+            bus.RemoveListener("e", &owner);  // and itself
+        },
+        &owner);
     second = bus.On<>("e", [&] { calls += 100; });
     bus.Broadcast("e");
     EXPECT_EQ(calls, 1);

@@ -152,9 +152,7 @@ TEST_F(FrameFixture, RoutineStoppingItselfAndAwaitingTask) {
     EXPECT_EQ(Routines::RunningCount(&owner), 0);
 
     int got = 0;
-    auto awaiting = [&]() -> Routine {
-        got = co_await AddLater(20, 22);
-    };
+    auto awaiting = [&]() -> Routine { got = co_await AddLater(20, 22); };
     Routines::Start(&owner, awaiting());
     Step();  // the task completes
     Step();  // the routine sees it

@@ -17,16 +17,28 @@ TEST(HelperJson, SingleValueReadersFallBackOnMissingNullAndUnreadable) {
         "count": 12, "countText": "-7", "countFrac": 2.5, "countBig": 2147483648, "countWhole": 3.0,
         "ratio": 0.25, "ratioText": "1.5", "bad": "abc", "none": null, "name": "Nemo", "num": 42
     })");
-    struct IntCase { const char* key; int expected; bool read; };
-    for (const IntCase& c : std::initializer_list<IntCase>{
-             {"count", 12, true}, {"countText", -7, true}, {"countFrac", 99, false}, {"countBig", 99, false},
-             {"countWhole", 3, true}, {"bad", 99, false}, {"none", 99, false}, {"missing", 99, false},
-             {"flag", 99, false}}) {
+    struct IntCase {
+        const char* key;
+        int expected;
+        bool read;
+    };
+    for (const IntCase& c : std::initializer_list<IntCase>{{"count", 12, true},
+                                                           {"countText", -7, true},
+                                                           {"countFrac", 99, false},
+                                                           {"countBig", 99, false},
+                                                           {"countWhole", 3, true},
+                                                           {"bad", 99, false},
+                                                           {"none", 99, false},
+                                                           {"missing", 99, false},
+                                                           {"flag", 99, false}}) {
         int value = 0;
         EXPECT_EQ(Helper::TryParseInt(record, c.key, value, 99), c.read) << c.key;
         EXPECT_EQ(value, c.expected) << c.key;
     }
-    struct BoolCase { const char* key; bool expected; };
+    struct BoolCase {
+        const char* key;
+        bool expected;
+    };
     for (const BoolCase& c : std::initializer_list<BoolCase>{
              {"flagText", true}, {"flag", false}, {"flagNum", true}, {"bad", true}, {"none", true}}) {
         bool value = false;

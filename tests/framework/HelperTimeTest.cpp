@@ -58,7 +58,11 @@ TEST_F(LocalClock, TimeStampsCountFromTheLocalEpoch) {
 }
 
 TEST_F(LocalClock, CalendarDayGaps) {
-    struct Case { DateTime a, b; bool oneDay; int gapDay, gapHour, allHour; };
+    struct Case {
+        DateTime a, b;
+        bool oneDay;
+        int gapDay, gapHour, allHour;
+    };
     const Case cases[] = {
         {MakeDateTime(2024, 3, 1, 23), MakeDateTime(2024, 3, 2, 1), false, 0, 2, 2},
         {MakeDateTime(2024, 3, 2, 8), MakeDateTime(2024, 3, 1, 23), false, 0, 9, 9},
@@ -84,24 +88,35 @@ TEST_F(LocalClock, TimeTexts) {
     EXPECT_EQ(Helper::GapTimeWithDay(now, now + minutes(90)), "01:30:00");
     EXPECT_EQ(Helper::GapTimeWithDay(now, now - hours(30)), "00:00:00");
 
-    struct Case { int seconds; const char* text; };
-    for (const Case& c : std::initializer_list<Case>{{59, "00:59"}, {3600, "01:00:00"}, {-3600, "-01:00:00"},
-                                                     {-65, "-01:-05"}, {0, "00:00"}, {360000, "100:00:00"}}) {
+    struct Case {
+        int seconds;
+        const char* text;
+    };
+    for (const Case& c : std::initializer_list<Case>{{59, "00:59"},
+                                                     {3600, "01:00:00"},
+                                                     {-3600, "-01:00:00"},
+                                                     {-65, "-01:-05"},
+                                                     {0, "00:00"},
+                                                     {360000, "100:00:00"}}) {
         EXPECT_EQ(Helper::FormatTime(c.seconds), c.text) << c.seconds;
     }
 }
 
 TEST_F(LocalClock, WeeklyWindows) {
-    struct Case { int startDay, startHour, endDay, endHour; DateTime now; bool open; };
+    struct Case {
+        int startDay, startHour, endDay, endHour;
+        DateTime now;
+        bool open;
+    };
     // 2024-03-04 is a Monday.
     const Case cases[] = {
-        {5, 10, 1, 10, MakeDateTime(2024, 3, 10, 23), true},    // Friday 10 to Monday 10, on Sunday 23:00
-        {5, 10, 1, 10, MakeDateTime(2024, 3, 11, 5), false},    // ... Monday 05:00 belongs to the new week
-        {5, 10, 5, 10, MakeDateTime(2024, 3, 8, 10), false},    // empty window
-        {5, 10, 5, 12, MakeDateTime(2024, 3, 9, 12), true},     // Friday 10 to Friday 12 of next week
-        {1, 0, 3, 12, MakeDateTime(2024, 3, 4, 0), true},       // opening instant is inside
-        {1, 0, 3, 12, MakeDateTime(2024, 3, 6, 12), false},     // closing instant is outside
-        {2, 9, 4, 18, MakeDateTime(2024, 3, 4, 23), false},     // before opening
+        {5, 10, 1, 10, MakeDateTime(2024, 3, 10, 23), true},  // Friday 10 to Monday 10, on Sunday 23:00
+        {5, 10, 1, 10, MakeDateTime(2024, 3, 11, 5), false},  // ... Monday 05:00 belongs to the new week
+        {5, 10, 5, 10, MakeDateTime(2024, 3, 8, 10), false},  // empty window
+        {5, 10, 5, 12, MakeDateTime(2024, 3, 9, 12), true},   // Friday 10 to Friday 12 of next week
+        {1, 0, 3, 12, MakeDateTime(2024, 3, 4, 0), true},     // opening instant is inside
+        {1, 0, 3, 12, MakeDateTime(2024, 3, 6, 12), false},   // closing instant is outside
+        {2, 9, 4, 18, MakeDateTime(2024, 3, 4, 23), false},   // before opening
     };
     for (const Case& c : cases) {
         SetLocalNow(c.now, 8 * 3600);

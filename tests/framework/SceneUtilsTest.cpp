@@ -37,7 +37,8 @@ TEST(HelperScene, TriggerEventsAndParticleWaits) {
     engine::GameObject* bubble = uitest::Node("Bubble", canvas->transform(), {0, 0}, {200, 200}, true);
     auto* trigger = bubble->AddComponent<engine::EventTrigger>();
     int downs = 0;
-    Helper::AddTriggerEvent(trigger, engine::EventTriggerType::PointerDown, [&](engine::PointerEventData&) { ++downs; });
+    Helper::AddTriggerEvent(trigger, engine::EventTriggerType::PointerDown,
+                            [&](engine::PointerEventData&) { ++downs; });
     h.Tap(uitest::Screen(0, 0));
     EXPECT_EQ(downs, 1);
 

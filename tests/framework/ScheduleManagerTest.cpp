@@ -162,7 +162,8 @@ TEST_F(Fixture, FreeQueueKeepsAtMost128Nodes) {
     EXPECT_EQ(sm->timerCount(), 0u);
     EXPECT_EQ(sm->freeNodeCount(), 128u);
     // Reused nodes serve new timers.
-    for (int i = 0; i < 100; ++i) sm->On(0, ScheduleUpdateHandler::Of(&recorders[static_cast<std::size_t>(i)], &Recorder::Tick), 1);
+    for (int i = 0; i < 100; ++i)
+        sm->On(0, ScheduleUpdateHandler::Of(&recorders[static_cast<std::size_t>(i)], &Recorder::Tick), 1);
     EXPECT_EQ(sm->freeNodeCount(), 28u);
 }
 

@@ -54,7 +54,8 @@ TEST_F(ChainFixture, FailingOrThrowingStepStopsTheChainAndTheLogNamesIt) {
     };
     const Case cases[] = {
         {"reports false", [] { return Later(false); }, "step \"Bad\" reported failure"},
-        {"throws", []() -> engine::Task<bool> {
+        {"throws",
+         []() -> engine::Task<bool> {
              co_await engine::Wait::NextFrame();
              throw std::runtime_error("table missing");
          },
@@ -68,7 +69,8 @@ TEST_F(ChainFixture, FailingOrThrowingStepStopsTheChainAndTheLogNamesIt) {
         engine::Task<bool> chain = sm->RunStartupChain({
             {"First", [] { return Later(true); }},
             {"Bad", c.bad},
-            {"After", [&]() -> engine::Task<bool> {
+            {"After",
+             [&]() -> engine::Task<bool> {
                  reachedAfter = true;
                  co_return true;
              }},
@@ -92,12 +94,14 @@ TEST_F(ChainFixture, TimerRegisteredDuringStartupFirstRunsAfterTheChain) {
         if (calls++ == 0) framesAtFirstCall = static_cast<int>(engine::Time::frameCount());
     });
     sm->SetStartupSteps({
-        {"Register", [&]() -> engine::Task<bool> {
+        {"Register",
+         [&]() -> engine::Task<bool> {
              ScheduleManager::Instance()->On(0, handler, 2147483647);
              co_return true;
          }},
         {"Slow", [] { return Later(true); }},
-        {"Inited", []() -> engine::Task<bool> {
+        {"Inited",
+         []() -> engine::Task<bool> {
              ScheduleManager::Instance()->SetInitedForTest(true);
              co_return true;
          }},
@@ -125,14 +129,33 @@ TEST(GameBinary, HeadlessRunFromEmptyDataFolderCompletesStartup) {
     EXPECT_EQ(j["frames"].get<long>(), 300);
     auto steps = j["startupStepsDone"].get<std::vector<std::string>>();
     // The order start-up must keep, written out here so that a reordered chain fails.
-    const std::vector<std::string> expected = {
-        "RegisterLowMemoryHandler", "IAPManager.Init", "DataOrder.Init", "LoadingUIInit", "ConfigManager.Init",
-        "ClientManager.Init", "DynamicProp", "FirebaseManager.Init", "FirebaseManager.HaveGetData",
-        "DataManager.Init", "ActivityManager.InitActivities", "ViewManager.Init", "GameController.Init",
-        "LoadSceneTexture.Init", "GuideManager.Init", "GuideController.Init", "FishBoxMananger.Init",
-        "UnlockFishMananger.Init", "UIManager.Init", "PoolManager.Init", "BehaviorManager.Init", "GMTool.Init",
-        "LoadingUILoad", "ClientManager.RefreshLoginData", "Inited", "CurveController.InitCurvePrefab",
-        "CoinBar.Init"};
+    const std::vector<std::string> expected = {"RegisterLowMemoryHandler",
+                                               "IAPManager.Init",
+                                               "DataOrder.Init",
+                                               "LoadingUIInit",
+                                               "ConfigManager.Init",
+                                               "ClientManager.Init",
+                                               "DynamicProp",
+                                               "FirebaseManager.Init",
+                                               "FirebaseManager.HaveGetData",
+                                               "DataManager.Init",
+                                               "ActivityManager.InitActivities",
+                                               "ViewManager.Init",
+                                               "GameController.Init",
+                                               "LoadSceneTexture.Init",
+                                               "GuideManager.Init",
+                                               "GuideController.Init",
+                                               "FishBoxMananger.Init",
+                                               "UnlockFishMananger.Init",
+                                               "UIManager.Init",
+                                               "PoolManager.Init",
+                                               "BehaviorManager.Init",
+                                               "GMTool.Init",
+                                               "LoadingUILoad",
+                                               "ClientManager.RefreshLoginData",
+                                               "Inited",
+                                               "CurveController.InitCurvePrefab",
+                                               "CoinBar.Init"};
     EXPECT_EQ(steps, expected);
     // The chain takes a few frames; the rest of the 5 s were counted as play time.
     EXPECT_GT(j["timePassedInGame"].get<float>(), 4.5f);
@@ -143,11 +166,13 @@ TEST(GameBinary, HeadlessRunFromEmptyDataFolderCompletesStartup) {
 TEST_F(ChainFixture, DestroyingTheSchedulerMidChainEndsTheChainSafely) {
     bool reachedAfter = false;
     sm->SetStartupSteps({
-        {"Slow", []() -> engine::Task<bool> {
+        {"Slow",
+         []() -> engine::Task<bool> {
              co_await engine::Wait::Seconds(0.5);
              co_return true;
          }},
-        {"After", [&]() -> engine::Task<bool> {
+        {"After",
+         [&]() -> engine::Task<bool> {
              reachedAfter = true;
              co_return true;
          }},

@@ -37,9 +37,13 @@ TEST(UtilsText, NumbersPairsAndCeilings) {
     EXPECT_EQ(Utils::ParseUmengParam("a=1;b=;bad;c=2=3;=x;d=4"), (Pairs{{"a", "1"}, {"b", ""}, {"", "x"}, {"d", "4"}}));
     EXPECT_TRUE(Utils::ParseUmengParam("").empty());
 
-    struct Ceil { float num; int factor; int expected; };
-    for (const Ceil& c : std::initializer_list<Ceil>{{101, 50, 150}, {100, 50, 100}, {0.5f, 1, 1}, {-49, 50, 0},
-                                                     {7, 0, 0}}) {
+    struct Ceil {
+        float num;
+        int factor;
+        int expected;
+    };
+    for (const Ceil& c :
+         std::initializer_list<Ceil>{{101, 50, 150}, {100, 50, 100}, {0.5f, 1, 1}, {-49, 50, 0}, {7, 0, 0}}) {
         EXPECT_EQ(Utils::CeilNumber(c.num, c.factor), c.expected) << c.num << "/" << c.factor;
     }
 }
@@ -56,22 +60,35 @@ TEST(UtilsTime, StampsAndTexts) {
     EXPECT_EQ(Utils::GetUnixTime(), INT32_MAX);  // held, not wrapped to a date in 1901
     CalendarClock::UseSystem();
 
-    struct Case { int seconds; const char* format; const char* text; };
-    for (const Case& c : std::initializer_list<Case>{{6000, "100:00", "01:40:00"}, {3725, "62:05", "01:02:05"},
-                                                     {59, "00:59", "00:59"}, {3599, "59:59", "59:59"}}) {
+    struct Case {
+        int seconds;
+        const char* format;
+        const char* text;
+    };
+    for (const Case& c : std::initializer_list<Case>{{6000, "100:00", "01:40:00"},
+                                                     {3725, "62:05", "01:02:05"},
+                                                     {59, "00:59", "00:59"},
+                                                     {3599, "59:59", "59:59"}}) {
         EXPECT_EQ(Utils::FormatTime(c.seconds), c.format) << c.seconds;
         EXPECT_EQ(Utils::GetTimeText(c.seconds), c.text) << c.seconds;
     }
-    struct Hours { float hours; const char* text; };
-    for (const Hours& h : std::initializer_list<Hours>{{1.5f, "1h30m"}, {0.25f, "15m"}, {2, "2h"}, {0, ""},
-                                                       {0.01f, ""}, {-1, ""}}) {
+    struct Hours {
+        float hours;
+        const char* text;
+    };
+    for (const Hours& h :
+         std::initializer_list<Hours>{{1.5f, "1h30m"}, {0.25f, "15m"}, {2, "2h"}, {0, ""}, {0.01f, ""}, {-1, ""}}) {
         EXPECT_EQ(Utils::GetHourText(h.hours), h.text) << h.hours;
     }
 }
 
 TEST(UtilsRandom, RandBoundFollowsTheWeights) {
     engine::Random::InitState(5);
-    struct Case { const char* values; const char* rates; std::optional<std::string> expected; };
+    struct Case {
+        const char* values;
+        const char* rates;
+        std::optional<std::string> expected;
+    };
     for (const Case& c : std::initializer_list<Case>{{"a,b", "0,0", std::nullopt},
                                                      {"a,b", "1", std::nullopt},
                                                      {"", "1", std::nullopt},
@@ -209,7 +226,6 @@ TEST(UtilsMaker, WaitForCallsBackAfterGameTime) {
     engine::Routines::StopAll();
     engine::Scheduler::Reset();
 }
-
 
 TEST(UtilsScene, SetParentResetsTheLocalFrameAndChildFindsByPath) {
     engine::World::Get().Clear();

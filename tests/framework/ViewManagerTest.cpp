@@ -105,7 +105,7 @@ TEST_F(Views, FollowingStopsWhenTheEntityDiesAndWithEveryRelease) {
 TEST_F(Views, ReleaseLaterWaitsWhileDelayDesIsSet) {
     struct Case {
         bool delay;
-        double clearAt;   // seconds after the call when delayDes is cleared
+        double clearAt;  // seconds after the call when delayDes is cleared
         double releasedBy;
     };
     // With delayDes: checks at 2, 4, 6 s; the one at 6 s finds it clear, release 2 s later.

@@ -39,8 +39,9 @@ protected:
     // exit that a sanitizer build's leak check cannot tell from ours, so these runs
     // leave the leak check to the headless runs and the in-process tests.
     int Run(const std::string& env, const std::string& args) {
-        const std::string cmd = "ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" " + env + " " + MARLUNE_GAME_BINARY + " --data-dir " + (dir_ / "data").string() + " " +
-                                args + " >/dev/null 2>" + (dir_ / "stderr.txt").string();
+        const std::string cmd = "ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" " + env + " " + MARLUNE_GAME_BINARY +
+                                " --data-dir " + (dir_ / "data").string() + " " + args + " >/dev/null 2>" +
+                                (dir_ / "stderr.txt").string();
         return std::system(cmd.c_str());
     }
     fs::path dir_;

@@ -38,8 +38,8 @@ struct Booked {
     }
     std::string Text() const {
         return "coins " + std::to_string(coins) + ", completeDeals " + std::to_string(userDeals) + "/" +
-               std::to_string(eventDeals) + ", levelID " + std::to_string(levelID) + ", won " +
-               std::to_string(won) + " of " + std::to_string(played) + ", score " + std::to_string(cumulativeScore) +
+               std::to_string(eventDeals) + ", levelID " + std::to_string(levelID) + ", won " + std::to_string(won) +
+               " of " + std::to_string(played) + ", score " + std::to_string(cumulativeScore) +
                (savedDeal ? ", saved deal " + std::to_string(lastPlayLevelId) : ", no saved deal");
     }
 };
@@ -153,11 +153,14 @@ protected:
 
     // Brings the game to the deal in play, as after a start by a returning player.
     static void ToTheTable(GameHarness& g) {
-        ASSERT_TRUE(g.Until([&] {
-            if (g.Playing()) return true;
-            const auto panels = g.State()["activePanels"];
-            return !engine::GameObject::Find("LoadingUI") && std::find(panels.begin(), panels.end(), "Home") != panels.end();
-        }, 60 * 30));
+        ASSERT_TRUE(g.Until(
+            [&] {
+                if (g.Playing()) return true;
+                const auto panels = g.State()["activePanels"];
+                return !engine::GameObject::Find("LoadingUI") &&
+                       std::find(panels.begin(), panels.end(), "Home") != panels.end();
+            },
+            60 * 30));
         if (!g.Playing()) StartFromHome(g);
     }
 
@@ -171,7 +174,8 @@ protected:
         if (!r.Prompt()) {
             // A deal resumed with every card face up: one draw brings the prompt.
             for (const auto& pile : g.State()["table"])
-                if (pile["index"] == PileIndex::deck) g.Tap(Centre(pile["cards"].empty() ? pile["rect"] : pile["cards"].back()["rect"]));
+                if (pile["index"] == PileIndex::deck)
+                    g.Tap(Centre(pile["cards"].empty() ? pile["rect"] : pile["cards"].back()["rect"]));
             ASSERT_TRUE(g.Until([&] { return r.Prompt(); }, 120)) << "the auto-complete prompt never showed";
         }
         g.Frames(60);  // the prompt has come in
@@ -181,8 +185,8 @@ protected:
         if (HasFatalFailure()) return;
         StartFromHome(g);
         if (HasFatalFailure()) return;
-        ASSERT_TRUE(g.Until([&] { return g.Playing() && DataStatistics::Instance().lastPlayLevelId() != levelId; },
-                            60 * 10))
+        ASSERT_TRUE(
+            g.Until([&] { return g.Playing() && DataStatistics::Instance().lastPlayLevelId() != levelId; }, 60 * 10))
             << "the next deal did not follow";
     }
 
@@ -231,8 +235,8 @@ TEST_F(CrashPoint, AKillBeforeAnyCommitLeavesEachWinBookedWholeOrNotAtAll) {
         std::optional<std::size_t> w;
         for (std::size_t k = 0; k < afterWins.size(); ++k)
             if (s.SameBooking(afterWins[k])) w = k;
-        ASSERT_TRUE(w) << "copy " << n << " holds a half-booked win: " << s.Text() << "\nbefore it: "
-                       << (n ? states[n - 1].Text() : "-");
+        ASSERT_TRUE(w) << "copy " << n << " holds a half-booked win: " << s.Text()
+                       << "\nbefore it: " << (n ? states[n - 1].Text() : "-");
         EXPECT_GE(*w, booked) << "copy " << n << " went back a win";
         booked = *w;
         // A saved deal is always the deal still to win, never one already booked.

@@ -54,7 +54,8 @@ bool DrawsHintFrame() {
     const engine::Vector3 lo = cam->WorldToScreenPoint(corners[0]), hi = cam->WorldToScreenPoint(corners[2]);
     for (const auto& c : Drawn().ui) {
         if (c.type != engine::DrawCommand::Type::Quad || !c.sprite.name.empty()) continue;
-        const bool colour = std::fabs(c.color.r - image->color.r) < 0.01f && std::fabs(c.color.g - image->color.g) < 0.01f &&
+        const bool colour = std::fabs(c.color.r - image->color.r) < 0.01f &&
+                            std::fabs(c.color.g - image->color.g) < 0.01f &&
                             std::fabs(c.color.b - image->color.b) < 0.01f && c.color.a > 0.1f;
         if (colour && std::fabs(c.corners[0].x - lo.x) < 2 && std::fabs(c.corners[0].y - lo.y) < 2 &&
             std::fabs(c.corners[2].x - hi.x) < 2 && std::fabs(c.corners[2].y - hi.y) < 2 && hi.x - lo.x > 50)
@@ -92,7 +93,8 @@ TEST_F(GameFlow, WinRelaunchHomeStartMoveUndoPauseContinueRestartNewDeal) {
     }
     // The back key on the result screen (over the game panel) leaves it, as its tap does.
     g.Back();
-    ASSERT_TRUE(g.Until([&] { return g.PanelActive("Home") && !g.PanelActive("Result") && !g.PanelActive("Game"); }, 600))
+    ASSERT_TRUE(
+        g.Until([&] { return g.PanelActive("Home") && !g.PanelActive("Result") && !g.PanelActive("Game"); }, 600))
         << g.State()["activePanels"].dump();
     EXPECT_FALSE(g.PanelActive("Pause"));
     g.Stop(false);

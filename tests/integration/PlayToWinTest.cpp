@@ -30,7 +30,7 @@ TEST_F(PlayToWin, DesignedDealsAreWonBookedAndResumedAfterAKill) {
     g.Start();
     ASSERT_TRUE(g.Until([&] { return g.Playing(); }, 60 * 30)) << "the first deal was not dealt";
     auto& client = ClientManager::Instance();  // the first run's managers, until the restart
-    client.mSettingData.autoFollow = 0;  // the replay makes every move itself
+    client.mSettingData.autoFollow = 0;        // the replay makes every move itself
     client.SaveSettingData();
     const auto order = SolvableData::Instance().levelOrder;  // a copy: the restart makes new managers
     ASSERT_GE(order.size(), 2u);

@@ -71,7 +71,9 @@ private:
                 suitOf_[m.to] = top(PileIndex::Anchor(m.from))["suit"];
                 g_.Tap(Centre(top(PileIndex::Anchor(m.from))["rect"]));
                 break;
-            case K::WasteToColumn: DragCard(top(PileIndex::draw)["rect"], dropAt(PileIndex::Anchor(m.to)), false); break;
+            case K::WasteToColumn:
+                DragCard(top(PileIndex::draw)["rect"], dropAt(PileIndex::Anchor(m.to)), false);
+                break;
             case K::ColumnToColumn: {
                 const auto cards = Pile(state, PileIndex::Anchor(m.from))["cards"];
                 DragCard(cards[cards.size() - m.count]["rect"], dropAt(PileIndex::Anchor(m.to)), m.count > 1);
@@ -143,7 +145,8 @@ inline void LeaveResultForHome(GameHarness& g) {
         << "no result screen: " << g.State()["activePanels"].dump();
     g.Frames(30);  // its opening has played
     ASSERT_TRUE(g.Press("Result", "btnContinue"));
-    ASSERT_TRUE(g.Until([&] { return g.PanelActive("Home") && !g.PanelActive("Result") && !g.PanelActive("Game"); }, 600))
+    ASSERT_TRUE(
+        g.Until([&] { return g.PanelActive("Home") && !g.PanelActive("Result") && !g.PanelActive("Game"); }, 600))
         << g.State()["activePanels"].dump();
 }
 

@@ -18,7 +18,12 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(StartupFailure, BrokenBuiltInFilesFailTheStart) {
-    struct Case { const char* name; const char* path; const char* text; const char* logged; };
+    struct Case {
+        const char* name;
+        const char* path;
+        const char* text;
+        const char* logged;
+    };
     const Case cases[] = {
         {"card template not JSON", "GamePrefab/CardBaseNew", "{", "GamePrefab/CardBaseNew"},
         {"column template without its pile", "GamePrefab/CardAnchorNew",
@@ -26,7 +31,8 @@ TEST(StartupFailure, BrokenBuiltInFilesFailTheStart) {
         {"loading template broken", "UIPrefab/LoadingUI", "[]", "UIPrefab/LoadingUI"},
         {"game panel template without its panel", "UIPrefab/GameUI", R"({"name": "GameUI"})", "UIPrefab/GameUI"},
         {"empty panel table", "csv/UIConfig", "", "csv/UIConfig"},
-        {"panel table naming no template", "csv/UIConfig", "panelType,path,layer\nHome,HomeUI,FOUR\nHomeFuncBar,HomeFuncBarUI,THREE\nGame,NoSuchUI,FOUR\n",
+        {"panel table naming no template", "csv/UIConfig",
+         "panelType,path,layer\nHome,HomeUI,FOUR\nHomeFuncBar,HomeFuncBarUI,THREE\nGame,NoSuchUI,FOUR\n",
          "UIPrefab/NoSuchUI"},
     };
     const fs::path dir = fs::temp_directory_path() / ("marlune_startfail_" + std::to_string(::getpid()));

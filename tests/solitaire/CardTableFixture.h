@@ -64,8 +64,9 @@ inline std::ostream& operator<<(std::ostream& os, const TableState& t) {
     for (std::size_t i = 0; i < t.piles.size(); ++i) {
         os << "  pile " << i << ":";
         for (auto& c : t.piles[i])
-            os << " " << "SHCD"[c.suit] << c.rank << (c.flip ? "+" : "-") << (c.clickable ? "c" : "") << "@" << c.x
-               << "," << c.y;
+            os << " "
+               << "SHCD"[c.suit] << c.rank << (c.flip ? "+" : "-") << (c.clickable ? "c" : "") << "@" << c.x << ","
+               << c.y;
         os << "\n";
     }
     return os;
@@ -157,8 +158,8 @@ protected:
             std::vector<CardState> pile;
             for (CardBase* c : s->cardStack) {
                 const auto p = c->GetPosition();
-                pile.push_back({static_cast<int>(c->suit), c->rank, c->flip, c->clickable, std::lround(p.x),
-                                std::lround(p.y)});
+                pile.push_back(
+                    {static_cast<int>(c->suit), c->rank, c->flip, c->clickable, std::lround(p.x), std::lround(p.y)});
             }
             t.piles.push_back(pile);
         }

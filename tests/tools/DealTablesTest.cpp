@@ -22,7 +22,8 @@ Content smallContent() {
         c.levelSortA.push_back({k, 31 - k});
     }
     for (int k = 1; k <= 380; ++k) c.daily.push_back({k, 20 + k});
-    for (int k = 0; k < 5; ++k) c.hard.push_back({k, 15 + 10 * k, 401 + k, {kPrizeCoin, kPrizeFishFood}, {0, 0}, {200, 2}});
+    for (int k = 0; k < 5; ++k)
+        c.hard.push_back({k, 15 + 10 * k, 401 + k, {kPrizeCoin, kPrizeFishFood}, {0, 0}, {200, 2}});
     const Deal custom = dealFromSeed(99, {4, 4, 4, 4, 4, 4, 4});
     c.custom.push_back({kCustomIdBase + 1, "", "", writeDeck(custom), writeStacks(custom), ""});
     return c;
@@ -48,9 +49,9 @@ TEST(DealTables, WrittenTablesReadBackTheSame) {
         EXPECT_EQ(levels[i].lv, c.levels[i].lv);
     }
     auto sameOrder = [](const std::vector<OrderRow>& a, const std::vector<OrderRow>& b) {
-        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const OrderRow& x, const OrderRow& y) {
-                   return x.id == y.id && x.levelId == y.levelId;
-               });
+        return a.size() == b.size() &&
+               std::equal(a.begin(), a.end(), b.begin(),
+                          [](const OrderRow& x, const OrderRow& y) { return x.id == y.id && x.levelId == y.levelId; });
     };
     EXPECT_TRUE(sameOrder(order, c.levelSort));
     EXPECT_TRUE(sameOrder(orderA, c.levelSortA));
@@ -97,7 +98,8 @@ TEST(DealTables, ReadersFollowTheTableConventions) {
         {"lv not an integer", [&] { return readLevels(R"({"1": {"stacks": "", "deck": "", "lv": "2"}})", levels); }},
         {"order element without levelId", [&] { return readOrderJson(R"([{"id": 1}])", order); }},
         {"order csv cell not a number", [&] { return readOrderCsv("id,levelId\n1,x\n", order); }},
-        {"hard prize without amount", [&] { return readHardCsv("id,sort,levelID,prizeType1,prizeID1\n0,1,2,0,0\n", hard); }},
+        {"hard prize without amount",
+         [&] { return readHardCsv("id,sort,levelID,prizeType1,prizeID1\n0,1,2,0,0\n", hard); }},
         {"hard id twice", [&] { return readHardCsv("id,sort,levelID\n0,1,2\n0,2,3\n", hard); }},
         {"hard empty line", [&] { return readHardCsv("id,sort,levelID\n0,1,2\n\n", hard); }},
         {"hard more cells than header", [&] { return readHardCsv("id,sort,levelID\n0,1,2,3\n", hard); }},
@@ -121,11 +123,16 @@ TEST(DealTables, CheckerNamesEveryBrokenInvariant) {
         {"fewer than 366", [](Content& c) { c.daily.resize(366); }},
         {"repeated", [](Content& c) { c.daily[7].levelId = c.daily[8].levelId; }},
         {"id repeated", [](Content& c) { c.levels[1].id = 1; }},
-        {"ids do not run", [](Content& c) { c.levels.pop_back(); c.levels.back().id = 500; }},
+        {"ids do not run",
+         [](Content& c) {
+             c.levels.pop_back();
+             c.levels.back().id = 500;
+         }},
         {"not fixed", [](Content& c) { c.levels[0].deck = ""; }},
         {"neither coins nor fish food", [](Content& c) { c.hard[1].prizeTypes[0] = 7; }},
         {"differ in length", [](Content& c) { c.hard[1].prizeNums.pop_back(); }},
-        {"random draw", [](Content& c) {
+        {"random draw",
+         [](Content& c) {
              c.levelSort.clear();
              for (int k = 1; k <= 400; ++k) c.levelSort.push_back({k, k});
          }},
@@ -143,5 +150,5 @@ TEST(DealTables, CheckerNamesEveryBrokenInvariant) {
     }
 }
 
-} // namespace
-} // namespace klondike
+}  // namespace
+}  // namespace klondike

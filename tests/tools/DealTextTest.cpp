@@ -34,7 +34,8 @@ TEST(DealText, ColumnsListBottomCardFirstAndStockFirstDrawnFirst) {
     const Deal deal = dealFromSeed(5);
     const std::string stacks = writeStacks(deal);
     // Column 2 holds two cards: the text lists the lower one first.
-    const auto second = stacks.substr(stacks.find('|') + 1, stacks.find('|', stacks.find('|') + 1) - stacks.find('|') - 1);
+    const auto second =
+        stacks.substr(stacks.find('|') + 1, stacks.find('|', stacks.find('|') + 1) - stacks.find('|') - 1);
     EXPECT_EQ(second, deal.columns[1][0].text() + " " + deal.columns[1][1].text());
     EXPECT_EQ(writeDeck(deal).substr(0, deal.stock[0].text().size()), deal.stock[0].text());
 }
@@ -133,5 +134,5 @@ TEST(DealText, SameSeedSameDeal) {
     EXPECT_FALSE(validate(dealFromSeed(42)).has_value());
 }
 
-} // namespace
-} // namespace klondike
+}  // namespace
+}  // namespace klondike

@@ -88,18 +88,19 @@ TEST_F(ShippedDeals, EveryDealIsProvenInBothDrawModes) {
     }
 
     std::mutex mutex;
-    parallelFor(items.size(), defaultThreads(), [] { return Prover(kContentNodeBudget); },
-                [&](Prover& prover, std::size_t i) {
-                    for (DrawMode mode : {DrawMode::One, DrawMode::Three}) {
-                        const std::string failure = prover.proveMode(items[i].deal, mode);
-                        if (failure.empty()) continue;
-                        std::lock_guard lock(mutex);
-                        failures.push_back(items[i].name + ": " + failure);
-                    }
-                });
+    parallelFor(
+        items.size(), defaultThreads(), [] { return Prover(kContentNodeBudget); },
+        [&](Prover& prover, std::size_t i) {
+            for (DrawMode mode : {DrawMode::One, DrawMode::Three}) {
+                const std::string failure = prover.proveMode(items[i].deal, mode);
+                if (failure.empty()) continue;
+                std::lock_guard lock(mutex);
+                failures.push_back(items[i].name + ": " + failure);
+            }
+        });
     std::sort(failures.begin(), failures.end());
     EXPECT_TRUE(failures.empty()) << failures.size() << " deals not proven:\n" << joined(failures);
 }
 
-} // namespace
-} // namespace klondike
+}  // namespace
+}  // namespace klondike

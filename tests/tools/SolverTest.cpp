@@ -21,9 +21,8 @@ Pile run(Suit suit, int from, int to) {  // from rank `from` down to rank `to`
 // each column a falling run of one suit. Everything plays straight up.
 Deal stairsDeal() {
     Deal d;
-    d.columns = {run(Suit::Heart, 7, 7),    run(Suit::Club, 8, 7),  run(Suit::Diamond, 9, 7),
-                 run(Suit::Diamond, 13, 10), run(Suit::Club, 13, 9), run(Suit::Heart, 13, 8),
-                 run(Suit::Spade, 13, 7)};
+    d.columns = {run(Suit::Heart, 7, 7), run(Suit::Club, 8, 7),   run(Suit::Diamond, 9, 7), run(Suit::Diamond, 13, 10),
+                 run(Suit::Club, 13, 9), run(Suit::Heart, 13, 8), run(Suit::Spade, 13, 7)};
     for (int r = 1; r <= 6; ++r)
         for (int s = 0; s < kSuits; ++s) d.stock.push_back(Card(static_cast<Suit>(s), r));
     return d;
@@ -32,7 +31,7 @@ Deal stairsDeal() {
 // No move at all: the column tops are the four twos and three kings, every ace
 // and queen lies face down, so nothing from the stock fits anywhere.
 Deal frozenDeal() {
-    const Pile tops = {Card(Suit::Spade, 2), Card(Suit::Heart, 2), Card(Suit::Club, 2), Card(Suit::Diamond, 2),
+    const Pile tops = {Card(Suit::Spade, 2),  Card(Suit::Heart, 2),  Card(Suit::Club, 2), Card(Suit::Diamond, 2),
                        Card(Suit::Spade, 13), Card(Suit::Heart, 13), Card(Suit::Club, 13)};
     Pile buried, rest;
     for (int code = 0; code < kCards; ++code) {
@@ -148,5 +147,5 @@ TEST(Replay, RejectsMovesTheRulesForbid) {
     EXPECT_FALSE(replay(deal, DrawMode::One, s.moves).won);
 }
 
-} // namespace
-} // namespace klondike
+}  // namespace
+}  // namespace klondike

@@ -41,9 +41,11 @@ Rgb PixelAt(const std::string& png, engine::Vector2 screen) {
         const int w = cairo_image_surface_get_width(img), h = cairo_image_surface_get_height(img);
         const int x = static_cast<int>(screen.x), y = h - 1 - static_cast<int>(screen.y);
         if (x >= 0 && y >= 0 && x < w && y < h) {
-            const unsigned char* row = cairo_image_surface_get_data(img) + static_cast<size_t>(y) * cairo_image_surface_get_stride(img);
+            const unsigned char* row =
+                cairo_image_surface_get_data(img) + static_cast<size_t>(y) * cairo_image_surface_get_stride(img);
             const std::uint32_t px = reinterpret_cast<const std::uint32_t*>(row)[x];
-            out = {static_cast<int>((px >> 16) & 0xFF), static_cast<int>((px >> 8) & 0xFF), static_cast<int>(px & 0xFF)};
+            out = {static_cast<int>((px >> 16) & 0xFF), static_cast<int>((px >> 8) & 0xFF),
+                   static_cast<int>(px & 0xFF)};
         }
     }
     cairo_surface_destroy(img);
@@ -115,22 +117,25 @@ TEST_F(GameFlowWindow, FirstDealHintFrameIsOnScreenAfterTheIdleTime) {
     long dealtAt = -1, shownAt = -1;
     bool tookBefore = false, tookAfter = false;
     engine::Vector2 margin{};
-    const int code = RunWindowed(dir_ / "data", [&](long frame, engine::SdlBackend& sdl) {
-        if (!SolitaireMarlune::GamePlayControl::HasInstance()) return;
-        auto& ctrl = SolitaireMarlune::GamePlayControl::Instance();
-        if (dealtAt < 0 && ctrl.InPlay() && ctrl.cardIsMovingCount == 0 && ctrl.uiHint) dealtAt = frame;
-        if (dealtAt < 0) return;
-        if (frame == dealtAt + 30) tookBefore = sdl.Screenshot(before);
-        if (shownAt < 0 && ctrl.uiHint->IsShowing()) shownAt = frame;
-        if (shownAt > 0 && frame == shownAt + 2) {
-            tookAfter = sdl.Screenshot(after);
-            // A point on the frame's margin below the card it surrounds (the columns
-            // beside it may cover its sides).
-            auto [lo, hi] = ScreenRect(ctrl.uiHint->transform());
-            margin = {(lo.x + hi.x) / 2, lo.y + 6};
-            engine::Application::Current()->Quit();
-        }
-    }, 60 * 20);
+    const int code = RunWindowed(
+        dir_ / "data",
+        [&](long frame, engine::SdlBackend& sdl) {
+            if (!SolitaireMarlune::GamePlayControl::HasInstance()) return;
+            auto& ctrl = SolitaireMarlune::GamePlayControl::Instance();
+            if (dealtAt < 0 && ctrl.InPlay() && ctrl.cardIsMovingCount == 0 && ctrl.uiHint) dealtAt = frame;
+            if (dealtAt < 0) return;
+            if (frame == dealtAt + 30) tookBefore = sdl.Screenshot(before);
+            if (shownAt < 0 && ctrl.uiHint->IsShowing()) shownAt = frame;
+            if (shownAt > 0 && frame == shownAt + 2) {
+                tookAfter = sdl.Screenshot(after);
+                // A point on the frame's margin below the card it surrounds (the columns
+                // beside it may cover its sides).
+                auto [lo, hi] = ScreenRect(ctrl.uiHint->transform());
+                margin = {(lo.x + hi.x) / 2, lo.y + 6};
+                engine::Application::Current()->Quit();
+            }
+        },
+        60 * 20);
     EXPECT_EQ(code, 0);
     ASSERT_GT(dealtAt, 0) << "the first deal was not dealt";
     ASSERT_GT(shownAt, 0) << "no automatic hint frame in the first deal";
@@ -161,24 +166,28 @@ TEST_F(GameFlowWindow, WonDealShowsTheResultPanelUntilAClick) {
     long resultAt = -1, clickedAt = -1, homeAt = -1;
     bool tookResult = false;
     engine::Vector2 centre{}, box{};
-    const int code = RunWindowed(dir_ / "data", [&](long frame, engine::SdlBackend& sdl) {
-        UIManager& ui = UIManager::Instance();
-        UIBase* result = ui.GetUI(UIPanelType::Result, false);
-        const bool showing = result && result->gameObject()->activeSelf();
-        if (resultAt < 0 && showing) resultAt = frame;
-        if (resultAt > 0 && frame == resultAt + 90) {  // opened, and still waiting
-            tookResult = sdl.Screenshot(shot);
-            auto [lo, hi] = ScreenRect(result->transform()->Find("Content"));
-            box = {(lo.x + hi.x) / 2, lo.y + 20};
-            centre = {(lo.x + hi.x) / 2, (lo.y + hi.y) / 2};
-            Click(sdl, centre, SDL_MOUSEBUTTONDOWN);
-            clickedAt = frame;
-        }
-        if (clickedAt > 0 && frame == clickedAt + 2) Click(sdl, centre, SDL_MOUSEBUTTONUP);
-        if (clickedAt > 0 && homeAt < 0 && ui.homeUI.Get() && ui.homeUI.Get()->gameObject()->activeSelf() && !showing)
-            homeAt = frame;
-        if (homeAt > 0 && frame == homeAt + 30) engine::Application::Current()->Quit();
-    }, 60 * 40);
+    const int code = RunWindowed(
+        dir_ / "data",
+        [&](long frame, engine::SdlBackend& sdl) {
+            UIManager& ui = UIManager::Instance();
+            UIBase* result = ui.GetUI(UIPanelType::Result, false);
+            const bool showing = result && result->gameObject()->activeSelf();
+            if (resultAt < 0 && showing) resultAt = frame;
+            if (resultAt > 0 && frame == resultAt + 90) {  // opened, and still waiting
+                tookResult = sdl.Screenshot(shot);
+                auto [lo, hi] = ScreenRect(result->transform()->Find("Content"));
+                box = {(lo.x + hi.x) / 2, lo.y + 20};
+                centre = {(lo.x + hi.x) / 2, (lo.y + hi.y) / 2};
+                Click(sdl, centre, SDL_MOUSEBUTTONDOWN);
+                clickedAt = frame;
+            }
+            if (clickedAt > 0 && frame == clickedAt + 2) Click(sdl, centre, SDL_MOUSEBUTTONUP);
+            if (clickedAt > 0 && homeAt < 0 && ui.homeUI.Get() && ui.homeUI.Get()->gameObject()->activeSelf() &&
+                !showing)
+                homeAt = frame;
+            if (homeAt > 0 && frame == homeAt + 30) engine::Application::Current()->Quit();
+        },
+        60 * 40);
     EXPECT_EQ(code, 0);
     ASSERT_GT(resultAt, 0) << "the won deal showed no result panel";
     ASSERT_TRUE(tookResult);

@@ -151,7 +151,7 @@ TEST_F(WindowBackendTest, SpritesDrawUprightAndNineSlicesKeepTheirBorders) {
     EXPECT_GT(darkIn(120, 100 + 856 * 0.8f, 140, 150), 200) << "no index at the top-left";
     EXPECT_EQ(darkIn(130, 160, 130, 120), 0) << "the card is drawn upside down";
     EXPECT_GT(Channel(s.At(40, 1150), 16), 200);  // sliced: the body starts 16 px in
-    EXPECT_EQ(s.At(40, 1550), 0x000000u);        // stretched: still in the clear margin
+    EXPECT_EQ(s.At(40, 1550), 0x000000u);         // stretched: still in the clear margin
     EXPECT_GT(Channel(s.At(500, 1150), 16), 200);
 }
 

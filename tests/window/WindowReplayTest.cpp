@@ -19,9 +19,9 @@ nlohmann::json RunGameBinary(const std::string& flags, const fs::path& dir, cons
     const fs::path state = dir / (name + ".json");
     // The window's system libraries keep allocations at exit that a sanitizer build's
     // leak check cannot tell from ours; the headless runs and in-process tests check ours.
-    const std::string cmd = "ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" " + std::string(MARLUNE_GAME_BINARY) + " " + flags + " --data-dir " +
-                            (dir / ("data-" + name)).string() + " --state-json " + state.string() + " 2>" +
-                            (dir / (name + ".log")).string();
+    const std::string cmd = "ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" " + std::string(MARLUNE_GAME_BINARY) +
+                            " " + flags + " --data-dir " + (dir / ("data-" + name)).string() + " --state-json " +
+                            state.string() + " 2>" + (dir / (name + ".log")).string();
     if (std::system(cmd.c_str()) != 0) return nullptr;
     std::ifstream in(state);
     return nlohmann::json::parse(in, nullptr, false);

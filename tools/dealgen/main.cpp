@@ -62,7 +62,8 @@ bool enough(const std::vector<Kept>& kept, const Settings& s) {
     int hard = 0;
     for (const auto& k : kept) hard += k.proof.lv > kHardLevelAbove;
     const int normal = static_cast<int>(kept.size()) - hard;
-    return static_cast<int>(kept.size()) >= s.levels && hard >= s.hard && normal >= s.order + s.daily + 2 * kRecentDraws;
+    return static_cast<int>(kept.size()) >= s.levels && hard >= s.hard &&
+           normal >= s.order + s.daily + 2 * kRecentDraws;
 }
 
 std::vector<Kept> makeDeals(const Settings& s) {
@@ -71,8 +72,9 @@ std::vector<Kept> makeDeals(const Settings& s) {
     std::uint64_t seed = s.firstSeed;
     while (!enough(kept, s)) {
         std::vector<DealProof> proofs(kBatch);
-        parallelFor(kBatch, s.threads, [&] { return Prover(s.budget); },
-                    [&](Prover& prover, std::size_t i) { proofs[i] = prover.prove(dealFromSeed(seed + i)); });
+        parallelFor(
+            kBatch, s.threads, [&] { return Prover(s.budget); },
+            [&](Prover& prover, std::size_t i) { proofs[i] = prover.prove(dealFromSeed(seed + i)); });
         for (std::size_t i = 0; i < kBatch && !enough(kept, s); ++i) {
             if (!proofs[i].proven()) continue;
             Kept k;
@@ -83,7 +85,8 @@ std::vector<Kept> makeDeals(const Settings& s) {
             kept.push_back(std::move(k));
         }
         seed += kBatch;
-        std::fprintf(stderr, "seeds up to %llu: %zu deals kept\n", static_cast<unsigned long long>(seed - 1), kept.size());
+        std::fprintf(stderr, "seeds up to %llu: %zu deals kept\n", static_cast<unsigned long long>(seed - 1),
+                     kept.size());
     }
     return kept;
 }
@@ -147,12 +150,14 @@ std::vector<CustomKept> makeCustomLevels(const Settings& s) {
         // it and in the other when it restarts it: prove both.
         constexpr std::size_t kTries = 64;
         std::vector<bool> good(kTries);
-        parallelFor(kTries, s.threads, [&] { return Prover(s.budget); }, [&](Prover& prover, std::size_t i) {
-            Deal deal = dealFromSeed(base + i, shape);
-            Deal reversed = deal;
-            std::reverse(reversed.stock.begin(), reversed.stock.end());
-            good[i] = prover.prove(deal).proven() && prover.prove(reversed).proven();
-        });
+        parallelFor(
+            kTries, s.threads, [&] { return Prover(s.budget); },
+            [&](Prover& prover, std::size_t i) {
+                Deal deal = dealFromSeed(base + i, shape);
+                Deal reversed = deal;
+                std::reverse(reversed.stock.begin(), reversed.stock.end());
+                good[i] = prover.prove(deal).proven() && prover.prove(reversed).proven();
+            });
         const auto first = std::find(good.begin(), good.end(), true);
         if (first == good.end()) throw std::runtime_error("no provable custom level for shape " + std::to_string(k));
         const std::uint64_t seed = base + static_cast<std::uint64_t>(first - good.begin());
@@ -180,7 +185,8 @@ void writeManifest(const std::string& path, const std::vector<Kept>& kept, const
         text += line;
     }
     for (const auto& c : custom) {
-        std::snprintf(line, sizeof line, "custom,%d,%llu,,,,,,,,,,\n", c.row.id, static_cast<unsigned long long>(c.seed));
+        std::snprintf(line, sizeof line, "custom,%d,%llu,,,,,,,,,,\n", c.row.id,
+                      static_cast<unsigned long long>(c.seed));
         text += line;
     }
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
@@ -196,11 +202,11 @@ void writeManifest(const std::string& path, const std::vector<Kept>& kept, const
 int run(const Settings& s) {
     const std::vector<Kept> kept = makeDeals(s);
     Content content;
-    for (const auto& k : kept)
-        content.levels.push_back({k.id, writeStacks(k.deal), writeDeck(k.deal), k.proof.lv});
+    for (const auto& k : kept) content.levels.push_back({k.id, writeStacks(k.deal), writeDeck(k.deal), k.proof.lv});
 
     auto byScore = [&](int a, int b) {
-        const double sa = kept[static_cast<std::size_t>(a - 1)].proof.score, sb = kept[static_cast<std::size_t>(b - 1)].proof.score;
+        const double sa = kept[static_cast<std::size_t>(a - 1)].proof.score,
+                     sb = kept[static_cast<std::size_t>(b - 1)].proof.score;
         return sa != sb ? sa < sb : a < b;
     };
     std::vector<int> normal, hard;
@@ -262,13 +268,14 @@ int run(const Settings& s) {
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     Settings s;
     CLI::App app{"Makes the designed deals: every deal kept is proven winnable in draw 1 and draw 3."};
     app.add_option("--out", s.assetDir, "asset folder to write the tables to")->capture_default_str();
-    app.add_option("--manifest", s.manifest, "file for the seed and proof figures of every deal")->capture_default_str();
+    app.add_option("--manifest", s.manifest, "file for the seed and proof figures of every deal")
+        ->capture_default_str();
     app.add_option("--first-seed", s.firstSeed, "first candidate seed")->capture_default_str();
     app.add_option("--levels", s.levels, "designed deals to keep (at least)")->capture_default_str();
     app.add_option("--order", s.order, "rows of the normal order")->capture_default_str();

@@ -126,8 +126,8 @@ inline void InputScript(const std::string& text) {
 // The targets by name (the corpus folders are named alike).
 inline const std::map<std::string, void (*)(const std::string&)>& Targets() {
     static const std::map<std::string, void (*)(const std::string&)> targets = {
-        {"csv", Csv},       {"record", Record}, {"dealtext", DealText},
-        {"template", TemplateText}, {"anim", Anim}, {"inputscript", InputScript}};
+        {"csv", Csv},   {"record", Record},          {"dealtext", DealText}, {"template", TemplateText},
+        {"anim", Anim}, {"inputscript", InputScript}};
     return targets;
 }
 

@@ -4,9 +4,7 @@
 
 namespace klondike {
 
-std::string Card::text() const {
-    return std::to_string(suitIndex()) + "-" + std::to_string(rank());
-}
+std::string Card::text() const { return std::to_string(suitIndex()) + "-" + std::to_string(rank()); }
 
 namespace {
 
@@ -21,7 +19,7 @@ std::optional<int> parseNumber(std::string_view s) {
     return value;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<Card> Card::parse(std::string_view text) {
     const auto dash = text.find('-');
@@ -32,4 +30,4 @@ std::optional<Card> Card::parse(std::string_view text) {
     return Card(static_cast<Suit>(*suit), *rank);
 }
 
-} // namespace klondike
+}  // namespace klondike

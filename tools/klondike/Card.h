@@ -19,7 +19,8 @@ inline constexpr int kCards = kSuits * kRanks;
 class Card {
 public:
     constexpr Card() = default;
-    constexpr Card(Suit suit, int rank) : code_(static_cast<std::uint8_t>(static_cast<int>(suit) * kRanks + rank - 1)) {}
+    constexpr Card(Suit suit, int rank)
+        : code_(static_cast<std::uint8_t>(static_cast<int>(suit) * kRanks + rank - 1)) {}
 
     static constexpr Card fromCode(int code) {
         Card c;
@@ -34,9 +35,7 @@ public:
     constexpr bool red() const { return (suitIndex() & 1) != 0; }
 
     // True when `other` may lie on this card in a column: one rank lower, other colour.
-    constexpr bool accepts(Card other) const {
-        return rank() == other.rank() + 1 && red() != other.red();
-    }
+    constexpr bool accepts(Card other) const { return rank() == other.rank() + 1 && red() != other.red(); }
 
     constexpr bool operator==(const Card&) const = default;
 
@@ -50,4 +49,4 @@ private:
     std::uint8_t code_ = 0;
 };
 
-} // namespace klondike
+}  // namespace klondike

@@ -30,7 +30,7 @@ std::vector<std::string_view> split(std::string_view s, char sep) {
 
 DealError error(DealErrorCode code, std::string message) { return DealError{code, std::move(message)}; }
 
-} // namespace
+}  // namespace
 
 Expected<Pile> parsePile(std::string_view text) {
     Pile pile;
@@ -60,12 +60,9 @@ Expected<Deal> parseDeal(std::string_view stacks, std::string_view deck, Layout 
         return error(DealErrorCode::TooFewColumns,
                      "stacks has " + std::to_string(piles->size()) + " column texts, 7 needed");
     for (std::size_t i = kColumns; i < piles->size(); ++i)
-        if (!(*piles)[i].empty())
-            return error(DealErrorCode::ExtraColumn, "stacks has cards after the seventh column");
-    if (deck.find('|') != std::string_view::npos)
-        return error(DealErrorCode::StockSeparator, "deck holds a \"|\"");
-    if (trim(deck).empty())
-        return error(DealErrorCode::StockNotFixed, "deck is empty, so the stock is not fixed");
+        if (!(*piles)[i].empty()) return error(DealErrorCode::ExtraColumn, "stacks has cards after the seventh column");
+    if (deck.find('|') != std::string_view::npos) return error(DealErrorCode::StockSeparator, "deck holds a \"|\"");
+    if (trim(deck).empty()) return error(DealErrorCode::StockNotFixed, "deck is empty, so the stock is not fixed");
 
     Deal deal;
     for (int c = 0; c < kColumns; ++c) deal.columns[c] = std::move(piles.value()[c]);
@@ -127,4 +124,4 @@ std::string writeStacks(const Deal& deal) {
 
 std::string writeDeck(const Deal& deal) { return writePile(deal.stock); }
 
-} // namespace klondike
+}  // namespace klondike

@@ -30,15 +30,15 @@ struct Deal {
 enum class Layout { Standard, Free };
 
 enum class DealErrorCode {
-    BadCard,          // a piece that is not "suit-rank" of a real card
-    TooFewColumns,    // fewer than seven column texts
-    ExtraColumn,      // cards after the seventh column (the game would drop them)
-    StockSeparator,   // a "|" inside the stock text
-    StockNotFixed,    // empty stock text: the stock would depend on a shuffle
-    DuplicateCard,    // the same card twice
-    WrongCardCount,   // not 52 cards in all
-    BadColumnSize,    // a column of the wrong size for the layout
-    BadStockSize,     // a stock of the wrong size for the layout
+    BadCard,         // a piece that is not "suit-rank" of a real card
+    TooFewColumns,   // fewer than seven column texts
+    ExtraColumn,     // cards after the seventh column (the game would drop them)
+    StockSeparator,  // a "|" inside the stock text
+    StockNotFixed,   // empty stock text: the stock would depend on a shuffle
+    DuplicateCard,   // the same card twice
+    WrongCardCount,  // not 52 cards in all
+    BadColumnSize,   // a column of the wrong size for the layout
+    BadStockSize,    // a stock of the wrong size for the layout
 };
 
 struct DealError {
@@ -81,4 +81,4 @@ std::string writePile(const Pile& pile);
 std::string writeStacks(const Deal& deal);
 std::string writeDeck(const Deal& deal);
 
-} // namespace klondike
+}  // namespace klondike

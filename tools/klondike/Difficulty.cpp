@@ -26,8 +26,8 @@ ProofFeatures proofFeatures(const Deal& deal, DrawMode mode, const Solution& sol
         }
     }
     f.plays = plays;
-    f.lateTurns = static_cast<int>(std::count_if(turnedAt.begin(), turnedAt.end(),
-                                                 [&](int at) { return 2 * at >= plays; }));
+    f.lateTurns =
+        static_cast<int>(std::count_if(turnedAt.begin(), turnedAt.end(), [&](int at) { return 2 * at >= plays; }));
     return f;
 }
 
@@ -55,4 +55,4 @@ std::string difficultyHelp() {
            "  A deal with lv above 2 is a hard deal.\n";
 }
 
-} // namespace klondike
+}  // namespace klondike

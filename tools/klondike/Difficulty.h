@@ -34,4 +34,4 @@ inline constexpr int kHardLevelAbove = 2;
 // The text of the formula above, for the generator's help.
 std::string difficultyHelp();
 
-} // namespace klondike
+}  // namespace klondike

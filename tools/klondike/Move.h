@@ -32,4 +32,4 @@ struct Move {
     std::string text() const;
 };
 
-} // namespace klondike
+}  // namespace klondike

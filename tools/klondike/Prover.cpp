@@ -41,4 +41,4 @@ unsigned defaultThreads() {
     return n == 0 ? 4 : n;
 }
 
-} // namespace klondike
+}  // namespace klondike

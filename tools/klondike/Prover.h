@@ -75,4 +75,4 @@ void parallelFor(std::size_t count, unsigned threads, MakeWorker makeWorker, Wor
 // Threads to use by default: every core the machine reports.
 unsigned defaultThreads();
 
-} // namespace klondike
+}  // namespace klondike

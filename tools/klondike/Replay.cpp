@@ -32,64 +32,67 @@ std::optional<std::string> Table::apply(const Move& m) {
     auto validColumn = [](int c) { return c >= 0 && c < kColumns; };
     auto validFoundation = [](int f) { return f >= 0 && f < 4; };
     switch (m.kind) {
-    case MoveKind::Draw: {
-        if (stock_.empty()) return "draw from an empty stock";
-        const int n = std::min<int>(drawCount(mode_), static_cast<int>(stock_.size()));
-        if (m.count != n) return "draw of " + std::to_string(m.count) + " cards, the stock gives " + std::to_string(n);
-        waste_.insert(waste_.end(), stock_.begin(), stock_.begin() + n);
-        stock_.erase(stock_.begin(), stock_.begin() + n);
-        return std::nullopt;
-    }
-    case MoveKind::Recycle:
-        if (!stock_.empty()) return "recycle while the stock holds cards";
-        stock_ = std::move(waste_);
-        waste_.clear();
-        return std::nullopt;
-    case MoveKind::WasteToFoundation:
-    case MoveKind::WasteToColumn: {
-        if (waste_.empty()) return "play from an empty waste";
-        const Card card = waste_.back();
-        if (m.kind == MoveKind::WasteToFoundation) {
+        case MoveKind::Draw: {
+            if (stock_.empty()) return "draw from an empty stock";
+            const int n = std::min<int>(drawCount(mode_), static_cast<int>(stock_.size()));
+            if (m.count != n)
+                return "draw of " + std::to_string(m.count) + " cards, the stock gives " + std::to_string(n);
+            waste_.insert(waste_.end(), stock_.begin(), stock_.begin() + n);
+            stock_.erase(stock_.begin(), stock_.begin() + n);
+            return std::nullopt;
+        }
+        case MoveKind::Recycle:
+            if (!stock_.empty()) return "recycle while the stock holds cards";
+            stock_ = std::move(waste_);
+            waste_.clear();
+            return std::nullopt;
+        case MoveKind::WasteToFoundation:
+        case MoveKind::WasteToColumn: {
+            if (waste_.empty()) return "play from an empty waste";
+            const Card card = waste_.back();
+            if (m.kind == MoveKind::WasteToFoundation) {
+                if (!validFoundation(m.to) || !foundationAccepts(m.to, card))
+                    return "foundation refuses " + card.text();
+                foundations_[m.to].push_back(card);
+            } else {
+                if (!validColumn(m.to) || !columnAccepts(m.to, card)) return "column refuses " + card.text();
+                columns_[m.to].cards.push_back(card);
+            }
+            waste_.pop_back();
+            return std::nullopt;
+        }
+        case MoveKind::ColumnToFoundation: {
+            if (!validColumn(m.from) || columns_[m.from].cards.empty()) return "no card in the source column";
+            const Card card = columns_[m.from].cards.back();
             if (!validFoundation(m.to) || !foundationAccepts(m.to, card)) return "foundation refuses " + card.text();
             foundations_[m.to].push_back(card);
-        } else {
+            columns_[m.from].cards.pop_back();
+            turnTop(m.from);
+            return std::nullopt;
+        }
+        case MoveKind::ColumnToColumn: {
+            if (!validColumn(m.from) || !validColumn(m.to) || m.from == m.to) return "bad columns";
+            auto& src = columns_[m.from];
+            const int size = static_cast<int>(src.cards.size());
+            const int faceUp = size - src.faceDown;
+            if (m.count < 1 || m.count > faceUp)
+                return "run of " + std::to_string(m.count) + " face-up cards not there";
+            const auto first = src.cards.begin() + (size - m.count);
+            if (!columnAccepts(m.to, *first)) return "column refuses " + first->text();
+            auto& dst = columns_[m.to].cards;
+            dst.insert(dst.end(), first, src.cards.end());
+            src.cards.erase(first, src.cards.end());
+            turnTop(m.from);
+            return std::nullopt;
+        }
+        case MoveKind::FoundationToColumn: {
+            if (!validFoundation(m.from) || foundations_[m.from].empty()) return "empty foundation";
+            const Card card = foundations_[m.from].back();
             if (!validColumn(m.to) || !columnAccepts(m.to, card)) return "column refuses " + card.text();
             columns_[m.to].cards.push_back(card);
+            foundations_[m.from].pop_back();
+            return std::nullopt;
         }
-        waste_.pop_back();
-        return std::nullopt;
-    }
-    case MoveKind::ColumnToFoundation: {
-        if (!validColumn(m.from) || columns_[m.from].cards.empty()) return "no card in the source column";
-        const Card card = columns_[m.from].cards.back();
-        if (!validFoundation(m.to) || !foundationAccepts(m.to, card)) return "foundation refuses " + card.text();
-        foundations_[m.to].push_back(card);
-        columns_[m.from].cards.pop_back();
-        turnTop(m.from);
-        return std::nullopt;
-    }
-    case MoveKind::ColumnToColumn: {
-        if (!validColumn(m.from) || !validColumn(m.to) || m.from == m.to) return "bad columns";
-        auto& src = columns_[m.from];
-        const int size = static_cast<int>(src.cards.size());
-        const int faceUp = size - src.faceDown;
-        if (m.count < 1 || m.count > faceUp) return "run of " + std::to_string(m.count) + " face-up cards not there";
-        const auto first = src.cards.begin() + (size - m.count);
-        if (!columnAccepts(m.to, *first)) return "column refuses " + first->text();
-        auto& dst = columns_[m.to].cards;
-        dst.insert(dst.end(), first, src.cards.end());
-        src.cards.erase(first, src.cards.end());
-        turnTop(m.from);
-        return std::nullopt;
-    }
-    case MoveKind::FoundationToColumn: {
-        if (!validFoundation(m.from) || foundations_[m.from].empty()) return "empty foundation";
-        const Card card = foundations_[m.from].back();
-        if (!validColumn(m.to) || !columnAccepts(m.to, card)) return "column refuses " + card.text();
-        columns_[m.to].cards.push_back(card);
-        foundations_[m.from].pop_back();
-        return std::nullopt;
-    }
     }
     return "unknown move";
 }
@@ -117,4 +120,4 @@ ReplayReport replay(const Deal& deal, DrawMode mode, const std::vector<Move>& mo
     return report;
 }
 
-} // namespace klondike
+}  // namespace klondike

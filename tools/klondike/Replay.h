@@ -49,4 +49,4 @@ struct ReplayReport {
 
 ReplayReport replay(const Deal& deal, DrawMode mode, const std::vector<Move>& moves);
 
-} // namespace klondike
+}  // namespace klondike

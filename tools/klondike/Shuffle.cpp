@@ -40,4 +40,4 @@ Deal dealFromSeed(std::uint64_t seed, const std::array<int, kColumns>& columnSiz
 
 Deal dealFromSeed(std::uint64_t seed) { return dealFromSeed(seed, {1, 2, 3, 4, 5, 6, 7}); }
 
-} // namespace klondike
+}  // namespace klondike

@@ -30,4 +30,4 @@ Deal dealFromSeed(std::uint64_t seed);
 // The same with other column sizes (each at least 1, 52 in all at most).
 Deal dealFromSeed(std::uint64_t seed, const std::array<int, kColumns>& columnSizes);
 
-} // namespace klondike
+}  // namespace klondike

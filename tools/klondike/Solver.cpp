@@ -8,9 +8,9 @@ namespace klondike {
 
 const char* verdictName(Verdict verdict) {
     switch (verdict) {
-    case Verdict::Winnable: return "winnable";
-    case Verdict::NotWinnable: return "not winnable";
-    case Verdict::Unknown: return "unknown";
+        case Verdict::Winnable: return "winnable";
+        case Verdict::NotWinnable: return "not winnable";
+        case Verdict::Unknown: return "unknown";
     }
     return "?";
 }
@@ -90,7 +90,7 @@ private:
     std::size_t count_ = 0;
 };
 
-} // namespace
+}  // namespace
 
 struct Solver::Search {
     DrawMode draw = DrawMode::One;
@@ -206,50 +206,50 @@ struct Solver::Search {
         Applied h{m.kind, m.a, m.b, m.n, 0, static_cast<std::uint8_t>(waste), false, 0, colHash[m.b]};
         h.hashA = (m.kind == kTalonFoundation || m.kind == kTalonColumn) ? talonHash : colHash[m.a];
         switch (m.kind) {
-        case kColumnFoundation: {
-            const std::uint8_t x = col[m.a][--len[m.a]];
-            h.card = x;
-            ++found[card(x).suitIndex()];
-            ++foundTotal;
-            h.turned = turnTop(m.a);
-            hashColumn(m.a);
-            break;
-        }
-        case kColumnColumn: {
-            std::memcpy(&col[m.b][len[m.b]], &col[m.a][len[m.a] - m.n], m.n);
-            len[m.b] = static_cast<std::uint8_t>(len[m.b] + m.n);
-            len[m.a] = static_cast<std::uint8_t>(len[m.a] - m.n);
-            h.turned = turnTop(m.a);
-            hashColumn(m.a);
-            hashColumn(m.b);
-            break;
-        }
-        case kTalonFoundation:
-        case kTalonColumn: {
-            const std::uint8_t x = talon[m.a];
-            h.card = x;
-            std::memmove(&talon[m.a], &talon[m.a + 1], static_cast<std::size_t>(talonLen - m.a - 1));
-            --talonLen;
-            waste = m.a;
-            hashTalon();
-            if (m.kind == kTalonFoundation) {
+            case kColumnFoundation: {
+                const std::uint8_t x = col[m.a][--len[m.a]];
+                h.card = x;
                 ++found[card(x).suitIndex()];
                 ++foundTotal;
-            } else {
-                col[m.b][len[m.b]++] = x;
-                hashColumn(m.b);
+                h.turned = turnTop(m.a);
+                hashColumn(m.a);
+                break;
             }
-            break;
-        }
-        case kFoundationColumn: {
-            const Card x(static_cast<Suit>(m.a), found[m.a]);
-            h.card = static_cast<std::uint8_t>(x.code());
-            --found[m.a];
-            --foundTotal;
-            col[m.b][len[m.b]++] = h.card;
-            hashColumn(m.b);
-            break;
-        }
+            case kColumnColumn: {
+                std::memcpy(&col[m.b][len[m.b]], &col[m.a][len[m.a] - m.n], m.n);
+                len[m.b] = static_cast<std::uint8_t>(len[m.b] + m.n);
+                len[m.a] = static_cast<std::uint8_t>(len[m.a] - m.n);
+                h.turned = turnTop(m.a);
+                hashColumn(m.a);
+                hashColumn(m.b);
+                break;
+            }
+            case kTalonFoundation:
+            case kTalonColumn: {
+                const std::uint8_t x = talon[m.a];
+                h.card = x;
+                std::memmove(&talon[m.a], &talon[m.a + 1], static_cast<std::size_t>(talonLen - m.a - 1));
+                --talonLen;
+                waste = m.a;
+                hashTalon();
+                if (m.kind == kTalonFoundation) {
+                    ++found[card(x).suitIndex()];
+                    ++foundTotal;
+                } else {
+                    col[m.b][len[m.b]++] = x;
+                    hashColumn(m.b);
+                }
+                break;
+            }
+            case kFoundationColumn: {
+                const Card x(static_cast<Suit>(m.a), found[m.a]);
+                h.card = static_cast<std::uint8_t>(x.code());
+                --found[m.a];
+                --foundTotal;
+                col[m.b][len[m.b]++] = h.card;
+                hashColumn(m.b);
+                break;
+            }
         }
         history.push_back(h);
     }
@@ -258,42 +258,42 @@ struct Solver::Search {
         const Applied h = history.back();
         history.pop_back();
         switch (h.kind) {
-        case kColumnFoundation:
-            if (h.turned) ++down[h.a];
-            col[h.a][len[h.a]++] = h.card;
-            --found[card(h.card).suitIndex()];
-            --foundTotal;
-            colHash[h.a] = h.hashA;
-            break;
-        case kColumnColumn:
-            if (h.turned) ++down[h.a];
-            std::memcpy(&col[h.a][len[h.a]], &col[h.b][len[h.b] - h.n], h.n);
-            len[h.a] = static_cast<std::uint8_t>(len[h.a] + h.n);
-            len[h.b] = static_cast<std::uint8_t>(len[h.b] - h.n);
-            colHash[h.a] = h.hashA;
-            colHash[h.b] = h.hashB;
-            break;
-        case kTalonFoundation:
-        case kTalonColumn:
-            std::memmove(&talon[h.a + 1], &talon[h.a], static_cast<std::size_t>(talonLen - h.a));
-            talon[h.a] = h.card;
-            ++talonLen;
-            waste = h.wasteBefore;
-            talonHash = h.hashA;
-            if (h.kind == kTalonFoundation) {
+            case kColumnFoundation:
+                if (h.turned) ++down[h.a];
+                col[h.a][len[h.a]++] = h.card;
                 --found[card(h.card).suitIndex()];
                 --foundTotal;
-            } else {
-                --len[h.b];
+                colHash[h.a] = h.hashA;
+                break;
+            case kColumnColumn:
+                if (h.turned) ++down[h.a];
+                std::memcpy(&col[h.a][len[h.a]], &col[h.b][len[h.b] - h.n], h.n);
+                len[h.a] = static_cast<std::uint8_t>(len[h.a] + h.n);
+                len[h.b] = static_cast<std::uint8_t>(len[h.b] - h.n);
+                colHash[h.a] = h.hashA;
                 colHash[h.b] = h.hashB;
-            }
-            break;
-        case kFoundationColumn:
-            --len[h.b];
-            ++found[h.a];
-            ++foundTotal;
-            colHash[h.b] = h.hashB;
-            break;
+                break;
+            case kTalonFoundation:
+            case kTalonColumn:
+                std::memmove(&talon[h.a + 1], &talon[h.a], static_cast<std::size_t>(talonLen - h.a));
+                talon[h.a] = h.card;
+                ++talonLen;
+                waste = h.wasteBefore;
+                talonHash = h.hashA;
+                if (h.kind == kTalonFoundation) {
+                    --found[card(h.card).suitIndex()];
+                    --foundTotal;
+                } else {
+                    --len[h.b];
+                    colHash[h.b] = h.hashB;
+                }
+                break;
+            case kFoundationColumn:
+                --len[h.b];
+                ++found[h.a];
+                ++foundTotal;
+                colHash[h.b] = h.hashB;
+                break;
         }
     }
 
@@ -350,10 +350,8 @@ struct Solver::Search {
                 const Card x = card(col[a][i]);
                 const int cards = len[a] - i;
                 int score;
-                if (i == down[a])
-                    score = down[a] > 0 ? 700 + 10 * down[a] : 200;
-                else
-                    score = fitsFoundation(card(col[a][i - 1])) ? 650 : 20;
+                if (i == down[a]) score = down[a] > 0 ? 700 + 10 * down[a] : 200;
+                else score = fitsFoundation(card(col[a][i - 1])) ? 650 : 20;
                 int targets[3];
                 const int t = columnsTaking(x, topAt, firstEmpty, targets);
                 for (int k = 0; k < t; ++k) {
@@ -498,37 +496,38 @@ struct Solver::Search {
         int w = 0, n = startTalonLen;
         for (const Applied& h : history) {
             switch (h.kind) {
-            case kColumnFoundation:
-                out.push_back({MoveKind::ColumnToFoundation, static_cast<std::int8_t>(h.a), pile(card(h.card).suitIndex()), 1});
-                break;
-            case kColumnColumn:
-                out.push_back({MoveKind::ColumnToColumn, static_cast<std::int8_t>(h.a), static_cast<std::int8_t>(h.b), h.n});
-                break;
-            case kFoundationColumn:
-                out.push_back({MoveKind::FoundationToColumn, pile(h.a), static_cast<std::int8_t>(h.b), 1});
-                break;
-            case kTalonFoundation:
-            case kTalonColumn: {
-                const int target = h.a + 1;  // waste size that puts the card on top
-                for (int guard = 0; w != target; ++guard) {
-                    if (guard > 2 * kCards + 2) throw std::logic_error("talon card out of reach");
-                    if (w == n) {
-                        out.push_back({MoveKind::Recycle, -1, -1, 0});
-                        w = 0;
-                    } else {
-                        const int k = std::min(drawN, n - w);
-                        out.push_back({MoveKind::Draw, -1, -1, static_cast<std::uint8_t>(k)});
-                        w += k;
+                case kColumnFoundation:
+                    out.push_back({MoveKind::ColumnToFoundation, static_cast<std::int8_t>(h.a),
+                                   pile(card(h.card).suitIndex()), 1});
+                    break;
+                case kColumnColumn:
+                    out.push_back(
+                        {MoveKind::ColumnToColumn, static_cast<std::int8_t>(h.a), static_cast<std::int8_t>(h.b), h.n});
+                    break;
+                case kFoundationColumn:
+                    out.push_back({MoveKind::FoundationToColumn, pile(h.a), static_cast<std::int8_t>(h.b), 1});
+                    break;
+                case kTalonFoundation:
+                case kTalonColumn: {
+                    const int target = h.a + 1;  // waste size that puts the card on top
+                    for (int guard = 0; w != target; ++guard) {
+                        if (guard > 2 * kCards + 2) throw std::logic_error("talon card out of reach");
+                        if (w == n) {
+                            out.push_back({MoveKind::Recycle, -1, -1, 0});
+                            w = 0;
+                        } else {
+                            const int k = std::min(drawN, n - w);
+                            out.push_back({MoveKind::Draw, -1, -1, static_cast<std::uint8_t>(k)});
+                            w += k;
+                        }
                     }
+                    if (h.kind == kTalonFoundation)
+                        out.push_back({MoveKind::WasteToFoundation, -1, pile(card(h.card).suitIndex()), 1});
+                    else out.push_back({MoveKind::WasteToColumn, -1, static_cast<std::int8_t>(h.b), 1});
+                    w = h.a;
+                    --n;
+                    break;
                 }
-                if (h.kind == kTalonFoundation)
-                    out.push_back({MoveKind::WasteToFoundation, -1, pile(card(h.card).suitIndex()), 1});
-                else
-                    out.push_back({MoveKind::WasteToColumn, -1, static_cast<std::int8_t>(h.b), 1});
-                w = h.a;
-                --n;
-                break;
-            }
             }
         }
         return out;
@@ -557,4 +556,4 @@ Solution Solver::solve(const Deal& deal) {
     return result;
 }
 
-} // namespace klondike
+}  // namespace klondike

@@ -22,8 +22,8 @@ struct SolverOptions {
 
 struct Solution {
     Verdict verdict = Verdict::Unknown;
-    std::vector<Move> moves;    // for Winnable: a full game from the deal to four kings
-    std::uint64_t nodes = 0;    // distinct positions entered
+    std::vector<Move> moves;  // for Winnable: a full game from the deal to four kings
+    std::uint64_t nodes = 0;  // distinct positions entered
 };
 
 // Depth-first search with full knowledge of the face-down cards. Positions are
@@ -47,4 +47,4 @@ private:
     std::unique_ptr<Search> search_;
 };
 
-} // namespace klondike
+}  // namespace klondike

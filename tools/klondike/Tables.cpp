@@ -71,7 +71,7 @@ std::optional<std::string> readCsvTable(std::string_view text, CsvTable& out) {
     return std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
 // ---- writers --------------------------------------------------------------
 
@@ -123,8 +123,12 @@ std::string writeHardCsv(const std::vector<HardRow>& rows) {
 std::string writeCustomLevels(const std::vector<CustomLevelRow>& rows) {
     Json list = Json::array();
     for (const auto& r : rows)
-        list.push_back({{"id", r.id}, {"site", r.site}, {"draw", r.draw}, {"deck", r.deck},
-                        {"anchor", r.anchor}, {"guideStep", r.guideStep}});
+        list.push_back({{"id", r.id},
+                        {"site", r.site},
+                        {"draw", r.draw},
+                        {"deck", r.deck},
+                        {"anchor", r.anchor},
+                        {"guideStep", r.guideStep}});
     return Json{{"CustomLevel", list}}.dump(2) + "\n";
 }
 
@@ -264,8 +268,11 @@ std::optional<std::string> readCustomLevels(std::string_view text, std::vector<C
         if (!e.is_object() || !e.contains("id") || !isInt(e["id"])) return where + " lacks the integer id";
         CustomLevelRow r;
         r.id = e["id"].get<int>();
-        for (auto [name, field] : {std::pair{"site", &r.site}, {"draw", &r.draw}, {"deck", &r.deck},
-                                   {"anchor", &r.anchor}, {"guideStep", &r.guideStep}}) {
+        for (auto [name, field] : {std::pair{"site", &r.site},
+                                   {"draw", &r.draw},
+                                   {"deck", &r.deck},
+                                   {"anchor", &r.anchor},
+                                   {"guideStep", &r.guideStep}}) {
             if (!e.contains(name)) continue;
             if (!e[name].is_string()) return where + ": " + name + " is not a text";
             *field = e[name].get<std::string>();
@@ -355,13 +362,15 @@ std::vector<std::string> checkContent(const Content& c) {
         for (std::size_t k = 0; k < rows.size(); ++k) {
             const auto& r = rows[k];
             const std::string name = std::string(table) + " row " + std::to_string(k);
-            if (r.id != static_cast<int>(k) + 1) report(name + ": id " + std::to_string(r.id) + ", expected " + std::to_string(k + 1));
+            if (r.id != static_cast<int>(k) + 1)
+                report(name + ": id " + std::to_string(r.id) + ", expected " + std::to_string(k + 1));
             const auto it = lvOf.find(r.levelId);
             if (it == lvOf.end()) {
                 report(name + ": levelId " + std::to_string(r.levelId) + " names no deal");
                 continue;
             }
-            if (normalOnly && it->second > kHardLevelAbove) report(name + ": deal " + std::to_string(r.levelId) + " is a hard deal");
+            if (normalOnly && it->second > kHardLevelAbove)
+                report(name + ": deal " + std::to_string(r.levelId) + " is a hard deal");
             if (!used.insert(r.levelId).second) report(name + ": deal " + std::to_string(r.levelId) + " repeated");
         }
         if (rows.empty()) report(std::string(table) + ": no rows");
@@ -376,10 +385,12 @@ std::vector<std::string> checkContent(const Content& c) {
     for (std::size_t k = 0; k < c.hard.size(); ++k) {
         const auto& r = c.hard[k];
         const std::string name = "LevelSortHard row " + std::to_string(k);
-        if (r.id != static_cast<int>(k)) report(name + ": id " + std::to_string(r.id) + ", expected " + std::to_string(k));
+        if (r.id != static_cast<int>(k))
+            report(name + ": id " + std::to_string(r.id) + ", expected " + std::to_string(k));
         const auto it = lvOf.find(r.levelID);
         if (it == lvOf.end()) report(name + ": levelID " + std::to_string(r.levelID) + " names no deal");
-        else if (it->second <= kHardLevelAbove) report(name + ": deal " + std::to_string(r.levelID) + " is not a hard deal");
+        else if (it->second <= kHardLevelAbove)
+            report(name + ": deal " + std::to_string(r.levelID) + " is not a hard deal");
         if (r.prizeTypes.size() != r.prizeIDs.size() || r.prizeTypes.size() != r.prizeNums.size())
             report(name + ": prize lists differ in length");
         for (std::size_t p = 0; p < r.prizeTypes.size() && p < r.prizeNums.size(); ++p) {
@@ -414,4 +425,4 @@ std::vector<std::string> checkContent(const Content& c) {
     return problems;
 }
 
-} // namespace klondike
+}  // namespace klondike

@@ -63,7 +63,7 @@ inline constexpr const char* kLevelSortA = "csv/LevelSortA.csv";
 inline constexpr const char* kDaily = "Data/dailylevelsort.json";
 inline constexpr const char* kHard = "csv/LevelSortHard.csv";
 inline constexpr const char* kCustom = "Data/CustomLevel.json";
-} // namespace files
+}  // namespace files
 
 std::string writeLevels(const std::vector<LevelRow>& rows);
 std::string writeOrderJson(const std::vector<OrderRow>& rows);
@@ -96,4 +96,4 @@ std::vector<std::string> checkContent(const Content& content);
 // the stock from `deck` (first-drawn first, or reversed).
 Expected<Deal> customLevelDeal(const CustomLevelRow& row, bool reversedStock);
 
-} // namespace klondike
+}  // namespace klondike

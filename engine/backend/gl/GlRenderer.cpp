@@ -113,7 +113,8 @@ bool Renderer::Init() {
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, r)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, r)));
     std::vector<std::uint16_t> indices;
     indices.reserve(kMaxQuads * 6);
     for (int q = 0; q < kMaxQuads; ++q) {
@@ -242,8 +243,8 @@ bool Renderer::StepUpload(int rows, bool wait) {
             if (!wait) return false;
         }
         const int band = std::min(rows, px.height - u.rowsUploaded);
-        glTexSubImage2D(GL_TEXTURE_2D, u.level, 0, u.rowsUploaded, px.width, band, GL_BGRA,
-                        GL_UNSIGNED_INT_8_8_8_8_REV, px.argb.data() + static_cast<size_t>(u.rowsUploaded) * px.width);
+        glTexSubImage2D(GL_TEXTURE_2D, u.level, 0, u.rowsUploaded, px.width, band, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                        px.argb.data() + static_cast<size_t>(u.rowsUploaded) * px.width);
         u.rowsUploaded += band;
         if (u.rowsUploaded < px.height) return false;
         ++u.level;
@@ -295,8 +296,8 @@ void Renderer::Draw(const RenderList& list, Vector2 logicalSize, const Surface& 
                            cache.clearColor == cc && cache.effects == list.sceneEffects && cache.scene == list.scene;
         GLuint result = cache.texture;
         if (!reuse) {
-            surface_ = {sceneTarget_.fbo, sceneTarget_.width, sceneTarget_.height, 0, 0, sceneTarget_.width,
-                        sceneTarget_.height};
+            surface_ = {sceneTarget_.fbo,   sceneTarget_.width, sceneTarget_.height, 0, 0,
+                        sceneTarget_.width, sceneTarget_.height};
             glBindFramebuffer(GL_FRAMEBUFFER, surface_.fbo);
             glViewport(0, 0, surface_.width, surface_.height);
             glClearColor(cc.r * cc.a, cc.g * cc.a, cc.b * cc.a, cc.a);

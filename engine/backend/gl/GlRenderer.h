@@ -72,9 +72,9 @@ private:
         std::future<std::pair<art::Pixels, art::Pixels>> painting;
         art::Pixels pixels, half;
         bool painted = false, halfAllocated = false;
-        int level = 0;         // level whose rows are being uploaded
-        int rowsUploaded = 0;  // of that level
-        int nextGenerated = 0; // the next level GL generates from the one before, one a frame
+        int level = 0;          // level whose rows are being uploaded
+        int rowsUploaded = 0;   // of that level
+        int nextGenerated = 0;  // the next level GL generates from the one before, one a frame
         Texture texture;
     };
     // Uploads up to `rows` rows of the prepared sheet (all of them when `wait`,

@@ -185,7 +185,8 @@ std::vector<std::u32string> TextRenderer::WrapLines(const std::u32string& text, 
             size_t i = 0;
             while (i < paragraph.size()) {
                 size_t space = paragraph.find(U' ', i);
-                std::u32string word = paragraph.substr(i, space == std::u32string::npos ? std::u32string::npos : space - i);
+                std::u32string word =
+                    paragraph.substr(i, space == std::u32string::npos ? std::u32string::npos : space - i);
                 i = space == std::u32string::npos ? paragraph.size() : space + 1;
                 std::u32string candidate = line.empty() ? word : line + U' ' + word;
                 if (measure(candidate) <= maxWidth) {
@@ -222,8 +223,8 @@ void TextRenderer::Layout(const DrawCommand& cmd, float ppu, const std::function
     const float boxWidth = cmd.rect.width * ppu;
     auto lines = WrapLines(text, cmd.wrap ? boxWidth : 0, [&](const std::u32string& l) { return Measure(*face, l); });
 
-    const float total = static_cast<float>(face->lineSkip) * static_cast<float>(lines.size() - 1) +
-                        static_cast<float>(face->height);
+    const float total =
+        static_cast<float>(face->lineSkip) * static_cast<float>(lines.size() - 1) + static_cast<float>(face->height);
     float top = cmd.alignV == 0   ? cmd.rect.yMax() * ppu
                 : cmd.alignV == 2 ? cmd.rect.yMin() * ppu + total
                                   : cmd.rect.center().y * ppu + total / 2;

@@ -158,8 +158,8 @@ Vector2 SdlBackend::WindowToLogical(int x, int y) const {
     const float ratio = windowWidth_ > 0 ? static_cast<float>(surface_.width) / static_cast<float>(windowWidth_) : 1;
     const float scale = static_cast<float>(surface_.viewWidth) / logical_.x;
     const float px = static_cast<float>(x) * ratio - static_cast<float>(surface_.viewX);
-    const float pyFromBottom = static_cast<float>(surface_.height) - static_cast<float>(y) * ratio -
-                               static_cast<float>(surface_.viewY);
+    const float pyFromBottom =
+        static_cast<float>(surface_.height) - static_cast<float>(y) * ratio - static_cast<float>(surface_.viewY);
     return {px / scale, pyFromBottom / scale};
 }
 

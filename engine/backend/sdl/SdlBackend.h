@@ -57,9 +57,9 @@ private:
     gl::Renderer renderer_;
     gl::Surface surface_;
     int windowWidth_ = 0, windowHeight_ = 0;
-    RenderList list_;   // the frame's list: the one on screen unless a redraw is due
-    RenderList built_;  // scratch list of the frame being built
-    bool redraw_ = true;        // the window needs a fresh picture whatever the list says
+    RenderList list_;     // the frame's list: the one on screen unless a redraw is due
+    RenderList built_;    // scratch list of the frame being built
+    bool redraw_ = true;  // the window needs a fresh picture whatever the list says
     bool drewLastFrame_ = true;
     long framesDrawn_ = 0;
 };

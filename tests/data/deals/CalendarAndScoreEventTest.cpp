@@ -15,9 +15,14 @@ TEST_F(CalendarTest, MonthIdsAndDates) {
     struct Case {
         int y, m, d;
         const char* text;
-    } cases[] = {{2026, 3, 7, "2026-03-07"}, {2026, 12, -1, "2026-12-"}, {2026, 0, -1, "2025-12-"},
-                 {2027, 0, 15, "2026-12-15"}, {2026, 5, 5, "2026-05-05"}, {2026, 10, 31, "2026-10-31"},
-                 {0, 5, 1, ""},               {-3, 5, 1, ""}};
+    } cases[] = {{2026, 3, 7, "2026-03-07"},
+                 {2026, 12, -1, "2026-12-"},
+                 {2026, 0, -1, "2025-12-"},
+                 {2027, 0, 15, "2026-12-15"},
+                 {2026, 5, 5, "2026-05-05"},
+                 {2026, 10, 31, "2026-10-31"},
+                 {0, 5, 1, ""},
+                 {-3, 5, 1, ""}};
     for (const auto& c : cases) EXPECT_EQ(D::TimeToStr(c.y, c.m, c.d), c.text) << c.y << "/" << c.m << "/" << c.d;
 
     EXPECT_EQ(D::StrToTime("2026-03-", 31), SaveTime::Make(2026, 3, 31));
@@ -110,8 +115,8 @@ TEST_F(ScoreEventTest, PointsPassStagesWhenTheWholePointsExceedTheTarget) {
         {{100}, {101}, 1, 1, {0}},
         {{100}, {60, 60}, 1, 20, {0}},
         {{50, 100, 200}, {1000}, 6, 50, {0, 1, 2, 3, 4, 5}},  // the last stage repeats
-        {{0}, {10}, 0, 10, {}},                          // a target of 0 can never be passed
-        {{100, -5}, {250}, 1, 150, {0}},                 // nor one below 0
+        {{0}, {10}, 0, 10, {}},                               // a target of 0 can never be passed
+        {{100, -5}, {250}, 1, 150, {0}},                      // nor one below 0
     };
     for (const auto& c : cases) {
         std::vector<int> granted;

@@ -51,9 +51,10 @@ void PutGoodTables() {
     Resources::SetOverride("Data/levelsort", R"([{"id":1,"levelId":3},{"id":2,"levelId":1}])");
     Resources::SetOverride("Data/dailylevelsort", R"([{"id":1,"levelId":4},{"id":2,"levelId":7}])");
     Resources::SetOverride("csv/LevelSortHard", kHardCsv);
-    Resources::SetOverride("Data/CustomLevel",
-                           R"({"CustomLevel":[{"id":1000001,"site":"","draw":"","deck":"0-1 0-2","anchor":"1-1|1-2 1-3","guideStep":""},)"
-                           R"({"id":1000001,"site":"","draw":"","deck":"","anchor":"2-1","guideStep":""}]})");
+    Resources::SetOverride(
+        "Data/CustomLevel",
+        R"({"CustomLevel":[{"id":1000001,"site":"","draw":"","deck":"0-1 0-2","anchor":"1-1|1-2 1-3","guideStep":""},)"
+        R"({"id":1000001,"site":"","draw":"","deck":"","anchor":"2-1","guideStep":""}]})");
 }
 
 class DealTablesTest : public ::testing::Test, public deals_test::DealFixture {
@@ -89,8 +90,8 @@ TEST(DealTextTest, CheckDealAcceptsOnlyDealableDeals) {
         std::string stacks, deck, error;
     } cases[] = {
         {pack.stacks, pack.deck, ""},
-        {pack.stacks, "", ""},                                       // stock left to the shuffle
-        {pack.stacks + "|", pack.deck, ""},                          // parts after the seventh are ignored
+        {pack.stacks, "", ""},               // stock left to the shuffle
+        {pack.stacks + "|", pack.deck, ""},  // parts after the seventh are ignored
         {pack.stacks.substr(0, pack.stacks.rfind('|')), pack.deck, "columns, a deal needs 7"},
         {pack.stacks, pack.deck + " 0-1", "appears twice"},
         {pack.stacks, pack.deck.substr(0, pack.deck.rfind(' ')), "not the pack of 52"},
@@ -150,13 +151,16 @@ TEST_F(DealTablesTest, BrokenTablesFailTheLoadNamingTableRowAndColumn) {
         {"csv/LevelSortHard", "id,sort,levelID\n0,15,2\n2,25,3\n",
          "row 3, column 'id': id 2 leaves id 1 missing (ids must run 0, 1, 2, .. without gaps)"},
         {"csv/LevelSortHard", "id,sort,levelID\n1,15,2\n2,25,3\n", "id 1 leaves id 0 missing"},
-        {"csv/LevelSortHard", "id,sort,levelID,prizeType1,prizeID1\n0,15,2,0,0\n", "row 2, column 'prizeNum1': missing"},
+        {"csv/LevelSortHard", "id,sort,levelID,prizeType1,prizeID1\n0,15,2,0,0\n",
+         "row 2, column 'prizeNum1': missing"},
         {"csv/LevelSortHard", "id,sort,levelID\n0,x,2\n", "row 2, column 'sort': \"x\" is not an integer"},
         {"csv/LevelSortHard", "sort,levelID\n15,2\n", "row 2, column 'id': missing"},
         {"Data/levels", "{\"5\":{\"stacks\":\"" + pack.stacks + " 4-4\",\"deck\":\"\"}}",
          "deal \"5\", column 'stacks': bad card \"4-4\""},
-        {"Data/levels", "{\"x5\":{\"stacks\":\"" + pack.stacks + "\",\"deck\":\"\"}}", "deal \"x5\": the name is not a deal id"},
-        {"Data/levels", "{\"5\":{\"stacks\":\"" + pack.stacks + "\"}}", "deal \"5\": needs the members 'stacks' and 'deck'"},
+        {"Data/levels", "{\"x5\":{\"stacks\":\"" + pack.stacks + "\",\"deck\":\"\"}}",
+         "deal \"x5\": the name is not a deal id"},
+        {"Data/levels", "{\"5\":{\"stacks\":\"" + pack.stacks + "\"}}",
+         "deal \"5\": needs the members 'stacks' and 'deck'"},
         {"Data/levels", "{\"5\":", "not valid JSON"},
         {"Data/levelsort", R"({"id":1})", "expected a JSON array"},
         {"Data/CustomLevel", R"({"CustomLevel":[{"id":1000001,"anchor":"1-1|9-9"}]})",
@@ -180,8 +184,9 @@ TEST_F(DealTablesTest, DealIdsAreCheckedWhicheverTableIsBuiltFirst) {
     engine::LogCapture log;
     // The daily pool is read at once, before the deal table.
     EXPECT_FALSE(Load());
-    EXPECT_TRUE(log.Contains("LoadLevelDataConfig failed: table \"Data/levels\": \"Data/dailylevelsort\" row 1, "
-                             "column 'levelId': deal 96 is not in \"Data/levels\""))
+    EXPECT_TRUE(
+        log.Contains("LoadLevelDataConfig failed: table \"Data/levels\": \"Data/dailylevelsort\" row 1, "
+                     "column 'levelId': deal 96 is not in \"Data/levels\""))
         << log.Text();
 
     engine::SingletonRegistry::ResetAll();
@@ -246,8 +251,8 @@ TEST_F(DealTablesTest, IsHardLevelByHardAndNormalCounts) {
     struct Case {
         int hard, complete;
         bool expected;
-    } cases[] = {{15, 0, false}, {16, 0, false}, {25, 0, true}, {35, 0, true}, {5, 0, false},
-                 {2, 30, true},  {2, 31, false}};
+    } cases[] = {{15, 0, false}, {16, 0, false}, {25, 0, true}, {35, 0, true},
+                 {5, 0, false},  {2, 30, true},  {2, 31, false}};
     auto& user = ClientManager::Instance().mUserData;
     for (const auto& c : cases) {
         user.completeHardDeals = c.hard;

@@ -40,13 +40,16 @@ TEST(AnimationCurve, HelpersAndHermiteTangents) {
 }
 
 TEST(AnimationCurve, WrapModesOutsideTheKeys) {
-    struct Case { WrapMode pre, post; float time, value; };
-    for (Case c : {Case{WrapMode::Clamp, WrapMode::Clamp, 2, 1}, Case{WrapMode::Clamp, WrapMode::Clamp, -1, 0},
-                   Case{WrapMode::Clamp, WrapMode::Loop, 1.25f, 0.25f}, Case{WrapMode::Clamp, WrapMode::Loop, 3.5f, 0.5f},
-                   Case{WrapMode::Clamp, WrapMode::PingPong, 1.25f, 0.75f},
-                   Case{WrapMode::Clamp, WrapMode::PingPong, 2.25f, 0.25f},
-                   Case{WrapMode::Loop, WrapMode::Clamp, -0.25f, 0.75f},
-                   Case{WrapMode::PingPong, WrapMode::Clamp, -0.25f, 0.25f}}) {
+    struct Case {
+        WrapMode pre, post;
+        float time, value;
+    };
+    for (Case c :
+         {Case{WrapMode::Clamp, WrapMode::Clamp, 2, 1}, Case{WrapMode::Clamp, WrapMode::Clamp, -1, 0},
+          Case{WrapMode::Clamp, WrapMode::Loop, 1.25f, 0.25f}, Case{WrapMode::Clamp, WrapMode::Loop, 3.5f, 0.5f},
+          Case{WrapMode::Clamp, WrapMode::PingPong, 1.25f, 0.75f},
+          Case{WrapMode::Clamp, WrapMode::PingPong, 2.25f, 0.25f}, Case{WrapMode::Loop, WrapMode::Clamp, -0.25f, 0.75f},
+          Case{WrapMode::PingPong, WrapMode::Clamp, -0.25f, 0.25f}}) {
         AnimationCurve curve = AnimationCurve::Linear(0, 0, 1, 1);
         curve.preWrapMode = c.pre;
         curve.postWrapMode = c.post;

@@ -69,8 +69,8 @@ protected:
 
 TEST_F(AnimatorTest, LoopingClipFiresEachEventOnceEveryCycle) {
     Frames(12, 0.25f);
-    const std::vector<std::string> expected = {"Begin @1",         "Half @2",  "finished Idle @4", "Begin @4",
-                                               "Half @6",          "finished Idle @8", "Begin @8", "Half @10",
+    const std::vector<std::string> expected = {"Begin @1",          "Half @2",          "finished Idle @4", "Begin @4",
+                                               "Half @6",           "finished Idle @8", "Begin @8",         "Half @10",
                                                "finished Idle @12", "Begin @12"};
     EXPECT_EQ(events, expected);
     EXPECT_FLOAT_EQ(animator.GetCurrentStateInfo().normalizedTime, 3);
@@ -81,8 +81,8 @@ TEST_F(AnimatorTest, LoopingClipFiresEachEventOnceEveryCycle) {
     events.clear();
     animator.Play("Idle");
     Frames(1, 2.6f);
-    const std::vector<std::string> jump = {"Begin @13", "Half @13", "finished Idle @13", "Begin @13",
-                                           "Half @13",  "finished Idle @13", "Begin @13", "Half @13"};
+    const std::vector<std::string> jump = {"Begin @13", "Half @13",          "finished Idle @13", "Begin @13",
+                                           "Half @13",  "finished Idle @13", "Begin @13",         "Half @13"};
     EXPECT_EQ(events, jump);
 }
 
@@ -130,8 +130,8 @@ TEST_F(AnimatorTest, TriggerTransitionAndExitTimeBack) {
     EXPECT_EQ(State(), "Idle");
     Frames(4, 0.25f);  // the trigger was consumed: Idle stays
     EXPECT_EQ(State(), "Idle");
-    const std::vector<std::string> expected = {"Begin @1", "Half @2",          "OutEnd @4",        "finished Out @4",
-                                               "Begin @5", "Half @6",          "finished Idle @8", "Begin @8"};
+    const std::vector<std::string> expected = {"Begin @1", "Half @2", "OutEnd @4",        "finished Out @4",
+                                               "Begin @5", "Half @6", "finished Idle @8", "Begin @8"};
     EXPECT_EQ(events, expected);
 }
 
@@ -196,7 +196,10 @@ TEST_F(AnimatorTest, ParametersOfAnotherNameOrTypeAreLoggedAndIgnored) {
 
 TEST(AnimJson, ErrorsNameTheFileAndTheNode) {
     Log::SetStderr(false);
-    struct Case { const char* json; const char* error; };
+    struct Case {
+        const char* json;
+        const char* error;
+    };
     const Case cases[] = {
         {R"({"states": [{"name": "A", "sped": 1}]})", "ctrl.json: states[0]: unknown field \"sped\""},
         {R"({"states": [{"name": "A", "speed": "fast"}]})", "ctrl.json: states[0].speed: expected a number"},
@@ -216,7 +219,8 @@ TEST(AnimJson, ErrorsNameTheFileAndTheNode) {
          "ctrl.json: transitions[0].conditions[0].mode: mode \"if\" does not fit parameter \"f\""},
         {R"({"parameters": [{"name": "t", "type": "flag"}], "states": [{"name": "A"}]})",
          "ctrl.json: parameters[0].type: unknown type \"flag\""},
-        {R"({"states": [{"name": "A", "clip": "Anim/Nope"}]})", "ctrl.json: states[0].clip: clip \"Anim/Nope\" not found"},
+        {R"({"states": [{"name": "A", "clip": "Anim/Nope"}]})",
+         "ctrl.json: states[0].clip: clip \"Anim/Nope\" not found"},
         {R"({"states": [{"name": "A", "clip": {"curves": [{"property": "x", "keys": [{"time": 0, "value": 1, "tangent": 0}]}]}}]})",
          "ctrl.json: states[0].clip.curves[0].keys[0]: unknown field \"tangent\""},
         {R"({"states": [{"name": "A", "clip": {"events": [{"time": 0}]}}]})",

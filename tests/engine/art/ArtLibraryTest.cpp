@@ -16,10 +16,11 @@ TEST(ArtCatalogueTest, ACatalogueIsAddedOncePackedAndMeasured) {
     auto build = [&](ArtLibrary& library) {
         ++builds;
         library.BeginSheet("EngineTest/Sheet")
-            .Add("a", 100, 50, [](cairo_t* cr, double, double) {
-                cairo_set_source_rgb(cr, 1, 0, 0);
-                cairo_paint(cr);
-            })
+            .Add("a", 100, 50,
+                 [](cairo_t* cr, double, double) {
+                     cairo_set_source_rgb(cr, 1, 0, 0);
+                     cairo_paint(cr);
+                 })
             .Add("b", 20, 30, [](cairo_t*, double, double) {});
     };
     EXPECT_TRUE(art.AddCatalogue("engine_test", 1, build));  // over its 1-byte budget: added, with a warning

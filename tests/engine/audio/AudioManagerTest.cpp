@@ -116,11 +116,11 @@ TEST(AudioHeadless, SilentButRecordedAndEveryNamedItemHasAClip) {
     EXPECT_EQ(a.played(), std::vector<std::string>{"CardMove"});
     // The shipped clips: the card game's, the aquarium's, the rewards' and the music.
     engine::LogCapture capture;
-    for (const char* name : {"CardMove", "CardFly", "CardFlip", "CardSiteIn", "CardSiteIn01", "CardSiteIn06",
-                             "TaskComplete", "CardErro", "CardDraw1", "CardDraw3", "Cardheap", "RecallCard",
-                             "NewPuzzle", "NewDeal", "SkipBtn", "TapBtn", "CardAnimation", "Magic", "AddNewFish",
-                             "fishfood", "FeedFish", "018_key_in", "017_coin", "RewardBoxOpen", "HomeMusic",
-                             "GameMusic"}) {
+    for (const char* name :
+         {"CardMove",   "CardFly",   "CardFlip",      "CardSiteIn", "CardSiteIn01", "CardSiteIn06", "TaskComplete",
+          "CardErro",   "CardDraw1", "CardDraw3",     "Cardheap",   "RecallCard",   "NewPuzzle",    "NewDeal",
+          "SkipBtn",    "TapBtn",    "CardAnimation", "Magic",      "AddNewFish",   "fishfood",     "FeedFish",
+          "018_key_in", "017_coin",  "RewardBoxOpen", "HomeMusic",  "GameMusic"}) {
         EXPECT_GT(a.GetClipLength(name), 0.05f) << name;
     }
     EXPECT_GT(a.GetClipLength("HomeMusic"), 10.0f);

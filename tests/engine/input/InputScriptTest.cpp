@@ -35,15 +35,16 @@ std::string ReadFile(const std::filesystem::path& path) {
 
 TEST(InputScript, ParsesEveryEventInFrameThenFileOrder) {
     std::multimap<long, InputEvent> out;
-    ASSERT_FALSE(InputScript::Parse("# a comment\n"
-                                    "\n"
-                                    "3 up 10 20   # released\n"
-                                    "2 down 10.5 20\n"
-                                    "2 move 11 21\n"
-                                    "4 back\n"
-                                    "4 focus 0\n"
-                                    "5 quit\r\n",
-                                    out));
+    ASSERT_FALSE(
+        InputScript::Parse("# a comment\n"
+                           "\n"
+                           "3 up 10 20   # released\n"
+                           "2 down 10.5 20\n"
+                           "2 move 11 21\n"
+                           "4 back\n"
+                           "4 focus 0\n"
+                           "5 quit\r\n",
+                           out));
     std::vector<std::pair<long, Type>> got;
     for (auto& [frame, e] : out) got.emplace_back(frame, e.type);
     EXPECT_EQ(got, (std::vector<std::pair<long, Type>>{{2, Type::PointerDown},
@@ -86,9 +87,12 @@ TEST(InputScript, ABadLineIsNamedAndNothingIsKept) {
 
 TEST(InputScript, AWrittenLineReadsBackAsTheSameEvent) {
     const std::pair<long, InputEvent> events[] = {
-        {1, Event(Type::PointerDown, 123.456789f, 0.1f)}, {2, Event(Type::PointerMove, 1079.99f, 1919.5f)},
-        {3, Event(Type::PointerUp, 540, 960)},            {4, Event(Type::Back)},
-        {5, Event(Type::Focus, 0, 0, true)},             {6, Event(Type::Focus, 0, 0, false)},
+        {1, Event(Type::PointerDown, 123.456789f, 0.1f)},
+        {2, Event(Type::PointerMove, 1079.99f, 1919.5f)},
+        {3, Event(Type::PointerUp, 540, 960)},
+        {4, Event(Type::Back)},
+        {5, Event(Type::Focus, 0, 0, true)},
+        {6, Event(Type::Focus, 0, 0, false)},
         {7, Event(Type::Quit)},
     };
     for (const auto& [frame, e] : events) {

@@ -80,7 +80,8 @@ TEST_F(DeviceTest, DataFolderFollowsTheOverrideAndXdg) {
     Paths::SetApplication("some-game", "org.example.somegame", "2.3.4");
     EXPECT_EQ(Paths::DataFolder(), (dir_ / "xdg" / "some-game").string());
     EXPECT_TRUE(fs::is_directory(dir_ / "xdg" / "some-game"));
-    if (saved) ::setenv("XDG_DATA_HOME", savedText.c_str(), 1); else ::unsetenv("XDG_DATA_HOME");
+    if (saved) ::setenv("XDG_DATA_HOME", savedText.c_str(), 1);
+    else ::unsetenv("XDG_DATA_HOME");
 
     EXPECT_EQ(Paths::AppVersion(), "2.3.4");
     EXPECT_EQ(Paths::AppId(), "org.example.somegame");

@@ -58,9 +58,8 @@ class PrefsFaults : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetStderr(false);
-        dir_ = fs::temp_directory_path() /
-               ("prefs-fault-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = fs::temp_directory_path() / ("prefs-fault-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         file_ = (dir_ / "prefs.db").string();
@@ -179,10 +178,8 @@ struct Fault {
 
 const std::vector<Fault>& Faults() {
     static const std::vector<Fault> faults = {
-        {"FullDiskAtStart", true, true, [](StorageFault& t) { t.FillDisk(); },
-         [](StorageFault& t) { t.FreeDisk(); }},
-        {"FullDiskInPlay", true, false, [](StorageFault& t) { t.FillDisk(); },
-         [](StorageFault& t) { t.FreeDisk(); }},
+        {"FullDiskAtStart", true, true, [](StorageFault& t) { t.FillDisk(); }, [](StorageFault& t) { t.FreeDisk(); }},
+        {"FullDiskInPlay", true, false, [](StorageFault& t) { t.FillDisk(); }, [](StorageFault& t) { t.FreeDisk(); }},
         // A folder cannot become read-only while a file in it is open for writing.
         {"ReadOnlyFolderAtStart", true, true, [](StorageFault& t) { t.SetReadOnly(true); },
          [](StorageFault& t) { t.SetReadOnly(false); }},

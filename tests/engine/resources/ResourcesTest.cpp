@@ -61,8 +61,9 @@ TEST_F(ResourcesTest, LoadTextTriesTheExactPathThenEachExtension) {
 TEST_F(ResourcesTest, PathsThatLeaveTheRootAreRefusedAndLogged) {
     Write("../outside.txt", "secret");
     const std::string cases[] = {
-        "../outside", "Data/../../outside", "/etc/passwd", "\\server\\share", "Data\\User",
-        "C:/Windows/win", "c:thing", std::string("Data/User\0.json", 15), "",
+        "../outside", "Data/../../outside", "/etc/passwd", "\\server\\share",
+        "Data\\User", "C:/Windows/win",     "c:thing",     std::string("Data/User\0.json", 15),
+        "",
     };
     for (const std::string& path : cases) {
         engine::LogCapture log;

@@ -24,10 +24,9 @@ struct Spinner : CloneableComponent<Spinner> {
 };
 
 void RegisterSpinner() {
-    ComponentRegistry::Register<Spinner>(
-        "Spinner", {{"speed", [](Spinner& s, const nlohmann::json& v, std::string& e) {
-                         return TemplateFields::Read(v, s.speed, e);
-                     }}});
+    ComponentRegistry::Register<Spinner>("Spinner", {{"speed", [](Spinner& s, const nlohmann::json& v, std::string& e) {
+                                                          return TemplateFields::Read(v, s.speed, e);
+                                                      }}});
 }
 
 const char* kPanel = R"({

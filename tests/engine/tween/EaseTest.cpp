@@ -38,7 +38,7 @@ TEST(Ease, OutAndInOutMirrorInInEveryFamily) {
     }
     EXPECT_NEAR(Easing::Evaluate(Ease::InQuad, 0.5f), 0.25f, 1e-6);
     EXPECT_NEAR(Easing::Evaluate(Ease::Linear, 0.3f), 0.3f, 1e-6);
-    EXPECT_LT(Easing::Evaluate(Ease::InBack, 0.2f), 0);           // undershoots
-    EXPECT_GT(Easing::Evaluate(Ease::OutElastic, 0.15f), 1);      // overshoots
+    EXPECT_LT(Easing::Evaluate(Ease::InBack, 0.2f), 0);       // undershoots
+    EXPECT_GT(Easing::Evaluate(Ease::OutElastic, 0.15f), 1);  // overshoots
     EXPECT_NEAR(Easing::Evaluate(Ease::InOutElastic, 0.5f), 0.5f, 1e-4);
 }

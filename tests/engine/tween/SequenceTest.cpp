@@ -59,9 +59,9 @@ TEST_F(SequenceTest, AppendJoinInsertAndCallbacksRunInTheirFrames) {
     EXPECT_EQ(y, 1);
     Frames(10);
     EXPECT_EQ(x, 2);
-    const std::vector<std::string> expected = {
-        "a start @1", "d start @4", "cb @5",     "d end @6",  "a end @10", "b start @10",
-        "c start @10", "c end @15", "b end @20", "last @25",  "seq end @25"};
+    const std::vector<std::string> expected = {"a start @1", "d start @4",  "cb @5",       "d end @6",
+                                               "a end @10",  "b start @10", "c start @10", "c end @15",
+                                               "b end @20",  "last @25",    "seq end @25"};
     EXPECT_EQ(events, expected);
     EXPECT_FALSE(s.IsActive());
 }

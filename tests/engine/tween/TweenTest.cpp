@@ -36,7 +36,10 @@ protected:
 };
 
 TEST_F(TweenTest, EndsExactlyAtTheEndValueInTheFrameItsTimeReachesTheDuration) {
-    struct Case { float duration, dt; int frames; };
+    struct Case {
+        float duration, dt;
+        int frames;
+    };
     for (Case c : {Case{1, 1 / 60.0f, 60}, Case{1, 0.02f, 50}, Case{0.3f, 0.1f, 3}, Case{0.5f, 1 / 30.0f, 15},
                    Case{0.25f, 0.1f, 3}}) {
         SCOPED_TRACE(testing::Message() << "duration " << c.duration << " dt " << c.dt);
@@ -106,7 +109,12 @@ TEST_F(TweenTest, DelayHoldsTheStartAndOnStartUntilItEnds) {
 }
 
 TEST_F(TweenTest, KillStopsWhereItIsCompleteJumpsToTheEnd) {
-    struct Case { const char* name; int action; float value; int completes; };
+    struct Case {
+        const char* name;
+        int action;
+        float value;
+        int completes;
+    };
     // action 0: Kill(), 1: Kill(true), 2: Complete()
     for (Case c : {Case{"kill", 0, 0.4f, 0}, Case{"kill complete", 1, 1, 1}, Case{"complete", 2, 1, 1}}) {
         SCOPED_TRACE(c.name);
@@ -250,10 +258,11 @@ TEST_F(TweenTest, PathsPassThroughTheirPointsAndEndOnTheLast) {
         SCOPED_TRACE(type == PathType::Linear ? "linear" : "catmull-rom");
         Vector3 p{0, 0, 0};
         float nearestCorner = 1e9f;
-        Tween::ToPath([&] { return p; }, [&](Vector3 x) { p = x; }, {{10, 0, 0}, {10, 10, 0}, {10.5f, 20, 1}}, 1,
-                      type)
+        Tween::ToPath([&] { return p; }, [&](Vector3 x) { p = x; }, {{10, 0, 0}, {10, 10, 0}, {10.5f, 20, 1}}, 1, type)
             .SetEase(Ease::Linear)
-            .OnUpdate([&] { nearestCorner = std::min(nearestCorner, Vector3::Distance(p, {10, 10, 0})); });
+            .OnUpdate([&] {
+                nearestCorner = std::min(nearestCorner, Vector3::Distance(p, {10, 10, 0}));
+            });
         Frames(3);
         if (type == PathType::Linear) {
             EXPECT_NEAR(p.x, 9.0f, 0.05f);  // 30 % of ~30 units, on the first leg

@@ -13,7 +13,9 @@
 
 namespace uitest {
 
-inline engine::RectTransform* RT(engine::GameObject* go) { return static_cast<engine::RectTransform*>(go->transform()); }
+inline engine::RectTransform* RT(engine::GameObject* go) {
+    return static_cast<engine::RectTransform*>(go->transform());
+}
 
 inline engine::GameObject* Node(const std::string& name, engine::Transform* parent, engine::Vector2 pos,
                                 engine::Vector2 size, bool hit = false) {

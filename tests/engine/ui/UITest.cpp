@@ -35,8 +35,13 @@ GameObject* MakeCanvas(const std::string& name, int order, bool raycaster = true
 }
 
 // Records every pointer event it receives, in order.
-struct Recorder : Component, IPointerDownHandler, IPointerUpHandler, IPointerClickHandler, IBeginDragHandler,
-                  IDragHandler, IEndDragHandler {
+struct Recorder : Component,
+                  IPointerDownHandler,
+                  IPointerUpHandler,
+                  IPointerClickHandler,
+                  IBeginDragHandler,
+                  IDragHandler,
+                  IEndDragHandler {
     std::vector<std::string>* log = nullptr;
     void Add(const char* what) { log->push_back(gameObject()->name() + ":" + what); }
     void OnPointerDown(PointerEventData&) override { Add("down"); }
@@ -61,9 +66,9 @@ TEST(RectTransform, AnchorsPivotAndOffsetsPlaceTheRectangle) {
     };
     const Case cases[] = {
         {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 20}, {100, 50}, {10, 20, 0}, 100, 50},
-        {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {100, 50}, {-200, -100, 0}, 100, 50},      // bottom-left corner
-        {{1, 1}, {1, 1}, {1, 1}, {-5, -5}, {100, 50}, {195, 95, 0}, 100, 50},       // top-right, inset
-        {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -10}, {0, 0, 0}, 380, 190},    // stretched with margins
+        {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {100, 50}, {-200, -100, 0}, 100, 50},    // bottom-left corner
+        {{1, 1}, {1, 1}, {1, 1}, {-5, -5}, {100, 50}, {195, 95, 0}, 100, 50},     // top-right, inset
+        {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -10}, {0, 0, 0}, 380, 190},  // stretched with margins
     };
     for (const Case& c : cases) {
         rt->SetAnchorMin(c.anchorMin);
@@ -99,7 +104,7 @@ TEST(CanvasScaler, MatchesWidthOrHeightFromTheDesignSize) {
     EXPECT_FLOAT_EQ(s.ComputeScale({540, 960}), 0.5f);
     EXPECT_NEAR(s.ComputeScale({1440, 1920}), 1440.0f / 1080, 1e-5);  // width
     s.matchWidthOrHeight = 1;
-    EXPECT_NEAR(s.ComputeScale({1440, 1920}), 1, 1e-5);                // height
+    EXPECT_NEAR(s.ComputeScale({1440, 1920}), 1, 1e-5);  // height
 }
 
 TEST(EventSystem, TapsGoToTheTopmostTargetBySortingThenHierarchy) {
@@ -251,9 +256,9 @@ TEST(Text, RichTextSubsetBecomesRuns) {
          {{"a", white, 30, false}, {"b", {1, 0, 0, 1}, 30, false}, {"c", white, 30, false}}},
         {"<b>x<size=50>y</size></b>", {{"x", white, 30, true}, {"y", white, 50, true}}},
         {"<color=#00FF0080>g</color>", {{"g", {0, 1, 0, 128 / 255.0f}, 30, false}}},
-        {"1 < 2 <i>k</i>", {{"1 < 2 <i>k</i>", white, 30, false}}},   // unknown tags stay text
-        {"<b>open", {{"open", white, 30, true}}},                       // unclosed: to the end
-        {"x</b>", {{"x</b>", white, 30, false}}},                       // unbalanced close stays text
+        {"1 < 2 <i>k</i>", {{"1 < 2 <i>k</i>", white, 30, false}}},  // unknown tags stay text
+        {"<b>open", {{"open", white, 30, true}}},                    // unclosed: to the end
+        {"x</b>", {{"x</b>", white, 30, false}}},                    // unbalanced close stays text
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.in);
@@ -283,7 +288,7 @@ TEST(RenderList, InterfaceIsEmittedInSortingOrderWithGroupAlphaAndFill) {
     // Low canvas first: the bar filled to a quarter from the left, at half alpha.
     const DrawCommand& q = list.ui[0];
     EXPECT_EQ(q.type, DrawCommand::Type::Quad);
-    EXPECT_FLOAT_EQ(q.corners[0].x, 270 - 100);     // screen centre - 200 units * 0.5
+    EXPECT_FLOAT_EQ(q.corners[0].x, 270 - 100);       // screen centre - 200 units * 0.5
     EXPECT_FLOAT_EQ(q.corners[1].x, 270 - 100 + 50);  // a quarter of 200 px
     EXPECT_FLOAT_EQ(q.uv[1].x, 0.25f);
     EXPECT_FLOAT_EQ(q.color.a, 0.5f);

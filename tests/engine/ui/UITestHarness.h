@@ -99,7 +99,8 @@ public:
     void Drag(engine::Vector2 from, engine::Vector2 to, int steps = 4) {
         Queue(engine::InputEvent::Type::PointerDown, from, 1);
         for (int i = 1; i <= steps; ++i)
-            Queue(engine::InputEvent::Type::PointerMove, engine::Vector2::Lerp(from, to, float(i) / float(steps)), 1 + i);
+            Queue(engine::InputEvent::Type::PointerMove, engine::Vector2::Lerp(from, to, float(i) / float(steps)),
+                  1 + i);
         Queue(engine::InputEvent::Type::PointerUp, to, 2 + steps);
         Frames(2 + steps);
     }

@@ -13,7 +13,6 @@ namespace {
 float MaskAlpha(Scene& s) { return s.ui().mask->GetComponent<engine::Image>()->color.a; }
 bool MaskActive(Scene& s) { return s.ui().mask->gameObject()->activeSelf(); }
 
-
 }  // namespace
 
 TEST(UIManager, DialogShowAndHideRunTheLifeCycleWithTheDimMask) {

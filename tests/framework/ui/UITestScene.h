@@ -34,8 +34,12 @@ public:
         schedule->SetInitedForTest(true);
         ClientManager::Instance().mGameEventData.completeDeals = o.completeDeals;
         GameController::Instance().Init();
-        engine::Messenger::AddListener<UIPanelType>("UIShow", [this](UIPanelType t) { messages.push_back({"UIShow", t}); });
-        engine::Messenger::AddListener<UIPanelType>("UIHide", [this](UIPanelType t) { messages.push_back({"UIHide", t}); });
+        engine::Messenger::AddListener<UIPanelType>("UIShow", [this](UIPanelType t) {
+            messages.push_back({"UIShow", t});
+        });
+        engine::Messenger::AddListener<UIPanelType>("UIHide", [this](UIPanelType t) {
+            messages.push_back({"UIHide", t});
+        });
         if (o.initPanels) {
             engine::Task<bool> init = UIManager::Instance().Init();
             h.Frames(2);

@@ -26,7 +26,8 @@ struct VerticalList {
         content->SetPivot({0.5f, 1});
         content->SetAnchoredPosition({0, 0});
         for (int i = 0; i < count; ++i) {
-            engine::GameObject* item = Node("Item" + std::to_string(i), c->transform(), {0, -90.0f - 200.0f * i}, {600, 180});
+            engine::GameObject* item =
+                Node("Item" + std::to_string(i), c->transform(), {0, -90.0f - 200.0f * i}, {600, 180});
             RT(item)->SetAnchorMin({0.5f, 1});
             RT(item)->SetAnchorMax({0.5f, 1});
             RT(item)->SetAnchoredPosition({0, -90.0f - 200.0f * i});

@@ -132,9 +132,9 @@ TEST_F(Dialogs, ButtonClosesLoadsThenOpensEachAfterThePreviousSettles) {
     h.Seconds(1.5);
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(finished);
-    EXPECT_EQ(log, (std::vector<std::string>{"A.BeforeClose", "A.AfterClose", "A.closed", "L.BeforeShow",
-                                             "L.AfterShow", "L.shown", "L.BeforeClose", "L.AfterClose", "L.closed",
-                                             "B.BeforeShow", "B.AfterShow", "B.shown"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"A.BeforeClose", "A.AfterClose", "A.closed", "L.BeforeShow", "L.AfterShow",
+                                             "L.shown", "L.BeforeClose", "L.AfterClose", "L.closed", "B.BeforeShow",
+                                             "B.AfterShow", "B.shown"}));
     EXPECT_TRUE(b->GetDialogActiveSelf());
     EXPECT_FALSE(UIActionManager::Instance().IsQueueRunning());
 

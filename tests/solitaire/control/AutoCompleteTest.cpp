@@ -14,7 +14,8 @@ std::vector<std::pair<int, std::string>> FoundationsUpTo(std::array<int, 4> tops
     std::vector<std::pair<int, std::string>> out;
     for (int s = 0; s < 4; ++s) {
         std::string text;
-        for (int r = 1; r <= tops[static_cast<std::size_t>(s)]; ++r) text += std::string(" +") + "SHCD"[s] + std::to_string(r);
+        for (int r = 1; r <= tops[static_cast<std::size_t>(s)]; ++r)
+            text += std::string(" +") + "SHCD"[s] + std::to_string(r);
         if (!text.empty()) out.emplace_back(s, text);
     }
     return out;
@@ -60,12 +61,24 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Draw 3, stock SK SQ CK HQ HK DK: after CK, SQ, SK and DK the king of hearts
         // hides the queen of hearts in every round of the draw cycle.
-        AutoCase{"Draw3CardOutOfTheCycle", true, {11, 11, 12, 12}, {{PileIndex::deck, "-S13 -S12 -C13 -H12 -H13 -D13"}}, false},
+        AutoCase{"Draw3CardOutOfTheCycle",
+                 true,
+                 {11, 11, 12, 12},
+                 {{PileIndex::deck, "-S13 -S12 -C13 -H12 -H13 -D13"}},
+                 false},
         // The same cards in an order the draw cycle serves lowest first.
-        AutoCase{"Draw3CardsInTheCycle", true, {11, 11, 12, 12}, {{PileIndex::deck, "-S13 -H12 -S12 -D13 -C13 -H13"}}, true},
-        AutoCase{"Draw1AnyStockCard", false, {11, 11, 12, 12}, {{PileIndex::deck, "-S13 -S12 -C13 -H12 -H13 -D13"}}, true},
+        AutoCase{
+            "Draw3CardsInTheCycle", true, {11, 11, 12, 12}, {{PileIndex::deck, "-S13 -H12 -S12 -D13 -C13 -H13"}}, true},
+        AutoCase{
+            "Draw1AnyStockCard", false, {11, 11, 12, 12}, {{PileIndex::deck, "-S13 -S12 -C13 -H12 -H13 -D13"}}, true},
         // The queen of diamonds under the king of spades: the king goes first.
-        AutoCase{"Draw3WasteTopBeforeTheCardBelow", true, {12, 12, 12, 11}, {{PileIndex::draw, "+D12 +S13"}, {PileIndex::Anchor(0), "+C13"}, {PileIndex::Anchor(1), "+H13"}, {PileIndex::Anchor(2), "+D13"}},
+        AutoCase{"Draw3WasteTopBeforeTheCardBelow",
+                 true,
+                 {12, 12, 12, 11},
+                 {{PileIndex::draw, "+D12 +S13"},
+                  {PileIndex::Anchor(0), "+C13"},
+                  {PileIndex::Anchor(1), "+H13"},
+                  {PileIndex::Anchor(2), "+D13"}},
                  true},
         // A king lying on the queen it must wait for (only a damaged saved deal does this).
         AutoCase{"CardCoveredInItsColumn", false, {11, 13, 13, 13}, {{PileIndex::Anchor(0), "+S12 +S13"}}, false}),

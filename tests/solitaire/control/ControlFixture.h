@@ -34,7 +34,8 @@ protected:
     int Broadcasts(const std::string& name) {
         int* n = new int(0);
         counters_.emplace_back(n);
-        engine::Messenger::AddListener<>(name, [n] { ++*n; }, this);
+        engine::Messenger::AddListener<>(
+            name, [n] { ++*n; }, this);
         return static_cast<int>(counters_.size()) - 1;
     }
     int Count(int counter) const { return *counters_[static_cast<std::size_t>(counter)]; }

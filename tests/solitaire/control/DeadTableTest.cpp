@@ -55,8 +55,8 @@ TEST_P(DeadTable, OnlyAProvedDeadTableCountsAndOpensThePanel) {
     for (auto& [pile, text] : *c.piles) Put(pile, text);
     Layout();
     auto found = SmartMoveSearch::Find(false);
-    ASSERT_FALSE(ctrl_->CheckHaveNextMove()) << "the quick search must give up on this table: step "
-                                             << found->step << " " << found->cards.front()->ToString();
+    ASSERT_FALSE(ctrl_->CheckHaveNextMove()) << "the quick search must give up on this table: step " << found->step
+                                             << " " << found->cards.front()->ToString();
     ctrl_->deadTableNodeBudget = c.budget;
     ctrl_->NoMoreMove(false);
     // The answer never arrives inside the frame that asked.
@@ -71,12 +71,12 @@ TEST_P(DeadTable, OnlyAProvedDeadTableCountsAndOpensThePanel) {
     EXPECT_EQ(GameManager::Instance().GameData().deadTimes, c.deadTimes * 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tables, DeadTable,
-    ::testing::Values(DeadCase{"WinnableTableTheQuickSearchMisses", &kWinnableButQuiet, 150'000, Verdict::Winnable, 0},
-                      DeadCase{"ProvedDead", &kDeadWithAMove, 150'000, Verdict::NotWinnable, 1},
-                      DeadCase{"BudgetRunsOutIsNotDead", &kDeadWithAMove, 1, Verdict::Unknown, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Tables, DeadTable,
+                         ::testing::Values(DeadCase{"WinnableTableTheQuickSearchMisses", &kWinnableButQuiet, 150'000,
+                                                    Verdict::Winnable, 0},
+                                           DeadCase{"ProvedDead", &kDeadWithAMove, 150'000, Verdict::NotWinnable, 1},
+                                           DeadCase{"BudgetRunsOutIsNotDead", &kDeadWithAMove, 1, Verdict::Unknown, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ControlTable, AnAnswerForATableThatChangedMeanwhileIsDropped) {
     for (auto& [pile, text] : kDeadWithAMove) Put(pile, text);

@@ -51,8 +51,7 @@ TEST_F(HintAnimation, CopiesFlyToTheTargetAndClearAfterResting) {
     EXPECT_EQ(Card('H', 9)->GetPosition(), from) << "the real card stays put";
     Frames(20);  // 1/3 s: arrived, resting
     EXPECT_EQ(copy->GetPosition(), to);
-    EXPECT_LT(engine::Vector3::Distance(ctrl_->uiHint->transform()->position(), to), 1.0f)
-        << "the frame came along";
+    EXPECT_LT(engine::Vector3::Distance(ctrl_->uiHint->transform()->position(), to), 1.0f) << "the frame came along";
     EXPECT_TRUE(FrameShown());
     Frames(25);
     EXPECT_TRUE(FrameShown()) << "still resting";
@@ -128,9 +127,7 @@ TEST_F(HintAnimation, TheSettingsSwitchStartsOrStopsTheIdleHintAndIsReported) {
 }
 
 TEST_F(HintAnimation, CardLookMessagesReachEveryCard) {
-    auto backOf = [](CardBase* c) {
-        return c->styleGo->uiCardBack->GetComponent<engine::Image>()->sprite.name;
-    };
+    auto backOf = [](CardBase* c) { return c->styleGo->uiCardBack->GetComponent<engine::Image>()->sprite.name; };
     ASSERT_NE(Card('S', 2)->styleGo, nullptr);
     EXPECT_EQ(backOf(Card('S', 2)), "card1_bg");
     // A hard deal has its own back; the game screen tells the cards with "CardTypeChange".

@@ -12,9 +12,9 @@ struct SearchCase {
     const char* name;
     bool draw3;
     std::vector<std::pair<int, const char*>> piles;
-    int step;              // 0: nothing found
-    int target;            // pile index of the target (-1: none)
-    const char* firstCard; // the first hinted card ("" when the stock shines)
+    int step;               // 0: nothing found
+    int target;             // pile index of the target (-1: none)
+    const char* firstCard;  // the first hinted card ("" when the stock shines)
 };
 
 std::ostream& operator<<(std::ostream& os, const SearchCase& c) { return os << c.name; }
@@ -44,15 +44,37 @@ TEST_P(MoveSearch, FindsTheMoveOfTheFirstMatchingKind) {
 INSTANTIATE_TEST_SUITE_P(
     Tables, MoveSearch,
     ::testing::Values(
-        SearchCase{"RunUncoversHiddenCard", false, {{PileIndex::Anchor(0), "-S2 +H9"}, {PileIndex::Anchor(1), "+C10"}}, 1, 8, "H9"},
-        SearchCase{"AceToFoundation", false, {{PileIndex::Anchor(0), "+S1"}, {PileIndex::Anchor(1), "-D2 +C9"}}, 3, 0, "S1"},
+        SearchCase{"RunUncoversHiddenCard",
+                   false,
+                   {{PileIndex::Anchor(0), "-S2 +H9"}, {PileIndex::Anchor(1), "+C10"}},
+                   1,
+                   8,
+                   "H9"},
+        SearchCase{
+            "AceToFoundation", false, {{PileIndex::Anchor(0), "+S1"}, {PileIndex::Anchor(1), "-D2 +C9"}}, 3, 0, "S1"},
         SearchCase{"WasteTopToColumn", false, {{PileIndex::draw, "+D5"}, {PileIndex::Anchor(1), "+S6"}}, 4, 8, "D5"},
-        SearchCase{"Draw3RecycleShinesOnEmptyStock", true,
-                   {{PileIndex::draw, "+S5 +S6 +H1 +C9 +C8 +C7 +D9"}, {PileIndex::Anchor(1), "-D2 +C4"}}, 5, 6, ""},
-        SearchCase{"BuriedStockCardDraw1", false, {{PileIndex::deck, "-D9 -S1 -H4"}, {PileIndex::Anchor(1), "-D2 +C4"}}, 6, 5, "S1"},
-        SearchCase{"FoundationCardBackToFreeARun", false,
-                   {{PileIndex::Site(0), "+H1 +H2 +H3 +H4 +H5 +H6"}, {PileIndex::Anchor(0), "-S10 +C7"}, {PileIndex::Anchor(1), "-D10 +S5"}}, 7, 7, "H6"},
-        SearchCase{"DeadTable", false, {{PileIndex::Anchor(0), "-S2 +H9"}, {PileIndex::Anchor(1), "-D2 +C9"}}, 0, -1, ""}),
+        SearchCase{"Draw3RecycleShinesOnEmptyStock",
+                   true,
+                   {{PileIndex::draw, "+S5 +S6 +H1 +C9 +C8 +C7 +D9"}, {PileIndex::Anchor(1), "-D2 +C4"}},
+                   5,
+                   6,
+                   ""},
+        SearchCase{"BuriedStockCardDraw1",
+                   false,
+                   {{PileIndex::deck, "-D9 -S1 -H4"}, {PileIndex::Anchor(1), "-D2 +C4"}},
+                   6,
+                   5,
+                   "S1"},
+        SearchCase{"FoundationCardBackToFreeARun",
+                   false,
+                   {{PileIndex::Site(0), "+H1 +H2 +H3 +H4 +H5 +H6"},
+                    {PileIndex::Anchor(0), "-S10 +C7"},
+                    {PileIndex::Anchor(1), "-D10 +S5"}},
+                   7,
+                   7,
+                   "H6"},
+        SearchCase{
+            "DeadTable", false, {{PileIndex::Anchor(0), "-S2 +H9"}, {PileIndex::Anchor(1), "-D2 +C9"}}, 0, -1, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ControlTable, StockCardsKeepADealAlive) {

@@ -94,7 +94,7 @@ TEST_F(SavedDeal, KilledInFlightResumesAfterTheLastMove) {
     Frames(1);
     engine::CalendarClock::Advance(std::chrono::seconds(42));
     Pile(PileIndex::Anchor(0))->OnTapCard(Card('H', 9));  // H9 onto C10, S7 turns over
-    Frames(1);                          // the card is still in flight here
+    Frames(1);                                            // the card is still in flight here
     ASSERT_GT(ctrl_->cardIsMovingCount, 0);
     const auto piles = Piles();
     const int score = gm.GameData().score, moves = gm.GameData().moveNum, seconds = gm.GetTimeElapse();
@@ -137,7 +137,11 @@ TEST_F(SavedDeal, ResumeInTheSameRunKeepsOnlyTheHistoryOfTheSavedTable) {
 }
 
 TEST_F(SavedDeal, BrokenSavedDealIsRefusedAndNothingElseIsTouched) {
-    struct Case { const char* name; const char* key; std::string value; };
+    struct Case {
+        const char* name;
+        const char* key;
+        std::string value;
+    };
     const std::vector<Case> cases = {
         {"unreadable pile", "SaveHistory_CardAnchor_9", "\"{broken\""},
         {"card twice", "SaveHistory_CardAnchor_13",

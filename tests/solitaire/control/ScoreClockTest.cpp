@@ -16,11 +16,13 @@ class ScoreClock : public CardTable {
 protected:
     void SetUp() override {
         CardTable::SetUp();
-        engine::Messenger::AddListener<int, bool>(GameEvent::ScoreUpdated,
-                                                  [this](int s, bool anim) { scores.push_back({s, anim}); });
+        engine::Messenger::AddListener<int, bool>(GameEvent::ScoreUpdated, [this](int s, bool anim) {
+            scores.push_back({s, anim});
+        });
         engine::Messenger::AddListener<int>(GameEvent::MoveNumUpdated, [this](int m) { moves.push_back(m); });
         engine::Messenger::AddListener<std::string>(GameEvent::TimeUpdated, [this](std::string t) { clock = t; });
-        engine::Messenger::AddListener<GameData>(GameEvent::GameManagerUpdated, [this](GameData d) { records.push_back(d); });
+        engine::Messenger::AddListener<GameData>(GameEvent::GameManagerUpdated,
+                                                 [this](GameData d) { records.push_back(d); });
     }
     std::vector<std::pair<int, bool>> scores;
     std::vector<int> moves;
@@ -80,10 +82,12 @@ TEST_F(ScoreClock, ClockStartsWithFirstMoveAndPausesKeepTime) {
 }
 
 TEST_F(ScoreClock, WinBonusAndPrizesFollowTimeAndMoves) {
-    struct Row { int seconds, moveNum, timeScore, moveScore, timeCoin, moveCoin; };
+    struct Row {
+        int seconds, moveNum, timeScore, moveScore, timeCoin, moveCoin;
+    };
     const Row rows[] = {
-        {39, 33, 80, 50, 16, 10}, {40, 72, 75, 45, 15, 9},  {60, 12, 70, 60, 14, 12},
-        {319, 231, 10, 10, 2, 2}, {320, 232, 5, 5, 1, 1},   {1000, 900, 5, 5, 1, 1},
+        {39, 33, 80, 50, 16, 10}, {40, 72, 75, 45, 15, 9}, {60, 12, 70, 60, 14, 12},
+        {319, 231, 10, 10, 2, 2}, {320, 232, 5, 5, 1, 1},  {1000, 900, 5, 5, 1, 1},
     };
     auto& gm = GameManager::Instance();
     for (const Row& r : rows) {

@@ -36,7 +36,8 @@ TEST_F(TotalStatsTest, BooksIntoTheRecordOfTheDrawModeAndSavesIt) {
     const auto& r = stats.GetDraw3Stats();
     EXPECT_EQ(r.gamePlayed, 4);
     EXPECT_EQ(r.gameWon, 3);
-    EXPECT_EQ(r.winningStreak, 2);  // the first win counts (a new record starts as won); the one after the loss does not
+    EXPECT_EQ(r.winningStreak,
+              2);  // the first win counts (a new record starts as won); the one after the loss does not
     EXPECT_EQ(r.bestMoves, 90);
     EXPECT_EQ(r.bestTime, 150);
     EXPECT_EQ(r.bestScore, 300);
@@ -69,8 +70,12 @@ TEST_F(TotalStatsTest, MergeAndTexts) {
     EXPECT_EQ(merged.winningStreak, 4);
     EXPECT_EQ(merged.WinPercentage(), "33.33%");
 
-    struct Case { int played, won; const char* text; };
-    for (const Case& c : {Case{0, 0, "0%"}, Case{5, 0, "0%"}, Case{3, 2, "66.67%"}, Case{1, 1, "100%"}, Case{8, 1, "12.5%"}}) {
+    struct Case {
+        int played, won;
+        const char* text;
+    };
+    for (const Case& c :
+         {Case{0, 0, "0%"}, Case{5, 0, "0%"}, Case{3, 2, "66.67%"}, Case{1, 1, "100%"}, Case{8, 1, "12.5%"}}) {
         TotalStats::Stats s;
         s.gamePlayed = c.played;
         s.gameWon = c.won;
@@ -86,7 +91,8 @@ TEST_F(TotalStatsTest, UnreadableRecordStartsAnewAndIsSaved) {
     EXPECT_EQ(stats.GetDraw1Stats(), TotalStats::Stats{});
     EXPECT_EQ(stats.GetDraw3Stats(), TotalStats::Stats{});
     std::string text, error;
-    ASSERT_TRUE(RecordJson::Read(DataStorage::Instance().GetData(TotalStats::kDraw1Key), text, JsonForm::TypedConverter, error));
+    ASSERT_TRUE(RecordJson::Read(DataStorage::Instance().GetData(TotalStats::kDraw1Key), text, JsonForm::TypedConverter,
+                                 error));
     TotalStats::Stats back;
     EXPECT_TRUE(RecordJson::Read(text, back, JsonForm::TypedConverter, error)) << error;
 }

@@ -65,13 +65,17 @@ TEST_P(TapToEmptyPile, OnlyAMoveThatChangesTheTableCounts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TapToEmptyPile,
-    ::testing::Values(EmptyTargetCase{"KingAtTheBottomStays", {{PileIndex::Anchor(0), "+S13"}}, "+S13", -1},
-                      EmptyTargetCase{"KingRunAtTheBottomStays", {{PileIndex::Anchor(0), "+S13 +H12"}}, "+S13", -1},
-                      EmptyTargetCase{"KingOverOtherCardsMoves", {{PileIndex::Anchor(0), "-D2 +S13"}}, "+S13", PileIndex::Anchor(1)},
-                      EmptyTargetCase{"AceAloneOnAFoundationStays", {{PileIndex::Site(0), "+D1"}}, "+D1", -1},
-                      EmptyTargetCase{"AceInAColumnGoesUp", {{PileIndex::Anchor(0), "-S4 +D1"}}, "+D1", PileIndex::Site(0)},
-                      EmptyTargetCase{"KingStillGoesToAFoundation", {{PileIndex::Anchor(1), "+D13"}, {PileIndex::Site(2), "+D1 +D2 +D3 +D4 +D5 +D6 +D7 +D8 +D9 +D10 +D11 +D12"}},
-                                      "+D13", PileIndex::Site(2)}),
+    ::testing::Values(
+        EmptyTargetCase{"KingAtTheBottomStays", {{PileIndex::Anchor(0), "+S13"}}, "+S13", -1},
+        EmptyTargetCase{"KingRunAtTheBottomStays", {{PileIndex::Anchor(0), "+S13 +H12"}}, "+S13", -1},
+        EmptyTargetCase{"KingOverOtherCardsMoves", {{PileIndex::Anchor(0), "-D2 +S13"}}, "+S13", PileIndex::Anchor(1)},
+        EmptyTargetCase{"AceAloneOnAFoundationStays", {{PileIndex::Site(0), "+D1"}}, "+D1", -1},
+        EmptyTargetCase{"AceInAColumnGoesUp", {{PileIndex::Anchor(0), "-S4 +D1"}}, "+D1", PileIndex::Site(0)},
+        EmptyTargetCase{"KingStillGoesToAFoundation",
+                        {{PileIndex::Anchor(1), "+D13"},
+                         {PileIndex::Site(2), "+D1 +D2 +D3 +D4 +D5 +D6 +D7 +D8 +D9 +D10 +D11 +D12"}},
+                        "+D13",
+                        PileIndex::Site(2)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MoveRules, RefusedTapShakesCountsAndRecordsNothing) {

@@ -67,8 +67,12 @@ TEST_F(DealSelectionTest, DealsAreBuiltFromTheirTexts) {
     EXPECT_EQ(custom->levelType, LevelType::CUSTOM);
     EXPECT_EQ(custom->roundId, "c1000001");
     // Stock cards first, each part reversed, then the columns bottom first.
-    EXPECT_EQ(custom->cardBaseList, (std::vector<CardSolvableItem>{{Suit::SPADE, 2}, {Suit::SPADE, 1}, {Suit::SPADE, 3},
-                                                                   {Suit::HEART, 1}, {Suit::HEART, 2}, {Suit::HEART, 3}}));
+    EXPECT_EQ(custom->cardBaseList, (std::vector<CardSolvableItem>{{Suit::SPADE, 2},
+                                                                   {Suit::SPADE, 1},
+                                                                   {Suit::SPADE, 3},
+                                                                   {Suit::HEART, 1},
+                                                                   {Suit::HEART, 2},
+                                                                   {Suit::HEART, 3}}));
     EXPECT_EQ(custom->cardList.size(), 2u);
     EXPECT_TRUE(custom->deckList.empty());
     // A custom id with no level gives an empty custom deal.
@@ -82,20 +86,18 @@ TEST_F(DealSelectionTest, DesignedOrderByLevelAndCompletedDeals) {
     struct Case {
         int completeDeals, levelID, expected;  // 0 = a random deal
     } cases[] = {
-        {0, 1, 5}, {0, 3, 5},  // a new player always gets the first row
-        {2, 2, 6}, {2, 3, 7},  //
-        {2, 4, 0}, {0, 4, 0},  // past the end of the order
-        {2, 0, 5}, {2, -7, 5}, // a level below 1 starts the order again
+        {0, 1, 5}, {0, 3, 5},   // a new player always gets the first row
+        {2, 2, 6}, {2, 3, 7},   //
+        {2, 4, 0}, {0, 4, 0},   // past the end of the order
+        {2, 0, 5}, {2, -7, 5},  // a level below 1 starts the order again
     };
     for (const auto& c : cases) {
         client.mGameEventData.completeDeals = c.completeDeals;
         client.mUserData.levelID = c.levelID;
         auto deal = solvable.GetNormalRoundByOrder();
         ASSERT_TRUE(deal);
-        if (c.expected)
-            EXPECT_EQ(deal->levelId, c.expected) << c.completeDeals << "/" << c.levelID;
-        else
-            EXPECT_TRUE(deal->levelId < 5 || deal->levelId > 7) << deal->levelId;
+        if (c.expected) EXPECT_EQ(deal->levelId, c.expected) << c.completeDeals << "/" << c.levelID;
+        else EXPECT_TRUE(deal->levelId < 5 || deal->levelId > 7) << deal->levelId;
     }
 }
 
@@ -180,8 +182,8 @@ TEST_F(DealSelectionTest, DailyDealIsKeptPerCalendarDayAndNeverTheFirstPoolEntry
     EXPECT_TRUE(client.GetChallengeParam().isToday);
     EXPECT_TRUE(today == 2 || today == 3) << today;
     EXPECT_EQ(select("2026-12-", 17), today);  // the day keeps its deal
-    EXPECT_NE(engine::PlayerPrefs::GetString(SaveDataDefine::DailyChallengeData, "").find("\"levelID\":" +
-                                                                                         std::to_string(today)),
+    EXPECT_NE(engine::PlayerPrefs::GetString(SaveDataDefine::DailyChallengeData, "")
+                  .find("\"levelID\":" + std::to_string(today)),
               std::string::npos);
 
     // The next calendar day, read from the clock, gets the other deal of the pool.
