@@ -29,7 +29,7 @@ bool AnimJsonReader::CheckObject(const Json& value, const std::string& node, std
     if (!value.is_object()) return Fail(node, "expected an object");
     for (const auto& [key, unused] : value.items()) {
         (void)unused;
-        bool known = std::any_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; });
+        bool known = std::any_of(allowed.begin(), allowed.end(), [&key = key](const char* a) { return key == a; });
         if (!known) return Fail(node, "unknown field \"" + key + "\"");
     }
     for (const char* key : required) {

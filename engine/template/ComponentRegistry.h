@@ -46,7 +46,7 @@ public:
         e.type = type;
         e.create = [] { return std::make_unique<T>(); };
         for (auto& [name, set] : fields) {
-            e.fields.emplace_back(name, [set](Component& c, const nlohmann::json& v, std::string& err) {
+            e.fields.emplace_back(name, [set = set](Component& c, const nlohmann::json& v, std::string& err) {
                 return set(static_cast<T&>(c), v, err);
             });
         }
