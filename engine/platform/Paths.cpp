@@ -27,7 +27,7 @@ Application& App() {
 std::string FolderName() { return App().folderName.empty() ? "engine-app" : App().folderName; }
 
 std::string DefaultDataFolder() {
-    const std::string name = FolderName();
+    std::string name = FolderName();
     const char* xdg = std::getenv("XDG_DATA_HOME");
     // The XDG rules ignore a relative data home.
     if (xdg && *xdg == '/') return std::string(xdg) + "/" + name;

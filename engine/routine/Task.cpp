@@ -2,7 +2,7 @@
 
 namespace engine::detail {
 
-void LogTaskException(std::exception_ptr e) {
+void LogTaskException(const std::exception_ptr& e) {
     // A failure rethrown into each awaiter reaches this once per level; the
     // first (innermost) report is the one that names the cause.
     static thread_local std::exception_ptr last;

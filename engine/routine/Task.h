@@ -29,7 +29,7 @@ namespace engine {
 
 namespace detail {
 
-void LogTaskException(std::exception_ptr e);
+void LogTaskException(const std::exception_ptr& e);
 
 struct TaskStateBase {
     bool done = false;

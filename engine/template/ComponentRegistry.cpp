@@ -134,7 +134,7 @@ std::pair<std::string, Reg::TypedSetter<T>> Field(const char* name, M T::*member
 // A setter for an enum member, by its names in value order.
 template <typename T, typename E>
 std::pair<std::string, Reg::TypedSetter<T>> EnumField(const char* name, E T::*member, std::vector<std::string> names) {
-    return {name, [member, names](T& c, const json& v, std::string& err) {
+    return {name, [member, names = std::move(names)](T& c, const json& v, std::string& err) {
                 int i = 0;
                 if (!F::ReadEnum(v, names, i, err)) return false;
                 c.*member = static_cast<E>(i);

@@ -242,7 +242,7 @@ void GameManager::OnEnable() {
     Messenger::AddListener<>(
         GameEvent::OnBtnHintClick, [this] { gameData.haveHintTimes = SaturatingAdd(gameData.haveHintTimes, 1); }, this);
     Messenger::AddListener<std::string>(
-        GameEvent::GameStart, [this](std::string r) { SetGameStartReason(r); }, this);
+        GameEvent::GameStart, [this](const std::string& r) { SetGameStartReason(r); }, this);
     Messenger::AddListener<>(
         GameEvent::GameUIShow, [this] { UpdateGameManager(); }, this);
     Messenger::AddListener<>(
@@ -250,9 +250,9 @@ void GameManager::OnEnable() {
     Messenger::AddListener<>(
         GameEvent::GameContinue, [this] { StartCounting(); }, this);
     Messenger::AddListener<int, std::string>(
-        GameEvent::BuyHintProp, [this](int n, std::string t) { AddHintProp(n, t); }, this);
+        GameEvent::BuyHintProp, [this](int n, const std::string& t) { AddHintProp(n, t); }, this);
     Messenger::AddListener<int, std::string>(
-        GameEvent::BuyUndoProp, [this](int n, std::string t) { AddUndoProp(n, t); }, this);
+        GameEvent::BuyUndoProp, [this](int n, const std::string& t) { AddUndoProp(n, t); }, this);
 }
 
 void GameManager::OnDisable() { Messenger::RemoveOwner(this); }
