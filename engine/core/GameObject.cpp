@@ -89,7 +89,7 @@ GameObject* GameObject::Instantiate(const GameObject* original, Transform* paren
         auto t = src->transform_->Clone();
         auto* asTransform = dynamic_cast<Transform*>(t.get());
         std::unique_ptr<Transform> tr(asTransform);
-        t.release();
+        if (tr) static_cast<void>(t.release());  // tr owns the copy now
         GameObject* dst = Create(src->name_, into, std::move(tr));
         dst->tag_ = src->tag_;
         dst->layer_ = src->layer_;
