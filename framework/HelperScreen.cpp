@@ -146,6 +146,8 @@ Vector3 PointVec2ToVec3(Vector2 v, float z) {
 int Check3DPosLocateScreenDir(Vector3 pos) {
     engine::Camera* main = MainCamera();
     if (!main) return -1;
+    // The half width in whole pixels, as the int width halves.
+    // NOLINTNEXTLINE(bugprone-integer-division)
     return main->WorldToScreenPoint(pos).x <= static_cast<float>(engine::Screen::width() / 2) ? -1 : 1;
 }
 

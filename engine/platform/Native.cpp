@@ -8,7 +8,7 @@
 
 #include "engine/platform/Log.h"
 
-extern char** environ;
+extern char** environ;  // NOLINT(readability-redundant-declaration): unistd.h declares it only with _GNU_SOURCE
 
 namespace engine {
 

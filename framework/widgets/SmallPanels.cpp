@@ -49,7 +49,7 @@ void PopupWnd::OnInit() {
 
 void PopupWnd::OnShow(const Params& wndParams) {
     if (!wndParams.empty()) {
-        if (const auto* s = std::any_cast<std::string>(&wndParams[0])) {
+        if (const auto* s = std::any_cast<std::string>(wndParams.data())) {
             if (engine::Text* t = txtContent.Get()) t->text = *s;
         }
     }
