@@ -77,6 +77,7 @@ public:
     static constexpr auto Fields() { return std::tuple{MakeField("name", &RandomUserNameInfo::name)}; }
 };
 
+// NOLINTNEXTLINE(bugprone-exception-escape): the json member's noexcept destructor is seen to allocate
 class FilterWords {
 public:
     nlohmann::json word;  // any JSON value; readers use its text
