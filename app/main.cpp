@@ -4,6 +4,8 @@
 #include "app/GameApp.h"
 #include "engine/platform/Native.h"
 
+// An exception that escapes main ends the program with the runtime's report, as it should.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
     engine::Native::SetCommandLine(argc, argv);  // a restart runs the same command line
     GameOptions options;

@@ -8,7 +8,7 @@ TEST(Messenger, TypedListenersAndMismatchIsLoggedNotCalled) {
     EventBus bus;
     int sum = 0;
     std::string text;
-    bus.On<int, std::string>("ev", [&](int a, std::string s) {
+    bus.On<int, std::string>("ev", [&](int a, const std::string& s) {
         sum += a;
         text += s;
     });

@@ -98,8 +98,9 @@ class ScoreEventTest : public ::testing::Test, public deals_test::DealFixture {}
 
 // Stage targets by stage; stages past the list answer with the last one's target.
 ScoreMadnessData::Stages StagesOf(std::vector<double> targets, std::vector<int>& granted) {
-    return {[targets](int level) { return targets[std::min<std::size_t>(level, targets.size() - 1)]; },
-            [&granted](int level) { granted.push_back(level); }};
+    return {
+        [targets = std::move(targets)](int level) { return targets[std::min<std::size_t>(level, targets.size() - 1)]; },
+        [&granted](int level) { granted.push_back(level); }};
 }
 
 TEST_F(ScoreEventTest, PointsPassStagesWhenTheWholePointsExceedTheTarget) {
