@@ -198,7 +198,7 @@ void BM_AutoPlayedDealFrames(benchmark::State& state) {
         Recorded r;
         const klondike::Deal deal = klondike::dealFromSeed(7);
         for (int k = 0; k < 7; ++k)
-            for (auto c : deal.columns[k]) r[static_cast<std::size_t>(7 + k)].push_back({c.code(), true});
+            for (auto c : deal.columns[k]) r[7 + static_cast<std::size_t>(k)].push_back({c.code(), true});
         for (auto c : deal.stock) r[6].push_back({c.code(), false});
         table.Load(r);
         table.ctrl->RefreshCards();

@@ -64,7 +64,7 @@ TEST_F(GameBinaryConsole, InfoLinesGoToTheLogFileAndTheSnapshotListsButtons) {
         ++found;
         EXPECT_TRUE(b["interactable"].get<bool>());
         EXPECT_TRUE(b["reachable"].get<bool>());
-        const auto r = b["rect"];
+        const auto& r = b["rect"];
         EXPECT_GE(r[0].get<int>(), 0);
         EXPECT_GE(r[1].get<int>(), 0);
         EXPECT_GT(r[2].get<int>(), 50);

@@ -79,7 +79,7 @@ protected:
         std::filesystem::remove_all(dir);
     }
     // Draws `list` as the frame's only content.
-    Shot Draw(RenderList list) {
+    Shot Draw(const RenderList& list) {
         engine::RenderSource::Set([list](RenderList& out) { out = list; });
         backend->Render();
         std::string path = (dir / "shot.png").string();

@@ -270,6 +270,7 @@ int run(const Settings& s) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): an escaping exception ends the program with its report
 int main(int argc, char** argv) {
     Settings s;
     CLI::App app{"Makes the designed deals: every deal kept is proven winnable in draw 1 and draw 3."};

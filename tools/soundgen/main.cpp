@@ -129,8 +129,9 @@ Buffer Music(double bpm, const std::vector<Chord>& chords, int bars, double root
              {1.0f, 0.2f}, kMusicRate, 0.02);
         for (std::size_t k = 0; k < pattern.size(); ++k) {
             if (pattern[k] < 0) continue;
-            const double n = c.notes[static_cast<std::size_t>(pattern[k]) % c.notes.size()] +
-                             12.0 * (pattern[k] / static_cast<int>(c.notes.size()));
+            const double n =
+                c.notes[static_cast<std::size_t>(pattern[k]) % c.notes.size()] +
+                12.0 * (pattern[k] / static_cast<int>(c.notes.size()));  // NOLINT(bugprone-integer-division): octaves
             Tone(b, t0 + beat * 0.5 * static_cast<double>(k), beat * 1.5, Midi(root + 12 + n), Midi(root + 12 + n),
                  pluckAmp, 3.5, {1.0f, 0.4f, 0.15f, 0.05f}, kMusicRate);
         }

@@ -160,7 +160,7 @@ TEST_F(ControlTable, DeadTableAfterALandingIsRescuedByTheWand) {
 }
 
 // Every card but the four kings and the queen of diamonds is on the foundations.
-void NearlyDone(CardTable& t, std::function<void(int, const std::string&)> put) {
+void NearlyDone(CardTable& t, const std::function<void(int, const std::string&)>& put) {
     std::string s, h, c, d;
     for (int r = 1; r <= 12; ++r) {
         s += " +S" + std::to_string(r);

@@ -20,9 +20,10 @@ protected:
             scores.push_back({s, anim});
         });
         engine::Messenger::AddListener<int>(GameEvent::MoveNumUpdated, [this](int m) { moves.push_back(m); });
-        engine::Messenger::AddListener<std::string>(GameEvent::TimeUpdated, [this](std::string t) { clock = t; });
+        engine::Messenger::AddListener<std::string>(GameEvent::TimeUpdated,
+                                                    [this](std::string t) { clock = std::move(t); });
         engine::Messenger::AddListener<GameData>(GameEvent::GameManagerUpdated,
-                                                 [this](GameData d) { records.push_back(d); });
+                                                 [this](const GameData& d) { records.push_back(d); });
     }
     std::vector<std::pair<int, bool>> scores;
     std::vector<int> moves;

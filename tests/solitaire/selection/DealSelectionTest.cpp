@@ -25,7 +25,7 @@ protected:
     DataManager& dm = DataManager::Instance();
     ClientManager& client = ClientManager::Instance();
 
-    void Table(int count, std::set<int> hard = {}, std::vector<int> order = {}, std::vector<int> daily = {}) {
+    void Table(int count, const std::set<int>& hard = {}, std::vector<int> order = {}, std::vector<int> daily = {}) {
         solvable.levelDict.Clear();
         for (int id = 1; id <= count; ++id) {
             auto t = deals_test::PackDeal(id);
@@ -33,7 +33,7 @@ protected:
         }
         dm.mLevelSorts.clear();
         for (std::size_t k = 0; k < order.size(); ++k) dm.mLevelSorts.push_back({static_cast<int>(k + 1), order[k]});
-        dm.mLevelSortDailyChallengeInfo = daily;
+        dm.mLevelSortDailyChallengeInfo = std::move(daily);
         solvable.Init();
     }
     // The player past the designed order, so every normal deal is random.
