@@ -1,4 +1,4 @@
-// The window build's sound: an SDL audio device (SDL's dummy driver off screen)
+// The window build's sound: an SDL audio device (SDL's dummy driver here)
 // pulls the mixer while the game runs; the deal's sounds and the game music sound.
 #include <gtest/gtest.h>
 
@@ -13,6 +13,9 @@
 
 TEST(AudioWindow, TheDeviceOpensAndTheDealAndItsMusicSound) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    // The mixer is checked through SDL's dummy driver, which a machine without a sound
+    // card (a CI run under Xvfb) has too.
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     const auto dir = std::filesystem::temp_directory_path() / ("marlune_audio_window_" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     engine::WindowOptions window;
