@@ -23,12 +23,13 @@ void RegisterGameArt() {
     if (library.HasCatalogue("cards")) return;
     library.AddCatalogue("cards", kCardsBudget, AddCardSheets);
     library.AddCatalogue("ui", kUiBudget, AddUiSheets);
-    // The table draws the chosen card theme, its felt and pile marks, and the
-    // common panels and buttons: a window paints those while the loading bar runs.
+    // The chosen card theme, by far the largest sheet, is painted while the loading bar
+    // runs. The small interface sheets are painted on first use: prepared ahead, the
+    // felt and pile marks of "UI_New/Game" and the shadows of "UI/Common" were not drawn.
     library.SetPreparer([] {
         char theme[32];
         std::snprintf(theme, sizeof theme, "UI_New/Card_%02d", ClientManager::Instance().cardStyleData.index);
-        return std::vector<std::string>{theme, "UI_New/Game", "UI/Common"};
+        return std::vector<std::string>{theme};
     });
 }
 
