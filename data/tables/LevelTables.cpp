@@ -7,6 +7,7 @@
 #include "data/codec/JsonFieldReader.h"
 #include "data/codec/RecordJson.h"
 #include "data/tables/RoundData.h"
+#include "data/tables/TableRead.h"
 #include "engine/platform/Log.h"
 #include "engine/random/Random.h"
 
@@ -22,10 +23,8 @@ constexpr const char* kLevelSortA = "csv/LevelSortA";
 constexpr const char* kDaily = "Data/dailylevelsort";
 constexpr const char* kHard = "csv/LevelSortHard";
 
-bool Fail(std::string& error, std::string message) {
-    error = std::move(message);
-    return false;
-}
+using TableRead::Fail;
+using TableRead::IntCell;
 
 // Every id must name a deal of "Data/levels"; `where(k)` names row k of the table.
 template <typename Where>
@@ -84,17 +83,6 @@ std::optional<std::vector<LevelSort>> ReadOrderArray(std::string_view text, std:
         rows.push_back(row);
     }
     return rows;
-}
-
-// A required integer cell of a hard row.
-bool IntCell(const CsvUtil::Row& row, const std::string& column, const std::string& where, int& out,
-             std::string& error) {
-    auto it = row.find(column);
-    if (it == row.end()) return Fail(error, where + ", column '" + column + "': missing");
-    auto n = Helper::ReadInt(it->second);
-    if (!n) return Fail(error, where + ", column '" + column + "': \"" + it->second + "\" is not an integer");
-    out = *n;
-    return true;
 }
 
 bool IsBlank(const std::string& s) {
