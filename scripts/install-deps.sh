@@ -14,6 +14,8 @@ PACKAGES=(
   libgl1-mesa-dri libegl-mesa0 libegl1 xvfb xauth
   # tools/perf/measure.sh: pointer input into the Xvfb window
   xdotool
+  # matrices and projections of the tank camera
+  libglm-dev
   # tools/ci/format-check.sh and tools/ci/tidy.sh: the layout and lint checks
   clang-format-14 clang-tidy-14
 )
