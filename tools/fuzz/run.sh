@@ -48,15 +48,23 @@ seeds() {
 mkdir -p "$BUILD/artifacts"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:symbolize=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-status=0
+# The targets run side by side (each is one process on one core), so the whole
+# run takes about SECONDS_EACH however many targets there are.
+pids=()
 for t in "${TARGETS[@]}"; do
   work="$BUILD/corpus/$t"
   mkdir -p "$work"
   while read -r f; do [ -n "$f" ] && cp "$f" "$work/seed_$(basename "$f")"; done < <(seeds "$t")
   cp "$ROOT"/tools/fuzz/corpus/"$t"/* "$work"/ 2>/dev/null || true
+  "$BUILD/tools/fuzz/${t}_fuzz" -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
+    -print_final_stats=1 -artifact_prefix="$BUILD/artifacts/${t}-" "$work" 2>"$BUILD/$t.log" &
+  pids+=($!)
+done
+status=0
+for i in "${!TARGETS[@]}"; do
+  t=${TARGETS[$i]}
   echo "== $t: ${SECONDS_EACH}s"
-  if ! "$BUILD/tools/fuzz/${t}_fuzz" -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
-      -print_final_stats=1 -artifact_prefix="$BUILD/artifacts/${t}-" "$work" 2>"$BUILD/$t.log"; then
+  if ! wait "${pids[$i]}"; then
     echo "!! $t found a failure (log: $BUILD/$t.log, input: $BUILD/artifacts/${t}-*)"
     tail -40 "$BUILD/$t.log"
     status=1
