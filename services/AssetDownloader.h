@@ -62,8 +62,7 @@ public:
     int attempts() const { return attempts_; }
 
 private:
-    void Download(bool isContent, const std::string& url, float delay, int retry, bool disableCache,
-                  Callback callback);
+    void Download(bool isContent, const std::string& url, float delay, int retry, bool disableCache, Callback callback);
     void StartNext();
     void OnResponse(engine::HttpResponse response);
     void Complete(bool success, const std::string& url, const std::string& bytes, const std::string& error);

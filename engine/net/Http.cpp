@@ -64,8 +64,7 @@ HttpResponse Fetch(const Job& job) {
                 const std::string len = r.get_header_value("Content-Length");
                 try {
                     if (std::stoull(len) > cap) tooLarge = true;
-                } catch (...) {
-                }
+                } catch (...) {}
             }
             return !tooLarge;
         },
