@@ -73,7 +73,8 @@ class SdkSaved : public sdktest::SdkFixture {};
 TEST_F(SdkSaved, SettingsTakeTheDataFolderOverrideAndSurviveABrokenOne) {
     auto& s = QuorlySDK::SdkSettings::Instance();
     {
-        std::ofstream(dir_ / "SdkSettings.json") << R"({"assetHost": "https://cdn.test/", "http": {"readTimeoutMs": 42}})";
+        std::ofstream(dir_ / "SdkSettings.json")
+            << R"({"assetHost": "https://cdn.test/", "http": {"readTimeoutMs": 42}})";
     }
     s.Load();
     EXPECT_EQ(s.AssetHost(), "https://cdn.test");
@@ -82,9 +83,7 @@ TEST_F(SdkSaved, SettingsTakeTheDataFolderOverrideAndSurviveABrokenOne) {
     EXPECT_EQ(s.HttpLimits().connectTimeoutMs, 5000) << "members the override lacks keep the shipped value";
     EXPECT_EQ(s.WatchDogUrl(), "https://sdk.marlune-solitaire.invalid/watch/cat.php");
 
-    {
-        std::ofstream(dir_ / "SdkSettings.json") << "{not json";
-    }
+    { std::ofstream(dir_ / "SdkSettings.json") << "{not json"; }
     engine::LogCapture log;
     s.Load();
     EXPECT_TRUE(log.Contains("left out"));
