@@ -1,0 +1,76 @@
+// Addresses the client takes apart (and the ones it refuses), and the rule that an
+// answer reaches its caller only on the main thread, at a frame's resume step.
+#include "engine/net/Http.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "engine/routine/Scheduler.h"
+#include "tests/support/LoopbackHost.h"
+
+namespace {
+
+using engine::Http;
+
+TEST(Http, ParsesHttpAndHttpsAddressesAndRefusesTheRest) {
+    struct Case {
+        const char* url;
+        bool ok;
+        const char* scheme = "";
+        const char* host = "";
+        int port = 0;
+        const char* target = "";
+    };
+    const Case cases[] = {
+        {"http://127.0.0.1:8080/watch/cat.php?req=a&t=1", true, "http", "127.0.0.1", 8080, "/watch/cat.php?req=a&t=1"},
+        {"HTTPS://cdn.example.invalid", true, "https", "cdn.example.invalid", 443, "/"},
+        {"http://host?x=1#frag", true, "http", "host", 80, "/?x=1"},
+        {"http://[::1]:99/p", true, "http", "::1", 99, "/p"},
+        {"file:///etc/passwd", false},
+        {"ftp://host/x", false},
+        {"http://user:pw@host/x", false},
+        {"http://host:0/", false},
+        {"http://host:70000/", false},
+        {"http://host:8a/", false},
+        {"http:///path", false},
+        {"http://host/a b", false},
+        {"no address", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        auto u = Http::ParseUrl(c.url);
+        ASSERT_EQ(u.has_value(), c.ok);
+        if (!c.ok) continue;
+        EXPECT_EQ(u->scheme, c.scheme);
+        EXPECT_EQ(u->host, c.host);
+        EXPECT_EQ(u->port, c.port);
+        EXPECT_EQ(u->target, c.target);
+    }
+}
+
+TEST(Http, AnswersArriveOnTheMainThreadAtTheResumeStep) {
+    engine::Scheduler::Reset();
+    nettest::LoopbackHost host;
+    ASSERT_TRUE(host.Start());
+    host.Set("/t", {200, "hello"});
+    const auto main = std::this_thread::get_id();
+    std::vector<engine::HttpResponse> got;
+    auto keep = [&](engine::HttpResponse r) {
+        EXPECT_EQ(std::this_thread::get_id(), main);
+        got.push_back(std::move(r));
+    };
+    Http::Get(host.Url("/t"), keep);
+    Http::Get("gopher://127.0.0.1/", keep);
+    Http::WaitIdle();
+    EXPECT_TRUE(got.empty()) << "nothing is delivered outside the frame's resume step";
+    engine::Scheduler::ResumeUpdate();
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_TRUE(got[0].ok);
+    EXPECT_EQ(got[0].status, 200);
+    EXPECT_EQ(got[0].body, "hello");
+    EXPECT_FALSE(got[1].ok);
+    EXPECT_EQ(got[1].error, "unsupported address");
+}
+
+}  // namespace
