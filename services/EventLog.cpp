@@ -10,15 +10,15 @@
 
 namespace fs = std::filesystem;
 
-EventLog::EventLog(std::string fileName, std::uintmax_t maxBytes) : fileName_(std::move(fileName)), maxBytes_(maxBytes) {}
+EventLog::EventLog(std::string fileName, std::uintmax_t maxBytes)
+    : fileName_(std::move(fileName)), maxBytes_(maxBytes) {}
 
 std::string EventLog::Path() const { return (fs::path(engine::Paths::DataFolder()) / fileName_).string(); }
 
 void EventLog::Append(const std::string& event, const nlohmann::ordered_json& params) {
     if (!enabled) return;
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
-                             engine::CalendarClock::Now().time_since_epoch())
-                             .count();
+    const auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(engine::CalendarClock::Now().time_since_epoch()).count();
     nlohmann::ordered_json line = {{"t", seconds}, {"event", event}, {"params", params}};
     const std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
     const std::string path = Path();

@@ -82,10 +82,10 @@ TEST_F(FirebaseManagerTest, EachRemoteValueIsReadOnItsOwn) {
                                  "LevelDouble": [], "FreeFishFood": []}})",
          3, R"([{"a":1}])", true, 7, "B", true},
         {"unreadable version, later steps still run",
-         R"({"TestLevel_Version": "1", "fa_video_method": "{broken", "fa_popCommentPuzzle": 8})", 1, "", false, 8,
-         "0", false},
-        {"version with a wrong type", R"({"TestLevel_Version": {"LevelVersion": 5}, "fa_popCommentPuzzle": 9})", 1,
-         "", false, 9, "0", false},
+         R"({"TestLevel_Version": "1", "fa_video_method": "{broken", "fa_popCommentPuzzle": 8})", 1, "", false, 8, "0",
+         false},
+        {"version with a wrong type", R"({"TestLevel_Version": {"LevelVersion": 5}, "fa_popCommentPuzzle": 9})", 1, "",
+         false, 9, "0", false},
         {"threshold no number", R"({"fa_popCommentPuzzle": "abc"})", 1, "", false, 15, "0", false},
     };
     for (const ValuesCase& c : cases) {
@@ -152,8 +152,8 @@ TEST_F(FirebaseManagerTest, MissingDependenciesKeepEverythingOff) {
 
 TEST_F(FirebaseManagerTest, PlainEventsOnceTheServiceIsReady) {
     Start();
-    FirebaseEvent::Instance().OnEvent(FirebaseEvent::PURCHASE, {{FirebaseEvent::CONTENT_ID, "coin_1"},
-                                                                {FirebaseEvent::CURRENCY, "USD"}});
+    FirebaseEvent::Instance().OnEvent(FirebaseEvent::PURCHASE,
+                                      {{FirebaseEvent::CONTENT_ID, "coin_1"}, {FirebaseEvent::CURRENCY, "USD"}});
     auto lines = EventLog::SecondAnalytics().Lines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]["event"], "fa_purchase");
@@ -203,8 +203,7 @@ TEST_F(FirebaseManagerTest, PropUseMilestones) {
         int uses;
         std::vector<std::string> sent;
     };
-    const Case cases[] = {
-        {7, {}}, {3, {"af_hint_3t"}}, {10, {"af_hint_10t"}}, {30, {"af_hint_3t", "af_hint_10t"}}};
+    const Case cases[] = {{7, {}}, {3, {"af_hint_3t"}}, {10, {"af_hint_10t"}}, {30, {"af_hint_3t", "af_hint_10t"}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.uses);
         std::filesystem::remove(EventLog::Attribution().Path());

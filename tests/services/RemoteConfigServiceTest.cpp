@@ -108,11 +108,20 @@ TEST(ConfigValueTest, Readings) {
         bool boolean;
     };
     const Case cases[] = {
-        {"10", 10, 10, false},          {" 2.9 ", 2.9, 2, false},      {"-2.9", -2.9, -2, false},
-        {"+3", 3, 3, false},            {"1", 1, 1, true},             {"true", std::nullopt, 0, true},
-        {" TRUE ", std::nullopt, 0, true}, {"abc", std::nullopt, 0, false}, {"", std::nullopt, 0, false},
-        {"1e12", 1e12, 2147483647, false}, {"-1e12", -1e12, -2147483647 - 1, false},
-        {"nan", std::nullopt, 0, false}, {"inf", std::nullopt, 0, false}, {"5x", std::nullopt, 0, false},
+        {"10", 10, 10, false},
+        {" 2.9 ", 2.9, 2, false},
+        {"-2.9", -2.9, -2, false},
+        {"+3", 3, 3, false},
+        {"1", 1, 1, true},
+        {"true", std::nullopt, 0, true},
+        {" TRUE ", std::nullopt, 0, true},
+        {"abc", std::nullopt, 0, false},
+        {"", std::nullopt, 0, false},
+        {"1e12", 1e12, 2147483647, false},
+        {"-1e12", -1e12, -2147483647 - 1, false},
+        {"nan", std::nullopt, 0, false},
+        {"inf", std::nullopt, 0, false},
+        {"5x", std::nullopt, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
