@@ -17,7 +17,8 @@ namespace {
 std::string OfferRules() {
     std::string tiers;
     for (int day = 0; day < 8; ++day)
-        tiers += (day ? "," : "") + std::string(R"({"day":)") + std::to_string(day) + R"(,"frq":2,"limit":5,"adjust":0.5})";
+        tiers +=
+            (day ? "," : "") + std::string(R"({"day":)") + std::to_string(day) + R"(,"frq":2,"limit":5,"adjust":0.5})";
     std::string text = "{";
     const char* names[] = {"FreeCoin", "StarBoxDouble", "LevelDouble", "FreeFishFood"};
     for (int i = 0; i < 4; ++i) text += (i ? ",\"" : "\"") + std::string(names[i]) + "\":[" + tiers + "]";
@@ -26,7 +27,8 @@ std::string OfferRules() {
 
 std::string RankSeed() {
     std::string text = "[";
-    for (int i = 0; i < 50; ++i) text += (i ? "," : "") + std::string(R"({"name":"Player","level":)") + std::to_string(500 - i) + "}";
+    for (int i = 0; i < 50; ++i)
+        text += (i ? "," : "") + std::string(R"({"name":"Player","level":)") + std::to_string(500 - i) + "}";
     return text + "]";
 }
 
@@ -34,15 +36,15 @@ void BM_RemoteValueParseAllKeys(benchmark::State& state) {
     engine::Log::SetStderr(false);
     engine::Log::SetFilter(engine::LogLevel::Error);
     ClientManager::Instance().mUserData.isNewPlayer = 0;
-    GameRemoteConfig::Instance().SetDefaults({{FireBaseDefine::ABTestMusicSwitch, "1"},
-                                              {FireBaseDefine::RemoteConfigCoinShopHot, "1"},
-                                              {FireBaseDefine::ABTestCardFollowSwitch, "1"},
-                                              {FireBaseDefine::RemoteConfigPopCommentPuzzle, "10"},
-                                              {FireBaseDefine::RemoteConfigTestLevelVersion,
-                                               R"({"LevelVersion":"B","IsActive":true})"},
-                                              {FireBaseDefine::RankJsonStr, RankSeed()},
-                                              {FireBaseDefine::ScoreMadnessOn, "true"},
-                                              {FireBaseDefine::RemoteConfigAdMethods, OfferRules()}});
+    GameRemoteConfig::Instance().SetDefaults(
+        {{FireBaseDefine::ABTestMusicSwitch, "1"},
+         {FireBaseDefine::RemoteConfigCoinShopHot, "1"},
+         {FireBaseDefine::ABTestCardFollowSwitch, "1"},
+         {FireBaseDefine::RemoteConfigPopCommentPuzzle, "10"},
+         {FireBaseDefine::RemoteConfigTestLevelVersion, R"({"LevelVersion":"B","IsActive":true})"},
+         {FireBaseDefine::RankJsonStr, RankSeed()},
+         {FireBaseDefine::ScoreMadnessOn, "true"},
+         {FireBaseDefine::RemoteConfigAdMethods, OfferRules()}});
     FirebaseManager& firebase = FirebaseManager::Instance();
     firebase.firebaseInitialized = true;
     for (auto _ : state) {

@@ -86,10 +86,11 @@ bool RemoteConfigProvider::ApplyFallbackCsv(const std::string& text) {
         return false;
     }
     // Rows fill records by header name; unknown columns are skipped.
-    std::map<std::string, std::string RemoteConfigObject::*> fields = {
-        {"key", &RemoteConfigObject::key},         {"type", &RemoteConfigObject::type},
-        {"value", &RemoteConfigObject::value},     {"segment", &RemoteConfigObject::segment},
-        {"priority", &RemoteConfigObject::priority}};
+    std::map<std::string, std::string RemoteConfigObject::*> fields = {{"key", &RemoteConfigObject::key},
+                                                                       {"type", &RemoteConfigObject::type},
+                                                                       {"value", &RemoteConfigObject::value},
+                                                                       {"segment", &RemoteConfigObject::segment},
+                                                                       {"priority", &RemoteConfigObject::priority}};
     const std::vector<std::string>& header = (*rows)[0];
     bool hasKey = false, hasValue = false;
     for (const std::string& name : header) {
@@ -130,11 +131,10 @@ void RemoteConfigProvider::ResetShared() {
 }
 
 void HostedRemoteConfig::Init() {
-    // The provider lives for the run; the answer finds it through the instance kept by its owner.
-    AdRemoteConfig::Instance().FetchAndActivateAsync([this](bool ok) {
+    AdRemoteConfig::Instance().FetchAndActivateAsync([this, alive = std::weak_ptr<int>(alive_)](bool ok) {
+        if (alive.expired()) return;
         RemoteConfigService& service = AdRemoteConfig::Instance();
-        QuorlyUtils::Log(std::string("RemoteConfig fetch completed, origin: ") +
-                         (ok ? "Remote" : "Default") +
+        QuorlyUtils::Log(std::string("RemoteConfig fetch completed, origin: ") + (ok ? "Remote" : "Default") +
                          ", status: " + StatusName(service.lastFetchStatus()) + ", body: " + service.Body());
         if (!ok) return;
         ready = true;
@@ -152,7 +152,8 @@ std::string HostedRemoteConfig::GetValue(const std::string& key) {
             Check(result);
         }
     }
-    QuorlyUtils::Log("RemoteConfig GetValue key: " + key + " value: " + result + " ready: " + (ready ? "True" : "False"));
+    QuorlyUtils::Log("RemoteConfig GetValue key: " + key + " value: " + result +
+                     " ready: " + (ready ? "True" : "False"));
     return result;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,10 @@ public:
     void Init() override;
     std::string GetValue(const std::string& key) override;
     void Check(const std::string& value);
+
+private:
+    // An answer that arrives after this provider is gone finds the token expired.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace QuorlySDK

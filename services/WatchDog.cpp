@@ -10,7 +10,8 @@ namespace QuorlySDK {
 
 std::string WatchDog::QueryFor(const std::string& url) {
     const std::string address = url.empty() ? SdkSettings::Instance().WatchDogUrl() : url;
-    return address + "?req=" + SdkSettings::Instance().ApplicationId() + "&t=" + std::to_string(QuorlyUtils::GetTimeStamp(true));
+    return address + "?req=" + SdkSettings::Instance().ApplicationId() +
+           "&t=" + std::to_string(QuorlyUtils::GetTimeStamp(true));
 }
 
 bool WatchDog::ApplyAnswer(const std::string& text) {
@@ -24,7 +25,8 @@ bool WatchDog::ApplyAnswer(const std::string& text) {
     isDog = answer["is_hit"].get<long long>() == 1;
     isTeu = answer["is_teu"].get<long long>() == 1;
     isInit = true;
-    QuorlyUtils::Log(std::string("WatchDog isDog: ") + (isDog ? "True" : "False") + " isTeu: " + (isTeu ? "True" : "False"));
+    QuorlyUtils::Log(std::string("WatchDog isDog: ") + (isDog ? "True" : "False") +
+                     " isTeu: " + (isTeu ? "True" : "False"));
     return true;
 }
 

@@ -18,7 +18,7 @@ using QuorlySDK::RemoteConfigProvider;
 
 constexpr const char* kCsv =
     "key,type,value,segment,priority\n"
-    "ad_provider,string,\"admob,unity\",,\n"
+    "ad_provider,string,\"net_a,net_b\",,\n"
     "ad_opts,string,\"banner=1;say=\"\"hi\"\"\",all,1\n";
 
 class ProviderTest : public sdktest::SdkFixture {
@@ -33,9 +33,7 @@ protected:
         RemoteConfigProvider::ResetShared();
         SdkFixture::TearDown();
     }
-    void WriteServiceValues(const std::string& json) {
-        std::ofstream(dir_ / "remote_ad_settings.json") << json;
-    }
+    void WriteServiceValues(const std::string& json) { std::ofstream(dir_ / "remote_ad_settings.json") << json; }
     // A provider whose first fetch has been answered.
     void StartProvider() {
         provider_.onConfigReady = [this] { ++readyCalls_; };
@@ -66,7 +64,7 @@ TEST_F(ProviderTest, FallbackCsvAboutTwelveSecondsAfterTheFirstEmptyRead) {
     EXPECT_NEAR(*requestedAt - first, 12.4, 0.35);
     ASSERT_TRUE(Pump([] { return RemoteConfigProvider::isFromCDN; }));
     EXPECT_EQ(host_.Hits(csvPath_), 1);
-    EXPECT_EQ(provider_.GetValue("ad_provider"), "admob,unity");
+    EXPECT_EQ(provider_.GetValue("ad_provider"), "net_a,net_b");
     EXPECT_EQ(provider_.GetValue("ad_opts"), "banner=1;say=\"hi\"");
 }
 
@@ -76,7 +74,7 @@ TEST_F(ProviderTest, OnceTheCsvArrivedItAnswersEveryKey) {
     EXPECT_EQ(provider_.GetValue("ad_switch"), "banner=1");
     ASSERT_TRUE(RemoteConfigProvider::ApplyFallbackCsv(kCsv));
     EXPECT_EQ(provider_.GetValue("ad_switch"), "") << "a key the CSV lacks reads as empty";
-    EXPECT_EQ(provider_.GetValue("ad_provider"), "admob,unity");
+    EXPECT_EQ(provider_.GetValue("ad_provider"), "net_a,net_b");
 }
 
 TEST_F(ProviderTest, ServiceAnswersDecideReadiness) {
@@ -87,8 +85,8 @@ TEST_F(ProviderTest, ServiceAnswersDecideReadiness) {
         const char* adProvider;
     };
     const Case cases[] = {
-        {"success with a provider", R"({"values": {"ad_provider": "admob"}})", true, "admob"},
-        {"failure", R"({"answer": "failure", "values": {"ad_provider": "admob"}})", false, ""},
+        {"success with a provider", R"({"values": {"ad_provider": "net_a"}})", true, "net_a"},
+        {"failure", R"({"answer": "failure", "values": {"ad_provider": "net_a"}})", false, ""},
         {"pending", R"({"answer": "pending"})", false, ""},
         {"throttled", R"({"answer": "throttled"})", false, ""},
     };
@@ -127,9 +125,9 @@ TEST_F(ProviderTest, CsvReading) {
         {"columns in another order, CRLF", "value,key\r\nx=1,ad_a\r\n", true, "ad_a", "x=1"},
         {"short row keeps missing fields empty", "key,type,value\nad_b,string\n", true, "ad_b", ""},
         {"line break inside quotes", "key,value\nad_c,\"a\nb\"\n", true, "ad_c", "a\nb"},
-        {"no key column", "name,value\nad_d,1\n", false, "ad_provider", "admob,unity"},
-        {"unclosed quote", "key,value\nad_e,\"open\n", false, "ad_provider", "admob,unity"},
-        {"empty", "", false, "ad_provider", "admob,unity"},
+        {"no key column", "name,value\nad_d,1\n", false, "ad_provider", "net_a,net_b"},
+        {"unclosed quote", "key,value\nad_e,\"open\n", false, "ad_provider", "net_a,net_b"},
+        {"empty", "", false, "ad_provider", "net_a,net_b"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

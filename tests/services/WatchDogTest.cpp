@@ -50,8 +50,8 @@ TEST_F(WatchDogTest, AnswersAndFailuresOfTheQuery) {
         enginetest::ResetEngine();
         QuorlySDK::SdkSettings::Instance().Apply(
             {{"http", {{"connectTimeoutMs", 500}, {"readTimeoutMs", 250}, {"totalTimeoutMs", 500}}},
-             {"serverHost", c.refused ? "http://127.0.0.1:" + std::to_string(nettest::LoopbackHost::ClosedPort())
-                                      : host_.Url("")}});
+             {"serverHost",
+              c.refused ? "http://127.0.0.1:" + std::to_string(nettest::LoopbackHost::ClosedPort()) : host_.Url("")}});
         host_.Set("/watch/cat.php", c.route);
         const int hitsBefore = host_.Hits("/watch/cat.php");
         int called = 0;
@@ -79,9 +79,8 @@ TEST_F(WatchDogTest, QueryCarriesTheAppIdAndTimeAndALaterCheckReusesTheVerdict) 
     WatchDog& dog = WatchDog::Instance();
     dog.CheckDog("", nullptr);
     ASSERT_TRUE(Pump([&] { return dog.isInit; }));
-    EXPECT_EQ(host_.LastQuery("/watch/cat.php"),
-              "req=" + QuorlySDK::SdkSettings::Instance().ApplicationId() +
-                  "&t=" + std::to_string(QuorlySDK::QuorlyUtils::GetTimeStamp(true)));
+    EXPECT_EQ(host_.LastQuery("/watch/cat.php"), "req=" + QuorlySDK::SdkSettings::Instance().ApplicationId() + "&t=" +
+                                                     std::to_string(QuorlySDK::QuorlyUtils::GetTimeStamp(true)));
     int called = 0;
     dog.CheckDog("", [&] { ++called; });
     EXPECT_EQ(called, 1) << "called at once";
