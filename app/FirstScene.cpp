@@ -22,6 +22,7 @@
 #include "screens/PauseUI.h"
 #include "screens/ResultUI.h"
 #include "screens/UIHint.h"
+#include "services/NotificationSender.h"
 
 void RegisterUIComponents() {
     using engine::ComponentRegistry;
@@ -55,6 +56,8 @@ void WireGame() {
 engine::GameObject* BuildFirstScene() {
     WireGame();
     engine::UISystem::Install();
+    // The reminder service listens for the app going to the background from the first scene on.
+    QuorlyGame::NotificationSender::Instance().Init();
 
     engine::GameObject* uiCam = engine::GameObject::Create("UICamera");
     auto* ui = uiCam->AddComponent<engine::Camera>();

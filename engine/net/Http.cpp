@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -29,8 +30,15 @@ std::string Lower(std::string s) {
     return s;
 }
 
-// Runs on the network worker: everything it touches is the job's own.
-HttpResponse Fetch(const Job& job) {
+// What the worker is fetching, so that shutting down can cut it short.
+struct Active {
+    std::mutex mutex;
+    httplib::ClientImpl* client = nullptr;
+    std::atomic<bool> stopping{false};
+};
+
+// Runs on the network worker: everything it touches is the job's own (and `active`).
+HttpResponse Fetch(const Job& job, Active& active) {
     HttpResponse out;
     auto url = Http::ParseUrl(job.url);
     if (!url) {
@@ -51,6 +59,22 @@ HttpResponse Fetch(const Job& job) {
     client->set_write_timeout(ms(job.limits.readTimeoutMs));
     client->set_keep_alive(false);
     client->set_follow_location(true);
+
+    {
+        std::lock_guard lock(active.mutex);
+        if (active.stopping) {
+            out.error = "cancelled";
+            return out;
+        }
+        active.client = client.get();
+    }
+    struct Release {
+        Active& a;
+        ~Release() {
+            std::lock_guard lock(a.mutex);
+            a.client = nullptr;
+        }
+    } release{active};
 
     const auto deadline = std::chrono::steady_clock::now() + ms(job.limits.totalTimeoutMs);
     const std::size_t cap = job.limits.maxBodyBytes;
@@ -73,7 +97,7 @@ HttpResponse Fetch(const Job& job) {
                 tooLarge = true;
                 return false;
             }
-            if (std::chrono::steady_clock::now() > deadline) {
+            if (std::chrono::steady_clock::now() > deadline || active.stopping) {
                 tooSlow = true;
                 return false;
             }
@@ -103,6 +127,12 @@ public:
             stop_ = true;
             pending_ -= static_cast<int>(jobs_.size());
             jobs_.clear();  // requests not yet started are dropped at exit
+        }
+        {
+            // The request under way is cut short rather than waited for to its time-outs.
+            std::lock_guard lock(active_.mutex);
+            active_.stopping = true;
+            if (active_.client) active_.client->stop();
         }
         wake_.notify_all();
         if (thread_.joinable()) thread_.join();
@@ -144,7 +174,7 @@ private:
             }
             HttpResponse response;
             try {
-                response = Fetch(job);
+                response = Fetch(job, active_);
             } catch (const std::exception& e) {
                 response = HttpResponse{};
                 response.error = e.what();
@@ -168,6 +198,7 @@ private:
         }
     }
 
+    Active active_;
     std::mutex mutex_;
     std::condition_variable wake_, idle_;
     std::deque<Job> jobs_;

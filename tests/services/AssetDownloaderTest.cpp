@@ -14,9 +14,9 @@
 
 namespace {
 
-using QuorlySDK::AssetDownloader;
 using nettest::Fault;
 using nettest::Route;
+using QuorlySDK::AssetDownloader;
 
 class Downloader : public sdktest::SdkFixture {
 protected:
@@ -50,8 +50,9 @@ TEST_F(Downloader, EveryFaultEndsItsRequestSilentlyAndTheNextOneRuns) {
     host_.Set("/next", {200, "next body"});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string url = c.refused ? "http://127.0.0.1:" + std::to_string(nettest::LoopbackHost::ClosedPort()) + "/x"
-                                          : host_.Url(std::string("/") + c.name);
+        const std::string url = c.refused
+                                    ? "http://127.0.0.1:" + std::to_string(nettest::LoopbackHost::ClosedPort()) + "/x"
+                                    : host_.Url(std::string("/") + c.name);
         if (!c.refused) host_.Set(std::string("/") + c.name, c.route);
         engine::LogCapture log;
         int faultCalls = 0;

@@ -35,9 +35,8 @@ protected:
     void SetUp() override {
         engine::Log::SetStderr(false);
         engine::Time::Reset();
-        dir_ = fs::temp_directory_path() /
-               ("sdk-test-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = fs::temp_directory_path() / ("sdk-test-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         engine::Paths::SetDataFolder(dir_.string());
@@ -45,7 +44,8 @@ protected:
         app_->Init(engine::AppConfig{});
         ASSERT_TRUE(host_.Start());
         QuorlySDK::SdkSettings::Instance().Apply(
-            {{"http", {{"connectTimeoutMs", 500}, {"readTimeoutMs", 250}, {"totalTimeoutMs", 500}, {"maxBodyBytes", 4096}}},
+            {{"http",
+              {{"connectTimeoutMs", 500}, {"readTimeoutMs", 250}, {"totalTimeoutMs", 500}, {"maxBodyBytes", 4096}}},
              {"serverHost", host_.Url("")},
              {"assetHost", host_.Url("")}});
     }

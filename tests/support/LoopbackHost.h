@@ -2,7 +2,8 @@
 // and the faults a real network shows — an error status, a refused connection (a port
 // nobody listens on), a body that trickles in, a body larger than the client accepts
 // (announced or streamed), a body cut short, and an answer that never comes. The test
-// starts and stops it; every slow answer ends when the host stops.
+// starts and stops it; every slow answer ends when the host stops. It can also serve
+// https with a certificate the test made, which no trusted root vouches for.
 #pragma once
 
 #include <httplib.h>
@@ -10,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -42,20 +44,25 @@ public:
     LoopbackHost(const LoopbackHost&) = delete;
     LoopbackHost& operator=(const LoopbackHost&) = delete;
 
-    // Binds a free port on 127.0.0.1 and serves on a thread of its own.
-    bool Start() {
-        server_.Get(".*", [this](const httplib::Request& req, httplib::Response& res) { Serve(req, res); });
-        port_ = server_.bind_to_any_port("127.0.0.1");
+    // Binds a free port on 127.0.0.1 and serves on a thread of its own; with a
+    // certificate and key (PEM files) it serves https.
+    bool Start(const std::string& certFile = "", const std::string& keyFile = "") {
+        if (certFile.empty()) server_ = std::make_unique<httplib::Server>();
+        else server_ = std::make_unique<httplib::SSLServer>(certFile.c_str(), keyFile.c_str());
+        if (!server_->is_valid()) return false;
+        server_->Get(".*", [this](const httplib::Request& req, httplib::Response& res) { Serve(req, res); });
+        port_ = server_->bind_to_any_port("127.0.0.1");
         if (port_ <= 0) return false;
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        for (int i = 0; i < 200 && !server_.is_running(); ++i)
+        scheme_ = certFile.empty() ? "http" : "https";
+        thread_ = std::thread([this] { server_->listen_after_bind(); });
+        for (int i = 0; i < 200 && !server_->is_running(); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        return server_.is_running();
+        return server_->is_running();
     }
     void Stop() {
         stopping_ = true;
         if (thread_.joinable()) {
-            server_.stop();
+            server_->stop();
             thread_.join();
         }
     }
@@ -65,7 +72,7 @@ public:
         routes_[path] = std::move(route);
     }
     std::string Url(const std::string& pathAndQuery) const {
-        return "http://127.0.0.1:" + std::to_string(port_) + pathAndQuery;
+        return scheme_ + "://127.0.0.1:" + std::to_string(port_) + pathAndQuery;
     }
     int port() const { return port_; }
     // Requests received for a path (query left out), and in all.
@@ -157,7 +164,8 @@ private:
         }
     }
 
-    httplib::Server server_;
+    std::unique_ptr<httplib::Server> server_;
+    std::string scheme_ = "http";
     std::thread thread_;
     int port_ = 0;
     std::atomic<bool> stopping_{false};

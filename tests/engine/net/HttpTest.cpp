@@ -1,13 +1,18 @@
-// Addresses the client takes apart (and the ones it refuses), and the rule that an
-// answer reaches its caller only on the main thread, at a frame's resume step.
+// Addresses the client takes apart (and the ones it refuses), the rule that an answer
+// reaches its caller only on the main thread, at a frame's resume step, and https that
+// refuses a server whose certificate no trusted root vouches for.
 #include "engine/net/Http.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <thread>
+
+#include <unistd.h>
 
 #include "engine/routine/Scheduler.h"
 #include "tests/support/LoopbackHost.h"
+#include "tests/support/SelfSignedCert.h"
 
 namespace {
 
@@ -71,6 +76,29 @@ TEST(Http, AnswersArriveOnTheMainThreadAtTheResumeStep) {
     EXPECT_EQ(got[0].body, "hello");
     EXPECT_FALSE(got[1].ok);
     EXPECT_EQ(got[1].error, "unsupported address");
+}
+
+TEST(Http, HttpsRefusesAnUntrustedCertificate) {
+    engine::Scheduler::Reset();
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("http-tls-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string cert = (dir / "cert.pem").string(), key = (dir / "key.pem").string();
+    ASSERT_TRUE(nettest::WriteSelfSignedCert(cert, key));
+    nettest::LoopbackHost host;
+    ASSERT_TRUE(host.Start(cert, key));
+    host.Set("/t", {200, "secret answer"});
+    std::vector<engine::HttpResponse> got;
+    Http::Get(host.Url("/t"), [&](engine::HttpResponse r) { got.push_back(std::move(r)); });
+    Http::WaitIdle();
+    engine::Scheduler::ResumeUpdate();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_FALSE(got[0].ok);
+    EXPECT_EQ(got[0].body, "");
+    EXPECT_NE(got[0].error.find("verification"), std::string::npos) << got[0].error;
+    EXPECT_EQ(host.Hits("/t"), 0) << "no request is sent to an unverified server";
+    host.Stop();
+    fs::remove_all(dir);
 }
 
 }  // namespace
