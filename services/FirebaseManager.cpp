@@ -54,7 +54,6 @@ std::vector<std::pair<std::string, std::string>> FirebaseManager::RemoteDefaults
 }
 
 void FirebaseManager::Init() {
-    initStarted_ = true;
     // The dependency check answers later, on the main thread.
     const std::string status = dependencyStatus;
     engine::Scheduler::Post([status] {

@@ -34,7 +34,6 @@ public:
 
     // Starts the services; everything after the call runs later on the main thread.
     void Init();
-    bool initialised() const { return initStarted_; }
 
     int RemoteConfigCoinShopHot() const;
     std::string RankJson() const;
@@ -64,7 +63,6 @@ private:
     void FetchDataAsync();
     void FetchComplete(const FetchResult& result);
 
-    bool initStarted_ = false;
     // The daily play time seen by the last check (nothing before the first).
     std::optional<float> lastDailyGameTime_;
 };
