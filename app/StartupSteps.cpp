@@ -26,6 +26,7 @@
 #include "screens/GuideManager.h"
 #include "services/AnalyticsService.h"
 #include "services/DynamicProp.h"
+#include "services/EventLog.h"
 #include "services/FirebaseManager.h"
 
 using engine::Task;
@@ -62,7 +63,7 @@ std::vector<StartupStep> GameStartupSteps() {
     steps.push_back(Do("FirebaseManager.Init", [] { FirebaseManager::Instance().Init(); }));
     steps.push_back({"FirebaseManager.HaveGetData", []() -> Task<bool> {
                          engine::Log::Info("Waiting for remote configuration values");
-                         while (!FirebaseManager::Instance().HaveGetData) co_await engine::Wait::Seconds(0.1);
+                         while (FirebaseManager::Instance().HaveGetData == 0) co_await engine::Wait::Seconds(0.1);
                          engine::Log::Info("Remote configuration values ready");
                          co_return true;
                      }});
@@ -101,4 +102,6 @@ void WireStartupSteps() {
     ScheduleManager::SetDefaultStartupSteps(GameStartupSteps);
     ScheduleManager::onDailyGameTime = [] { FirebaseManager::CheckDailyGameTime(); };
     ScheduleManager::onGameTime = [] { FirebaseManager::CheckGameTime(); };
+    // The local analytics sinks write to the data folder from here on.
+    EventLog::enabled = true;
 }

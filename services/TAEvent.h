@@ -1,12 +1,17 @@
 // Analytics event senders. So far: the banner-hide report, the new-player funnel
-// step and user properties, all recorded (the analytics sinks come later).
+// step, plain events and user properties, all recorded (the analytics sinks come later).
 #pragma once
 
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 namespace QuorlyGame {
+
+// The operations on analytics user properties.
+enum class TAEventType { ONCE, ADD, SET };
 
 class TAEvent {
 public:
@@ -22,6 +27,22 @@ public:
     static void UserSet(const std::string& name, bool value) { userSets.emplace_back(name, value); }
     // The "funnel_new_player" event with "funnel_key" = flow.
     static void SendFunnelNewPlayerEvent(const std::string& flow) { funnelSteps.push_back(flow); }
+
+    // Plain events with their properties, in order.
+    static inline std::vector<std::pair<std::string, nlohmann::ordered_json>> events;
+    static void SendEvent(const std::string& name, nlohmann::ordered_json properties) {
+        events.emplace_back(name, std::move(properties));
+    }
+    // Numeric user properties by operation, in order.
+    struct UserProp {
+        TAEventType type;
+        std::string name;
+        double value;
+    };
+    static inline std::vector<UserProp> userProps;
+    static void SendUserProps(TAEventType type, const std::string& name, double value) {
+        userProps.push_back({type, name, value});
+    }
 };
 
 }  // namespace QuorlyGame

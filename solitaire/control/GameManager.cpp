@@ -11,6 +11,7 @@
 #include "engine/events/Messenger.h"
 #include "framework/HelperTime.h"
 #include "framework/Utils.h"
+#include "services/FirebaseManager.h"
 #include "solitaire/control/GamePlayControl.h"
 
 namespace Assets::Scripts::Game::Logic {
@@ -208,6 +209,7 @@ void GameManager::AddHintProp(int num, const std::string& /*type*/) {
     ClientManager::Instance().SaveGamePropData();
     if (num < 0) {
         gameProp->hintUseTimes = SaturatingAdd(gameProp->hintUseTimes, 1);
+        FirebaseManager::SendHintPropUseEvent();
         Messenger::Broadcast(GameEvent::UpdatePropUI);
     }
 }
@@ -218,6 +220,7 @@ void GameManager::AddUndoProp(int num, const std::string& /*type*/) {
     ClientManager::Instance().SaveGamePropData();
     if (num < 0) {
         gameProp->undoUseTimes = SaturatingAdd(gameProp->undoUseTimes, 1);
+        FirebaseManager::SendUndoPropUseEvent();
         Messenger::Broadcast(GameEvent::UpdatePropUI);
     }
 }
