@@ -26,7 +26,7 @@ void CastEach(const Ray& in, float maxDistance, int layerMask, F&& fn) {
     if (!(len > 1e-12f) || !std::isfinite(len)) return;
     const Ray ray{in.origin, in.direction / len};
     for (Collider* c : List()) {
-        if (!c->IsQueryable() || !OnMask(c->gameObject(), layerMask)) continue;
+        if (!OnMask(c->gameObject(), layerMask) || !c->IsQueryable()) continue;
         float distance = 0;
         Vector3 normal;
         if (!c->IntersectRay(ray, maxDistance, distance, normal)) continue;
@@ -98,7 +98,7 @@ std::vector<Collider*> Physics::OverlapSphere(Vector3 center, float radius, int 
     std::vector<Collider*> out;
     if (!(radius >= 0)) return out;
     for (Collider* c : List()) {
-        if (!c->IsQueryable() || !OnMask(c->gameObject(), layerMask)) continue;
+        if (!OnMask(c->gameObject(), layerMask) || !c->IsQueryable()) continue;
         if (c->OverlapsSphere(center, radius)) out.push_back(c);
     }
     return out;

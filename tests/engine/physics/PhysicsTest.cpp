@@ -162,7 +162,10 @@ TEST_F(PhysicsQueries, ShapesFollowWorldPositionRotationAndScale) {
     big->transform()->SetLocalScale({2, 3, 1});
     Sphere("ball", {0, 0, 0}, 0.5f, 0, big->transform());
     run({"scaled sphere", 0, 8.5f, {0, 0, -1}});
-    run({"scaled sphere, inside its edge", 1.4f, 10 - std::sqrt(1.5f * 1.5f - 1.4f * 1.4f), {1.4f / 1.5f, 0, -std::sqrt(1 - (1.4f / 1.5f) * (1.4f / 1.5f))}});
+    run({"scaled sphere, inside its edge",
+         1.4f,
+         10 - std::sqrt(1.5f * 1.5f - 1.4f * 1.4f),
+         {1.4f / 1.5f, 0, -std::sqrt(1 - (1.4f / 1.5f) * (1.4f / 1.5f))}});
     run({"scaled sphere, outside its edge", 1.6f, -1, {}});
 }
 
@@ -179,9 +182,9 @@ TEST_F(PhysicsQueries, ARayStartingInsideAColliderSkipsIt) {
 }
 
 TEST_F(PhysicsQueries, OverlapSphereCountsTouchingAtTheEdge) {
-    Sphere("ball", {3, 0, 0}, 1, kFish);               // surface 2 from the origin
-    Box("cube", {0, 4, 0}, {2, 2, 2}, kRock);          // face 3 from the origin
-    Box("corner", {-3, -3, 0}, {2, 2, 2}, kRock);      // nearest corner sqrt(8) away
+    Sphere("ball", {3, 0, 0}, 1, kFish);           // surface 2 from the origin
+    Box("cube", {0, 4, 0}, {2, 2, 2}, kRock);      // face 3 from the origin
+    Box("corner", {-3, -3, 0}, {2, 2, 2}, kRock);  // nearest corner sqrt(8) away
     GameObject* tilted = Box("tilted", {0, 0, 5}, {2, 2, 2}, kRock);
     tilted->transform()->SetLocalRotation(Quaternion::Euler(0, 45, 0));  // edge sqrt(2) nearer: 5 - sqrt(2)
     GameObject* off = Sphere("off", {0, 1, 0}, 0.1f, kFish);

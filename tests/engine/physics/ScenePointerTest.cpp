@@ -71,8 +71,7 @@ TEST(ScenePointer, TouchesReachSceneObjectsThroughTheMainCameraRay) {
 }
 
 TEST(ScenePointer, TheNearestColliderAndAnyInterfaceElementInFrontTakeTheTouch) {
-    auto run = [](const char* what, const std::function<void(Scene&)>& setup,
-                  std::vector<std::string> expected) {
+    auto run = [](const char* what, const std::function<void(Scene&)>& setup, std::vector<std::string> expected) {
         SCOPED_TRACE(what);
         uitest::Harness h;
         Scene s;
@@ -81,24 +80,31 @@ TEST(ScenePointer, TheNearestColliderAndAnyInterfaceElementInFrontTakeTheTouch) 
         h.Tap({540, 960});
         EXPECT_EQ(s.log, expected);
     };
-    run("a second object in front", [](Scene& s) { s.Touchable("front", {0, 0, -3}); },
+    run("a second object in front",
+        [](Scene& s) {
+            s.Touchable("front", {0, 0, -3});
+        },
         {"front down 540,960", "front up 540,960"});
-    run("a plain collider in front, with no handler", [](Scene&) {
+    run("a plain collider in front, with no handler",
+        [](Scene&) {
             GameObject::Create("glass")->AddComponent<SphereCollider>()->radius = 3;
             GameObject::Find("glass")->transform()->SetPosition({0, 0, -5});
         },
         {});
     run("the object's collider switched off", [](Scene& s) { s.fish->GetComponent<BoxCollider>()->SetEnabled(false); },
         {});
-    run("a button over the point", [](Scene&) {
+    run("a button over the point",
+        [](Scene&) {
             uitest::Node("button", uitest::MakeCanvas()->transform(), {0, 0}, {200, 200}, true);
         },
         {});
-    run("a full-screen touch mask", [](Scene&) {
+    run("a full-screen touch mask",
+        [](Scene&) {
             uitest::Node("mask", uitest::MakeCanvas("Mask", 100)->transform(), {0, 0}, {1080, 1920}, true);
         },
         {});
-    run("an interface element elsewhere", [](Scene&) {
+    run("an interface element elsewhere",
+        [](Scene&) {
             uitest::Node("button", uitest::MakeCanvas()->transform(), {400, 800}, {100, 100}, true);
         },
         {"fish down 540,960", "fish up 540,960"});
