@@ -149,10 +149,10 @@ TEST(HitNeighborInfo, ReflectsTheFacingOffTheSurface) {
     };
     const float h = 0.70710678f;
     const Case cases[] = {
-        {{0, 0, 1}, {0, 0, -1}, {0, 0, -1}},   // head-on: straight back
-        {{h, 0, h}, {0, 0, -1}, {h, 0, -h}},   // glancing: mirrored in depth
-        {{1, 0, 0}, {0, 0, -3}, {1, 0, 0}},    // along the surface, normal not unit: unchanged
-        {{0, 2, 2}, {0, -1, 0}, {0, -h, h}},   // a long facing comes out unit length
+        {{0, 0, 1}, {0, 0, -1}, {0, 0, -1}},  // head-on: straight back
+        {{h, 0, h}, {0, 0, -1}, {h, 0, -h}},  // glancing: mirrored in depth
+        {{1, 0, 0}, {0, 0, -3}, {1, 0, 0}},   // along the surface, normal not unit: unchanged
+        {{0, 2, 2}, {0, -1, 0}, {0, -h, h}},  // a long facing comes out unit length
     };
     for (const Case& c : cases) {
         HitNeighborInfo info{"x", c.entry, c.normal, {}, 0};
