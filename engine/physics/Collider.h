@@ -29,6 +29,7 @@ public:
     // Whether the queries see this collider now.
     bool IsQueryable() const;
 
+    // Enter and leave the query list (a shape that overrides these calls them too).
     void OnEnable() override;
     void OnDisable() override;
     bool WantsUpdate() const override { return false; }
