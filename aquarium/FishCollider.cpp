@@ -87,8 +87,8 @@ bool FishCollider::CheckAroundCollider() {
 bool FishCollider::CheckCollider() {
     if (!mFishBase || !mMouth) return false;
     engine::Transform* root = mFishBase->ProbeRoot();
-    const auto hits = engine::Physics::RaycastAll(MouthWorld({}), Facing(), kCheckDistance,
-                                                  Define::Get().FishAndArchitecutLayerMask);
+    const auto hits =
+        engine::Physics::RaycastAll(MouthWorld({}), Facing(), kCheckDistance, Define::Get().FishAndArchitecutLayerMask);
     for (const auto& h : hits) {
         if (root && h.transform->IsChildOf(root)) continue;
         engine::GameObject* owner = Grandparent(h.transform);

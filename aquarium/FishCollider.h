@@ -21,8 +21,8 @@ public:
     virtual engine::Transform* ProbeVisual() const = 0;
     virtual bool IsAvoid() const = 0;
     // Stores a new hit record and sets IsAvoid.
-    virtual void SetHitInfo(const std::string& hitname, int layer, engine::Vector3 entryVec,
-                            engine::Vector3 normalVec, engine::Vector3 entryPoint) = 0;
+    virtual void SetHitInfo(const std::string& hitname, int layer, engine::Vector3 entryVec, engine::Vector3 normalVec,
+                            engine::Vector3 entryPoint) = 0;
     // Clears IsAvoid and the record.
     virtual void ClearHitInfo() = 0;
     // The move rule's position locks: depth only, and all three off.

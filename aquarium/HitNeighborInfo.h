@@ -7,9 +7,9 @@
 #include "engine/math/Math.h"
 
 struct HitNeighborInfo {
-    std::string hitName;       // name of the grandparent of the object hit (the entity's root)
-    engine::Vector3 entryVec;  // the fish's facing when the ray hit
-    engine::Vector3 normalVec;  // the surface normal at the hit point
+    std::string hitName;         // name of the grandparent of the object hit (the entity's root)
+    engine::Vector3 entryVec;    // the fish's facing when the ray hit
+    engine::Vector3 normalVec;   // the surface normal at the hit point
     engine::Vector3 entryPoint;  // the hit point
     int layer = 0;               // the layer of the object hit
 
