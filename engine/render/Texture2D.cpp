@@ -52,8 +52,9 @@ bool ReadFile(const std::string& path, std::vector<std::uint8_t>& out) {
 Texture2D::Texture2D() : id_(++nextId) { Live()[id_] = this; }
 
 Texture2D::Texture2D(int width, int height) : Texture2D() {
-    SetPixels(width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(std::max(0, width)) *
-                                                        static_cast<std::size_t>(std::max(0, height))));
+    SetPixels(width, height,
+              std::vector<std::uint32_t>(static_cast<std::size_t>(std::max(0, width)) *
+                                         static_cast<std::size_t>(std::max(0, height))));
 }
 
 Texture2D::~Texture2D() { Live().erase(id_); }
@@ -64,8 +65,7 @@ const Texture2D* Texture2D::Find(int id) {
 }
 
 void Texture2D::SetPixels(int width, int height, std::vector<std::uint32_t> argb) {
-    if (width < 0 || height < 0 ||
-        argb.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
+    if (width < 0 || height < 0 || argb.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
         Log::Error("Texture2D::SetPixels: ", argb.size(), " pixels do not make ", width, " x ", height);
         return;
     }
@@ -97,8 +97,8 @@ bool Texture2D::LoadImage(const std::vector<std::uint8_t>& png) {
     const int stride = cairo_image_surface_get_stride(argb);
     std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
     for (int y = 0; y < h; ++y)
-        std::memcpy(&px[static_cast<std::size_t>(y) * static_cast<std::size_t>(w)], data + static_cast<std::size_t>(y) * stride,
-                    static_cast<std::size_t>(w) * 4);
+        std::memcpy(&px[static_cast<std::size_t>(y) * static_cast<std::size_t>(w)],
+                    data + static_cast<std::size_t>(y) * stride, static_cast<std::size_t>(w) * 4);
     cairo_surface_destroy(argb);
     cairo_surface_destroy(s);
     SetPixels(w, h, std::move(px));

@@ -15,9 +15,9 @@
 
 class UIMoveFlag : public engine::Component {
 public:
-    bool isUI = true;           // points along its up direction (else forward)
-    float speedUpRatio = 0.3f;  // of the time, speeding up from rest
-    float slowDownRatio = 0.3f; // of the time, slowing down at the end
+    bool isUI = true;            // points along its up direction (else forward)
+    float speedUpRatio = 0.3f;   // of the time, speeding up from rest
+    float slowDownRatio = 0.3f;  // of the time, slowing down at the end
     float arriveDistance = 10;
 
     // Moves over about `time` seconds toward `target` (world position) along the
