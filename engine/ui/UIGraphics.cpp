@@ -35,8 +35,10 @@ std::vector<int> PathOf(Transform* t) {
 void Walk(const GameObject* go, const Canvas* batchCanvas, GroupState groups, bool raycaster, float scale, int mask,
           std::vector<UIDrawItem>& out) {
     if (!go->activeSelf() || go->IsDestroyed()) return;
-    // One pass over the components: nested sorting canvases, canvas groups, then graphics.
+    // One pass over the components: nested sorting canvases, canvas groups and a
+    // mask, then graphics.
     const auto& comps = go->components();
+    const Mask* masking = nullptr;
     for (std::size_t i = 1; i < comps.size(); ++i) {
         const Component* comp = comps[i].get();
         if (!comp->enabled()) continue;
@@ -47,11 +49,9 @@ void Walk(const GameObject* go, const Canvas* batchCanvas, GroupState groups, bo
             groups.alpha *= g->alpha;
             groups.interactable = groups.interactable && g->interactable;
             groups.blocksRaycasts = groups.blocksRaycasts && g->blocksRaycasts;
+        } else if (auto* m = dynamic_cast<const Mask*>(comp); m && !masking) {
+            masking = m;
         }
-    }
-    const Mask* masking = nullptr;
-    for (std::size_t i = 1; i < comps.size() && !masking; ++i) {
-        if (auto* m = dynamic_cast<const Mask*>(comps[i].get()); m && m->enabled()) masking = m;
     }
     const Graphic* maskGraphic = nullptr;
     for (std::size_t i = 1; i < comps.size(); ++i) {

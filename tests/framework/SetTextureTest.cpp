@@ -35,8 +35,7 @@ void WritePng(const std::string& path) {
 
 struct TextureScene : ::testing::Test {
     uitest::Harness h;
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("marlune_tex_" + std::to_string(::getpid()));
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("marlune_tex_" + std::to_string(::getpid()));
     RawImage* image = nullptr;
     void SetUp() override {
         std::filesystem::create_directories(dir);

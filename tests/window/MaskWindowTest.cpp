@@ -22,7 +22,8 @@ struct Shot {
     int width = 0, height = 0, stride = 0;
     std::vector<unsigned char> data;
     std::uint32_t At(int x, int y) const {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(data.data() + static_cast<size_t>(height - 1 - y) * stride);
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(data.data() + static_cast<size_t>(height - 1 - y) * stride);
         return row[x] & 0xFFFFFF;
     }
 };
@@ -108,7 +109,8 @@ TEST_F(MaskWindowTest, RunTimeTexturesAndTheShineShaderDraw) {
     // A grey bar with the band of light at its middle.
     DrawCommand bar = Quad(400, 100, 600, 200, Color(0.4f, 0.4f, 0.4f, 1));
     bar.shader = "UI/ShineMask";
-    bar.shaderParams = {{"_ScaleOffset", {1, 1, 0, 0}}, {"_ShineColor", {1, 1, 1, 1}}, {"_ShineWidth", {0.1f, 0, 0, 0}}};
+    bar.shaderParams = {
+        {"_ScaleOffset", {1, 1, 0, 0}}, {"_ShineColor", {1, 1, 1, 1}}, {"_ShineWidth", {0.1f, 0, 0, 0}}};
     list.ui.push_back(bar);
     Shot s = Draw(list);
     EXPECT_EQ(s.At(200, 450), 0xFF0000u);
