@@ -69,6 +69,7 @@ void InputField::DeactivateInputField() {
     focused_ = false;
     if (EventSystem::Get().currentSelectedGameObject() == gameObject())
         EventSystem::Get().SetSelectedGameObject(nullptr);
+    onEndEdit.Invoke(text_);
     Refresh();
 }
 

@@ -1,7 +1,8 @@
 // A one-line text entry field. A tap selects it (EventSystem selection): typed
 // text is inserted at the caret, the editing keys (backspace, delete, left,
 // right, home, end) edit and move it, return submits (onSubmit, then onEndEdit)
-// and ends editing, a touch elsewhere ends editing (onEndEdit). Every change of
+// and ends editing, a touch elsewhere, DeactivateInputField or disabling the
+// field ends editing (onEndEdit, once an edit). Every change of
 // the text reports it to onValueChanged.
 //
 // The field shows its text in `textComponent` (drawn literally: no rich-text

@@ -183,4 +183,9 @@ TEST(InputField, ReturnSubmitsAndATouchElsewhereEndsEditingOnce) {
     EXPECT_EQ(f.submitted.size(), 1u);
     EXPECT_FALSE(f.field->isFocused());
     EXPECT_EQ(EventSystem::Get().currentSelectedGameObject(), nullptr);
+    // Hidden while editing: the edit ends too.
+    f.h.Tap(Screen(0, 200));
+    f.field->gameObject()->SetActive(false);
+    EXPECT_EQ(f.ended, (std::vector<std::string>{"abc", "ab", "ab"}));
+    EXPECT_EQ(EventSystem::Get().currentSelectedGameObject(), nullptr);
 }
