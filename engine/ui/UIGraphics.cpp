@@ -85,11 +85,11 @@ void Walk(const GameObject* go, const Canvas* batchCanvas, GroupState groups, bo
     }
 }
 
-// The sprite of a sprite-shaped mask: an Image with a sprite drawn whole (a
-// sliced or filled image's shape is its rectangle).
+// The image of a sprite-shaped mask: an Image with a sprite (drawn as it draws:
+// whole, nine-sliced or filled).
 const Image* SpriteMaskImage(const UIDrawItem& push) {
     auto* img = dynamic_cast<const Image*>(push.graphic);
-    return img && !img->sprite.name.empty() && img->type == Image::Type::Simple ? img : nullptr;
+    return img && !img->sprite.name.empty() ? img : nullptr;
 }
 
 }  // namespace
@@ -137,8 +137,9 @@ bool UIGraphics::MaskContains(const UIDrawItem& push, Vector2 p, Vector2 screen)
     Vector3 local = rt->InverseTransformPoint(map.ToWorld(p));
     Rect r = rt->rect();
     if (!r.Contains({local.x, local.y})) return false;
+    // Touches test the pixels of a whole sprite; a sliced or filled one by its rectangle.
     const Image* img = SpriteMaskImage(push);
-    if (!img || r.width <= 0 || r.height <= 0) return true;
+    if (!img || img->type != Image::Type::Simple || r.width <= 0 || r.height <= 0) return true;
     // The sprite's pixel under the point: opaque enough to show a child.
     art::ArtLibrary& art = art::ArtLibrary::Get();
     for (const art::Sheet* sheet : art.SheetsUnder(img->sprite.sheet)) {

@@ -11,9 +11,11 @@
 // Masks: an object with an enabled Mask cuts its descendants to its shape. The
 // walk brackets them with a PushMask and a PopMask item; every item records the
 // innermost mask around it. A mask whose graphic is an Image with a sprite is
-// sprite-shaped (the sprite's opaque pixels: a stencil in the window), any other
-// is its rectangle (a clip rectangle). A touch reaches a masked graphic only
-// inside every mask around it; elsewhere it goes on to whatever lies beneath.
+// sprite-shaped (the opaque pixels of the image as drawn, sliced or filled: a
+// stencil in the window), any other is its rectangle (a clip rectangle). A touch
+// reaches a masked graphic only inside every mask around it (for a whole sprite,
+// on its opaque pixels; for a sliced or filled one, inside its rectangle);
+// elsewhere it goes on to whatever lies beneath.
 // The mask's own graphic is drawn only with showMaskGraphic, and still hit.
 #pragma once
 
