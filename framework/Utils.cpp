@@ -2,6 +2,9 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/ClipAnimation.h"
+#include "engine/render/Texture2D.h"
+#include "engine/routine/Task.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
 #include "engine/core/GameObject.h"
@@ -269,6 +272,17 @@ std::vector<std::string>& Utils::GetAllPackages() {
 bool Utils::IsPackageInstalled(const std::string& packageName) {
     return std::find(allInstalledPackages.begin(), allInstalledPackages.end(), packageName) !=
            allInstalledPackages.end();
+}
+
+engine::Routine Utils::SetTexture(engine::RawImage* uiImage, std::string textureLocalUrl) {
+    if (textureLocalUrl.find("file:///") == std::string::npos) textureLocalUrl = "file:///" + textureLocalUrl;
+    // The image may be destroyed while the request runs.
+    engine::WeakRef<engine::RawImage> image = uiImage;
+    std::shared_ptr<engine::TextureRequest> request = engine::TextureRequest::Get(textureLocalUrl);
+    while (!request->isDone()) co_await engine::Wait::NextFrame();
+    engine::Log::Info("SetTexture ", textureLocalUrl, " error: ", request->error());
+    if (!request->error().empty() || !request->texture()) co_return;
+    if (engine::RawImage* img = image.Get()) img->texture = request->texture();
 }
 
 engine::Routine Utils::DoWaitFor(float time, std::function<void()> cb) {

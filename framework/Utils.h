@@ -29,6 +29,7 @@ class Transform;
 namespace engine {
 class Animator;
 class ClipAnimation;
+class RawImage;
 class RectTransform;
 }  // namespace engine
 
@@ -200,6 +201,11 @@ public:
     // position 0, scale 1. Nothing for null.
     static void StretchRectTransform(engine::GameObject* go);
     static void StretchRectTransform(engine::RectTransform* rect);
+    // A routine that fetches a texture by address ("file:///" is put in front of a
+    // text without it), waits frame by frame until the request is done, logs the
+    // request's error text (empty on success) and, when a texture came back, shows
+    // it in the image. On failure the image keeps what it showed.
+    static engine::Routine SetTexture(engine::RawImage* uiImage, std::string textureLocalUrl);
 
     // --- scene objects ---
     // When neither is null: puts the child under the parent with local position 0,

@@ -42,7 +42,8 @@ public:
     ~Application();
 
     static Application* Current() { return current_; }
-    // The frame rate the game asks for (the window paces by the display's refresh).
+    // The frame rate the game asks for: the window's loop waits so as not to run
+    // faster (0 or less: 60). Headless runs step their fixed frame time regardless.
     static inline int targetFrameRate = 60;
 
     bool Init(const AppConfig& config);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/math/Math.h"
@@ -12,12 +13,24 @@
 namespace engine {
 
 struct InputEvent {
-    enum class Type { PointerDown, PointerMove, PointerUp, Back, Focus, Quit, LowMemory, Key, KeyUp };
+    enum class Type { PointerDown, PointerMove, PointerUp, Back, Focus, Quit, LowMemory, Key, KeyUp, Text };
     Type type = Type::PointerDown;
     Vector2 position{};  // screen pixels, origin bottom-left
     bool flag = false;   // Focus: gained (true) or lost
     int key = 0;         // Key / KeyUp: the key's character code (upper case for letters), pressed / released
+    std::string text;    // Text: characters typed (UTF-8), after the keyboard's layout and composition
 };
+
+// Codes of the editing keys in Key events (other keys: their character code).
+namespace KeyCode {
+constexpr int Backspace = 8;
+constexpr int Return = 13;
+constexpr int Delete = 127;
+constexpr int Left = 0x10001;
+constexpr int Right = 0x10002;
+constexpr int Home = 0x10003;
+constexpr int End = 0x10004;
+}  // namespace KeyCode
 
 class Input {
 public:

@@ -39,6 +39,20 @@ std::optional<std::string> InputScript::Parse(const std::string& text, std::mult
             e.flag = on != 0;
         } else if (verb == "quit") {
             e.type = InputEvent::Type::Quit;
+        } else if (verb == "key") {
+            if (!(words >> e.key)) return "line " + std::to_string(lineNo) + ": key needs a key code";
+            e.type = InputEvent::Type::Key;
+        } else if (verb == "keyup") {
+            e.type = InputEvent::Type::KeyUp;
+            if (!(words >> e.key)) return "line " + std::to_string(lineNo) + ": keyup needs a key code";
+        } else if (verb == "text") {
+            // The rest of the line after one blank, as typed.
+            e.type = InputEvent::Type::Text;
+            std::getline(words, e.text);
+            if (!e.text.empty() && e.text[0] == ' ') e.text.erase(0, 1);
+            if (e.text.empty()) return "line " + std::to_string(lineNo) + ": text needs characters";
+            out.emplace(frame, e);
+            continue;
         } else {
             return "line " + std::to_string(lineNo) + ": unknown event '" + verb + "'";
         }
@@ -61,9 +75,14 @@ std::string InputScript::Line(long frame, const InputEvent& e) {
         case InputEvent::Type::Back: line << "back"; break;
         case InputEvent::Type::Focus: line << "focus " << (e.flag ? 1 : 0); break;
         case InputEvent::Type::Quit: line << "quit"; break;
-        case InputEvent::Type::LowMemory:
-        case InputEvent::Type::Key:
-        case InputEvent::Type::KeyUp: return {};
+        case InputEvent::Type::Key: line << "key " << e.key; break;
+        case InputEvent::Type::KeyUp: line << "keyup " << e.key; break;
+        case InputEvent::Type::Text:
+            // A typed '#' or line break cannot be written in a script line.
+            if (e.text.find_first_of("#\r\n") != std::string::npos) return {};
+            line << "text " << e.text;
+            break;
+        case InputEvent::Type::LowMemory: return {};
     }
     return line.str();
 }

@@ -10,6 +10,8 @@
 //   <frame> back             the back key
 //   <frame> focus <0|1>      application focus lost (0) or gained (1)
 //   <frame> quit             the window asks to quit
+//   <frame> key <code>       a key goes down (KeyCode: 8 backspace, 13 return, ...)
+//   <frame> text <chars>     characters typed (the rest of the line; no '#')
 // <frame> is the frame number (1 = the first frame) in which the event is delivered;
 // events of one frame are delivered in file order.
 #pragma once
@@ -28,7 +30,7 @@ public:
     // Parses a script (see above); on a bad line returns an error naming it.
     static std::optional<std::string> Parse(const std::string& text, std::multimap<long, InputEvent>& out);
     // The script line of an event, without a line break; empty for the events the
-    // format has no word for (keys, low memory).
+    // format has no word for (low memory, typed text holding '#' or a line break).
     static std::string Line(long frame, const InputEvent& e);
 
     // Reads a script file and adds its events; false (and a log line naming the

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Math.h"
@@ -22,7 +23,7 @@ struct SpriteRef {
 };
 
 struct DrawCommand {
-    enum class Type { Quad, Text, PushClip, PopClip };
+    enum class Type { Quad, Text, PushClip, PopClip, PushMask, PopMask };
     Type type = Type::Quad;
 
     // Quad: corners bottom-left, bottom-right, top-right, top-left, with the
@@ -48,6 +49,16 @@ struct DrawCommand {
     bool bold = false;
 
     // PushClip: draws after it are clipped to `rect` (intersected with the current clip).
+    // PushMask: a quad like Quad whose opaque pixels (alpha above one half) become
+    // the shape that draws after it are cut to (inside any mask already pushed);
+    // PopMask, with the same quad, takes that shape away again.
+
+    // A run-time texture (Texture2D::id) drawn instead of the sprite; 0: none.
+    int texture = 0;
+    // A named interface shader drawn with instead of the plain sprite shader, and
+    // its properties by name (vectors; a float property is its x).
+    std::string shader;
+    std::vector<std::pair<std::string, Vector4>> shaderParams;
 
     bool operator==(const DrawCommand&) const = default;
 };

@@ -8,6 +8,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/StateAnimator.h"
 
@@ -202,6 +204,11 @@ void RegisterBuiltIns() {
     Reg::Register<CanvasScaler>("CanvasScaler", {Field("referenceResolution", &CanvasScaler::referenceResolution),
                                                  Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight)});
     Reg::Register<GraphicRaycaster>("GraphicRaycaster");
+    Reg::Register<Mask>("Mask", {Field("showMaskGraphic", &Mask::showMaskGraphic)});
+    Reg::Register<RawImage>("RawImage",
+                            {Field("color", &RawImage::color), Field("raycastTarget", &RawImage::raycastTarget)});
+    Reg::Register<InputField>("InputField", {Field("characterLimit", &InputField::characterLimit),
+                                             Field("interactable", &InputField::interactable)});
     Reg::Register<Camera>(
         "Camera", {Field("orthographic", &Camera::orthographic), Field("orthographicSize", &Camera::orthographicSize),
                    Field("fieldOfView", &Camera::fieldOfView), Field("nearClipPlane", &Camera::nearClipPlane),

@@ -21,6 +21,14 @@ void EventSystem::Reset() {
     data_ = {};
     pressed_ = false;
     downFrame_ = -1;
+    selected_ = nullptr;
+}
+
+void EventSystem::SetSelectedGameObject(GameObject* go) {
+    GameObject* before = selected_.Get();
+    if (before == go) return;
+    selected_ = go;
+    if (before) Send<ITextInputHandler>(WeakRef<GameObject>(before), [](ITextInputHandler& h) { h.OnDeselect(); });
 }
 
 GameObject* EventSystem::RaycastTop(Vector2 screen) const {
@@ -47,6 +55,12 @@ void EventSystem::Process(const InputEvent& e) {
         case InputEvent::Type::Back:
             if (back_) back_();
             break;
+        case InputEvent::Type::Key:
+            Send<ITextInputHandler>(selected_, [&](ITextInputHandler& h) { h.OnKey(e.key); });
+            break;
+        case InputEvent::Type::Text:
+            Send<ITextInputHandler>(selected_, [&](ITextInputHandler& h) { h.OnTextInput(e.text); });
+            break;
         default: break;
     }
 }
@@ -58,6 +72,13 @@ void EventSystem::Down(Vector2 p) {
     pressed_ = true;
     downFrame_ = Time::frameCount();
     GameObject* hit = RaycastPointer(p);
+    if (GameObject* sel = selected_.Get()) {
+        // A touch outside the selected object (and its children) ends its selection.
+        bool inside = false;
+        for (Transform* t = hit ? hit->transform() : nullptr; t && !inside; t = t->parent())
+            inside = t->gameObject() == sel;
+        if (!inside) SetSelectedGameObject(nullptr);
+    }
     data_ = {};
     data_.position = data_.pressPosition = p;
     data_.pointerCurrentRaycast = data_.pointerPressRaycast = hit;

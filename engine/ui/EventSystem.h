@@ -21,6 +21,9 @@
 //   up     OnPointerUp on the press object; OnPointerClick when the release
 //          hits the same click handler and no drag began (a drag is no tap);
 //          OnEndDrag when dragging
+// Selection: one object at a time may be selected (an input field being
+// edited); typed text and editing keys go to its ITextInputHandler, and a
+// pointer down anywhere outside it deselects it first.
 // Handlers run on the main thread during the input step of the frame; a
 // handler may destroy or deactivate objects (later events of the touch then go
 // nowhere).
@@ -28,6 +31,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -76,6 +80,15 @@ struct IEndDragHandler {
     virtual ~IEndDragHandler() = default;
 };
 
+// The selected object's receiver of typed text (UTF-8) and editing keys (KeyCode).
+struct ITextInputHandler {
+    virtual void OnTextInput(const std::string& text) = 0;
+    virtual void OnKey(int key) = 0;
+    // The selection moved elsewhere (another object, a touch outside, nothing).
+    virtual void OnDeselect() = 0;
+    virtual ~ITextInputHandler() = default;
+};
+
 class EventSystem {
 public:
     static EventSystem& Get();
@@ -116,6 +129,10 @@ public:
         return nullptr;
     }
 
+    // Selects `go` (null: nothing); the object selected before hears OnDeselect.
+    void SetSelectedGameObject(GameObject* go);
+    GameObject* currentSelectedGameObject() const { return selected_.Get(); }
+
     float dragThreshold = 10;  // pixels
     // Drops the current touch without events (a new application, tests).
     void Reset();
@@ -144,6 +161,7 @@ private:
     bool pressed_ = false;
     std::int64_t downFrame_ = -1;
     std::function<void()> back_;
+    WeakRef<GameObject> selected_;
 };
 
 }  // namespace engine

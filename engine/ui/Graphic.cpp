@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -100,6 +101,22 @@ void Image::Emit(std::vector<DrawCommand>& out, const UIScreenMapping& map, floa
         const Vector2 sc[4] = {toScreen(uv[0]), toScreen(p0), toScreen(p1), toScreen(p1)};
         out.push_back(Quad(sc, uv, sprite, c));
     }
+}
+
+// ---------------------------------------------------------------- RawImage
+
+void RawImage::Emit(std::vector<DrawCommand>& out, const UIScreenMapping& map, float alpha) const {
+    const RectTransform* rt = rectTransform();
+    if (!rt) return;
+    Color c = DrawColor(alpha);
+    if (c.a <= 0) return;
+    Vector2 corners[4];
+    PartCorners(*rt, map, 0, 0, 1, 1, corners);
+    const Rect& r = uvRect;
+    const Vector2 uv[4] = {{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
+    DrawCommand d = Quad(corners, uv, SpriteRef{}, c);
+    d.texture = texture ? texture->id() : 0;
+    out.push_back(d);
 }
 
 // ---------------------------------------------------------------- Text

@@ -8,18 +8,22 @@
 // amount (Filled: horizontal, vertical or radial around the centre).
 // Text: a string with size, alignment and colour, and a small rich-text subset:
 // <color=#RRGGBB> or <color=#RRGGBBAA>, <b>, <size=n>, each closed by its </tag>.
+// RawImage: a run-time texture (a file or downloaded image) instead of a sprite.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
 #include "engine/render/RenderList.h"
+#include "engine/ui/UIMaterial.h"
 
 namespace engine {
 
 class RectTransform;
+class Texture2D;
 
 // Maps canvas (world) units to screen pixels for one frame of drawing or hit testing.
 struct UIScreenMapping {
@@ -37,9 +41,16 @@ public:
     bool raycastTarget = true;
     // Multiplied into the colour when drawn; set by a Button's transition.
     Color tint{1, 1, 1, 1};
+    // This element's own material (null: the plain sprite shader). A copy of the
+    // element gets a copy of the material, so each instance animates its own.
+    std::shared_ptr<UIMaterial> material;
 
     Graphic() = default;
-    Graphic(const Graphic& o) : Component(o), color(o.color), raycastTarget(o.raycastTarget) {}
+    Graphic(const Graphic& o)
+        : Component(o),
+          color(o.color),
+          raycastTarget(o.raycastTarget),
+          material(o.material ? std::make_shared<UIMaterial>(*o.material) : nullptr) {}
 
     RectTransform* rectTransform() const;
     // Appends the draw commands of this element (alpha: the canvas groups' product).
@@ -102,6 +113,16 @@ public:
     // An unknown or unbalanced tag is kept as literal text.
     std::vector<TextRun> Runs() const;
     static std::vector<TextRun> ParseRichText(const std::string& text, Color baseColor, float baseSize, bool baseBold);
+    void Emit(std::vector<DrawCommand>& out, const UIScreenMapping& map, float alpha) const override;
+};
+
+// A run-time texture (Texture2D) drawn stretched over the rectangle, the part
+// uvRect (fractions of the texture) of it; without a texture a plain quad of
+// its colour, like an Image without a sprite.
+class RawImage : public CloneableComponent<RawImage, Graphic> {
+public:
+    std::shared_ptr<Texture2D> texture;
+    Rect uvRect{0, 0, 1, 1};
     void Emit(std::vector<DrawCommand>& out, const UIScreenMapping& map, float alpha) const override;
 };
 

@@ -1,7 +1,8 @@
 // Layout groups: place the active children of their rectangle one after another,
 // left to right (horizontal) or top to bottom (vertical), inside the padding and
 // `spacing` apart, each at its own size. They lay out when asked and after every
-// frame's updates. Mask marks a rectangle whose children are cut to it.
+// frame's updates. Mask cuts its object's descendants to the shape of its
+// graphic, in drawing and in hit testing (see UIGraphics).
 #pragma once
 
 #include "engine/core/Component.h"
@@ -35,6 +36,7 @@ public:
 
 class Mask : public CloneableComponent<Mask> {
 public:
+    // false: the graphic only shapes the mask (still hit by touches), it is not drawn.
     bool showMaskGraphic = true;
     bool WantsUpdate() const override { return false; }
 };

@@ -9,6 +9,7 @@
 
 #include "engine/art/ArtLibrary.h"
 #include "engine/platform/Log.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine::gl {
 namespace {
@@ -75,11 +76,48 @@ void main() {
 // Textures and vertex colours are premultiplied by alpha.
 const char* const kSpriteFragment = R"(#version 330 core
 uniform sampler2D uTex;
+uniform float uAlphaCut;
 in vec2 vUv;
 in vec4 vColor;
 out vec4 fragColor;
-void main() { fragColor = texture(uTex, vUv) * vColor; }
+void main() {
+    fragColor = texture(uTex, vUv) * vColor;
+    if (fragColor.a <= uAlphaCut) discard;  // a mask's shape: only its opaque pixels
+}
 )";
+
+// "UI/ShineMask": the image plus a soft band of light where the mask lies. The
+// quad's own coordinates (0..1) come from the texture's through uLocal; the mask
+// is sampled at local * _ScaleOffset.xy + _ScaleOffset.zw, the band slanting a
+// little and centred on mask x 0.5.
+const char* const kShineMaskFragment = R"(#version 330 core
+uniform sampler2D uTex;
+uniform float uAlphaCut;
+uniform vec4 uLocal;
+uniform vec4 _ScaleOffset;
+uniform vec4 _ShineColor;
+uniform vec4 _ShineWidth;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    vec4 base = texture(uTex, vUv) * vColor;
+    vec2 local = vec2(vUv.x * uLocal.x + uLocal.y, vUv.y * uLocal.z + uLocal.w);
+    vec2 m = local * _ScaleOffset.xy + _ScaleOffset.zw;
+    float d = abs(m.x - 0.5 + (m.y - 0.5) * 0.35);
+    float band = 1.0 - smoothstep(0.0, max(_ShineWidth.x, 1e-4), d);
+    fragColor = base + vec4(_ShineColor.rgb * (_ShineColor.a * band * base.a), 0.0);
+    if (fragColor.a <= uAlphaCut) discard;
+}
+)";
+
+struct ShaderDefault {
+    const char* name;
+    float x, y, z, w;
+};
+// Property values of the shine shader that a material does not set.
+constexpr ShaderDefault kShineDefaults[] = {
+    {"_ScaleOffset", 0, 0, 0, 0}, {"_ShineColor", 1, 1, 1, 0.6f}, {"_ShineWidth", 0.12f, 0, 0, 0}};
 
 std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
@@ -103,6 +141,7 @@ bool Renderer::Init() {
     program_ = BuildProgram("sprite", kSpriteVertex, kSpriteFragment);
     if (!program_) return false;
     screenUniform_ = glGetUniformLocation(program_, "uScreen");
+    alphaCutUniform_ = glGetUniformLocation(program_, "uAlphaCut");
 
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
@@ -145,6 +184,15 @@ void Renderer::Release() {
         upload_.reset();
     }
     sceneCache_ = {};
+    for (auto& [id, r] : runtime_)
+        if (r.texture.id) glDeleteTextures(1, &r.texture.id);
+    runtime_.clear();
+    for (auto& [name, sp] : shaders_)
+        if (sp.program) glDeleteProgram(sp.program);
+    shaders_.clear();
+    if (stencilBuffer_) glDeleteRenderbuffers(1, &stencilBuffer_);
+    stencilBuffer_ = 0;
+    stencilWidth_ = stencilHeight_ = 0;
     text_.Release();
     effects_.Release();
     sceneTarget_.Release();
@@ -275,6 +323,7 @@ void Renderer::Draw(const RenderList& list, Vector2 logicalSize, const Surface& 
     drawCalls_ = 0;
     logical_ = logicalSize;
     text_.TrimCache();
+    DropDeadRuntimeTextures();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
 
@@ -348,9 +397,18 @@ void Renderer::DrawLayer(const std::vector<DrawCommand>& commands) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     clips_.clear();
     ApplyClip();
+    stencilDepth_ = 0;
+    stencilChecked_ = false;
+    maskInStencil_.clear();
+    glDisable(GL_STENCIL_TEST);
     for (const DrawCommand& cmd : commands) {
         switch (cmd.type) {
-            case DrawCommand::Type::Quad: DrawSpriteQuad(cmd); break;
+            case DrawCommand::Type::Quad:
+                if (cmd.shader.empty()) DrawSpriteQuad(cmd);
+                else DrawShaded(cmd);
+                break;
+            case DrawCommand::Type::PushMask: PushMask(cmd); break;
+            case DrawCommand::Type::PopMask: PopMask(cmd); break;
             case DrawCommand::Type::Text:
                 text_.Layout(cmd, pixelsPerUnit_, [&](const GlyphQuad& q) {
                     const Vector2 p[4] = {{q.x0, q.y0}, {q.x1, q.y0}, {q.x1, q.y1}, {q.x0, q.y1}};
@@ -371,6 +429,7 @@ void Renderer::DrawLayer(const std::vector<DrawCommand>& commands) {
         }
     }
     Flush();
+    glDisable(GL_STENCIL_TEST);
 }
 
 void Renderer::ApplyClip() {
@@ -386,6 +445,17 @@ void Renderer::ApplyClip() {
 }
 
 void Renderer::DrawSpriteQuad(const DrawCommand& cmd) {
+    if (cmd.texture) {
+        // Texture rows run top first: v 1 (the top) is texture row 0.
+        const Texture* tex = RuntimeTexture(cmd.texture);
+        const Vector2 t[4] = {{cmd.uv[0].x, 1 - cmd.uv[0].y},
+                              {cmd.uv[1].x, 1 - cmd.uv[1].y},
+                              {cmd.uv[2].x, 1 - cmd.uv[2].y},
+                              {cmd.uv[3].x, 1 - cmd.uv[3].y}};
+        if (tex) Emit(tex->id, cmd.corners, t, cmd.color);
+        else Emit(white_, cmd.corners, cmd.uv, cmd.color);
+        return;
+    }
     if (cmd.sprite.name.empty()) {
         Emit(white_, cmd.corners, cmd.uv, cmd.color);
         return;
@@ -453,9 +523,23 @@ void Renderer::Emit(GLuint texture, const Vector2 (&p)[4], const Vector2 (&t)[4]
 
 void Renderer::Flush() {
     if (vertices_.empty()) return;
-    glUseProgram(program_);
-    glUniform2f(screenUniform_, logical_.x, logical_.y);
-    glUniform1i(glGetUniformLocation(program_, "uTex"), 0);
+    const ShaderProgram* shaded = shading_ ? InterfaceShader(shading_->shader) : nullptr;
+    if (shaded) {
+        glUseProgram(shaded->program);
+        glUniform2f(shaded->screen, logical_.x, logical_.y);
+        glUniform1i(shaded->tex, 0);
+        glUniform1f(shaded->alphaCut, alphaCut_);
+        glUniform4f(shaded->local, shadingLocal_.x, shadingLocal_.y, shadingLocal_.z, shadingLocal_.w);
+        for (const ShaderDefault& d : kShineDefaults)
+            glUniform4f(glGetUniformLocation(shaded->program, d.name), d.x, d.y, d.z, d.w);
+        for (const auto& [name, v] : shading_->shaderParams)
+            glUniform4f(glGetUniformLocation(shaded->program, name.c_str()), v.x, v.y, v.z, v.w);
+    } else {
+        glUseProgram(program_);
+        glUniform2f(screenUniform_, logical_.x, logical_.y);
+        glUniform1i(glGetUniformLocation(program_, "uTex"), 0);
+        glUniform1f(alphaCutUniform_, alphaCut_);
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, batchTexture_);
     glBindVertexArray(vao_);
@@ -466,6 +550,190 @@ void Renderer::Flush() {
     glBindVertexArray(0);
     vertices_.clear();
     ++drawCalls_;
+}
+
+}  // namespace engine::gl
+
+namespace engine::gl {
+
+// ---------------------------------------------------------------- run-time textures
+
+const Renderer::Texture* Renderer::RuntimeTexture(int id) {
+    const Texture2D* source = Texture2D::Find(id);
+    if (!source || source->width() <= 0 || source->height() <= 0) return nullptr;
+    RuntimeUpload& r = runtime_[id];
+    if (r.version == source->version() && r.texture.id) return &r.texture;
+    Flush();  // the batch may be drawing the old pixels
+    if (!r.texture.id) glGenTextures(1, &r.texture.id);
+    r.texture.width = source->width();
+    r.texture.height = source->height();
+    r.version = source->version();
+    glBindTexture(GL_TEXTURE_2D, r.texture.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, r.texture.width, r.texture.height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                 source->pixels().data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return &r.texture;
+}
+
+void Renderer::DropDeadRuntimeTextures() {
+    for (auto it = runtime_.begin(); it != runtime_.end();) {
+        if (Texture2D::Find(it->first)) {
+            ++it;
+            continue;
+        }
+        if (it->second.texture.id) glDeleteTextures(1, &it->second.texture.id);
+        it = runtime_.erase(it);
+    }
+}
+
+// ---------------------------------------------------------------- masks
+
+bool Renderer::StencilReady() {
+    if (stencilChecked_) return stencilOk_;
+    stencilChecked_ = true;
+    GLint bits = 0;
+    if (surface_.fbo == 0) {
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE,
+                                              &bits);
+    } else {
+        GLint stencilType = GL_NONE, depthType = GL_NONE;
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT,
+                                              GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &stencilType);
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT,
+                                              GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &depthType);
+        if (stencilType == GL_NONE && depthType == GL_NONE) {
+            // An offscreen target without one (a screenshot): lend it ours.
+            if (!stencilBuffer_) glGenRenderbuffers(1, &stencilBuffer_);
+            glBindRenderbuffer(GL_RENDERBUFFER, stencilBuffer_);
+            if (stencilWidth_ != surface_.width || stencilHeight_ != surface_.height) {
+                glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, surface_.width, surface_.height);
+                stencilWidth_ = surface_.width;
+                stencilHeight_ = surface_.height;
+            }
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencilBuffer_);
+            glBindRenderbuffer(GL_RENDERBUFFER, 0);
+            stencilType = GL_RENDERBUFFER;
+        }
+        if (stencilType != GL_NONE)
+            glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT,
+                                                  GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE, &bits);
+    }
+    stencilOk_ = bits > 0;
+    if (!stencilOk_) {
+        if (reported_.insert("#stencil").second)
+            Log::Warning("No stencil buffer: sprite-shaped masks clip to their rectangles");
+        return false;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glStencilMask(0xFF);
+    glClearStencil(0);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    ApplyClip();
+    return true;
+}
+
+void Renderer::PushMask(const DrawCommand& cmd) {
+    Flush();
+    if (!StencilReady()) {
+        Rect box{cmd.corners[0].x, cmd.corners[0].y, 0, 0};
+        float x1 = box.x, y1 = box.y;
+        for (const Vector2& c : cmd.corners) {
+            box.x = std::min(box.x, c.x);
+            box.y = std::min(box.y, c.y);
+            x1 = std::max(x1, c.x);
+            y1 = std::max(y1, c.y);
+        }
+        box.width = x1 - box.x;
+        box.height = y1 - box.y;
+        clips_.push_back(clips_.empty() ? box : Intersect(clips_.back(), box));
+        ApplyClip();
+        maskInStencil_.push_back(false);
+        return;
+    }
+    // Each pixel of the shape inside the masks so far goes one level up.
+    glEnable(GL_STENCIL_TEST);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glStencilFunc(GL_EQUAL, stencilDepth_, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    alphaCut_ = 0.5f;
+    DrawCommand shape = cmd;
+    shape.type = DrawCommand::Type::Quad;
+    DrawSpriteQuad(shape);
+    Flush();
+    alphaCut_ = -1;
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    ++stencilDepth_;
+    glStencilFunc(GL_EQUAL, stencilDepth_, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    maskInStencil_.push_back(true);
+}
+
+void Renderer::PopMask(const DrawCommand& cmd) {
+    Flush();
+    if (maskInStencil_.empty()) return;
+    const bool stencil = maskInStencil_.back();
+    maskInStencil_.pop_back();
+    if (!stencil) {
+        if (!clips_.empty()) clips_.pop_back();
+        ApplyClip();
+        return;
+    }
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glStencilFunc(GL_EQUAL, stencilDepth_, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_DECR);
+    alphaCut_ = 0.5f;
+    DrawCommand shape = cmd;
+    shape.type = DrawCommand::Type::Quad;
+    DrawSpriteQuad(shape);
+    Flush();
+    alphaCut_ = -1;
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    --stencilDepth_;
+    glStencilFunc(GL_EQUAL, stencilDepth_, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    if (stencilDepth_ == 0) glDisable(GL_STENCIL_TEST);
+}
+
+// ---------------------------------------------------------------- interface shaders
+
+const Renderer::ShaderProgram* Renderer::InterfaceShader(const std::string& name) {
+    auto it = shaders_.find(name);
+    if (it != shaders_.end()) return it->second.program ? &it->second : nullptr;
+    ShaderProgram& sp = shaders_[name];
+    if (name == "UI/ShineMask") sp.program = BuildProgram("UI/ShineMask", kSpriteVertex, kShineMaskFragment);
+    else Log::Warning("Unknown interface shader ", name, ": drawn with the plain sprite shader");
+    if (!sp.program) return nullptr;
+    sp.screen = glGetUniformLocation(sp.program, "uScreen");
+    sp.tex = glGetUniformLocation(sp.program, "uTex");
+    sp.alphaCut = glGetUniformLocation(sp.program, "uAlphaCut");
+    sp.local = glGetUniformLocation(sp.program, "uLocal");
+    return &sp;
+}
+
+void Renderer::DrawShaded(const DrawCommand& cmd) {
+    Flush();
+    // How texture coordinates map back to the quad's own 0..1 (y up).
+    shadingLocal_ = {1, 0, 1, 0};
+    if (cmd.texture) {
+        shadingLocal_ = {1, 0, -1, 1};
+    } else if (!cmd.sprite.name.empty()) {
+        const art::SpriteRect* sprite = art::ArtLibrary::Get().FindSprite(cmd.sprite.sheet, cmd.sprite.name);
+        const Texture* tex = sprite ? SheetTexture(cmd.sprite.sheet) : nullptr;
+        if (tex && sprite->width > 0 && sprite->height > 0) {
+            const float sw = static_cast<float>(sprite->width), sh = static_cast<float>(sprite->height);
+            shadingLocal_ = {static_cast<float>(tex->width) / sw, -static_cast<float>(sprite->x) / sw,
+                             -static_cast<float>(tex->height) / sh, 1 + static_cast<float>(sprite->y) / sh};
+        }
+    }
+    shading_ = &cmd;
+    DrawSpriteQuad(cmd);
+    Flush();
+    shading_ = nullptr;
 }
 
 }  // namespace engine::gl

@@ -112,6 +112,40 @@ private:
     float pixelsPerUnit_ = 1;
     std::vector<Rect> clips_;
     int drawCalls_ = 0;
+
+    // Run-time textures (Texture2D), uploaded on first use and after a change,
+    // dropped once their texture is gone.
+    struct RuntimeUpload {
+        Texture texture;
+        int version = -1;
+    };
+    const Texture* RuntimeTexture(int id);
+    void DropDeadRuntimeTextures();
+    std::map<int, RuntimeUpload> runtime_;
+
+    // Masks: sprite-shaped ones in the stencil buffer (one level a nested mask),
+    // or, where the surface has no stencil, the clip around the shape.
+    void PushMask(const DrawCommand& cmd);
+    void PopMask(const DrawCommand& cmd);
+    bool StencilReady();
+    int stencilDepth_ = 0;
+    bool stencilChecked_ = false, stencilOk_ = false;
+    std::vector<bool> maskInStencil_;
+    GLuint stencilBuffer_ = 0;
+    int stencilWidth_ = 0, stencilHeight_ = 0;
+    float alphaCut_ = -1;  // fragments at or below this alpha are discarded
+    GLint alphaCutUniform_ = -1;
+
+    // Interface shaders by name (UIMaterial), drawn one command at a time.
+    struct ShaderProgram {
+        GLuint program = 0;
+        GLint screen = -1, tex = -1, alphaCut = -1, local = -1;
+    };
+    void DrawShaded(const DrawCommand& cmd);
+    const ShaderProgram* InterfaceShader(const std::string& name);
+    std::map<std::string, ShaderProgram> shaders_;
+    const DrawCommand* shading_ = nullptr;  // the command being drawn with its shader
+    Vector4 shadingLocal_{1, 0, 1, 0};      // texture coordinates to the quad's own 0..1
 };
 
 }  // namespace engine::gl

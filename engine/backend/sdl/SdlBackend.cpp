@@ -10,6 +10,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/app/Application.h"
 #include "engine/backend/sdl/SdlAudio.h"
 #include "engine/platform/Log.h"
 #include "engine/render/RenderSource.h"
@@ -79,6 +80,7 @@ bool SdlBackend::Init(const BackendConfig& config) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);  // sprite-shaped interface masks
 
     // Default window: half the logical screen, shrunk to fit the display.
     int w = options_.windowWidth, h = options_.windowHeight;
@@ -176,10 +178,12 @@ float SdlBackend::BeginFrame() {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     unsigned long long now = SDL_GetPerformanceCounter();
     {
-        // Where swaps do not wait for the display (Xvfb, the offscreen driver, vsync
-        // refused), keep to about 60 frames a second instead of spinning; a frame
-        // that a vsync swap already held back is left alone.
-        const double target = 1.0 / 60;
+        // Keep to the application's target frame rate (60 when it names none):
+        // where swaps do not wait for the display (Xvfb, the offscreen driver, vsync
+        // refused) this keeps the loop from spinning, and a rate below the display's
+        // waits beyond the swap; a frame the swap already held long enough is left alone.
+        const int rate = Application::targetFrameRate > 0 ? Application::targetFrameRate : 60;
+        const double target = 1.0 / rate;
         double elapsed = static_cast<double>(now - lastCounter_) / frequency;
         // After a frame that drew nothing, input ends the wait at once.
         if (elapsed < target * 0.75) {
@@ -204,6 +208,23 @@ void SdlBackend::WaitForInput(unsigned ms) {
         if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
     }
 }
+
+namespace {
+// The Key event code of an editing key of a text field, or 0.
+int EditingKey(SDL_Keycode sym) {
+    switch (sym) {
+        case SDLK_BACKSPACE: return KeyCode::Backspace;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return KeyCode::Return;
+        case SDLK_DELETE: return KeyCode::Delete;
+        case SDLK_LEFT: return KeyCode::Left;
+        case SDLK_RIGHT: return KeyCode::Right;
+        case SDLK_HOME: return KeyCode::Home;
+        case SDLK_END: return KeyCode::End;
+        default: return 0;
+    }
+}
+}  // namespace
 
 void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
     SDL_Event ev;
@@ -240,6 +261,11 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
                     e.type = InputEvent::Type::Key;
                     e.key = 'A' + (ev.key.keysym.sym - SDLK_a);
                     out.push_back(e);
+                } else if (int code = EditingKey(ev.key.keysym.sym)) {
+                    // Held editing keys repeat, as in any text box.
+                    e.type = InputEvent::Type::Key;
+                    e.key = code;
+                    out.push_back(e);
                 }
                 break;
             case SDL_KEYUP:
@@ -248,6 +274,11 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
                     e.key = 'A' + (ev.key.keysym.sym - SDLK_a);
                     out.push_back(e);
                 }
+                break;
+            case SDL_TEXTINPUT:
+                e.type = InputEvent::Type::Text;
+                e.text = ev.text.text;
+                out.push_back(e);
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (ev.button.button == SDL_BUTTON_LEFT && !pointerDown_) {

@@ -94,8 +94,12 @@ TEST(InputScript, AWrittenLineReadsBackAsTheSameEvent) {
         {5, Event(Type::Focus, 0, 0, true)},
         {6, Event(Type::Focus, 0, 0, false)},
         {7, Event(Type::Quit)},
+        {8, Event(Type::Key)},
+        {9, Event(Type::Text)},
     };
-    for (const auto& [frame, e] : events) {
+    for (auto [frame, e] : events) {
+        if (e.type == Type::Key) e.key = engine::KeyCode::Backspace;
+        if (e.type == Type::Text) e.text = "Ab c ü";
         std::multimap<long, InputEvent> out;
         const std::string line = InputScript::Line(frame, e);
         ASSERT_FALSE(InputScript::Parse(line, out)) << line;
@@ -106,11 +110,13 @@ TEST(InputScript, AWrittenLineReadsBackAsTheSameEvent) {
         EXPECT_EQ(back.position.x, e.position.x) << line;
         EXPECT_EQ(back.position.y, e.position.y) << line;
         EXPECT_EQ(back.flag, e.flag) << line;
+        EXPECT_EQ(back.key, e.key) << line;
+        EXPECT_EQ(back.text, e.text) << line;
     }
     // Events the format has no word for are left out of a recording.
-    InputEvent key = Event(Type::Key);
-    key.key = 'Z';
-    EXPECT_EQ(InputScript::Line(1, key), "");
+    InputEvent hash = Event(Type::Text);
+    hash.text = "a#b";
+    EXPECT_EQ(InputScript::Line(1, hash), "");
     EXPECT_EQ(InputScript::Line(1, Event(Type::LowMemory)), "");
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/app/Application.h"
 #include "engine/backend/headless/HeadlessBackend.h"
@@ -82,6 +83,22 @@ public:
         e.type = type;
         e.position = p;
         backend_->Schedule(frame_ + inFrames, e);
+    }
+    void QueueEvent(const engine::InputEvent& e, int inFrames = 1) { backend_->Schedule(frame_ + inFrames, e); }
+    // Typed text and editing keys, delivered in the next frame.
+    void Type(const std::string& text) {
+        engine::InputEvent e;
+        e.type = engine::InputEvent::Type::Text;
+        e.text = text;
+        QueueEvent(e);
+        Frame();
+    }
+    void Key(int key) {
+        engine::InputEvent e;
+        e.type = engine::InputEvent::Type::Key;
+        e.key = key;
+        QueueEvent(e);
+        Frame();
     }
     void QueueFocus(bool focus, int inFrames = 1) {
         engine::InputEvent e;
