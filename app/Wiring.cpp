@@ -2,6 +2,8 @@
 
 #include "aquarium/BehaviorManager.h"
 #include "effects/HelperPopWnd.h"
+#include "engine/net/Http.h"
+#include "engine/render/Texture2D.h"
 #include "framework/GameController.h"
 #include "framework/HelperScreen.h"
 #include "framework/ui/UIManager.h"
@@ -68,10 +70,27 @@ void WireGameScreen() {
 
 }  // namespace
 
+// Run-time textures named by an http(s) address are fetched by the engine's HTTP
+// client (off the main thread; the request completes on it).
+void WireTextureFetch() {
+    auto fetch = [](const std::string& url, engine::TextureRequest::Done done) {
+        engine::Http::Get(url, [done = std::move(done)](engine::HttpResponse r) {
+            if (!r.ok) {
+                done(r.error.empty() ? "status " + std::to_string(r.status) : r.error, {});
+                return;
+            }
+            done({}, std::vector<std::uint8_t>(r.body.begin(), r.body.end()));
+        });
+    };
+    engine::TextureRequest::SetFetcher("http", fetch);
+    engine::TextureRequest::SetFetcher("https", fetch);
+}
+
 void WireFramework() {
     WirePanels();
     WireController();
     WireGameScreen();
+    WireTextureFetch();
     Helper::coinIcon = []() -> engine::Transform* {
         HomeFuncBarUI* bar = UIManager::Instance().homeFuncBarUI.Get();
         return bar ? bar->imgCoin.Get() : nullptr;

@@ -7,3 +7,5 @@
 // Fills UIManager::hooks, GameController::hooks, Helper::coinIcon and GameScreenHooks
 // (safe to call again).
 void WireFramework();
+// Lets run-time textures come from http(s) addresses (part of WireFramework).
+void WireTextureFetch();
