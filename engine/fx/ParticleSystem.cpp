@@ -164,9 +164,9 @@ void ParticleSystem::Step(float seconds) {
         p.velocity.y += gravity * seconds;
         p.position += (p.velocity + velocityOverLifetime) * seconds;
     }
-    particles_.erase(std::remove_if(particles_.begin(), particles_.end(),
-                                    [](const Particle& p) { return p.age >= p.lifetime; }),
-                     particles_.end());
+    particles_.erase(
+        std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.age >= p.lifetime; }),
+        particles_.end());
     // Emit over this step's share of the cycle.
     float left = seconds;
     if (freshCycle_) {
