@@ -158,7 +158,7 @@ private:
     void Spawn(int count);
     void Step(float seconds);
     void EmitFor(float from, float to);
-    Vector3 ToWorld(Vector3 p) const;
+    glm::mat4 SimulationToWorld() const;
     void Unlist();
 
     std::vector<Particle> particles_;
