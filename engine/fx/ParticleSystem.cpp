@@ -208,7 +208,7 @@ void ParticleSystem::Step(float seconds) {
     }
     if (stopPending_ && !playing_ && particles_.empty()) {
         stopPending_ = false;
-        if (stopAction_) stopAction_(*this);
+        if (stopAction_.fn) stopAction_.fn(*this);
     }
 }
 

@@ -135,9 +135,10 @@ public:
     const std::vector<Particle>& particles() const { return particles_; }
     float time() const { return time_; }  // seconds into the current cycle
 
-    // Runs once each time the system comes to a full stop (see above).
+    // Runs once each time the system comes to a full stop (see above). A copy of
+    // the system (Instantiate) starts without one.
     using StopAction = std::function<void(ParticleSystem&)>;
-    void SetStopAction(StopAction action) { stopAction_ = std::move(action); }
+    void SetStopAction(StopAction action) { stopAction_.fn = std::move(action); }
 
     // The systems of a subtree (the root's included), in hierarchy order.
     static std::vector<ParticleSystem*> InSubtree(GameObject* root, bool includeInactive = false);
@@ -170,7 +171,7 @@ private:
     bool freshCycle_ = false;  // the start delay is taken at the first advance after Play
     float emitCarry_ = 0;      // fractional particles owed by the rate
     std::uint32_t rng_ = 0;
-    StopAction stopAction_;
+    NotCopied<StopAction> stopAction_;
     std::vector<int> burstFired_;  // fires of each burst in this cycle
     ListedFlag listed_;
 };
