@@ -125,6 +125,17 @@ TEST(WorldWindow, MeshAndSpriteDrawWithDepthOverTheFeltUnderTheInterface) {
     EXPECT_NEAR(G(around), 115, 3);
     EXPECT_EQ(ReadPixel(path, 900, 960), 0xFFFFFFu);
 
+    // Each mesh went up once; it goes up again only for a new revision.
+    const gl::WorldRenderer& world = backend.renderer().world();
+    const long uploads = world.uploads();
+    EXPECT_EQ(uploads, 2);
+    red->transform()->SetPosition({0.1f, 0, 0});
+    backend.Render();
+    EXPECT_EQ(world.uploads(), uploads);
+    red->GetComponent<MeshFilter>()->mesh->MarkChanged();
+    backend.Render();
+    EXPECT_EQ(world.uploads(), uploads + 1);
+
     RenderSource::Set(nullptr);
     World::Get().Clear();
     backend.Shutdown();

@@ -144,6 +144,7 @@ const WorldRenderer::GpuMesh* WorldRenderer::Upload(const std::shared_ptr<const 
     }
     glBindVertexArray(0);
     m.revision = mesh->revision();
+    ++uploads_;
     return &m;
 }
 

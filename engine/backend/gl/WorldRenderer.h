@@ -35,6 +35,8 @@ public:
     void Draw(const WorldLayer& layer, const SpriteLookup& lookup);
     int drawCalls() const { return drawCalls_; }
     int uploadedMeshes() const { return static_cast<int>(meshes_.size()); }
+    // Mesh uploads so far (a mesh is uploaded again only when its revision changes).
+    long uploads() const { return uploads_; }
 
 private:
     struct GpuMesh {
@@ -56,6 +58,7 @@ private:
     std::vector<std::uint32_t> quadIndices_;
     int drawCalls_ = 0;
     long frames_ = 0;
+    long uploads_ = 0;
 };
 
 }  // namespace engine::gl
