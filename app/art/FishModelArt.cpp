@@ -36,23 +36,23 @@ enum class Pattern { None, Bands, Stripe, Spots, Bars, Gradient, Marble, Tiger }
 struct Design {
     std::string view;
     bool rare = false;
-    float scale = 1.5f;      // shown size
-    float height = 0.30f;    // body height / length
-    float width = 0.16f;     // body width / length
-    float maxAt = 0.32f;     // where the body is tallest (share of the body)
-    float bodyEnd = 0.78f;   // where the tail fin begins
-    float stalk = 0.16f;     // height of the tail's root relative to the tallest
-    float blunt = 1.0f;      // roundness of the head (1 round, smaller pointed)
-    float boxy = 2.0f;       // cross-section exponent (2 elliptic, larger boxy)
-    float snout = 0.0f;      // a thin snout ahead of the head, share of the length
-    float belly = 0.0f;      // the belly hangs lower than the back by this share of the height
+    float scale = 1.5f;     // shown size
+    float height = 0.30f;   // body height / length
+    float width = 0.16f;    // body width / length
+    float maxAt = 0.32f;    // where the body is tallest (share of the body)
+    float bodyEnd = 0.78f;  // where the tail fin begins
+    float stalk = 0.16f;    // height of the tail's root relative to the tallest
+    float blunt = 1.0f;     // roundness of the head (1 round, smaller pointed)
+    float boxy = 2.0f;      // cross-section exponent (2 elliptic, larger boxy)
+    float snout = 0.0f;     // a thin snout ahead of the head, share of the length
+    float belly = 0.0f;     // the belly hangs lower than the back by this share of the height
     Tail tail = Tail::Forked;
     float tailSize = 1.0f;
-    float dorsal = 1.0f;     // fin sizes, 0 for none
+    float dorsal = 1.0f;  // fin sizes, 0 for none
     float anal = 0.7f;
     float pectoral = 1.0f;
     float pelvic = 0.6f;
-    float spiky = 0.0f;      // spines on the dorsal fin's edge
+    float spiky = 0.0f;  // spines on the dorsal fin's edge
     float eye = 1.0f;
     unsigned back = 0x3A6EA5, side = 0x6FA8DC, bellyColor = 0xEAF2FA;
     unsigned fin = 0x6FA8DC, finTip = 0xFFFFFF;
@@ -61,8 +61,8 @@ struct Design {
     unsigned edgeColor = 0x000000;  // outline of bands, 0 for none
     int patternCount = 3;
     unsigned eyeIris = 0xF2C14E;
-    bool gold = false;         // gold trims on the fins and the back
-    bool iridescent = false;   // a rainbow sheen over the flanks
+    bool gold = false;        // gold trims on the fins and the back
+    bool iridescent = false;  // a rainbow sheen over the flanks
 };
 
 Design D(std::string view) {
@@ -77,258 +77,639 @@ const std::vector<Design>& Designs() {
         std::vector<Design> v;
         {  // clownfish: orange with three white bands edged black
             Design d = D("Fish_01");
-            d.scale = 1.35f; d.height = 0.36f; d.width = 0.2f; d.tail = Tail::Rounded; d.dorsal = 0.8f;
-            d.back = 0xE9600E; d.side = 0xFF8A1F; d.bellyColor = 0xFFB15A; d.fin = 0xFF8A1F; d.finTip = 0x1A1A1A;
-            d.pattern = Pattern::Bands; d.patternColor = 0xFFFFFF; d.edgeColor = 0x1A1A1A; d.patternCount = 3;
+            d.scale = 1.35f;
+            d.height = 0.36f;
+            d.width = 0.2f;
+            d.tail = Tail::Rounded;
+            d.dorsal = 0.8f;
+            d.back = 0xE9600E;
+            d.side = 0xFF8A1F;
+            d.bellyColor = 0xFFB15A;
+            d.fin = 0xFF8A1F;
+            d.finTip = 0x1A1A1A;
+            d.pattern = Pattern::Bands;
+            d.patternColor = 0xFFFFFF;
+            d.edgeColor = 0x1A1A1A;
+            d.patternCount = 3;
             v.push_back(d);
         }
         {  // blue tang: royal blue, a black palette mark, yellow tail
             Design d = D("Fish_02");
-            d.scale = 1.55f; d.height = 0.44f; d.width = 0.14f; d.maxAt = 0.4f; d.blunt = 0.8f;
-            d.back = 0x1D4FB8; d.side = 0x2E6FE0; d.bellyColor = 0x6FA0F0; d.fin = 0x173E94; d.finTip = 0xF5C518;
-            d.pattern = Pattern::Marble; d.patternColor = 0x0B1A3A; d.tail = Tail::Crescent;
+            d.scale = 1.55f;
+            d.height = 0.44f;
+            d.width = 0.14f;
+            d.maxAt = 0.4f;
+            d.blunt = 0.8f;
+            d.back = 0x1D4FB8;
+            d.side = 0x2E6FE0;
+            d.bellyColor = 0x6FA0F0;
+            d.fin = 0x173E94;
+            d.finTip = 0xF5C518;
+            d.pattern = Pattern::Marble;
+            d.patternColor = 0x0B1A3A;
+            d.tail = Tail::Crescent;
             v.push_back(d);
         }
         {  // yellow tang: a bright yellow disc with a long snout
             Design d = D("Fish_03");
-            d.scale = 1.5f; d.height = 0.56f; d.width = 0.12f; d.maxAt = 0.42f; d.blunt = 0.7f; d.snout = 0.05f;
-            d.back = 0xF5C518; d.side = 0xFFD93B; d.bellyColor = 0xFFE98A; d.fin = 0xF5C518; d.finTip = 0xFFF3B0;
-            d.dorsal = 1.2f; d.anal = 1.1f; d.tail = Tail::Crescent;
+            d.scale = 1.5f;
+            d.height = 0.56f;
+            d.width = 0.12f;
+            d.maxAt = 0.42f;
+            d.blunt = 0.7f;
+            d.snout = 0.05f;
+            d.back = 0xF5C518;
+            d.side = 0xFFD93B;
+            d.bellyColor = 0xFFE98A;
+            d.fin = 0xF5C518;
+            d.finTip = 0xFFF3B0;
+            d.dorsal = 1.2f;
+            d.anal = 1.1f;
+            d.tail = Tail::Crescent;
             v.push_back(d);
         }
         {  // neon tetra: slim, a glowing blue line over red
             Design d = D("Fish_04");
-            d.scale = 1.05f; d.height = 0.24f; d.width = 0.12f; d.back = 0x2E4A7A; d.side = 0xD9E4F2;
-            d.bellyColor = 0xE23B3B; d.fin = 0xC9D6E8; d.finTip = 0xFFFFFF; d.pattern = Pattern::Stripe;
-            d.patternColor = 0x2FE6FF; d.eyeIris = 0x9FE8FF;
+            d.scale = 1.05f;
+            d.height = 0.24f;
+            d.width = 0.12f;
+            d.back = 0x2E4A7A;
+            d.side = 0xD9E4F2;
+            d.bellyColor = 0xE23B3B;
+            d.fin = 0xC9D6E8;
+            d.finTip = 0xFFFFFF;
+            d.pattern = Pattern::Stripe;
+            d.patternColor = 0x2FE6FF;
+            d.eyeIris = 0x9FE8FF;
             v.push_back(d);
         }
         {  // guppy: small body, a big spotted veil tail
             Design d = D("Fish_05");
-            d.scale = 1.05f; d.height = 0.24f; d.bodyEnd = 0.66f; d.tail = Tail::Veil; d.tailSize = 1.5f;
-            d.back = 0x7F8C8D; d.side = 0xB8C4C6; d.bellyColor = 0xEDEFF0; d.fin = 0xFF7A3D; d.finTip = 0x3DA5FF;
-            d.pattern = Pattern::Spots; d.patternColor = 0xFF9F1C;
+            d.scale = 1.05f;
+            d.height = 0.24f;
+            d.bodyEnd = 0.66f;
+            d.tail = Tail::Veil;
+            d.tailSize = 1.5f;
+            d.back = 0x7F8C8D;
+            d.side = 0xB8C4C6;
+            d.bellyColor = 0xEDEFF0;
+            d.fin = 0xFF7A3D;
+            d.finTip = 0x3DA5FF;
+            d.pattern = Pattern::Spots;
+            d.patternColor = 0xFF9F1C;
             v.push_back(d);
         }
         {  // angelfish: a tall silver disc with black bars and long fins
             Design d = D("Fish_06");
-            d.scale = 1.6f; d.height = 0.62f; d.width = 0.1f; d.maxAt = 0.4f; d.dorsal = 1.9f; d.anal = 1.9f;
-            d.pelvic = 1.6f; d.tail = Tail::Lyre; d.back = 0x9AA7B0; d.side = 0xE5EBEE; d.bellyColor = 0xF7F9FA;
-            d.fin = 0xD7DEE2; d.finTip = 0x2B2B2B; d.pattern = Pattern::Bands; d.patternColor = 0x2B2B2B;
+            d.scale = 1.6f;
+            d.height = 0.62f;
+            d.width = 0.1f;
+            d.maxAt = 0.4f;
+            d.dorsal = 1.9f;
+            d.anal = 1.9f;
+            d.pelvic = 1.6f;
+            d.tail = Tail::Lyre;
+            d.back = 0x9AA7B0;
+            d.side = 0xE5EBEE;
+            d.bellyColor = 0xF7F9FA;
+            d.fin = 0xD7DEE2;
+            d.finTip = 0x2B2B2B;
+            d.pattern = Pattern::Bands;
+            d.patternColor = 0x2B2B2B;
             d.patternCount = 3;
             v.push_back(d);
         }
         {  // betta: deep red with flowing fins
             Design d = D("Fish_07");
-            d.scale = 1.35f; d.height = 0.26f; d.bodyEnd = 0.64f; d.tail = Tail::Veil; d.tailSize = 1.6f;
-            d.dorsal = 1.5f; d.anal = 1.8f; d.back = 0x8E0E1C; d.side = 0xC8102E; d.bellyColor = 0xE0455A;
-            d.fin = 0xC8102E; d.finTip = 0x3A1D8F; d.pattern = Pattern::Gradient; d.patternColor = 0x4B2FBF;
+            d.scale = 1.35f;
+            d.height = 0.26f;
+            d.bodyEnd = 0.64f;
+            d.tail = Tail::Veil;
+            d.tailSize = 1.6f;
+            d.dorsal = 1.5f;
+            d.anal = 1.8f;
+            d.back = 0x8E0E1C;
+            d.side = 0xC8102E;
+            d.bellyColor = 0xE0455A;
+            d.fin = 0xC8102E;
+            d.finTip = 0x3A1D8F;
+            d.pattern = Pattern::Gradient;
+            d.patternColor = 0x4B2FBF;
             v.push_back(d);
         }
         {  // goldfish: round orange body, a double fan tail
             Design d = D("Fish_08");
-            d.scale = 1.45f; d.height = 0.42f; d.width = 0.3f; d.maxAt = 0.36f; d.bodyEnd = 0.7f;
-            d.tail = Tail::Veil; d.tailSize = 1.3f; d.back = 0xE8620C; d.side = 0xFF8C1A; d.bellyColor = 0xFFC36B;
-            d.fin = 0xFF9A30; d.finTip = 0xFFE0B0; d.eye = 1.25f;
+            d.scale = 1.45f;
+            d.height = 0.42f;
+            d.width = 0.3f;
+            d.maxAt = 0.36f;
+            d.bodyEnd = 0.7f;
+            d.tail = Tail::Veil;
+            d.tailSize = 1.3f;
+            d.back = 0xE8620C;
+            d.side = 0xFF8C1A;
+            d.bellyColor = 0xFFC36B;
+            d.fin = 0xFF9A30;
+            d.finTip = 0xFFE0B0;
+            d.eye = 1.25f;
             v.push_back(d);
         }
         {  // molly: velvet black with a gold-flecked tail
             Design d = D("Fish_09");
-            d.scale = 1.2f; d.height = 0.3f; d.dorsal = 1.3f; d.tail = Tail::Rounded; d.back = 0x141414;
-            d.side = 0x262626; d.bellyColor = 0x3A3A3A; d.fin = 0x262626; d.finTip = 0xE0B33A;
-            d.pattern = Pattern::Spots; d.patternColor = 0x4A4A4A; d.eyeIris = 0xE0B33A;
+            d.scale = 1.2f;
+            d.height = 0.3f;
+            d.dorsal = 1.3f;
+            d.tail = Tail::Rounded;
+            d.back = 0x141414;
+            d.side = 0x262626;
+            d.bellyColor = 0x3A3A3A;
+            d.fin = 0x262626;
+            d.finTip = 0xE0B33A;
+            d.pattern = Pattern::Spots;
+            d.patternColor = 0x4A4A4A;
+            d.eyeIris = 0xE0B33A;
             v.push_back(d);
         }
         {  // platy: red-orange front fading to a blue-black tail
             Design d = D("Fish_10");
-            d.scale = 1.15f; d.height = 0.34f; d.width = 0.16f; d.tail = Tail::Rounded; d.back = 0xD84315;
-            d.side = 0xFF7043; d.bellyColor = 0xFFCCBC; d.fin = 0xFF8A65; d.finTip = 0x1E2A5A;
-            d.pattern = Pattern::Gradient; d.patternColor = 0x1E2A5A;
+            d.scale = 1.15f;
+            d.height = 0.34f;
+            d.width = 0.16f;
+            d.tail = Tail::Rounded;
+            d.back = 0xD84315;
+            d.side = 0xFF7043;
+            d.bellyColor = 0xFFCCBC;
+            d.fin = 0xFF8A65;
+            d.finTip = 0x1E2A5A;
+            d.pattern = Pattern::Gradient;
+            d.patternColor = 0x1E2A5A;
             v.push_back(d);
         }
         {  // swordtail: green with a red stripe and a long lower sword
             Design d = D("Fish_11");
-            d.scale = 1.3f; d.height = 0.26f; d.tail = Tail::Lyre; d.tailSize = 1.2f; d.back = 0x4E7D3A;
-            d.side = 0x9CCC65; d.bellyColor = 0xE6F2D0; d.fin = 0x9CCC65; d.finTip = 0xE53935;
-            d.pattern = Pattern::Stripe; d.patternColor = 0xE53935;
+            d.scale = 1.3f;
+            d.height = 0.26f;
+            d.tail = Tail::Lyre;
+            d.tailSize = 1.2f;
+            d.back = 0x4E7D3A;
+            d.side = 0x9CCC65;
+            d.bellyColor = 0xE6F2D0;
+            d.fin = 0x9CCC65;
+            d.finTip = 0xE53935;
+            d.pattern = Pattern::Stripe;
+            d.patternColor = 0xE53935;
             v.push_back(d);
         }
         {  // zebra danio: slim with blue and gold stripes along it
             Design d = D("Fish_12");
-            d.scale = 1.05f; d.height = 0.2f; d.width = 0.11f; d.back = 0x2B3F8C; d.side = 0xF2E6B8;
-            d.bellyColor = 0xFFF7DA; d.fin = 0xE6D9A8; d.finTip = 0x2B3F8C; d.pattern = Pattern::Bars;
-            d.patternColor = 0x2B3F8C; d.patternCount = 4;
+            d.scale = 1.05f;
+            d.height = 0.2f;
+            d.width = 0.11f;
+            d.back = 0x2B3F8C;
+            d.side = 0xF2E6B8;
+            d.bellyColor = 0xFFF7DA;
+            d.fin = 0xE6D9A8;
+            d.finTip = 0x2B3F8C;
+            d.pattern = Pattern::Bars;
+            d.patternColor = 0x2B3F8C;
+            d.patternCount = 4;
             v.push_back(d);
         }
         {  // cardinal tetra: a blue line over a full red belly
             Design d = D("Fish_13");
-            d.scale = 1.05f; d.height = 0.25f; d.width = 0.12f; d.back = 0x203A66; d.side = 0xE02A2A;
-            d.bellyColor = 0xFF4D4D; d.fin = 0xD0D8E4; d.finTip = 0xFFFFFF; d.pattern = Pattern::Stripe;
+            d.scale = 1.05f;
+            d.height = 0.25f;
+            d.width = 0.12f;
+            d.back = 0x203A66;
+            d.side = 0xE02A2A;
+            d.bellyColor = 0xFF4D4D;
+            d.fin = 0xD0D8E4;
+            d.finTip = 0xFFFFFF;
+            d.pattern = Pattern::Stripe;
             d.patternColor = 0x33E1FF;
             v.push_back(d);
         }
         {  // discus: a round disc with wavy turquoise lines
             Design d = D("Fish_14");
-            d.scale = 1.6f; d.height = 0.7f; d.width = 0.1f; d.maxAt = 0.45f; d.blunt = 1.2f; d.bodyEnd = 0.82f;
-            d.stalk = 0.22f; d.tail = Tail::Rounded; d.tailSize = 0.7f; d.dorsal = 0.6f; d.anal = 0.6f;
-            d.back = 0xC0392B; d.side = 0xE67E22; d.bellyColor = 0xF5B041; d.fin = 0xD35400; d.finTip = 0x48C9B0;
-            d.pattern = Pattern::Tiger; d.patternColor = 0x48C9B0;
+            d.scale = 1.6f;
+            d.height = 0.7f;
+            d.width = 0.1f;
+            d.maxAt = 0.45f;
+            d.blunt = 1.2f;
+            d.bodyEnd = 0.82f;
+            d.stalk = 0.22f;
+            d.tail = Tail::Rounded;
+            d.tailSize = 0.7f;
+            d.dorsal = 0.6f;
+            d.anal = 0.6f;
+            d.back = 0xC0392B;
+            d.side = 0xE67E22;
+            d.bellyColor = 0xF5B041;
+            d.fin = 0xD35400;
+            d.finTip = 0x48C9B0;
+            d.pattern = Pattern::Tiger;
+            d.patternColor = 0x48C9B0;
             v.push_back(d);
         }
         {  // oscar: a stout dark fish marbled with orange
             Design d = D("Fish_15");
-            d.scale = 1.8f; d.height = 0.38f; d.width = 0.2f; d.tail = Tail::Rounded; d.back = 0x2C2F33;
-            d.side = 0x4A4E54; d.bellyColor = 0x6B5B4B; d.fin = 0x3A3D42; d.finTip = 0xF39C12;
-            d.pattern = Pattern::Marble; d.patternColor = 0xF39C12; d.eyeIris = 0xE74C3C;
+            d.scale = 1.8f;
+            d.height = 0.38f;
+            d.width = 0.2f;
+            d.tail = Tail::Rounded;
+            d.back = 0x2C2F33;
+            d.side = 0x4A4E54;
+            d.bellyColor = 0x6B5B4B;
+            d.fin = 0x3A3D42;
+            d.finTip = 0xF39C12;
+            d.pattern = Pattern::Marble;
+            d.patternColor = 0xF39C12;
+            d.eyeIris = 0xE74C3C;
             v.push_back(d);
         }
         {  // gourami: pale blue with long threadlike pelvic fins
             Design d = D("Fish_16");
-            d.scale = 1.45f; d.height = 0.4f; d.width = 0.12f; d.pelvic = 2.2f; d.anal = 1.3f; d.back = 0x5D7FA3;
-            d.side = 0xA9C7E6; d.bellyColor = 0xE3EEF8; d.fin = 0x9FB9D6; d.finTip = 0xFF8FA3;
-            d.pattern = Pattern::Tiger; d.patternColor = 0x6C8DB4;
+            d.scale = 1.45f;
+            d.height = 0.4f;
+            d.width = 0.12f;
+            d.pelvic = 2.2f;
+            d.anal = 1.3f;
+            d.back = 0x5D7FA3;
+            d.side = 0xA9C7E6;
+            d.bellyColor = 0xE3EEF8;
+            d.fin = 0x9FB9D6;
+            d.finTip = 0xFF8FA3;
+            d.pattern = Pattern::Tiger;
+            d.patternColor = 0x6C8DB4;
             v.push_back(d);
         }
         {  // rainbowfish: blue front, orange back half
             Design d = D("Fish_17");
-            d.scale = 1.35f; d.height = 0.34f; d.width = 0.12f; d.maxAt = 0.45f; d.back = 0x2D6CDF;
-            d.side = 0x5DADE2; d.bellyColor = 0xD6EAF8; d.fin = 0xF39C12; d.finTip = 0xE74C3C;
-            d.pattern = Pattern::Gradient; d.patternColor = 0xF5B041;
+            d.scale = 1.35f;
+            d.height = 0.34f;
+            d.width = 0.12f;
+            d.maxAt = 0.45f;
+            d.back = 0x2D6CDF;
+            d.side = 0x5DADE2;
+            d.bellyColor = 0xD6EAF8;
+            d.fin = 0xF39C12;
+            d.finTip = 0xE74C3C;
+            d.pattern = Pattern::Gradient;
+            d.patternColor = 0xF5B041;
             v.push_back(d);
         }
         {  // pufferfish: round and spotted with small fins
             Design d = D("Fish_18");
-            d.scale = 1.4f; d.height = 0.5f; d.width = 0.48f; d.maxAt = 0.42f; d.bodyEnd = 0.8f; d.blunt = 1.4f;
-            d.tail = Tail::Rounded; d.tailSize = 0.6f; d.dorsal = 0.45f; d.anal = 0.45f; d.pelvic = 0;
-            d.back = 0x8D7B4A; d.side = 0xC9B46B; d.bellyColor = 0xFFF8E1; d.fin = 0xC9B46B; d.finTip = 0xFFF3C4;
-            d.pattern = Pattern::Spots; d.patternColor = 0x4A3F22; d.eye = 1.4f;
+            d.scale = 1.4f;
+            d.height = 0.5f;
+            d.width = 0.48f;
+            d.maxAt = 0.42f;
+            d.bodyEnd = 0.8f;
+            d.blunt = 1.4f;
+            d.tail = Tail::Rounded;
+            d.tailSize = 0.6f;
+            d.dorsal = 0.45f;
+            d.anal = 0.45f;
+            d.pelvic = 0;
+            d.back = 0x8D7B4A;
+            d.side = 0xC9B46B;
+            d.bellyColor = 0xFFF8E1;
+            d.fin = 0xC9B46B;
+            d.finTip = 0xFFF3C4;
+            d.pattern = Pattern::Spots;
+            d.patternColor = 0x4A3F22;
+            d.eye = 1.4f;
             v.push_back(d);
         }
         {  // butterflyfish: white and yellow with an eye spot and a pointed snout
             Design d = D("Fish_19");
-            d.scale = 1.45f; d.height = 0.56f; d.width = 0.1f; d.maxAt = 0.45f; d.snout = 0.06f; d.blunt = 0.7f;
-            d.tail = Tail::Rounded; d.tailSize = 0.8f; d.back = 0xF7DC6F; d.side = 0xFDFEFE; d.bellyColor = 0xFFFFFF;
-            d.fin = 0xF4D03F; d.finTip = 0xF39C12; d.pattern = Pattern::Bands; d.patternColor = 0x1C1C1C;
+            d.scale = 1.45f;
+            d.height = 0.56f;
+            d.width = 0.1f;
+            d.maxAt = 0.45f;
+            d.snout = 0.06f;
+            d.blunt = 0.7f;
+            d.tail = Tail::Rounded;
+            d.tailSize = 0.8f;
+            d.back = 0xF7DC6F;
+            d.side = 0xFDFEFE;
+            d.bellyColor = 0xFFFFFF;
+            d.fin = 0xF4D03F;
+            d.finTip = 0xF39C12;
+            d.pattern = Pattern::Bands;
+            d.patternColor = 0x1C1C1C;
             d.patternCount = 1;
             v.push_back(d);
         }
         {  // damselfish: electric blue with a yellow tail
             Design d = D("Fish_20");
-            d.scale = 1.15f; d.height = 0.36f; d.width = 0.14f; d.back = 0x1334C4; d.side = 0x2F5BEA;
-            d.bellyColor = 0xF9E04B; d.fin = 0x2F5BEA; d.finTip = 0xF9E04B; d.pattern = Pattern::Gradient;
+            d.scale = 1.15f;
+            d.height = 0.36f;
+            d.width = 0.14f;
+            d.back = 0x1334C4;
+            d.side = 0x2F5BEA;
+            d.bellyColor = 0xF9E04B;
+            d.fin = 0x2F5BEA;
+            d.finTip = 0xF9E04B;
+            d.pattern = Pattern::Gradient;
             d.patternColor = 0xF9E04B;
             v.push_back(d);
         }
         {  // royal gramma: violet front, yellow back
             Design d = D("Fish_21");
-            d.scale = 1.15f; d.height = 0.3f; d.tail = Tail::Rounded; d.back = 0x7D3C98; d.side = 0xAF7AC5;
-            d.bellyColor = 0xD2B4DE; d.fin = 0xF4D03F; d.finTip = 0xF7DC6F; d.pattern = Pattern::Gradient;
+            d.scale = 1.15f;
+            d.height = 0.3f;
+            d.tail = Tail::Rounded;
+            d.back = 0x7D3C98;
+            d.side = 0xAF7AC5;
+            d.bellyColor = 0xD2B4DE;
+            d.fin = 0xF4D03F;
+            d.finTip = 0xF7DC6F;
+            d.pattern = Pattern::Gradient;
             d.patternColor = 0xF4D03F;
             v.push_back(d);
         }
         {  // firefish: white head, a tall fin and a fiery tail
             Design d = D("Fish_22");
-            d.scale = 1.2f; d.height = 0.22f; d.width = 0.11f; d.dorsal = 2.2f; d.tail = Tail::Lyre;
-            d.back = 0xF5E6D3; d.side = 0xFFF5EB; d.bellyColor = 0xFFFFFF; d.fin = 0xE74C3C; d.finTip = 0x922B21;
-            d.pattern = Pattern::Gradient; d.patternColor = 0xE74C3C; d.eyeIris = 0xF5B041;
+            d.scale = 1.2f;
+            d.height = 0.22f;
+            d.width = 0.11f;
+            d.dorsal = 2.2f;
+            d.tail = Tail::Lyre;
+            d.back = 0xF5E6D3;
+            d.side = 0xFFF5EB;
+            d.bellyColor = 0xFFFFFF;
+            d.fin = 0xE74C3C;
+            d.finTip = 0x922B21;
+            d.pattern = Pattern::Gradient;
+            d.patternColor = 0xE74C3C;
+            d.eyeIris = 0xF5B041;
             v.push_back(d);
         }
         {  // mandarin dragonet: green and orange swirls
             Design d = D("Fish_23");
-            d.scale = 1.25f; d.height = 0.28f; d.width = 0.22f; d.blunt = 1.3f; d.tail = Tail::Rounded;
-            d.dorsal = 1.2f; d.back = 0x1E8449; d.side = 0x27AE60; d.bellyColor = 0x48C9B0; d.fin = 0xE67E22;
-            d.finTip = 0x2E86C1; d.pattern = Pattern::Tiger; d.patternColor = 0xF39C12;
+            d.scale = 1.25f;
+            d.height = 0.28f;
+            d.width = 0.22f;
+            d.blunt = 1.3f;
+            d.tail = Tail::Rounded;
+            d.dorsal = 1.2f;
+            d.back = 0x1E8449;
+            d.side = 0x27AE60;
+            d.bellyColor = 0x48C9B0;
+            d.fin = 0xE67E22;
+            d.finTip = 0x2E86C1;
+            d.pattern = Pattern::Tiger;
+            d.patternColor = 0xF39C12;
             v.push_back(d);
         }
         {  // lionfish: red-white bars, spiky fan fins
             Design d = D("Fish_24");
-            d.scale = 1.75f; d.height = 0.34f; d.width = 0.16f; d.tail = Tail::Rounded; d.dorsal = 1.8f;
-            d.spiky = 1.0f; d.pectoral = 2.2f; d.anal = 1.0f; d.back = 0x922B21; d.side = 0xFDEDEC;
-            d.bellyColor = 0xFDFEFE; d.fin = 0xF5B7B1; d.finTip = 0x922B21; d.pattern = Pattern::Bars;
-            d.patternColor = 0xB03A2E; d.patternCount = 7;
+            d.scale = 1.75f;
+            d.height = 0.34f;
+            d.width = 0.16f;
+            d.tail = Tail::Rounded;
+            d.dorsal = 1.8f;
+            d.spiky = 1.0f;
+            d.pectoral = 2.2f;
+            d.anal = 1.0f;
+            d.back = 0x922B21;
+            d.side = 0xFDEDEC;
+            d.bellyColor = 0xFDFEFE;
+            d.fin = 0xF5B7B1;
+            d.finTip = 0x922B21;
+            d.pattern = Pattern::Bars;
+            d.patternColor = 0xB03A2E;
+            d.patternCount = 7;
             v.push_back(d);
         }
         {  // seahorse: a tall narrow body with a snout and a curled tail
             Design d = D("Fish_25");
-            d.scale = 1.4f; d.height = 0.34f; d.width = 0.14f; d.maxAt = 0.28f; d.snout = 0.12f; d.blunt = 0.9f;
-            d.bodyEnd = 0.92f; d.stalk = 0.12f; d.belly = 0.25f; d.tail = Tail::Rounded; d.tailSize = 0.3f;
-            d.anal = 0; d.pelvic = 0; d.back = 0xE67E22; d.side = 0xF5B041; d.bellyColor = 0xFAD7A0;
-            d.fin = 0xFAD7A0; d.finTip = 0xFFFFFF; d.pattern = Pattern::Bars; d.patternColor = 0xCA6F1E;
+            d.scale = 1.4f;
+            d.height = 0.34f;
+            d.width = 0.14f;
+            d.maxAt = 0.28f;
+            d.snout = 0.12f;
+            d.blunt = 0.9f;
+            d.bodyEnd = 0.92f;
+            d.stalk = 0.12f;
+            d.belly = 0.25f;
+            d.tail = Tail::Rounded;
+            d.tailSize = 0.3f;
+            d.anal = 0;
+            d.pelvic = 0;
+            d.back = 0xE67E22;
+            d.side = 0xF5B041;
+            d.bellyColor = 0xFAD7A0;
+            d.fin = 0xFAD7A0;
+            d.finTip = 0xFFFFFF;
+            d.pattern = Pattern::Bars;
+            d.patternColor = 0xCA6F1E;
             d.patternCount = 9;
             v.push_back(d);
         }
         {  // boxfish: a boxy yellow body with black dots
             Design d = D("Fish_26");
-            d.scale = 1.3f; d.height = 0.4f; d.width = 0.3f; d.boxy = 4.0f; d.blunt = 1.5f; d.tail = Tail::Rounded;
-            d.tailSize = 0.7f; d.dorsal = 0.5f; d.anal = 0.5f; d.pelvic = 0; d.back = 0xF1C40F; d.side = 0xF7DC6F;
-            d.bellyColor = 0xFCF3CF; d.fin = 0xF7DC6F; d.finTip = 0xFFFFFF; d.pattern = Pattern::Spots;
+            d.scale = 1.3f;
+            d.height = 0.4f;
+            d.width = 0.3f;
+            d.boxy = 4.0f;
+            d.blunt = 1.5f;
+            d.tail = Tail::Rounded;
+            d.tailSize = 0.7f;
+            d.dorsal = 0.5f;
+            d.anal = 0.5f;
+            d.pelvic = 0;
+            d.back = 0xF1C40F;
+            d.side = 0xF7DC6F;
+            d.bellyColor = 0xFCF3CF;
+            d.fin = 0xF7DC6F;
+            d.finTip = 0xFFFFFF;
+            d.pattern = Pattern::Spots;
             d.patternColor = 0x17202A;
             v.push_back(d);
         }
         // Rare kinds: larger, with gold trims, rainbow sheen and long fins.
         {  // golden koi
             Design d = D("RareFish_01");
-            d.rare = true; d.scale = 2.0f; d.height = 0.3f; d.width = 0.2f; d.tail = Tail::Veil; d.tailSize = 1.3f;
-            d.pectoral = 1.4f; d.back = 0xD4A017; d.side = 0xF9D65C; d.bellyColor = 0xFFF4CC; d.fin = 0xF9D65C;
-            d.finTip = 0xFFFFFF; d.pattern = Pattern::Marble; d.patternColor = 0xE74C3C; d.gold = true;
+            d.rare = true;
+            d.scale = 2.0f;
+            d.height = 0.3f;
+            d.width = 0.2f;
+            d.tail = Tail::Veil;
+            d.tailSize = 1.3f;
+            d.pectoral = 1.4f;
+            d.back = 0xD4A017;
+            d.side = 0xF9D65C;
+            d.bellyColor = 0xFFF4CC;
+            d.fin = 0xF9D65C;
+            d.finTip = 0xFFFFFF;
+            d.pattern = Pattern::Marble;
+            d.patternColor = 0xE74C3C;
+            d.gold = true;
             v.push_back(d);
         }
         {  // moonlight arowana: long silver with large scales
             Design d = D("RareFish_02");
-            d.rare = true; d.scale = 2.3f; d.height = 0.2f; d.width = 0.1f; d.maxAt = 0.45f; d.blunt = 0.6f;
-            d.dorsal = 0.8f; d.anal = 1.2f; d.tail = Tail::Rounded; d.back = 0x5D6D7E; d.side = 0xD6EAF8;
-            d.bellyColor = 0xFDFEFE; d.fin = 0xAED6F1; d.finTip = 0xEBF5FB; d.pattern = Pattern::Marble;
-            d.patternColor = 0xFFFFFF; d.iridescent = true;
+            d.rare = true;
+            d.scale = 2.3f;
+            d.height = 0.2f;
+            d.width = 0.1f;
+            d.maxAt = 0.45f;
+            d.blunt = 0.6f;
+            d.dorsal = 0.8f;
+            d.anal = 1.2f;
+            d.tail = Tail::Rounded;
+            d.back = 0x5D6D7E;
+            d.side = 0xD6EAF8;
+            d.bellyColor = 0xFDFEFE;
+            d.fin = 0xAED6F1;
+            d.finTip = 0xEBF5FB;
+            d.pattern = Pattern::Marble;
+            d.patternColor = 0xFFFFFF;
+            d.iridescent = true;
             v.push_back(d);
         }
         {  // crystal jelly: a pale glassy bell with long veils
             Design d = D("RareFish_03");
-            d.rare = true; d.scale = 1.7f; d.height = 0.5f; d.width = 0.5f; d.maxAt = 0.2f; d.blunt = 2.0f;
-            d.bodyEnd = 0.5f; d.stalk = 0.4f; d.tail = Tail::Veil; d.tailSize = 1.7f; d.dorsal = 0; d.anal = 1.8f;
-            d.pectoral = 0.8f; d.pelvic = 2.0f; d.back = 0xA9CCE3; d.side = 0xD4E6F1; d.bellyColor = 0xF4ECF7;
-            d.fin = 0xD2B4DE; d.finTip = 0xEBDEF0; d.iridescent = true; d.eye = 0.8f;
+            d.rare = true;
+            d.scale = 1.7f;
+            d.height = 0.5f;
+            d.width = 0.5f;
+            d.maxAt = 0.2f;
+            d.blunt = 2.0f;
+            d.bodyEnd = 0.5f;
+            d.stalk = 0.4f;
+            d.tail = Tail::Veil;
+            d.tailSize = 1.7f;
+            d.dorsal = 0;
+            d.anal = 1.8f;
+            d.pectoral = 0.8f;
+            d.pelvic = 2.0f;
+            d.back = 0xA9CCE3;
+            d.side = 0xD4E6F1;
+            d.bellyColor = 0xF4ECF7;
+            d.fin = 0xD2B4DE;
+            d.finTip = 0xEBDEF0;
+            d.iridescent = true;
+            d.eye = 0.8f;
             v.push_back(d);
         }
         {  // coral dragon: red with gold spines and a long lyre tail
             Design d = D("RareFish_04");
-            d.rare = true; d.scale = 2.1f; d.height = 0.28f; d.width = 0.16f; d.dorsal = 1.6f; d.spiky = 0.8f;
-            d.tail = Tail::Lyre; d.tailSize = 1.5f; d.pectoral = 1.6f; d.back = 0xA93226; d.side = 0xE74C3C;
-            d.bellyColor = 0xF5B7B1; d.fin = 0xF1948A; d.finTip = 0xF9E79F; d.pattern = Pattern::Tiger;
-            d.patternColor = 0xF9E79F; d.gold = true;
+            d.rare = true;
+            d.scale = 2.1f;
+            d.height = 0.28f;
+            d.width = 0.16f;
+            d.dorsal = 1.6f;
+            d.spiky = 0.8f;
+            d.tail = Tail::Lyre;
+            d.tailSize = 1.5f;
+            d.pectoral = 1.6f;
+            d.back = 0xA93226;
+            d.side = 0xE74C3C;
+            d.bellyColor = 0xF5B7B1;
+            d.fin = 0xF1948A;
+            d.finTip = 0xF9E79F;
+            d.pattern = Pattern::Tiger;
+            d.patternColor = 0xF9E79F;
+            d.gold = true;
             v.push_back(d);
         }
         {  // star manta: flat and wide with star spots
             Design d = D("RareFish_05");
-            d.rare = true; d.scale = 2.3f; d.height = 0.14f; d.width = 0.3f; d.maxAt = 0.35f; d.blunt = 1.5f;
-            d.bodyEnd = 0.6f; d.stalk = 0.2f; d.tail = Tail::Lyre; d.tailSize = 0.8f; d.dorsal = 0.3f; d.anal = 0;
-            d.pelvic = 0; d.pectoral = 3.2f; d.back = 0x1B2631; d.side = 0x283747; d.bellyColor = 0xF2F3F4;
-            d.fin = 0x212F3D; d.finTip = 0x5DADE2; d.pattern = Pattern::Spots; d.patternColor = 0xF4D03F;
+            d.rare = true;
+            d.scale = 2.3f;
+            d.height = 0.14f;
+            d.width = 0.3f;
+            d.maxAt = 0.35f;
+            d.blunt = 1.5f;
+            d.bodyEnd = 0.6f;
+            d.stalk = 0.2f;
+            d.tail = Tail::Lyre;
+            d.tailSize = 0.8f;
+            d.dorsal = 0.3f;
+            d.anal = 0;
+            d.pelvic = 0;
+            d.pectoral = 3.2f;
+            d.back = 0x1B2631;
+            d.side = 0x283747;
+            d.bellyColor = 0xF2F3F4;
+            d.fin = 0x212F3D;
+            d.finTip = 0x5DADE2;
+            d.pattern = Pattern::Spots;
+            d.patternColor = 0xF4D03F;
             d.iridescent = true;
             v.push_back(d);
         }
         {  // rainbow whale shark: big, spotted, with a rainbow sheen
             Design d = D("RareFish_06");
-            d.rare = true; d.scale = 2.5f; d.height = 0.24f; d.width = 0.2f; d.maxAt = 0.3f; d.blunt = 1.6f;
-            d.tail = Tail::Crescent; d.tailSize = 1.3f; d.dorsal = 1.2f; d.pectoral = 1.5f; d.back = 0x1F3A93;
-            d.side = 0x2E86C1; d.bellyColor = 0xEAF2F8; d.fin = 0x2874A6; d.finTip = 0xAED6F1;
-            d.pattern = Pattern::Spots; d.patternColor = 0xFFFFFF; d.iridescent = true;
+            d.rare = true;
+            d.scale = 2.5f;
+            d.height = 0.24f;
+            d.width = 0.2f;
+            d.maxAt = 0.3f;
+            d.blunt = 1.6f;
+            d.tail = Tail::Crescent;
+            d.tailSize = 1.3f;
+            d.dorsal = 1.2f;
+            d.pectoral = 1.5f;
+            d.back = 0x1F3A93;
+            d.side = 0x2E86C1;
+            d.bellyColor = 0xEAF2F8;
+            d.fin = 0x2874A6;
+            d.finTip = 0xAED6F1;
+            d.pattern = Pattern::Spots;
+            d.patternColor = 0xFFFFFF;
+            d.iridescent = true;
             v.push_back(d);
         }
         {  // pearl nautilus: pearl white with brown tiger stripes
             Design d = D("RareFish_07");
-            d.rare = true; d.scale = 1.9f; d.height = 0.52f; d.width = 0.36f; d.maxAt = 0.55f; d.blunt = 1.8f;
-            d.bodyEnd = 0.82f; d.stalk = 0.3f; d.tail = Tail::Rounded; d.tailSize = 0.7f; d.dorsal = 0; d.anal = 0;
-            d.pectoral = 1.2f; d.back = 0xF8F9F9; d.side = 0xFDFEFE; d.bellyColor = 0xFDF2E9; d.fin = 0xF5CBA7;
-            d.finTip = 0xFDFEFE; d.pattern = Pattern::Tiger; d.patternColor = 0xA04000; d.gold = true;
+            d.rare = true;
+            d.scale = 1.9f;
+            d.height = 0.52f;
+            d.width = 0.36f;
+            d.maxAt = 0.55f;
+            d.blunt = 1.8f;
+            d.bodyEnd = 0.82f;
+            d.stalk = 0.3f;
+            d.tail = Tail::Rounded;
+            d.tailSize = 0.7f;
+            d.dorsal = 0;
+            d.anal = 0;
+            d.pectoral = 1.2f;
+            d.back = 0xF8F9F9;
+            d.side = 0xFDFEFE;
+            d.bellyColor = 0xFDF2E9;
+            d.fin = 0xF5CBA7;
+            d.finTip = 0xFDFEFE;
+            d.pattern = Pattern::Tiger;
+            d.patternColor = 0xA04000;
+            d.gold = true;
             d.iridescent = true;
             v.push_back(d);
         }
         {  // aurora betta: violet-green flowing fins with a gold edge
             Design d = D("RareFish_08");
-            d.rare = true; d.scale = 1.8f; d.height = 0.26f; d.bodyEnd = 0.62f; d.tail = Tail::Veil;
-            d.tailSize = 1.9f; d.dorsal = 1.8f; d.anal = 2.0f; d.pectoral = 1.3f; d.back = 0x4A235A;
-            d.side = 0x7D3C98; d.bellyColor = 0x48C9B0; d.fin = 0x8E44AD; d.finTip = 0x1ABC9C;
-            d.pattern = Pattern::Gradient; d.patternColor = 0x1ABC9C; d.gold = true; d.iridescent = true;
+            d.rare = true;
+            d.scale = 1.8f;
+            d.height = 0.26f;
+            d.bodyEnd = 0.62f;
+            d.tail = Tail::Veil;
+            d.tailSize = 1.9f;
+            d.dorsal = 1.8f;
+            d.anal = 2.0f;
+            d.pectoral = 1.3f;
+            d.back = 0x4A235A;
+            d.side = 0x7D3C98;
+            d.bellyColor = 0x48C9B0;
+            d.fin = 0x8E44AD;
+            d.finTip = 0x1ABC9C;
+            d.pattern = Pattern::Gradient;
+            d.patternColor = 0x1ABC9C;
+            d.gold = true;
+            d.iridescent = true;
             v.push_back(d);
         }
         return v;
@@ -495,39 +876,43 @@ struct Builder {
         if (d.tail == Tail::Veil) spread = 1.0f;
         if (d.tail == Tail::Crescent) spread = 0.95f;
         const float size = d.tailSize;
-        Sheet([&](float a) { return c + Vector3{0, rootH * (2 * a - 1), 0}; },
-              [&](float a) {
-                  const float u = 2 * a - 1;  // -1 bottom lobe .. 1 top lobe
-                  float r = 1;
-                  switch (d.tail) {
-                      case Tail::Forked: r = 0.62f + 0.38f * std::pow(std::fabs(u), 0.8f); break;
-                      case Tail::Crescent: r = 0.35f + 0.65f * std::pow(std::fabs(u), 1.6f); break;
-                      case Tail::Rounded: r = 0.78f + 0.22f * std::cos(u * kPi / 2); break;
-                      case Tail::Veil: r = 0.85f + 0.15f * std::cos(u * kPi / 2); break;
-                      case Tail::Lyre: r = 0.5f + 0.7f * std::pow(std::fabs(u), 3.0f); break;
-                  }
-                  const float phi = u * spread;
-                  const float L = len * size * r;
-                  return c + Vector3{0, rootH * u + L * std::sin(phi), -L * std::cos(phi)};
-              },
-              12, 6);
+        Sheet(
+            [&](float a) {
+                return c + Vector3{0, rootH * (2 * a - 1), 0};
+            },
+            [&](float a) {
+                const float u = 2 * a - 1;  // -1 bottom lobe .. 1 top lobe
+                float r = 1;
+                switch (d.tail) {
+                    case Tail::Forked: r = 0.62f + 0.38f * std::pow(std::fabs(u), 0.8f); break;
+                    case Tail::Crescent: r = 0.35f + 0.65f * std::pow(std::fabs(u), 1.6f); break;
+                    case Tail::Rounded: r = 0.78f + 0.22f * std::cos(u * kPi / 2); break;
+                    case Tail::Veil: r = 0.85f + 0.15f * std::cos(u * kPi / 2); break;
+                    case Tail::Lyre: r = 0.5f + 0.7f * std::pow(std::fabs(u), 3.0f); break;
+                }
+                const float phi = u * spread;
+                const float L = len * size * r;
+                return c + Vector3{0, rootH * u + L * std::sin(phi), -L * std::cos(phi)};
+            },
+            12, 6);
     }
 
     // A fin along the back (up = 1) or the belly (up = -1) from s0 to s1.
     void MedianFin(float s0, float s1, float height, float up, float spikes) {
         if (height <= 0) return;
-        Sheet([&](float a) {
-                  const float s = s0 + (s1 - s0) * a;
-                  return Vector3{0, MidY(s) + up * HalfHeight(s) * 0.92f, ZOf(s)};
-              },
-              [&](float a) {
-                  const float s = s0 + (s1 - s0) * a;
-                  float h = height * std::pow(std::sin(kPi * std::min(1.0f, a * 0.85f + 0.1f)), 0.6f);
-                  if (spikes > 0) h *= 1 + spikes * 0.6f * std::pow(std::fabs(std::sin(a * kPi * 6)), 3.0f);
-                  // Swept back toward the tail.
-                  return Vector3{0, MidY(s) + up * (HalfHeight(s) * 0.92f + h), ZOf(s) - h * 0.55f};
-              },
-              10, 5);
+        Sheet(
+            [&](float a) {
+                const float s = s0 + (s1 - s0) * a;
+                return Vector3{0, MidY(s) + up * HalfHeight(s) * 0.92f, ZOf(s)};
+            },
+            [&](float a) {
+                const float s = s0 + (s1 - s0) * a;
+                float h = height * std::pow(std::sin(kPi * std::min(1.0f, a * 0.85f + 0.1f)), 0.6f);
+                if (spikes > 0) h *= 1 + spikes * 0.6f * std::pow(std::fabs(std::sin(a * kPi * 6)), 3.0f);
+                // Swept back toward the tail.
+                return Vector3{0, MidY(s) + up * (HalfHeight(s) * 0.92f + h), ZOf(s) - h * 0.55f};
+            },
+            10, 5);
     }
 
     // A paired fin on both flanks, rooted at s0..s1 at the angle `theta` from the back.
@@ -537,13 +922,16 @@ struct Builder {
             const float th = side > 0 ? theta : 2 * kPi - theta;
             Vector3 dd{dir.x * side, dir.y, dir.z};
             dd = dd.Normalized();
-            Sheet([&](float a) { return Surface(s0 + (s1 - s0) * a, th) * 0.97f + Vector3{0, 0, ZOf(s0 + (s1 - s0) * a) * 0.03f}; },
-                  [&](float a) {
-                      const float s = s0 + (s1 - s0) * a;
-                      const float l = length * (0.35f + 0.65f * std::sin(kPi * (0.15f + 0.7f * a)));
-                      return Surface(s, th) + dd * l;
-                  },
-                  6, 5, flaps ? static_cast<float>(side) : 0.0f);
+            Sheet(
+                [&](float a) {
+                    return Surface(s0 + (s1 - s0) * a, th) * 0.97f + Vector3{0, 0, ZOf(s0 + (s1 - s0) * a) * 0.03f};
+                },
+                [&](float a) {
+                    const float s = s0 + (s1 - s0) * a;
+                    const float l = length * (0.35f + 0.65f * std::sin(kPi * (0.15f + 0.7f * a)));
+                    return Surface(s, th) + dd * l;
+                },
+                6, 5, flaps ? static_cast<float>(side) : 0.0f);
         }
     }
 
@@ -612,7 +1000,8 @@ struct Builder {
         const float H = d.height / 2;
         MedianFin(n + (be - n) * 0.3f, n + (be - n) * 0.86f, 0.09f * d.dorsal, 1, d.spiky);
         MedianFin(n + (be - n) * 0.58f, n + (be - n) * 0.9f, 0.07f * d.anal, -1, 0);
-        PairedFin(n + (be - n) * 0.2f, n + (be - n) * 0.3f, kPi / 2 + 0.35f, 0.1f * d.pectoral, {1, -0.15f, -1.2f}, true);
+        PairedFin(n + (be - n) * 0.2f, n + (be - n) * 0.3f, kPi / 2 + 0.35f, 0.1f * d.pectoral, {1, -0.15f, -1.2f},
+                  true);
         PairedFin(n + (be - n) * 0.38f, n + (be - n) * 0.46f, kPi - 0.4f, 0.08f * d.pelvic, {0.35f, -1, -0.9f}, false);
         Eyes();
         Normals();
@@ -650,12 +1039,30 @@ void HueToRgb(double hue, double& r, double& g, double& b) {
     const double x = 1 - std::fabs(std::fmod(h, 2) - 1);
     r = g = b = 0;
     switch (static_cast<int>(h)) {
-        case 0: r = 1; g = x; break;
-        case 1: r = x; g = 1; break;
-        case 2: g = 1; b = x; break;
-        case 3: g = x; b = 1; break;
-        case 4: r = x; b = 1; break;
-        default: r = 1; b = x; break;
+        case 0:
+            r = 1;
+            g = x;
+            break;
+        case 1:
+            r = x;
+            g = 1;
+            break;
+        case 2:
+            g = 1;
+            b = x;
+            break;
+        case 3:
+            g = x;
+            b = 1;
+            break;
+        case 4:
+            r = x;
+            b = 1;
+            break;
+        default:
+            r = 1;
+            b = x;
+            break;
     }
 }
 

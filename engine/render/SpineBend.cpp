@@ -27,9 +27,9 @@ std::mutex& RigMutex() {
     return m;
 }
 
-const char* const kParamNames[SpineBend::kParamCount] = {"lateral", "vertical", "waveAmplitude", "wavePhase",
-                                                         "waveFrequency", "roll", "squash", "finLeft",
-                                                         "finRight", "lift"};
+const char* const kParamNames[SpineBend::kParamCount] = {"lateral",       "vertical", "waveAmplitude", "wavePhase",
+                                                         "waveFrequency", "roll",     "squash",        "finLeft",
+                                                         "finRight",      "lift"};
 
 float Rest(int param) { return param == SpineBend::kWaveFrequency ? 1.0f : 0.0f; }
 
@@ -61,9 +61,7 @@ void SpineRigLibrary::Clear() {
     Rigs().clear();
 }
 
-const char* SpineBend::ParamName(int param) {
-    return param >= 0 && param < kParamCount ? kParamNames[param] : "";
-}
+const char* SpineBend::ParamName(int param) { return param >= 0 && param < kParamCount ? kParamNames[param] : ""; }
 
 int SpineBend::FindParam(std::string_view name) {
     for (int i = 0; i < kParamCount; ++i)
@@ -145,7 +143,8 @@ bool SpineBend::Refresh() {
         const float denv = w > 0 ? 1.5f * std::sqrt(w) * dw : 0;
         g = L * (lateral * w * w + amp * env * std::sin(arg));
         h = L * vertical * w * w;
-        const float dgds = L * (lateral * 2 * w * dw + amp * (denv * std::sin(arg) + env * std::cos(arg) * twoPi * freq));
+        const float dgds =
+            L * (lateral * 2 * w * dw + amp * (denv * std::sin(arg) + env * std::cos(arg) * twoPi * freq));
         const float dhds = L * vertical * 2 * w * dw;
         dg = -dgds / L;  // ds/dz = -1/L
         dh = -dhds / L;
