@@ -149,7 +149,7 @@ const std::vector<Design>& Designs() {
             d.height = 0.24f;
             d.bodyEnd = 0.66f;
             d.tail = Tail::Veil;
-            d.tailSize = 1.5f;
+            d.tailSize = 1.15f;
             d.back = 0x7F8C8D;
             d.side = 0xB8C4C6;
             d.bellyColor = 0xEDEFF0;
@@ -161,7 +161,7 @@ const std::vector<Design>& Designs() {
         }
         {  // angelfish: a tall silver disc with black bars and long fins
             Design d = D("Fish_06");
-            d.scale = 1.6f;
+            d.scale = 1.35f;
             d.height = 0.62f;
             d.width = 0.1f;
             d.maxAt = 0.4f;
@@ -185,7 +185,7 @@ const std::vector<Design>& Designs() {
             d.height = 0.26f;
             d.bodyEnd = 0.64f;
             d.tail = Tail::Veil;
-            d.tailSize = 1.6f;
+            d.tailSize = 1.2f;
             d.dorsal = 1.5f;
             d.anal = 1.8f;
             d.back = 0x8E0E1C;
@@ -205,7 +205,7 @@ const std::vector<Design>& Designs() {
             d.maxAt = 0.36f;
             d.bodyEnd = 0.7f;
             d.tail = Tail::Veil;
-            d.tailSize = 1.3f;
+            d.tailSize = 1.05f;
             d.back = 0xE8620C;
             d.side = 0xFF8C1A;
             d.bellyColor = 0xFFC36B;
@@ -291,7 +291,7 @@ const std::vector<Design>& Designs() {
         }
         {  // discus: a round disc with wavy turquoise lines
             Design d = D("Fish_14");
-            d.scale = 1.6f;
+            d.scale = 1.4f;
             d.height = 0.7f;
             d.width = 0.1f;
             d.maxAt = 0.45f;
@@ -537,7 +537,7 @@ const std::vector<Design>& Designs() {
             d.height = 0.3f;
             d.width = 0.2f;
             d.tail = Tail::Veil;
-            d.tailSize = 1.3f;
+            d.tailSize = 1.1f;
             d.pectoral = 1.4f;
             d.back = 0xD4A017;
             d.side = 0xF9D65C;
@@ -578,10 +578,10 @@ const std::vector<Design>& Designs() {
             d.width = 0.5f;
             d.maxAt = 0.2f;
             d.blunt = 2.0f;
-            d.bodyEnd = 0.5f;
+            d.bodyEnd = 0.55f;
             d.stalk = 0.4f;
             d.tail = Tail::Veil;
-            d.tailSize = 1.7f;
+            d.tailSize = 1.05f;
             d.dorsal = 0;
             d.anal = 1.8f;
             d.pectoral = 0.8f;
@@ -697,7 +697,7 @@ const std::vector<Design>& Designs() {
             d.height = 0.26f;
             d.bodyEnd = 0.62f;
             d.tail = Tail::Veil;
-            d.tailSize = 1.9f;
+            d.tailSize = 1.3f;
             d.dorsal = 1.8f;
             d.anal = 2.0f;
             d.pectoral = 1.3f;
@@ -998,9 +998,9 @@ struct Builder {
         Tail();
         const float be = d.bodyEnd, n = d.snout;
         const float H = d.height / 2;
-        MedianFin(n + (be - n) * 0.3f, n + (be - n) * 0.86f, 0.09f * d.dorsal, 1, d.spiky);
-        MedianFin(n + (be - n) * 0.58f, n + (be - n) * 0.9f, 0.07f * d.anal, -1, 0);
-        PairedFin(n + (be - n) * 0.2f, n + (be - n) * 0.3f, kPi / 2 + 0.35f, 0.1f * d.pectoral, {1, -0.15f, -1.2f},
+        MedianFin(n + (be - n) * 0.3f, n + (be - n) * 0.86f, 0.12f * d.dorsal, 1, d.spiky);
+        MedianFin(n + (be - n) * 0.58f, n + (be - n) * 0.9f, 0.085f * d.anal, -1, 0);
+        PairedFin(n + (be - n) * 0.2f, n + (be - n) * 0.3f, kPi / 2 + 0.35f, 0.12f * d.pectoral, {0.55f, -0.45f, -1},
                   true);
         PairedFin(n + (be - n) * 0.38f, n + (be - n) * 0.46f, kPi - 0.4f, 0.08f * d.pelvic, {0.35f, -1, -0.9f}, false);
         Eyes();
