@@ -1206,7 +1206,9 @@ void PaintBody(cairo_t* cr, const Design& d) {
             cairo_stroke(cr);
             cairo_new_path(cr);
             cairo_arc(cr, x, y - 2, 9, kPi * 0.3, kPi * 0.7);
-            cairo_set_source_rgba(cr, 1, 1, 1, 0.06);
+            // Rare kinds with gold trims carry a gold glint on every scale.
+            if (d.gold) SetColor(cr, Hex(0xFFE27A), 0.38);
+            else cairo_set_source_rgba(cr, 1, 1, 1, 0.06);
             cairo_stroke(cr);
         }
 
@@ -1287,7 +1289,7 @@ void PaintFins(cairo_t* cr, const Design& d) {
         cairo_pattern_destroy(g);
     }
     if (d.gold) {
-        cairo_rectangle(cr, kFinX + kFinW - 22, kFinY, 22, kFinH);
+        cairo_rectangle(cr, kFinX + kFinW - 30, kFinY, 30, kFinH);
         VerticalGradient(cr, kFinY, kFinY + kFinH, Hex(0xFFE9A0), Hex(palette::kGold), 1);
         cairo_fill(cr);
     }
