@@ -805,7 +805,7 @@ struct Builder {
         const int R = 34, M = 28;
         const float be = d.bodyEnd;
         std::vector<std::uint32_t> ring;
-        const std::uint32_t nose = Add({0, MidY(0), ZOf(0)}, {0, 128});
+        const std::uint32_t nose = Add({0, MidY(0), ZOf(0)}, {3, 128});
         std::vector<std::uint32_t> prev;
         for (int i = 1; i <= R; ++i) {
             // Rings closer together at the head, where the outline turns fastest.
@@ -815,7 +815,7 @@ struct Builder {
             for (int j = 0; j < M; ++j) {
                 const float theta = 2 * kPi * j / M;
                 const float v = theta <= kPi ? theta / kPi : (2 * kPi - theta) / kPi;
-                cur.push_back(Add(Surface(s, theta), {kBodyW * s / be, 2 + 252 * v}));
+                cur.push_back(Add(Surface(s, theta), {3 + (kBodyW - 6) * s / be, 3 + 250 * v}));
             }
             for (int j = 0; j < M; ++j) {
                 const int k = (j + 1) % M;
@@ -827,7 +827,7 @@ struct Builder {
             }
             prev = std::move(cur);
         }
-        const std::uint32_t end = Add({0, MidY(be), ZOf(be) - 0.004f}, {kBodyW - 2, 128});
+        const std::uint32_t end = Add({0, MidY(be), ZOf(be) - 0.004f}, {kBodyW - 3, 128});
         for (int j = 0; j < M; ++j) Tri(prev[j], prev[(j + 1) % M], end);
     }
 
