@@ -937,7 +937,7 @@ struct Builder {
 
     void Eyes() {
         const float s = d.snout + (d.bodyEnd - d.snout) * 0.11f;
-        const float r = std::max(0.018f, HalfHeight(s) * 0.34f) * d.eye;
+        const float r = std::max(0.02f, HalfHeight(s) * 0.4f) * d.eye;
         const int rings = 6, segs = 14;
         for (int side = -1; side <= 1; side += 2) {
             const float th = side > 0 ? kPi / 2 - 0.45f : 2 * kPi - (kPi / 2 - 0.45f);
@@ -951,10 +951,8 @@ struct Builder {
                 const float polar = (kPi / 2) * (1 - static_cast<float>(i) / rings);  // rim to top
                 for (int j = 0; j < segs; ++j) {
                     const float az = 2 * kPi * j / segs;
-                    const float rad = std::sin(kPi / 2 - polar);
                     const Vector3 p = centre + (u * std::cos(az) + w * std::sin(az)) * (r * std::cos(polar)) +
                                       out * (r * std::sin(polar) * 0.75f);
-                    (void)rad;
                     const float a = std::cos(polar) * std::cos(az) * static_cast<float>(side);
                     const float b = std::cos(polar) * std::sin(az);
                     Add(p, {kEyeCx + kEyeR * a, kEyeCy - kEyeR * b});
@@ -994,10 +992,8 @@ struct Builder {
 
     void Build() {
         Body();
-        const std::size_t bodyVertices = mesh.vertices.size();
         Tail();
         const float be = d.bodyEnd, n = d.snout;
-        const float H = d.height / 2;
         MedianFin(n + (be - n) * 0.3f, n + (be - n) * 0.86f, 0.12f * d.dorsal, 1, d.spiky);
         MedianFin(n + (be - n) * 0.58f, n + (be - n) * 0.9f, 0.085f * d.anal, -1, 0);
         PairedFin(n + (be - n) * 0.2f, n + (be - n) * 0.3f, kPi / 2 + 0.35f, 0.12f * d.pectoral, {0.55f, -0.45f, -1},
@@ -1005,7 +1001,6 @@ struct Builder {
         PairedFin(n + (be - n) * 0.38f, n + (be - n) * 0.46f, kPi - 0.4f, 0.08f * d.pelvic, {0.35f, -1, -0.9f}, false);
         Eyes();
         Normals();
-        (void)bodyVertices;
 
         // Points and collider.
         const float eyeS = n + (be - n) * 0.11f;
@@ -1020,7 +1015,6 @@ struct Builder {
         rig.colliderRadius = radius * 1.01f;
         rig.length = 1;
         rig.scale = d.scale;
-        (void)H;
     }
 };
 
@@ -1075,7 +1069,7 @@ void PaintBody(cairo_t* cr, const Design& d) {
         cairo_pattern_add_color_stop_rgb(p, at, k.r, k.g, k.b);
     };
     stop(0, d.back);
-    stop(0.22, Mix(Hex(d.back), Hex(d.side), 0.7).r >= 0 ? d.side : d.side);
+    stop(0.22, d.side);
     stop(0.55, d.side);
     stop(0.85, d.bellyColor);
     stop(1, d.bellyColor);

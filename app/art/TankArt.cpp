@@ -92,7 +92,6 @@ void Hills(cairo_t* cr, Rng& rng, double w, double base, double height, int bump
 void Kelp(cairo_t* cr, Rng& rng, double x, double base, double height, double width, Rgb color, double alpha) {
     cairo_move_to(cr, x, base);
     const int segs = 8;
-    double px = x;
     std::vector<std::pair<double, double>> right;
     const double sway = rng.Range(-1, 1) * width * 1.5;
     for (int i = 1; i <= segs; ++i) {
@@ -102,9 +101,7 @@ void Kelp(cairo_t* cr, Rng& rng, double x, double base, double height, double wi
         const double wd = width * (1 - t * 0.7);
         cairo_line_to(cr, cx - wd / 2, cy);
         right.push_back({cx + wd / 2, cy});
-        px = cx;
     }
-    (void)px;
     for (auto it = right.rbegin(); it != right.rend(); ++it) cairo_line_to(cr, it->first, it->second);
     cairo_line_to(cr, x + width / 2, base);
     cairo_close_path(cr);
