@@ -1,12 +1,13 @@
-// The cost of bending the fish on the CPU: one frame of 30 swimming fish, each
-// rewriting its copy of a generated model (about 1,900 vertices), and building
-// one model.
+// The cost of the aquarium's generated art: one frame of 30 swimming fish, each
+// rewriting its bent copy of a generated model (about 1,900 vertices) on the CPU;
+// building one model; painting one tank picture (1080 × 1914) and one fish skin.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
 #include "app/art/FishModelArt.h"
 #include "app/art/GameArt.h"
+#include "engine/art/ArtLibrary.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
@@ -48,7 +49,20 @@ void BM_BuildOneFishModel(benchmark::State& state) {
     }
 }
 
+void Paint(benchmark::State& state, const std::string& path) {
+    engine::Log::SetStderr(false);
+    art::RegisterGameArt();
+    for (auto _ : state) {
+        engine::art::Pixels px = engine::art::ArtLibrary::Get().PaintSheet(path);
+        benchmark::DoNotOptimize(px.argb.data());
+    }
+}
+void BM_PaintTankPicture(benchmark::State& state) { Paint(state, "SceneTexture/scene1"); }
+void BM_PaintFishSkin(benchmark::State& state) { Paint(state, art::FishSkinSheet("RareFish_07")); }
+
 }  // namespace
 
+BENCHMARK(BM_PaintTankPicture)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintFishSkin)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BendThirtyFish)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BuildOneFishModel)->Unit(benchmark::kMicrosecond);
