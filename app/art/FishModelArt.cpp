@@ -46,6 +46,7 @@ struct Design {
     float boxy = 2.0f;      // cross-section exponent (2 elliptic, larger boxy)
     float snout = 0.0f;     // a thin snout ahead of the head, share of the length
     float belly = 0.0f;     // the belly hangs lower than the back by this share of the height
+    float arch = 0.0f;      // the back half of the body curls down by this much (a curled tail)
     Tail tail = Tail::Forked;
     float tailSize = 1.0f;
     float dorsal = 1.0f;  // fin sizes, 0 for none
@@ -485,6 +486,8 @@ const std::vector<Design>& Designs() {
         }
         {  // seahorse: a tall narrow body with a snout and a curled tail
             Design d = D("Fish_25");
+            d.arch = 0.85f;
+            d.dorsal = 0.6f;
             d.scale = 1.4f;
             d.height = 0.34f;
             d.width = 0.14f;
@@ -792,7 +795,10 @@ struct Builder {
         return d.width / 2 * h * taper;
     }
     // Height of the body's middle line at s: a belly hangs the middle lower.
-    float MidY(float s) const { return -d.belly * HalfHeight(s) * 0.5f; }
+    float MidY(float s) const {
+        const float curl = s > 0.3f ? (s - 0.3f) * (s - 0.3f) : 0.0f;
+        return -d.belly * HalfHeight(s) * 0.5f - d.arch * curl;
+    }
 
     static float Shape(float c, float n) { return (c < 0 ? -1.0f : 1.0f) * std::pow(std::fabs(c), 2 / n); }
 
