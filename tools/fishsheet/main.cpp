@@ -140,9 +140,9 @@ void DrawMesh(cairo_t* cr, const Mesh& mesh, cairo_surface_t* skin, double cx, d
         // as one colour laid over the texture.
         const double lambert = std::max(0.0f, Vector3::Dot(n, light));
         const double dark = (1 - (0.35 + 0.65 * lambert)) * 0.8;
-        const double spec = std::pow(std::max(0.0f, Vector3::Dot(n, half)), 24.0) * 0.45;
-        sh.alpha = 1 - (1 - dark) * (1 - spec);
-        sh.grey = sh.alpha > 1e-6 ? spec / sh.alpha : 0;
+        const double shine = std::pow(std::max(0.0f, Vector3::Dot(n, half)), 24.0) * 0.45;
+        sh.alpha = 1 - (1 - dark) * (1 - shine);
+        sh.grey = sh.alpha > 1e-6 ? shine / sh.alpha : 0;
         shades.push_back(sh);
     }
     // The shading in a layer of its own whose triangles replace each other, so that
