@@ -55,8 +55,8 @@ TEST_F(ArtLibraryTest, CardThemeSheetsHoldEveryFaceAndTheThreeBacksInsideTheShee
         std::set<std::string> names;
         for (const SpriteRect& r : sheet->sprites) {
             names.insert(r.name);
-            EXPECT_EQ(r.width, 282);
-            EXPECT_EQ(r.height, 428);
+            EXPECT_EQ(r.width, 188);
+            EXPECT_EQ(r.height, 285);
             EXPECT_GE(r.x, 0);
             EXPECT_GE(r.y, 0);
             EXPECT_LE(r.x + r.width, sheet->width);
@@ -138,7 +138,7 @@ TEST_F(ArtLibraryTest, ProviderListsSheetsAndFoldersWithoutPainting) {
     auto theme = engine::SpriteSheets::LoadAll("UI_New/Card_03");
     ASSERT_EQ(theme.size(), 55u);
     EXPECT_EQ(theme.front()->sheet, "UI_New/Card_03");
-    EXPECT_EQ(theme.front()->rect.width, 282);
+    EXPECT_EQ(theme.front()->rect.width, 188);
     auto folder = engine::SpriteSheets::LoadAll("UI_New");
     std::set<std::string> sheets;
     for (auto& s : folder) sheets.insert(s->sheet);
