@@ -255,30 +255,33 @@ void Renderer::Release() {
 
 namespace {
 
-// Paints a sheet and cuts it into bands with their mipmap levels (none for an
-// unknown or empty sheet). Only reads the art library: runs on worker threads.
+// Paints a sheet as bands with their mipmap levels (none for an unknown or empty
+// sheet), each band on a thread of its own. Only reads the art library: runs on
+// worker threads as well.
 template <class Band>
 std::vector<Band> PaintBands(const std::string& path) {
     std::vector<Band> bands;
     const art::ArtLibrary& library = art::ArtLibrary::Get();
     const art::Sheet* sheet = library.FindSheet(path);
-    art::Pixels px = library.PaintSheet(path);
-    if (!sheet || px.argb.empty()) return bands;
+    if (!sheet || sheet->width <= 0 || sheet->height <= 0) return bands;
     const std::vector<int> tops = BandTops(*sheet);
-    for (size_t i = 0; i < tops.size(); ++i) {
-        const int top = tops[i], bottom = i + 1 < tops.size() ? tops[i + 1] : px.height;
-        art::Pixels rows;
-        rows.width = px.width;
-        rows.height = bottom - top;
-        rows.argb.assign(px.argb.begin() + static_cast<std::ptrdiff_t>(top) * px.width,
-                         px.argb.begin() + static_cast<std::ptrdiff_t>(bottom) * px.width);
+    auto paint = [&library, &path, &tops, height = sheet->height](size_t i) {
+        const int top = tops[i], bottom = i + 1 < tops.size() ? tops[i + 1] : height;
         Band band;
-        band.texture.width = rows.width;
-        band.texture.height = rows.height;
-        band.texture.top = top;
-        band.levels = MipChain(std::move(rows));
-        bands.push_back(std::move(band));
-    }
+        band.levels = MipChain(library.PaintRows(path, top, bottom));
+        if (!band.levels.empty()) {
+            band.texture.width = band.levels[0].width;
+            band.texture.height = band.levels[0].height;
+            band.texture.top = top;
+        }
+        return band;
+    };
+    std::vector<std::future<Band>> others;
+    for (size_t i = 1; i < tops.size(); ++i) others.push_back(std::async(std::launch::async, paint, i));
+    bands.push_back(paint(0));
+    for (auto& f : others) bands.push_back(f.get());
+    for (const Band& band : bands)
+        if (band.levels.empty()) return {};
     return bands;
 }
 
