@@ -223,7 +223,30 @@ void Renderer::WarmUp() {
             Flush();
         }
     }
+    // A scene layer behind a dialog: drawn into a render target, blurred, and the
+    // result drawn over the window.
+    RenderTarget scene;
+    if (scene.Ensure(8, 8)) {
+        glBindFramebuffer(GL_FRAMEBUFFER, scene.fbo);
+        glViewport(0, 0, 8, 8);
+        glScissor(0, 0, 8, 8);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        for (GLuint texture : {white_, sheetTexture, glyphTexture}) {
+            Emit(texture, p, t, Color{0, 0, 0, 0});
+            Flush();
+        }
+        const GLuint blurred = effects_.Apply(scene, {ImageEffect{"GaussianBlur", 1, 1}});
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, 1, 1);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, 1, 1);
+        glDisable(GL_BLEND);
+        Emit(blurred, p, t, Color{0, 0, 0, 0});
+        Flush();
+    }
     glFinish();
+    scene.Release();
     batchTexture_ = 0;
     drawCalls_ = 0;
     glDeleteTextures(1, &sheetTexture);
