@@ -12,7 +12,7 @@ namespace SolitaireMarlune::art {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr int kCardW = 282, kCardH = 428;  // 1.5 × the table's 188 × 285 units
+constexpr int kCardW = 188, kCardH = 285;  // the table's card size in units
 constexpr int kThemes = 4;
 const char* const kSuitWords[4] = {"spade", "heart", "club", "diamond"};
 

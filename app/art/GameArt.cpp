@@ -12,9 +12,9 @@ namespace SolitaireMarlune::art {
 namespace {
 
 constexpr std::size_t kMiB = 1024 * 1024;
-// Four card themes of 55 cards at 282 × 428 pixels (about 27 MiB a theme), and
+// Four card themes of 55 cards at 188 × 285 pixels (about 13 MiB a theme), and
 // the panels, buttons, icons and table pieces.
-constexpr std::size_t kCardsBudget = 112 * kMiB;
+constexpr std::size_t kCardsBudget = 64 * kMiB;
 constexpr std::size_t kUiBudget = 16 * kMiB;
 // 34 fish skins of 520 × 264 pixels (about 0.5 MiB each).
 constexpr std::size_t kFishBudget = 20 * kMiB;
@@ -34,13 +34,12 @@ void RegisterGameArt() {
     library.AddCatalogue("tank", kTankBudget, AddTankSheets);
     library.AddCatalogue("aquarium", kAquariumBudget, AddAquariumSheets);
     RegisterFishModels();
-    // The chosen card theme, by far the largest sheet, is painted while the loading bar
-    // runs. The small interface sheets are painted on first use: prepared ahead, the
-    // felt and pile marks of "UI_New/Game" and the shadows of "UI/Common" were not drawn.
+    // The table draws the chosen card theme, its felt and pile marks, and the
+    // common panels and buttons: a window paints those while the loading bar runs.
     library.SetPreparer([] {
         char theme[32];
         std::snprintf(theme, sizeof theme, "UI_New/Card_%02d", ClientManager::Instance().cardStyleData.index);
-        return std::vector<std::string>{theme};
+        return std::vector<std::string>{theme, "UI_New/Game", "UI/Common"};
     });
 }
 

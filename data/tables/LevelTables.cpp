@@ -1,6 +1,9 @@
 #include "data/tables/LevelTables.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "data/records/ClientManager.h"
 #include "data/codec/CsvUtil.h"
@@ -25,6 +28,79 @@ constexpr const char* kHard = "csv/LevelSortHard";
 
 using TableRead::Fail;
 using TableRead::IntCell;
+
+// Reads a JSON text whose top level should be an object into its members, in
+// file order, each value built on its own. An ordered object looks every new key
+// up among all the earlier ones, which for the thousand and more deals of
+// "Data/levels" costs more than the rest of the load; nested values are built as
+// the ordered parser builds them.
+class TopMembers {
+public:
+    std::vector<std::pair<std::string, Json>> members;
+    bool topIsObject = false;
+
+    bool null() { return Value(nullptr); }
+    bool boolean(bool v) { return Value(v); }
+    bool number_integer(Json::number_integer_t v) { return Value(v); }
+    bool number_unsigned(Json::number_unsigned_t v) { return Value(v); }
+    bool number_float(Json::number_float_t v, const Json::string_t&) { return Value(v); }
+    bool string(Json::string_t& v) { return Value(std::move(v)); }
+    bool binary(Json::binary_t& v) { return Value(Json::binary(std::move(v))); }
+    bool start_object(std::size_t) { return Open(Json::object()); }
+    bool start_array(std::size_t) { return Open(Json::array()); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+    bool key(Json::string_t& k) {
+        if (skip_) return true;
+        if (depth_ > 1) {
+            key_ = std::move(k);
+            return true;
+        }
+        // A repeated name keeps its first place and takes the later value, as in an ordered object.
+        auto [at, added] = index_.try_emplace(k, members.size());
+        if (added) members.emplace_back(std::move(k), Json());
+        member_ = at->second;
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const Json::exception&) { return false; }
+
+private:
+    // Puts a value where the parse is: a top-level member's value, an array's next
+    // element or a nested object's member (a repeated key keeps the last value).
+    Json* Place(Json v) {
+        if (depth_ == 1) return &(members[member_].second = std::move(v));
+        Json& parent = *open_.back();
+        if (parent.is_array()) {
+            parent.push_back(std::move(v));
+            return &parent.back();
+        }
+        return &(parent[key_] = std::move(v));
+    }
+    bool Value(Json v) {
+        if (depth_ == 0) skip_ = true;  // a top level that is no object
+        if (!skip_) Place(std::move(v));
+        return true;
+    }
+    bool Open(Json v) {
+        if (depth_ == 0 && v.is_object()) topIsObject = true;
+        else if (depth_ == 0) skip_ = true;
+        else if (!skip_) open_.push_back(Place(std::move(v)));
+        ++depth_;
+        return true;
+    }
+    bool Close() {
+        --depth_;
+        if (!skip_ && depth_ >= 1) open_.pop_back();
+        return true;
+    }
+
+    std::vector<Json*> open_;                             // the containers being built below the top level
+    std::unordered_map<std::string, std::size_t> index_;  // of members by name
+    std::size_t member_ = 0;                              // whose value comes next
+    std::string key_;
+    int depth_ = 0;
+    bool skip_ = false;
+};
 
 // Every id must name a deal of "Data/levels"; `where(k)` names row k of the table.
 template <typename Where>
@@ -101,10 +177,10 @@ bool LevelTables::LoadLevelData(DataManager& manager, std::string_view text, std
     auto& deals = LevelTables::Deals();
     deals.Clear();
     manager.mLevelDataLoaded = false;
-    auto json = RecordJson::Parse(text, error);
-    if (!json) return false;
-    if (!json->is_object()) return Fail(error, "expected one JSON object of deals by id");
-    for (const auto& [name, value] : json->items()) {
+    TopMembers top;
+    if (!Json::sax_parse(text.begin(), text.end(), &top)) return Fail(error, "not valid JSON");
+    if (!top.topIsObject) return Fail(error, "expected one JSON object of deals by id");
+    for (const auto& [name, value] : top.members) {
         const std::string where = "deal \"" + name + "\"";
         auto id = Helper::ReadInt(name);
         if (!id) return Fail(error, where + ": the name is not a deal id");

@@ -130,22 +130,31 @@ const Pixels& ArtLibrary::SheetPixels(std::string_view path) {
 }
 
 Pixels ArtLibrary::PaintSheet(std::string_view path) const {
+    const Sheet* sheet = FindSheet(path);
+    return sheet ? PaintRows(path, 0, sheet->height) : Pixels{};
+}
+
+Pixels ArtLibrary::PaintRows(std::string_view path, int top, int bottom) const {
     size_t index = 0;
     while (index < sheets_.size() && sheets_[index].path != path) ++index;
     if (index == sheets_.size()) return {};
     const Sheet& sheet = sheets_[index];
+    top = std::clamp(top, 0, sheet.height);
+    bottom = std::clamp(bottom, top, sheet.height);
+    if (sheet.width <= 0 || bottom == top) return {};
     Pixels px;
     px.width = sheet.width;
-    px.height = sheet.height;
+    px.height = bottom - top;
     px.argb.assign(static_cast<size_t>(px.width) * px.height, 0);
     cairo_surface_t* surface = cairo_image_surface_create_for_data(
         reinterpret_cast<unsigned char*>(px.argb.data()), CAIRO_FORMAT_ARGB32, px.width, px.height, px.width * 4);
     for (const auto& e : builders_[index]->entries_) {
+        if (e.rect.y >= bottom || e.rect.y + e.rect.height <= top) continue;
         // Each painter gets a fresh context clipped to its own rectangle.
         cairo_t* cr = cairo_create(surface);
-        cairo_rectangle(cr, e.rect.x, e.rect.y, e.rect.width, e.rect.height);
+        cairo_rectangle(cr, e.rect.x, e.rect.y - top, e.rect.width, e.rect.height);
         cairo_clip(cr);
-        cairo_translate(cr, e.rect.x, e.rect.y);
+        cairo_translate(cr, e.rect.x, e.rect.y - top);
         e.paint(cr, e.rect.width, e.rect.height);
         if (cairo_status(cr) != CAIRO_STATUS_SUCCESS)
             Log::Error("Painting sprite ", e.rect.name, " of ", path,

@@ -76,6 +76,9 @@ public:
     // Paints the sheet afresh without keeping it (what SheetPixels does on its first
     // call). Only reads the catalogue: safe on a worker thread while no catalogue is added.
     Pixels PaintSheet(std::string_view path) const;
+    // Paints only the rows [top, bottom) of the sheet (the same pixels those rows
+    // of PaintSheet hold), so that parts of one sheet can be painted on several threads.
+    Pixels PaintRows(std::string_view path, int top, int bottom) const;
     int PaintedSheetCount() const { return static_cast<int>(pixels_.size()); }
 
     // Lets the sprite sheets of the resource loader come from this library.

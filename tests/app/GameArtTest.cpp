@@ -2,6 +2,7 @@
 // layouts, and painted pixels that carry the drawing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -55,8 +56,8 @@ TEST_F(ArtLibraryTest, CardThemeSheetsHoldEveryFaceAndTheThreeBacksInsideTheShee
         std::set<std::string> names;
         for (const SpriteRect& r : sheet->sprites) {
             names.insert(r.name);
-            EXPECT_EQ(r.width, 282);
-            EXPECT_EQ(r.height, 428);
+            EXPECT_EQ(r.width, 188);
+            EXPECT_EQ(r.height, 285);
             EXPECT_GE(r.x, 0);
             EXPECT_GE(r.y, 0);
             EXPECT_LE(r.x + r.width, sheet->width);
@@ -138,7 +139,7 @@ TEST_F(ArtLibraryTest, ProviderListsSheetsAndFoldersWithoutPainting) {
     auto theme = engine::SpriteSheets::LoadAll("UI_New/Card_03");
     ASSERT_EQ(theme.size(), 55u);
     EXPECT_EQ(theme.front()->sheet, "UI_New/Card_03");
-    EXPECT_EQ(theme.front()->rect.width, 282);
+    EXPECT_EQ(theme.front()->rect.width, 188);
     auto folder = engine::SpriteSheets::LoadAll("UI_New");
     std::set<std::string> sheets;
     for (auto& s : folder) sheets.insert(s->sheet);
@@ -148,6 +149,25 @@ TEST_F(ArtLibraryTest, ProviderListsSheetsAndFoldersWithoutPainting) {
     EXPECT_TRUE(engine::SpriteSheets::LoadAll("UI_New/Missing").empty());
     EXPECT_EQ(ArtLibrary::Get().PaintedSheetCount(), painted);
     engine::SpriteSheets::SetProvider(nullptr);
+}
+
+TEST_F(ArtLibraryTest, ABandOfRowsPaintsAsThoseRowsOfTheWholeSheet) {
+    ArtLibrary& art = ArtLibrary::Get();
+    const Sheet* sheet = art.FindSheet("UI_New/Game");
+    ASSERT_NE(sheet, nullptr);
+    const Pixels whole = art.PaintSheet("UI_New/Game");
+    // Bands that cut through sprites, and ones past the sheet's edges (clamped).
+    for (auto [top, bottom] : {std::pair{0, 40}, {37, 211}, {200, sheet->height + 50}, {-20, 10}}) {
+        SCOPED_TRACE(std::to_string(top) + ".." + std::to_string(bottom));
+        const Pixels band = art.PaintRows("UI_New/Game", top, bottom);
+        const int from = std::max(top, 0), to = std::min(bottom, sheet->height);
+        ASSERT_EQ(band.width, whole.width);
+        ASSERT_EQ(band.height, to - from);
+        EXPECT_TRUE(std::equal(band.argb.begin(), band.argb.end(),
+                               whole.argb.begin() + static_cast<std::ptrdiff_t>(from) * whole.width));
+    }
+    EXPECT_TRUE(art.PaintRows("UI_New/Game", 50, 50).argb.empty());
+    EXPECT_TRUE(art.PaintRows("UI_New/Missing", 0, 10).argb.empty());
 }
 
 TEST_F(ArtLibraryTest, PaintedSpritesCarryTheirDrawing) {

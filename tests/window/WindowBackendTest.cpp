@@ -4,8 +4,10 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "app/art/GameArt.h"
 #include "engine/backend/sdl/SdlBackend.h"
@@ -153,6 +155,50 @@ TEST_F(WindowBackendTest, SpritesDrawUprightAndNineSlicesKeepTheirBorders) {
     EXPECT_GT(Channel(s.At(40, 1150), 16), 200);  // sliced: the body starts 16 px in
     EXPECT_EQ(s.At(40, 1550), 0x000000u);         // stretched: still in the clear margin
     EXPECT_GT(Channel(s.At(500, 1150), 16), 200);
+}
+
+// The sheets a window prepares while the loading bar runs (painted on workers,
+// uploaded a few rows a frame, large ones in several textures) draw exactly as
+// the same sheets painted on first use: an odd-sized interface sheet, the felt
+// stretched over the screen, and cards from the top and bottom of a theme sheet.
+TEST_F(WindowBackendTest, PreparedSheetsDrawAsWhenPaintedOnFirstUse) {
+    RenderList list;
+    list.clearColor = Color(0, 0, 0, 1);
+    list.ui.push_back(Quad(0, 0, 1080, 1920, Color::White(), {"UI_New/Game", "table_felt"}));
+    list.ui.push_back(Quad(40, 1500, 188, 285, Color::White(), {"UI_New/Game", "slot_empty"}));
+    list.ui.push_back(Quad(300, 1500, 100, 148, Color::White(), {"UI_New/Game", "card_shadow"}));
+    list.ui.push_back(Quad(40, 900, 376, 570, Color::White(), {"UI_New/Card_01", "card1_spade_1"}));
+    list.ui.push_back(Quad(500, 900, 188, 285, Color::White(), {"UI_New/Card_01", "card1_bg_superhard"}));
+    list.ui.push_back(Quad(40, 100, 500, 300, Color::White(), {"UI/Common", "panel_window"}));
+    const Shot firstUse = Draw(list);
+
+    // A new window whose renderer prepares the game's sheets before anything draws them.
+    backend->Shutdown();
+    engine::WindowOptions options;
+    options.fixedStep = true;
+    options.vsync = false;
+    options.windowWidth = 270;
+    options.windowHeight = 600;
+    backend = std::make_unique<engine::SdlBackend>(options);
+    ASSERT_TRUE(backend->Init(engine::BackendConfig{}));
+    engine::gl::Renderer& renderer = backend->renderer();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    for (int call = 0; call < 4 || (renderer.preparing() && std::chrono::steady_clock::now() < end); ++call) {
+        renderer.Prepare();
+        if (renderer.preparing()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_FALSE(renderer.preparing());
+    ASSERT_GE(renderer.uploadedSheets(), 2);  // the interface sheets at least
+    const int prepared = renderer.uploadedSheets();
+    const Shot ahead = Draw(list);
+    EXPECT_EQ(renderer.uploadedSheets(), prepared) << "a prepared sheet was painted again";
+
+    ASSERT_EQ(ahead.px.size(), firstUse.px.size());
+    long differing = 0;
+    for (size_t i = 0; i < ahead.px.size(); ++i) differing += ahead.px[i] != firstUse.px[i];
+    EXPECT_EQ(differing, 0);
+    EXPECT_NE(ahead.At(900, 1800), 0x000000u) << "no felt";
+    EXPECT_NE(ahead.At(134, 1640), ahead.At(900, 1800)) << "no pile mark";
 }
 
 TEST_F(WindowBackendTest, BlurSoftensTheSceneButNotTheUi) {

@@ -14,8 +14,9 @@
      how much longer that is than the designed loading and deal animations;
    - idle: CPU share of the game (all its threads) and of the X server over
      10 s with the dealt table untouched (from 5 s after the deal, once the
-     first deal's automatic hint frame has appeared); resident memory then,
-     and the peak;
+     first deal's automatic hint frame has appeared); resident memory then
+     (split by owner: the driver's code, X shared images, heap and anonymous
+     memory, other files), and the peak;
    - dragging: a face-up card held and moved in circles for 5 s by xdotool
      (real X pointer events); the p50/p99/max frame time of the frames with the
      pointer held.
@@ -65,6 +66,31 @@ def status_kib(pid, key):
             if line.startswith(key + ":"):
                 return int(line.split()[1])
     return 0
+
+
+def rss_split_mib(pid):
+    """Resident memory by owner, from /proc/<pid>/smaps: the software OpenGL driver's
+    code (Mesa and its LLVM), the X shared-memory images, the heap and anonymous
+    memory (game data, textures, the driver's buffers), and every other file."""
+    split = {"driver_code": 0, "x_shared_images": 0, "heap_and_anonymous": 0, "other_files": 0}
+    name = None
+    with open(f"/proc/{pid}/smaps") as f:
+        for line in f:
+            parts = line.split()
+            if "-" in parts[0] and len(parts) >= 5 and ":" in parts[3]:  # a mapping's header line
+                name = parts[5] if len(parts) > 5 else ""
+            elif parts[0] == "Rss:":
+                base = os.path.basename(name)
+                if base.startswith(("libLLVM", "libgallium", "libGLX_mesa", "libglapi")) or base.endswith("_dri.so"):
+                    key = "driver_code"
+                elif base.startswith("SYSV"):
+                    key = "x_shared_images"
+                elif not name or name.startswith("["):
+                    key = "heap_and_anonymous"
+                else:
+                    key = "other_files"
+                split[key] += int(parts[1])
+    return {k: v / 1024 for k, v in split.items()}
 
 
 def percentile(values, q):
@@ -161,6 +187,7 @@ def window(binary, work, drag_at, designed_ready_s, idle_s):
         out["idle_xserver_cpu_percent_of_a_core"] = 100 * (x1 - x0) / (t1 - t0)
         out["idle_logic_frames_per_s"] = len(idle_frames) / (t1 - t0)
         out["rss_table_mib"] = status_kib(game.pid, "VmRSS") / 1024
+        out["rss_table_split_mib"] = rss_split_mib(game.pid)
         # Drag: press the card, circle around it for 5 s at about 100 moves a second, let go where it was taken.
         x, y = drag_at[0], HEIGHT - drag_at[1]
         cmd = ["mousemove", round(x), round(y), "sleep", 0.2, "mousedown", 1, "sleep", 0.1]
@@ -232,6 +259,9 @@ def main():
           f"({w['idle_logic_frames_per_s']:.0f} frames/s)")
     print(f"  idle CPU, X server               {w['idle_xserver_cpu_percent_of_a_core']:8.1f} % of a core")
     print(f"  resident, table idle / peak      {w['rss_table_mib']:8.1f} / {w['rss_peak_mib']:.1f} MiB")
+    split = w["rss_table_split_mib"]
+    print("    of which: driver code {driver_code:.1f}, X shared images {x_shared_images:.1f}, heap and "
+          "anonymous {heap_and_anonymous:.1f}, other files {other_files:.1f} MiB".format(**split))
     print(f"  drag frame time p50 / p99 / max  {w['drag_p50_ms']:8.1f} / {w['drag_p99_ms']:.1f} / "
           f"{w['drag_max_ms']:.1f} ms ({w['drag_frames']} frames)")
     print("headless")

@@ -1,6 +1,7 @@
 #include "engine/backend/gl/GlRenderer.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -18,27 +19,30 @@ constexpr int kMaxQuads = 8192;  // quads of one batch: four vertices each, 16-b
 // Preparing: the art library is first asked after this many frames (the saved
 // choices that name the sheets are loaded by then), then again every kAskEvery.
 constexpr long kFirstAsk = 3, kAskEvery = 10;
-// Rows of a prepared sheet uploaded a frame: 4 MiB of a 2048-wide sheet.
-constexpr int kRowsPerFrame = 512;
+// Bytes of a prepared sheet's rows uploaded a frame.
+constexpr size_t kUploadBytesPerFrame = size_t{2} << 20;
+// A sheet's textures hold bands of about this many bytes (level 0): allocating a
+// texture's storage costs in proportion to its size, all within one frame.
+constexpr size_t kBandBytes = size_t{4} << 20;
 constexpr int kSheetLevels = 3;  // deeper levels would mix neighbouring sprites
 
-void SetSheetParameters() { glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSheetLevels); }
-
-// The next mipmap level of an image with even sides: each channel the rounded
-// mean of the rounded means of its two row pairs, as Mesa's mipmap generation
-// computes it, so that the texture is the one glGenerateMipmap would make.
+// The next mipmap level, max(1, side / 2) on each side (GL's rule): each channel
+// the rounded mean of the rounded means of two 2 × 2 row pairs; an odd last
+// column or row is left out, as a halving of each side does.
 art::Pixels HalfLevel(const art::Pixels& px) {
     art::Pixels half;
-    if (px.width < 2 || px.height < 2 || px.width % 2 || px.height % 2) return half;
-    half.width = px.width / 2;
-    half.height = px.height / 2;
+    half.width = std::max(1, px.width / 2);
+    half.height = std::max(1, px.height / 2);
     half.argb.resize(static_cast<size_t>(half.width) * half.height);
+    const int dx = px.width > 1 ? 1 : 0;
+    const size_t dy = px.height > 1 ? static_cast<size_t>(px.width) : 0;
     for (int y = 0; y < half.height; ++y) {
         const std::uint32_t* top = &px.argb[static_cast<size_t>(2 * y) * px.width];
-        const std::uint32_t* bottom = top + px.width;
+        const std::uint32_t* bottom = top + dy;
         std::uint32_t* out = &half.argb[static_cast<size_t>(y) * half.width];
         for (int x = 0; x < half.width; ++x) {
-            const std::uint32_t a = top[2 * x], b = top[2 * x + 1], c = bottom[2 * x], d = bottom[2 * x + 1];
+            const int x0 = dx ? 2 * x : 0;
+            const std::uint32_t a = top[x0], b = top[x0 + dx], c = bottom[x0], d = bottom[x0 + dx];
             std::uint32_t v = 0;
             for (int shift = 0; shift < 32; shift += 8) {
                 const unsigned ab = (((a >> shift) & 255) + ((b >> shift) & 255) + 1) >> 1;
@@ -51,9 +55,54 @@ art::Pixels HalfLevel(const art::Pixels& px) {
     return half;
 }
 
-void FinishSheet() {
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+// The sheet and its mipmap levels down to kSheetLevels (fewer for a tiny sheet).
+std::vector<art::Pixels> MipChain(art::Pixels sheet) {
+    std::vector<art::Pixels> levels;
+    if (sheet.argb.empty()) return levels;
+    levels.push_back(std::move(sheet));
+    while (static_cast<int>(levels.size()) <= kSheetLevels && (levels.back().width > 1 || levels.back().height > 1))
+        levels.push_back(HalfLevel(levels.back()));
+    return levels;
+}
+
+// The first rows of the bands a sheet is cut into: each cut falls between sprite
+// rows (no sprite crosses it), as soon as a band reaches kBandBytes.
+std::vector<int> BandTops(const art::Sheet& sheet) {
+    std::vector<int> tops{0};
+    if (sheet.width <= 0 || sheet.height <= 0) return tops;
+    std::vector<char> crossed(static_cast<size_t>(sheet.height) + 1, 0);
+    for (const art::SpriteRect& r : sheet.sprites)
+        for (int row = std::max(r.y + 1, 0); row < std::min(r.y + r.height, sheet.height); ++row)
+            crossed[static_cast<size_t>(row)] = 1;
+    const int maxRows = std::max(1, static_cast<int>(kBandBytes / (static_cast<size_t>(sheet.width) * 4)));
+    int lastCut = -1;
+    for (int row = 1; row < sheet.height; ++row) {
+        if (!crossed[static_cast<size_t>(row)]) lastCut = row;
+        if (row - tops.back() >= maxRows && lastCut > tops.back()) tops.push_back(lastCut);
+    }
+    return tops;
+}
+
+void AllocateLevel(int level, const art::Pixels& px, const void* data) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, px.width, px.height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, data);
+}
+
+// Storage for all levels of the bound texture at once. A level given on its own
+// makes some drivers (Mesa's) reallocate the levels before it and copy them over,
+// which costs a frame; false where immutable storage is missing (then each level
+// is allocated by itself).
+bool AllocateAllLevels(const std::vector<art::Pixels>& levels) {
+    static const bool has = epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_texture_storage");
+    if (!has || levels.empty()) return false;
+    glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(levels.size()), GL_RGBA8, levels[0].width, levels[0].height);
+    return true;
+}
+
+// Sampling of a sheet whose levels 0..last are all in place.
+void FinishSheet(int last) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, last);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, last > 0 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -175,15 +224,82 @@ bool Renderer::Init() {
     vertices_.reserve(kMaxQuads * 4);
     if (!world_.Init(white_)) return false;
     text_.Init();  // without fonts, texts are skipped (logged) but the rest draws
-    return effects_.Init();
+    if (!effects_.Init()) return false;
+    WarmUp();
+    return true;
+}
+
+void Renderer::WarmUp() {
+    // A tiny mipmapped sheet and a glyph page; the white texture exists already.
+    art::Pixels sheet;
+    sheet.width = sheet.height = 2;
+    sheet.argb.assign(4, 0);
+    Band band;
+    band.levels = MipChain(std::move(sheet));
+    StepBand(band, std::numeric_limits<size_t>::max(), true);
+    const GLuint sheetTexture = band.texture.id;
+    const GLuint glyphTexture = TextRenderer::CreatePage(2);
+
+    // Fully transparent quads, blended and not, into a pixel of the window's
+    // framebuffer, which the first frame clears anyway.
+    surface_ = {};
+    surface_.width = surface_.height = surface_.viewWidth = surface_.viewHeight = 1;
+    logical_ = {1, 1};
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, 1, 1);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    const Vector2 p[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    const Vector2 t[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (bool blend : {true, false}) {
+        if (blend) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        } else {
+            glDisable(GL_BLEND);
+        }
+        for (GLuint texture : {white_, sheetTexture, glyphTexture}) {
+            Emit(texture, p, t, Color{0, 0, 0, 0});
+            Flush();
+        }
+    }
+    // A scene layer behind a dialog: drawn into a render target, blurred, and the
+    // result drawn over the window.
+    RenderTarget scene;
+    if (scene.Ensure(8, 8)) {
+        glBindFramebuffer(GL_FRAMEBUFFER, scene.fbo);
+        glViewport(0, 0, 8, 8);
+        glScissor(0, 0, 8, 8);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        for (GLuint texture : {white_, sheetTexture, glyphTexture}) {
+            Emit(texture, p, t, Color{0, 0, 0, 0});
+            Flush();
+        }
+        const GLuint blurred = effects_.Apply(scene, {ImageEffect{"GaussianBlur", 1, 1}});
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, 1, 1);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, 1, 1);
+        glDisable(GL_BLEND);
+        Emit(blurred, p, t, Color{0, 0, 0, 0});
+        Flush();
+    }
+    glFinish();
+    scene.Release();
+    batchTexture_ = 0;
+    drawCalls_ = 0;
+    glDeleteTextures(1, &sheetTexture);
+    glDeleteTextures(1, &glyphTexture);
 }
 
 void Renderer::Release() {
-    if (upload_) {
-        if (upload_->painting.valid()) upload_->painting.wait();
-        if (upload_->texture.id) glDeleteTextures(1, &upload_->texture.id);
-        upload_.reset();
+    for (auto& u : uploads_) {
+        if (u->painting.valid()) u->painting.wait();
+        for (Band& b : u->bands)
+            if (b.texture.id) glDeleteTextures(1, &b.texture.id);
     }
+    uploads_.clear();
     sceneCache_ = {};
     world_.Release();
     for (auto& [id, r] : runtime_)
@@ -198,8 +314,9 @@ void Renderer::Release() {
     text_.Release();
     effects_.Release();
     sceneTarget_.Release();
-    for (auto& [path, t] : sheets_)
-        if (t.id) glDeleteTextures(1, &t.id);
+    for (auto& [path, textures] : sheets_)
+        for (Texture& t : textures)
+            if (t.id) glDeleteTextures(1, &t.id);
     sheets_.clear();
     if (white_) glDeleteTextures(1, &white_);
     if (ibo_) glDeleteBuffers(1, &ibo_);
@@ -209,115 +326,143 @@ void Renderer::Release() {
     white_ = ibo_ = vbo_ = vao_ = program_ = 0;
 }
 
-const Renderer::Texture& Renderer::StoreSheet(const std::string& path, Texture texture) {
-    return sheets_[path] = texture;
+namespace {
+
+// Paints a sheet as bands with their mipmap levels (none for an unknown or empty
+// sheet), each band on a thread of its own. Only reads the art library: runs on
+// worker threads as well.
+template <class Band>
+std::vector<Band> PaintBands(const std::string& path) {
+    std::vector<Band> bands;
+    const art::ArtLibrary& library = art::ArtLibrary::Get();
+    const art::Sheet* sheet = library.FindSheet(path);
+    if (!sheet || sheet->width <= 0 || sheet->height <= 0) return bands;
+    const std::vector<int> tops = BandTops(*sheet);
+    auto paint = [&library, &path, &tops, height = sheet->height](size_t i) {
+        const int top = tops[i], bottom = i + 1 < tops.size() ? tops[i + 1] : height;
+        Band band;
+        band.levels = MipChain(library.PaintRows(path, top, bottom));
+        if (!band.levels.empty()) {
+            band.texture.width = band.levels[0].width;
+            band.texture.height = band.levels[0].height;
+            band.texture.top = top;
+        }
+        return band;
+    };
+    std::vector<std::future<Band>> others;
+    for (size_t i = 1; i < tops.size(); ++i) others.push_back(std::async(std::launch::async, paint, i));
+    bands.push_back(paint(0));
+    for (auto& f : others) bands.push_back(f.get());
+    for (const Band& band : bands)
+        if (band.levels.empty()) return {};
+    return bands;
 }
 
-const Renderer::Texture* Renderer::SheetTexture(const std::string& path) {
-    if (auto it = sheets_.find(path); it != sheets_.end()) return it->second.id ? &it->second : nullptr;
-    if (upload_ && upload_->path == path) {
-        StepUpload(std::numeric_limits<int>::max(), true);
-        return SheetTexture(path);
+}  // namespace
+
+const Renderer::SheetTextures* Renderer::Sheet(const std::string& path) {
+    if (auto it = sheets_.find(path); it != sheets_.end()) return it->second.empty() ? nullptr : &it->second;
+    for (auto it = uploads_.begin(); it != uploads_.end(); ++it) {
+        if ((*it)->path != path) continue;
+        // Needed now: this one goes first and is finished in this frame.
+        std::rotate(uploads_.begin(), it, it + 1);
+        StepUpload(std::numeric_limits<size_t>::max(), true);
+        return Sheet(path);
     }
-    // Painted here and dropped once uploaded: the texture is the only copy kept.
-    art::Pixels px = art::ArtLibrary::Get().PaintSheet(path);
-    if (px.argb.empty()) {
+    // Painted here and dropped once uploaded: the textures are the only copy kept.
+    std::vector<Band> bands = PaintBands<Band>(path);
+    SheetTextures& textures = sheets_[path];
+    if (bands.empty()) {
         if (!art::ArtLibrary::Get().FindSheet(path)) Log::Warning("No generated sprite sheet named ", path);
-        StoreSheet(path, {});
         return nullptr;
     }
-    Texture t;
-    t.width = px.width;
-    t.height = px.height;
-    glGenTextures(1, &t.id);
-    glBindTexture(GL_TEXTURE_2D, t.id);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
-                 px.argb.data());
-    SetSheetParameters();
-    FinishSheet();
-    return &StoreSheet(path, t);
+    for (Band& band : bands) {
+        StepBand(band, std::numeric_limits<size_t>::max(), true);
+        textures.push_back(band.texture);
+    }
+    return &textures;
+}
+
+const Renderer::Texture* Renderer::SheetTexture(const std::string& path, const art::SpriteRect& sprite) {
+    const SheetTextures* textures = Sheet(path);
+    if (!textures) return nullptr;
+    for (const Texture& t : *textures)
+        if (sprite.y >= t.top && sprite.y + sprite.height <= t.top + t.height) return &t;
+    return &textures->front();
 }
 
 void Renderer::Prepare() {
     ++prepareCalls_;
-    if (upload_) {
-        StepUpload(kRowsPerFrame, false);
-        return;
-    }
+    if (!uploads_.empty()) StepUpload(kUploadBytesPerFrame, false);
     if (prepareCalls_ < kFirstAsk || (prepareCalls_ - kFirstAsk) % kAskEvery != 0) return;
+    // Every sheet named is painted at once on a worker of its own; the uploads
+    // then follow one another.
     const art::ArtLibrary& library = art::ArtLibrary::Get();
     for (const std::string& path : library.SheetsToPrepare()) {
         if (sheets_.count(path) || !prepareAsked_.insert(path).second || !library.FindSheet(path)) continue;
-        upload_ = std::make_unique<Upload>();
-        upload_->path = path;
-        upload_->painting = std::async(std::launch::async, [path] {
-            art::Pixels px = art::ArtLibrary::Get().PaintSheet(path);
-            art::Pixels half = HalfLevel(px);
-            return std::pair{std::move(px), std::move(half)};
-        });
-        return;
+        auto u = std::make_unique<Upload>();
+        u->path = path;
+        u->painting = std::async(std::launch::async, [path] { return PaintBands<Band>(path); });
+        uploads_.push_back(std::move(u));
     }
 }
 
-bool Renderer::StepUpload(int rows, bool wait) {
-    Upload& u = *upload_;
+bool Renderer::StepUpload(size_t bytes, bool wait) {
+    Upload& u = *uploads_.front();
     if (!u.painted) {
         if (!wait && u.painting.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-        std::tie(u.pixels, u.half) = u.painting.get();
+        u.bands = u.painting.get();
         u.painted = true;
-        if (u.pixels.argb.empty()) {
-            upload_.reset();
+        if (u.bands.empty()) {
+            uploads_.pop_front();  // drawing it paints it again, and says why it failed
             return false;
         }
-        u.texture.width = u.pixels.width;
-        u.texture.height = u.pixels.height;
-        glGenTextures(1, &u.texture.id);
-        glBindTexture(GL_TEXTURE_2D, u.texture.id);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, u.texture.width, u.texture.height, 0, GL_BGRA,
-                     GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
-        SetSheetParameters();
-        u.nextGenerated = u.half.argb.empty() ? 1 : 2;
-        if (!wait) return false;  // the storage this frame, the rows from the next
     }
-    glBindTexture(GL_TEXTURE_2D, u.texture.id);
+    while (u.band < u.bands.size()) {
+        if (!StepBand(u.bands[u.band], bytes, wait)) return false;
+        ++u.band;
+        if (!wait && u.band < u.bands.size()) return false;
+    }
+    SheetTextures& textures = sheets_[u.path];
+    for (const Band& band : u.bands) textures.push_back(band.texture);
+    uploads_.pop_front();
+    return true;
+}
+
+bool Renderer::StepBand(Band& b, size_t bytes, bool wait) {
+    if (!b.texture.id) {
+        glGenTextures(1, &b.texture.id);
+        glBindTexture(GL_TEXTURE_2D, b.texture.id);
+        b.storage = AllocateAllLevels(b.levels);
+        if (b.storage && !wait) return false;  // the storage in this step, the rows from the next
+    }
+    glBindTexture(GL_TEXTURE_2D, b.texture.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    // Level 0 and the computed level 1 a band of rows at a time.
-    while (u.level < u.nextGenerated) {
-        const art::Pixels& px = u.level == 0 ? u.pixels : u.half;
-        if (u.level == 1 && u.rowsUploaded == 0 && !u.halfAllocated) {
-            // Each level's storage in a frame of its own: allocating is not free.
-            glTexImage2D(GL_TEXTURE_2D, 1, GL_RGBA8, px.width, px.height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
-                         nullptr);
-            u.halfAllocated = true;
+    // Without storage for all levels, each level's storage in a step of its own;
+    // then its rows a few at a time. A level's pixels are freed once uploaded.
+    while (b.level < static_cast<int>(b.levels.size())) {
+        art::Pixels& px = b.levels[static_cast<size_t>(b.level)];
+        if (!b.allocated && !b.storage) {
+            AllocateLevel(b.level, px, nullptr);
+            b.allocated = true;
             if (!wait) return false;
         }
-        const int band = std::min(rows, px.height - u.rowsUploaded);
-        glTexSubImage2D(GL_TEXTURE_2D, u.level, 0, u.rowsUploaded, px.width, band, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
-                        px.argb.data() + static_cast<size_t>(u.rowsUploaded) * px.width);
-        u.rowsUploaded += band;
-        if (u.rowsUploaded < px.height) return false;
-        ++u.level;
-        u.rowsUploaded = 0;
-        if (!wait) return false;
+        const size_t rowBytes = static_cast<size_t>(px.width) * 4;
+        const int rows = static_cast<int>(
+            std::min<size_t>(std::max<size_t>(bytes / rowBytes, 1), static_cast<size_t>(px.height - b.rowsUploaded)));
+        glTexSubImage2D(GL_TEXTURE_2D, b.level, 0, b.rowsUploaded, px.width, rows, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                        px.argb.data() + static_cast<size_t>(b.rowsUploaded) * px.width);
+        b.rowsUploaded += rows;
+        const bool levelDone = b.rowsUploaded == px.height;
+        if (levelDone) {
+            px = {};
+            ++b.level;
+            b.rowsUploaded = 0;
+            b.allocated = false;
+        }
+        if (!wait && (!levelDone || b.level < static_cast<int>(b.levels.size()))) return false;
     }
-    // The deeper levels by GL, one a frame: each from the level above, as a
-    // single glGenerateMipmap makes them.
-    while (u.nextGenerated <= kSheetLevels) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, u.nextGenerated - 1);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, u.nextGenerated);
-        glGenerateMipmap(GL_TEXTURE_2D);
-        ++u.nextGenerated;
-        if (!wait && u.nextGenerated <= kSheetLevels) return false;
-    }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
-    SetSheetParameters();
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    StoreSheet(u.path, u.texture);
-    upload_.reset();  // frees the painted pixels
+    FinishSheet(static_cast<int>(b.levels.size()) - 1);
     return true;
 }
 
@@ -405,16 +550,18 @@ void Renderer::DrawWorld(const WorldLayer& layer) {
     ApplyClip();
     world_.Draw(layer, [this](const SpriteRef& ref, SpriteTexture& out) {
         const art::SpriteRect* sprite = art::ArtLibrary::Get().FindSprite(ref.sheet, ref.name);
-        const Texture* tex = sprite ? SheetTexture(ref.sheet) : nullptr;
+        const Texture* tex = sprite ? SheetTexture(ref.sheet, *sprite) : nullptr;
         if (!tex) {
             if (reported_.insert(ref.sheet + "/" + ref.name).second)
                 Log::Warning("Sprite not found: ", ref.name, " in sheet ", ref.sheet);
             return false;
         }
-        // Sheet rows run top-down: the sprite's uv (0, 0) is its bottom-left corner.
+        // Sheet rows run top-down: the sprite's uv (0, 0) is its bottom-left corner; the
+        // texture is the band of the sheet that holds the sprite, starting at row `top`.
         const float tw = static_cast<float>(tex->width), th = static_cast<float>(tex->height);
-        out = {tex->id, static_cast<float>(sprite->x) / tw, static_cast<float>(sprite->y + sprite->height) / th,
-               static_cast<float>(sprite->width) / tw, -static_cast<float>(sprite->height) / th};
+        out = {tex->id, static_cast<float>(sprite->x) / tw,
+               static_cast<float>(sprite->y - tex->top + sprite->height) / th, static_cast<float>(sprite->width) / tw,
+               -static_cast<float>(sprite->height) / th};
         return true;
     });
 }
@@ -490,7 +637,7 @@ void Renderer::DrawSpriteQuad(const DrawCommand& cmd) {
         return;
     }
     const art::SpriteRect* sprite = art::ArtLibrary::Get().FindSprite(cmd.sprite.sheet, cmd.sprite.name);
-    const Texture* tex = sprite ? SheetTexture(cmd.sprite.sheet) : nullptr;
+    const Texture* tex = sprite ? SheetTexture(cmd.sprite.sheet, *sprite) : nullptr;
     if (!tex) {
         // Like an image without a sprite: a plain quad of its colour.
         if (reported_.insert(cmd.sprite.sheet + "/" + cmd.sprite.name).second)
@@ -501,7 +648,7 @@ void Renderer::DrawSpriteQuad(const DrawCommand& cmd) {
     const float sw = static_cast<float>(sprite->width), sh = static_cast<float>(sprite->height);
     auto texCoord = [&](Vector2 uv) {
         return Vector2{(static_cast<float>(sprite->x) + uv.x * sw) / static_cast<float>(tex->width),
-                       (static_cast<float>(sprite->y) + (1 - uv.y) * sh) / static_cast<float>(tex->height)};
+                       (static_cast<float>(sprite->y - tex->top) + (1 - uv.y) * sh) / static_cast<float>(tex->height)};
     };
     const Vector4 b = cmd.border;
     if (b.x <= 0 && b.y <= 0 && b.z <= 0 && b.w <= 0) {
@@ -752,11 +899,11 @@ void Renderer::DrawShaded(const DrawCommand& cmd) {
         shadingLocal_ = {1, 0, -1, 1};
     } else if (!cmd.sprite.name.empty()) {
         const art::SpriteRect* sprite = art::ArtLibrary::Get().FindSprite(cmd.sprite.sheet, cmd.sprite.name);
-        const Texture* tex = sprite ? SheetTexture(cmd.sprite.sheet) : nullptr;
+        const Texture* tex = sprite ? SheetTexture(cmd.sprite.sheet, *sprite) : nullptr;
         if (tex && sprite->width > 0 && sprite->height > 0) {
             const float sw = static_cast<float>(sprite->width), sh = static_cast<float>(sprite->height);
             shadingLocal_ = {static_cast<float>(tex->width) / sw, -static_cast<float>(sprite->x) / sw,
-                             -static_cast<float>(tex->height) / sh, 1 + static_cast<float>(sprite->y) / sh};
+                             -static_cast<float>(tex->height) / sh, 1 + static_cast<float>(sprite->y - tex->top) / sh};
         }
     }
     shading_ = &cmd;

@@ -4,12 +4,14 @@
 // and clip rectangles in list order: the scene layer (with the world under it
 // through the scene's image effects when it has any), then the UI layer.
 // Sprite sheets come from the art library: the sheets it names for preparing are
-// painted on a worker thread and uploaded a band of rows a frame while nothing
-// needs them yet; any other sheet is painted and uploaded on first use. The
-// painted pixels are freed once uploaded.
+// painted (with their mipmap levels) on worker threads and uploaded a band of
+// rows a frame while nothing needs them yet; any other sheet is painted and
+// uploaded on first use. Both ways make the same texture, and the painted pixels
+// are freed once uploaded.
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <future>
 #include <memory>
 #include <map>
@@ -45,6 +47,8 @@ public:
     void Prepare();
     // Sheets uploaded so far (the benchmark and tests read it).
     int uploadedSheets() const { return static_cast<int>(sheets_.size()); }
+    // Whether sheets named for preparing are still being painted or uploaded.
+    bool preparing() const { return !uploads_.empty(); }
 
     ImageEffects& effects() { return effects_; }
     TextRenderer& text() { return text_; }
@@ -57,10 +61,14 @@ private:
         float x, y, u, v;
         std::uint8_t r, g, b, a;
     };
+    // A sheet is kept as one or more textures, each a band of whole sprite rows
+    // (`top` is its first row in the sheet), so that no texture's storage is large.
     struct Texture {
         GLuint id = 0;
         int width = 0, height = 0;
+        int top = 0;
     };
+    using SheetTextures = std::vector<Texture>;
 
     void DrawLayer(const std::vector<DrawCommand>& commands);
     void DrawWorld(const WorldLayer& layer);
@@ -68,24 +76,36 @@ private:
     void Emit(GLuint texture, const Vector2 (&p)[4], const Vector2 (&t)[4], Color color);
     void Flush();
     void ApplyClip();
-    const Texture* SheetTexture(const std::string& path);
-    // A sheet painted on a worker thread, then uploaded in bands of rows.
+    // The texture holding `sprite` of the sheet at `path` (null when the sheet has no pixels).
+    const Texture* SheetTexture(const std::string& path, const art::SpriteRect& sprite);
+    const SheetTextures* Sheet(const std::string& path);
+    // One band of a sheet with its mipmap levels (level 0 first), on its way to a texture.
+    struct Band {
+        std::vector<art::Pixels> levels;
+        Texture texture;
+        int level = 0;           // level whose rows are being uploaded
+        int rowsUploaded = 0;    // of that level
+        bool allocated = false;  // that level's storage exists
+        bool storage = false;    // storage for all levels was made at once
+    };
+    // A sheet painted (cut into bands, with their mipmap levels) on a worker
+    // thread, then uploaded a few rows a frame.
     struct Upload {
         std::string path;
-        // The sheet, and its first mipmap level when the sheet's sides are even
-        // (then the 2 × 2 average GL itself makes, computed on the worker).
-        std::future<std::pair<art::Pixels, art::Pixels>> painting;
-        art::Pixels pixels, half;
-        bool painted = false, halfAllocated = false;
-        int level = 0;          // level whose rows are being uploaded
-        int rowsUploaded = 0;   // of that level
-        int nextGenerated = 0;  // the next level GL generates from the one before, one a frame
-        Texture texture;
+        std::future<std::vector<Band>> painting;
+        std::vector<Band> bands;
+        size_t band = 0;  // being uploaded
+        bool painted = false;
     };
-    // Uploads up to `rows` rows of the prepared sheet (all of them when `wait`,
-    // waiting for its painting); true once the sheet is complete and in sheets_.
-    bool StepUpload(int rows, bool wait);
-    const Texture& StoreSheet(const std::string& path, Texture texture);
+    // Moves the sheet at the front of uploads_ on by one step of at most `bytes` of
+    // rows (all of it when `wait`, waiting for its painting); true once it is
+    // complete and in sheets_.
+    bool StepUpload(size_t bytes, bool wait);
+    // One step of a band's upload (all of it when `wait`); true once it is complete.
+    static bool StepBand(Band& band, size_t bytes, bool wait);
+    // Draws one off-screen quad in each sampling state the sprite program uses, so
+    // that a driver which compiles shaders on first use does so before the first frame.
+    void WarmUp();
 
     GLuint program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
     GLint screenUniform_ = -1;
@@ -93,8 +113,9 @@ private:
     TextRenderer text_;
     WorldRenderer world_;
     RenderTarget sceneTarget_;
-    std::map<std::string, Texture> sheets_;
-    std::unique_ptr<Upload> upload_;
+    std::map<std::string, SheetTextures> sheets_;
+    // Sheets being painted ahead, uploaded in this order (the front one first).
+    std::deque<std::unique_ptr<Upload>> uploads_;
     std::set<std::string> prepareAsked_;
     long prepareCalls_ = 0;
     // The scene's last image through its effects, reused while the scene, its

@@ -74,6 +74,24 @@ void TextRenderer::Release() {
     pages_.clear();
 }
 
+GLuint TextRenderer::CreatePage(int size) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    // One byte a pixel: a white glyph premultiplied by its coverage is the coverage
+    // in every channel, which the swizzle gives.
+    const std::vector<std::uint8_t> clear(static_cast<size_t>(size) * size, 0);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size, size, 0, GL_RED, GL_UNSIGNED_BYTE, clear.data());
+    const GLint swizzle[4] = {GL_RED, GL_RED, GL_RED, GL_RED};
+    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return texture;
+}
+
 void TextRenderer::TrimCache() {
     if (faces_.size() > kMaxFaces) Release();
 }
@@ -118,36 +136,25 @@ const TextRenderer::Glyph& TextRenderer::GetGlyph(Face& face, char32_t c) {
         }
         if (pages_.empty() || pages_.back().y + surface->h + 1 > kPageSize) {
             Page p;
-            glGenTextures(1, &p.texture);
-            glBindTexture(GL_TEXTURE_2D, p.texture);
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kPageSize, kPageSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-            std::vector<std::uint8_t> clear(static_cast<size_t>(kPageSize) * kPageSize * 4, 0);
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kPageSize, kPageSize, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            p.texture = CreatePage(kPageSize);
             p.x = p.y = 1;
             pages_.push_back(p);
         }
         Page& page = pages_.back();
-        // White glyph, premultiplied: every channel carries the coverage.
-        std::vector<std::uint8_t> rgba(static_cast<size_t>(surface->w) * surface->h * 4);
+        // The page keeps the coverage only; sampling spreads it over all four channels.
+        std::vector<std::uint8_t> coverage(static_cast<size_t>(surface->w) * surface->h);
         SDL_LockSurface(surface);
         for (int y = 0; y < surface->h; ++y) {
             const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
                                                                      static_cast<size_t>(y) * surface->pitch);
-            for (int x = 0; x < surface->w; ++x) {
-                std::uint8_t a = static_cast<std::uint8_t>(row[x] >> 24);
-                std::uint8_t* px = &rgba[(static_cast<size_t>(y) * surface->w + x) * 4];
-                px[0] = px[1] = px[2] = px[3] = a;
-            }
+            for (int x = 0; x < surface->w; ++x)
+                coverage[static_cast<size_t>(y) * surface->w + x] = static_cast<std::uint8_t>(row[x] >> 24);
         }
         SDL_UnlockSurface(surface);
         glBindTexture(GL_TEXTURE_2D, page.texture);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, page.x, page.y, surface->w, surface->h, GL_RGBA, GL_UNSIGNED_BYTE,
-                        rgba.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, page.x, page.y, surface->w, surface->h, GL_RED, GL_UNSIGNED_BYTE,
+                        coverage.data());
         g.texture = page.texture;
         g.x = page.x;
         g.y = page.y;

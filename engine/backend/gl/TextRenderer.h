@@ -1,5 +1,5 @@
 // Text for the window backend: DejaVu fonts through SDL2_ttf, glyphs rendered
-// once per pixel size into atlas textures, laid out with the font's metrics
+// once per pixel size into atlas textures (coverage only), laid out with the font's metrics
 // (advances, kerning, line skip), wrapped at word breaks inside the box and
 // aligned in it.
 #pragma once
@@ -34,6 +34,9 @@ public:
     // Opens the fonts; false (and a log line) when they are missing.
     bool Init();
     void Release();
+    // A cleared glyph page of size × size pixels (one byte each, read as white
+    // premultiplied by that coverage).
+    static GLuint CreatePage(int size);
     // Drops every cached size when too many have piled up; call between frames.
     void TrimCache();
     // Lays out a Text command; `pixelsPerUnit` is the target's pixels per logical

@@ -10,6 +10,10 @@
 #include <cmath>
 #include <utility>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/app/Application.h"
 #include "engine/backend/sdl/SdlAudio.h"
 #include "engine/platform/Log.h"
@@ -34,6 +38,13 @@ SdlBackend::~SdlBackend() { Shutdown(); }
 
 bool SdlBackend::Init(const BackendConfig& config) {
     config_ = config;
+#if defined(__GLIBC__)
+    // A window allocates large short-lived buffers (painted sheets, their levels,
+    // the driver's copies). With a fixed threshold each one has its own mapping and
+    // goes back to the system when freed, instead of the threshold growing after the
+    // first such free and later ones staying resident in the heap.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     logical_ = {static_cast<float>(config.width), static_cast<float>(config.height)};
     // Without a usable display (none, or a stale one) SDL would fall back to a driver
     // that shows nothing, and a player would wait in front of an invisible game. The

@@ -162,6 +162,8 @@ TEST_F(DealTablesTest, BrokenTablesFailTheLoadNamingTableRowAndColumn) {
         {"Data/levels", "{\"5\":{\"stacks\":\"" + pack.stacks + "\"}}",
          "deal \"5\": needs the members 'stacks' and 'deck'"},
         {"Data/levels", "{\"5\":", "not valid JSON"},
+        {"Data/levels", "{\"5\":{}} {", "not valid JSON"},
+        {"Data/levels", "[{\"5\":{}}]", "expected one JSON object of deals by id"},
         {"Data/levelsort", R"({"id":1})", "expected a JSON array"},
         {"Data/CustomLevel", R"({"CustomLevel":[{"id":1000001,"anchor":"1-1|9-9"}]})",
          "CustomLevel row 1 (id 1000001), column 'anchor': bad card \"9-9\""},
