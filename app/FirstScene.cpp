@@ -10,6 +10,7 @@
 #include "engine/render/Screen.h"
 #include "engine/template/ComponentRegistry.h"
 #include "engine/template/Template.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "framework/GameController.h"
 #include "framework/HelperScreen.h"
@@ -52,6 +53,26 @@ void WireGame() {
     WireFramework();
 }
 
+namespace {
+
+// The tank behind the interface: the background plane far back (with its caustics
+// layer), the effect part with the default background-fish effect and the holder of a
+// tank's own, and the containers of the fish and the decorations at the tank's origin.
+void BuildTankScene(GameController& gc) {
+    engine::GameObject* bgPart = engine::GameObject::Create("BgPart");
+    engine::GameObject* plane = engine::GameObject::Create("Plane", bgPart->transform());
+    plane->transform()->SetLocalPosition({0, 0, kTankBackDepth});
+    engine::GameObject::Create("CauticsPlane", plane->transform());
+    engine::GameObject* effects = engine::GameObject::Create("EffectPart");
+    engine::GameObject::Create("effects_bgfishsd_1", effects->transform());
+    engine::GameObject::Create("Bg_fish", effects->transform());
+    gc.goEffectPart = effects;
+    gc.fishPart = engine::GameObject::Create("FishPart");
+    gc.architecturePart = engine::GameObject::Create("ArchitecturePart");
+}
+
+}  // namespace
+
 engine::GameObject* BuildFirstScene() {
     WireGame();
     engine::UISystem::Install();
@@ -72,6 +93,7 @@ engine::GameObject* BuildFirstScene() {
     GameController& gc = GameController::Instance();
     gc.mainCamera = tank;
     gc.SetPostGaussianBlur(blur);
+    BuildTankScene(gc);
 
     engine::GameObject* canvas = engine::Template::Instantiate("UIPrefab/UICanvas");
     if (!canvas) return nullptr;
@@ -79,6 +101,11 @@ engine::GameObject* BuildFirstScene() {
     if (auto* c = canvas->GetComponent<engine::Canvas>()) {
         ui->orthographicSize = static_cast<float>(engine::Screen::height()) / 2 / c->scaleFactor();
     }
+    // The fish's hunger bars sit in the interface below every panel.
+    engine::GameObject* bars =
+        engine::GameObject::Create("HungerBarPart", canvas->transform(), std::make_unique<engine::RectTransform>());
+    bars->transform()->SetAsFirstSibling();
+    gc.HungerBarPart = bars;
     if (!engine::Template::Instantiate("UIPrefab/LoadingUI", canvas->transform()))
         engine::Log::Error("The loading screen could not be made");
     return canvas;

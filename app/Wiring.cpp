@@ -1,6 +1,8 @@
 #include "app/Wiring.h"
 
 #include "aquarium/BehaviorManager.h"
+#include "aquarium/TankSpawner.h"
+#include "data/records/ClientManager.h"
 #include "effects/HelperPopWnd.h"
 #include "framework/GameController.h"
 #include "framework/HelperScreen.h"
@@ -70,6 +72,11 @@ void WireGameScreen() {
 
 void WireFramework() {
     WirePanels();
+    TankSpawner::Wire();
+    ClientManager::Instance().aquariumHooks.RefreshFeedButton = [] {
+        if (!UIManager::isInit) return;
+        if (HomeUI* home = UIManager::Instance().homeUI.Get()) home->OnFishFeed();
+    };
     WireController();
     WireGameScreen();
     Helper::coinIcon = []() -> engine::Transform* {
