@@ -60,8 +60,7 @@ engine::Task<bool> ArchitectureBase::Init(const ArchitectureInfo& info, engine::
     engine::GameObject* visual = nullptr;
     if (!engine::Resources::IsSafePath(path))
         engine::Log::Error("Decoration ", info.id, ": refused template path \"", path, "\"");
-    else
-        visual = engine::Template::Instantiate(path, root->transform());
+    else visual = engine::Template::Instantiate(path, root->transform());
     if (!visual) {
         engine::Log::Error("Decoration ", info.id, ": no template \"", path, "\"; it stands without a picture");
         visual = engine::GameObject::Create(info.view.empty() ? "Architecture" : info.view, root->transform());
@@ -73,7 +72,8 @@ engine::Task<bool> ArchitectureBase::Init(const ArchitectureInfo& info, engine::
 
     const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
     engine::Transform* t = root->transform();
-    if (w > 0 && h / w < Helper::SceneDesignRatio) t->SetLocalScale(t->localScale() * (w * Helper::SceneDesignRatio / h));
+    if (w > 0 && h / w < Helper::SceneDesignRatio)
+        t->SetLocalScale(t->localScale() * (w * Helper::SceneDesignRatio / h));
     const ArchitectureData& record = GetArchitectureData();
     t->SetLocalScale(t->localScale() * static_cast<float>(record.scale));
     t->SetLocalRotation(t->localRotation() * engine::Quaternion::Euler({0, static_cast<float>(record.rotate), 0}));

@@ -25,8 +25,8 @@ using engine::Vector2;
 using engine::Vector3;
 
 const char* EnumName(eFishState state) {
-    static const char* kNames[] = {"idle",     "wander", "enter",     "exit",       "behavior", "enterOther",
-                                   "eat",      "escape", "fishFloat", "createFish", "guide"};
+    static const char* kNames[] = {"idle", "wander", "enter",     "exit",       "behavior", "enterOther",
+                                   "eat",  "escape", "fishFloat", "createFish", "guide"};
     const int i = static_cast<int>(state);
     return i >= 0 && i < 11 ? kNames[i] : "idle";
 }
@@ -115,7 +115,8 @@ FishBase* FishBase::Init(const FishInfo& info, Vector3 position, const FishData&
         }
     }
     if (!mHungerBar) {
-        if (engine::GameObject* bar = engine::Template::Instantiate("Fish/Common/HungerBar", PartOf(gc.HungerBarPart))) {
+        if (engine::GameObject* bar =
+                engine::Template::Instantiate("Fish/Common/HungerBar", PartOf(gc.HungerBarPart))) {
             mHungerBar = bar;
             if (engine::Transform* value = bar->transform()->Find("value"))
                 mHungerSlider = value->gameObject()->GetComponent<engine::Image>();
@@ -154,7 +155,8 @@ Vector3 FishBase::StartPoint(Vector2 confine, float d, int side) {
 
 void FishBase::MakeModelFromTemplate() {
     engine::Transform* root = mTrans.Get();
-    engine::GameObject* model = engine::Template::Instantiate("Fish/FishPrefabsNew/fish" + std::to_string(mInfo.id), root);
+    engine::GameObject* model =
+        engine::Template::Instantiate("Fish/FishPrefabsNew/fish" + std::to_string(mInfo.id), root);
     if (!model) {
         // The fish still lives (it swims, feeds and is listed) without a picture.
         engine::Log::Error("Fish ", mInfo.id, ": no model template; the fish has no picture");
@@ -205,7 +207,7 @@ void FishBase::CheckHunger() {
     const char* last = first + data.eatTime.size();
     const std::int64_t now = Helper::GetTimeStamp();
     if (std::from_chars(first, last, eat).ptr != last || data.eatTime.empty()) {
-        engine::Log::Warning("Fish \"", data.uid, "\": unreadable meal time \"", data.eatTime, "\"; counted from now");
+        engine::Log::Error("Fish \"", data.uid, "\": unreadable meal time \"", data.eatTime, "\"; counted from now");
         eat = now;
         data.eatTime = std::to_string(now);
     }
@@ -218,7 +220,7 @@ void FishBase::CheckHunger() {
         hunger = 0;
         data.eatTime = std::to_string(now);
     } else if (hunger > max) {
-        engine::Log::Warning("改时间啦");
+        engine::Log::Error("改时间啦");
         hunger = max;
         data.eatTime = std::to_string(now);
     } else {
@@ -271,7 +273,8 @@ engine::Task<void> FishBase::FishAsyncEnter(bool isFromExitState, bool isWait) {
     mSwimming = false;
     mEnterWait = 0;
     // The n-th fish of the tank set-up waits up to 2 (n - 1) s, so the school arrives in turn.
-    if (isWait) mEnterWait = 2 * engine::Random::Range(0.1f, static_cast<float>(GameController::Instance().mCurFishNum));
+    if (isWait)
+        mEnterWait = 2 * engine::Random::Range(0.1f, static_cast<float>(GameController::Instance().mCurFishNum));
     if (mEnterWait <= 0) {
         mTarPos = PickCalmTarget();
         mSwimming = true;
@@ -317,7 +320,7 @@ void FishBase::IdleSwim(float seconds) {
     const Vector3 p = root->localPosition();
     const Vector3 to = mTarPos - p;
     const float dist = to.Magnitude();
-    const float cruise = mState == eFishState::exit    ? std::max(mSpeed, 0.1f)
+    const float cruise = mState == eFishState::exit     ? std::max(mSpeed, 0.1f)
                          : mState == eFishState::wander ? kWanderSpeed
                                                         : kEnterSpeed;
     // Ease toward the cruising speed, and slow down over the last half unit.
@@ -370,9 +373,7 @@ void FishBase::UpdateShadow() {
     SetShadowAlpha(t * t * t);
 }
 
-void FishBase::SetShadowAlpha(float alpha) {
-    mShadowAlpha = alpha;
-}
+void FishBase::SetShadowAlpha(float alpha) { mShadowAlpha = alpha; }
 
 void FishBase::UpdateBubble() {
     engine::GameObject* bubble = mChatFrame.Get();

@@ -41,8 +41,8 @@ engine::Task<void> LoadSceneTexture::LoadScene() {
             engine::Log::Error("LoadSceneTexture: the tank table is empty; no tank is built");
             co_return;
         }
-        engine::Log::Warning("LoadSceneTexture: the current tank ", id, " is not in the tank table; tank ", all.front().id,
-                             " is shown instead");
+        engine::Log::Error("LoadSceneTexture: the current tank ", id, " is not in the tank table; tank ",
+                           all.front().id, " is shown instead");
         id = all.front().id;
     }
     if (mSceneID == id) co_return;

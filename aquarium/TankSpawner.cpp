@@ -37,8 +37,8 @@ engine::Task<void> TankSpawner::CreateFishByID(int id, const FishData& fishData,
                                                engine::GameObject* obj) {
     const FishInfo* info = DataManager::Instance().GetFishInfo(id);
     if (!info) {
-        engine::Log::Warning("Tank: saved fish \"", fishData.uid, "\" has the fish id ", id,
-                             ", which the fish table does not have; no fish is made for it");
+        engine::Log::Error("Tank: saved fish \"", fishData.uid, "\" has the fish id ", id,
+                           ", which the fish table does not have; no fish is made for it");
         co_return;
     }
     FishBase::CreateInstance(*info, fishData, extParam, obj);
@@ -49,7 +49,7 @@ engine::Task<void> TankSpawner::CreateFishByID(int id, const FishData& fishData,
 engine::Task<void> TankSpawner::CreateArchitectureByID(int id, const ArchitectureData& architectureData) {
     const ArchitectureInfo* info = DataManager::Instance().GetArchitectureInfo(id);
     if (!info) {
-        engine::Log::Warning("Tank: decoration id ", id, " is not in the decoration table; nothing is made for it");
+        engine::Log::Error("Tank: decoration id ", id, " is not in the decoration table; nothing is made for it");
         co_return;
     }
     co_await ArchitectureBase::CreateInstance(*info, architectureData);
@@ -65,7 +65,8 @@ void TankSpawner::LoadBgFishEffect(int sceneID) {
             if (p == path) templ = engine::Template::Load(path);
     }
     engine::GameObject* bg = gc.Bg_fish.Get();
-    if (bg && bg->transform()->childCount() > 0) engine::GameObject::Destroy(bg->transform()->GetChild(0)->gameObject());
+    if (bg && bg->transform()->childCount() > 0)
+        engine::GameObject::Destroy(bg->transform()->GetChild(0)->gameObject());
     if (templ) {
         if (engine::GameObject* fx = gc.fishEffect.Get()) fx->SetActive(false);
         if (bg) templ->Instantiate(bg->transform());
