@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/art/FishModelArt.h"
 #include "data/records/ClientManager.h"
 #include "engine/art/ArtLibrary.h"
 
@@ -15,6 +16,12 @@ constexpr std::size_t kMiB = 1024 * 1024;
 // the panels, buttons, icons and table pieces.
 constexpr std::size_t kCardsBudget = 112 * kMiB;
 constexpr std::size_t kUiBudget = 16 * kMiB;
+// 34 fish skins of 520 × 264 pixels (about 0.5 MiB each).
+constexpr std::size_t kFishBudget = 20 * kMiB;
+// Six tank pictures at the phone's 1080 × 1914 (about 8 MiB each).
+constexpr std::size_t kTankBudget = 50 * kMiB;
+// The shadow, the hunger bar and the effect sprites.
+constexpr std::size_t kAquariumBudget = 4 * kMiB;
 
 }  // namespace
 
@@ -23,6 +30,10 @@ void RegisterGameArt() {
     if (library.HasCatalogue("cards")) return;
     library.AddCatalogue("cards", kCardsBudget, AddCardSheets);
     library.AddCatalogue("ui", kUiBudget, AddUiSheets);
+    library.AddCatalogue("fish", kFishBudget, AddFishSheets);
+    library.AddCatalogue("tank", kTankBudget, AddTankSheets);
+    library.AddCatalogue("aquarium", kAquariumBudget, AddAquariumSheets);
+    RegisterFishModels();
     // The chosen card theme, by far the largest sheet, is painted while the loading bar
     // runs. The small interface sheets are painted on first use: prepared ahead, the
     // felt and pile marks of "UI_New/Game" and the shadows of "UI/Common" were not drawn.

@@ -10,11 +10,17 @@ class ArtLibrary;
 namespace SolitaireMarlune::art {
 
 // Adds the game's catalogues to engine::art::ArtLibrary::Get() (once; later calls
-// do nothing) and names the sheets a window prepares while the game loads.
+// do nothing), registers the fish models with the mesh library and names the
+// sheets a window prepares while the game loads.
 void RegisterGameArt();
 
-// The catalogues' parts (CardArt.cpp, UiArt.cpp).
+// The catalogues' parts (CardArt.cpp, UiArt.cpp, TankArt.cpp; the fish skins are
+// in FishModelArt.h).
 void AddCardSheets(engine::art::ArtLibrary& library);
 void AddUiSheets(engine::art::ArtLibrary& library);
+// The tank pictures "SceneTexture/scene" + id, one sheet a tank.
+void AddTankSheets(engine::art::ArtLibrary& library);
+// The fish's shadow and hunger bar ("Fish/Sprites") and the effect sprites ("Effects/Sprites").
+void AddAquariumSheets(engine::art::ArtLibrary& library);
 
 }  // namespace SolitaireMarlune::art

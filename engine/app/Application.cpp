@@ -94,11 +94,13 @@ void Application::Frame() {
     world.RunStarts();
     // 2. fixed steps
     fixedAccumulator_ += Time::deltaTime();
+    Time::SetInFixedTimeStep(true);
     while (fixedAccumulator_ >= Time::fixedDeltaTime()) {
         fixedAccumulator_ -= Time::fixedDeltaTime();
         world.RunFixedUpdate();
         Scheduler::ResumeFixed();
     }
+    Time::SetInFixedTimeStep(false);
     // 3. input
     events_.clear();
     backend_->PollEvents(events_);

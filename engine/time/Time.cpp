@@ -17,6 +17,7 @@ void Time::Reset() {
     time_ = unscaledTime_ = 0;
     timeScale_ = 1;
     fixedDelta_ = 0.02f;
+    inFixedStep_ = false;
     frameCount_ = 0;
 }
 

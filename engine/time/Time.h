@@ -9,8 +9,9 @@ namespace engine {
 
 class Time {
 public:
-    // Scaled frame time (0 while timeScale is 0) and the raw one.
-    static float deltaTime() { return delta_; }
+    // Scaled frame time (0 while timeScale is 0) and the raw one. While the fixed
+    // steps run (FixedUpdate, routines waiting for a fixed step) it is the step length.
+    static float deltaTime() { return inFixedStep_ ? fixedDelta_ : delta_; }
     static float unscaledDeltaTime() { return unscaledDelta_; }
     // Scaled time since start-up and unscaled time since start-up.
     static double time() { return time_; }
@@ -19,13 +20,18 @@ public:
     static float timeScale() { return timeScale_; }
     static void SetTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
     static std::int64_t frameCount() { return frameCount_; }
+    // The length of one fixed step, seconds.
     static float fixedDeltaTime() { return fixedDelta_; }
+    // Whether the fixed steps of this frame are running.
+    static bool inFixedTimeStep() { return inFixedStep_; }
     static void SetFixedDeltaTime(float s) { fixedDelta_ = s > 0 ? s : fixedDelta_; }
     // Largest frame time passed to game code (a stall in the window is clamped).
     static constexpr float kMaxDeltaTime = 0.333f;
 
     // Loop side: begin a frame that lasted `unscaledSeconds`.
     static void BeginFrame(float unscaledSeconds);
+    // Loop side: the fixed steps of a frame begin and end.
+    static void SetInFixedTimeStep(bool on) { inFixedStep_ = on; }
     // Back to the state at start-up (tests, a new application).
     static void Reset();
 
@@ -36,6 +42,7 @@ private:
     static inline double unscaledTime_ = 0;
     static inline float timeScale_ = 1;
     static inline float fixedDelta_ = 0.02f;
+    static inline bool inFixedStep_ = false;
     static inline std::int64_t frameCount_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
+#include "engine/physics/Physics.h"
 #include "engine/render/Screen.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
@@ -31,6 +32,11 @@ GameObject* EventSystem::RaycastTop(Vector2 screen) const {
     return hit;
 }
 
+GameObject* EventSystem::RaycastPointer(Vector2 screen) const {
+    if (GameObject* ui = RaycastTop(screen)) return ui;
+    return Physics::PointerRaycast(screen);
+}
+
 bool EventSystem::IsPointerOverGameObject() const { return RaycastTop(data_.position) != nullptr; }
 
 void EventSystem::Process(const InputEvent& e) {
@@ -51,7 +57,7 @@ void EventSystem::Down(Vector2 p) {
     if (pressed_) return;
     pressed_ = true;
     downFrame_ = Time::frameCount();
-    GameObject* hit = RaycastTop(p);
+    GameObject* hit = RaycastPointer(p);
     data_ = {};
     data_.position = data_.pressPosition = p;
     data_.pointerCurrentRaycast = data_.pointerPressRaycast = hit;
@@ -85,7 +91,7 @@ void EventSystem::Up(Vector2 p) {
     pressed_ = false;
     data_.delta = p - data_.position;
     data_.position = p;
-    GameObject* hit = RaycastTop(p);
+    GameObject* hit = RaycastPointer(p);
     data_.pointerCurrentRaycast = hit;
     Send<IPointerUpHandler>(data_.pointerPress, [&](IPointerUpHandler& h) { h.OnPointerUp(data_); });
     if (data_.eligibleForClick && data_.pointerClick &&

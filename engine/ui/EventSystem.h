@@ -4,7 +4,11 @@
 //
 // Routing: a pointer down hits the topmost graphic under the point (see
 // UIGraphics for the order; only raycast targets of canvases with a
-// GraphicRaycaster, outside canvas groups that block no raycasts). From the hit
+// GraphicRaycaster, outside canvas groups that block no raycasts). Only where no
+// such graphic is under the point does the touch reach the scene: the nearest
+// collider on the ray from the main camera through the point (Physics::
+// PointerRaycast), so any interface element in front, a full-screen touch mask
+// included, keeps the touch from the objects behind it. From the hit
 // object up its parents, the first object with a component implementing a
 // handler interface receives that kind of event; components implement the
 // interfaces below (IPointerDownHandler, ...); every such component of that
@@ -82,6 +86,9 @@ public:
 
     // The topmost raycast target at a screen point, or null.
     GameObject* RaycastTop(Vector2 screen) const;
+    // What a touch at the point hits: the topmost raycast target, else the scene
+    // object whose collider is nearest on the main camera's ray, else null.
+    GameObject* RaycastPointer(Vector2 screen) const;
     // Whether the current touch (or the last position) is over an interface element.
     bool IsPointerOverGameObject() const;
     const PointerEventData& pointer() const { return data_; }

@@ -1,5 +1,6 @@
-// Pointer callbacks registered by code on any interface object: each entry names a
-// kind of pointer event and the callbacks that receive it.
+// Pointer callbacks registered by code on an interface object, or on a scene object
+// with a collider (touched through the main camera's ray): each entry names a kind
+// of pointer event and the callbacks that receive it.
 #pragma once
 
 #include <functional>
