@@ -1,6 +1,7 @@
 #include "app/FirstScene.h"
 
 #include "app/StartupSteps.h"
+#include "app/TankModels.h"
 #include "app/Wiring.h"
 
 #include "effects/PostGaussianBlur.h"
@@ -49,6 +50,7 @@ void RegisterUIComponents() {
 
 void WireGame() {
     RegisterUIComponents();
+    WireTankModels();
     WireStartupSteps();
     WireFramework();
 }

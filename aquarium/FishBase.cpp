@@ -10,6 +10,7 @@
 #include "data/records/ClientManager.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/events/Messenger.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/platform/Log.h"
 #include "engine/random/Random.h"
 #include "engine/render/Camera.h"
@@ -402,8 +403,14 @@ engine::Rect FishBase::GetScreenRect() const {
     engine::Camera* cam = GameController::Instance().mainCamera.Get();
     engine::Transform* root = mTrans.Get();
     if (!cam || !root) return {};
-    const Vector3 c = root->position();
-    const float r = mBodyRadius * std::fabs(root->lossyScale().x);
+    Vector3 c = root->position();
+    float r = mBodyRadius * std::fabs(root->lossyScale().x);
+    // The body's size on the screen follows its collider sphere, when the model has one.
+    engine::GameObject* model = mVisualGo.Get();
+    if (auto* sphere = model ? model->GetComponent<engine::SphereCollider>() : nullptr) {
+        c = sphere->WorldCenter();
+        r = sphere->WorldRadius();
+    }
     float lo[2] = {1e9f, 1e9f}, hi[2] = {-1e9f, -1e9f};
     for (int i = 0; i < 8; ++i) {
         const Vector3 corner = c + Vector3{i & 1 ? r : -r, i & 2 ? r : -r, i & 4 ? r : -r};

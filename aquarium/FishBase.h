@@ -10,6 +10,7 @@
 // between calm points of the tank, in every scene state (behind the cards too).
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -63,6 +64,11 @@ public:
     // model, taken over in place.
     static FishBase* CreateInstance(const FishInfo& info, const FishData& fishData, bool extParam = false,
                                     engine::GameObject* obj = nullptr);
+    // Makes the model of a fish kind under `parent` (plugged in where the generated
+    // models are known); null, or none plugged in, loads the model template
+    // "Fish/FishPrefabsNew/fish" + id. The model carries its clip player and its
+    // "brain" and "mouth" points.
+    static inline std::function<engine::GameObject*(const FishInfo&, engine::Transform* parent)> modelMaker;
     // Every live fish by uid; absent until the first fish of a run is made.
     static inline std::optional<OrderedMap<int, FishBase*>> fishDict;
 

@@ -127,7 +127,8 @@ TEST_F(AquariumFixture, AFishOfTheTankSetUpStartsOutsideAnEdgeAndEnters) {
     fish->OnDestroy();
     EXPECT_FALSE(FishBase::fishDict->Contains(fish->uid()));
     EXPECT_TRUE(bar->IsDestroyed());
-    EXPECT_TRUE(ClientManager::Instance().mFishDataDict.Contains("1800000000")) << "the saved record went with the fish";
+    EXPECT_TRUE(ClientManager::Instance().mFishDataDict.Contains("1800000000"))
+        << "the saved record went with the fish";
 }
 
 TEST_F(AquariumFixture, TheHungerCheckTakesOneUnitPer18MinutesOnceAndClamps) {

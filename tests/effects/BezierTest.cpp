@@ -25,9 +25,9 @@ TEST(Bezier, PointsMatchHandWorkedValues) {
     const Case cases[] = {
         {0, {0, 0, 0}, {0, 0, 0}},
         {0.5f, {2, 2, 0.5f}, {0.375f * 2 + 0.375f * 4 + 1, 0.375f * 4 + 1, 0.375f * 2 + 1}},
-        {0.25f, {0.375f * 2 + 0.0625f * 4, 0.375f * 4, 0.0625f * 2},
-         {0.421875f * 2 + 0.140625f * 4 + 0.015625f * 8, 0.421875f * 4 + 0.015625f * 8,
-          0.140625f * 2 + 0.015625f * 8}},
+        {0.25f,
+         {0.375f * 2 + 0.0625f * 4, 0.375f * 4, 0.0625f * 2},
+         {0.421875f * 2 + 0.140625f * 4 + 0.015625f * 8, 0.421875f * 4 + 0.015625f * 8, 0.140625f * 2 + 0.015625f * 8}},
         {1, {4, 0, 2}, {8, 8, 8}},
     };
     for (const Case& c : cases) {
@@ -53,7 +53,8 @@ TEST(Bezier, ListsLeaveOutTheStartAndEndOnTheEndPoint) {
         {"quadratic, none", Belizer::GetBeizerList(s, c1, e, 0), {}},
         {"quadratic, a negative count", BezierUtils::GetBeizerList(s, c1, e, -3), {}},
         {"cubic, one segment", BezierUtils::GetBeizerList(s, c1, c2, e, 1), {e}},
-        {"cubic, two segments", BezierUtils::GetBeizerList(s, c1, c2, e, 2),
+        {"cubic, two segments",
+         BezierUtils::GetBeizerList(s, c1, c2, e, 2),
          {s * 0.125f + c1 * 0.375f + c2 * 0.375f + e * 0.125f, e}},
         {"cubic by legs, one point", Belizer::CreateThreeBezierCurve(s, e, c1, c2, 1), {e}},
         {"cubic by legs, none", Belizer::CreateThreeBezierCurve(s, e, c1, c2, 0), {}},

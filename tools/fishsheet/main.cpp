@@ -61,8 +61,8 @@ void DrawMesh(cairo_t* cr, const Mesh& mesh, cairo_surface_t* skin, double cx, d
     for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
         const auto a = mesh.indices[t], b = mesh.indices[t + 1], c = mesh.indices[t + 2];
         // Back faces away (the screen's y points down, so front faces turn clockwise here).
-        const double cross = (pts[b].sx - pts[a].sx) * (pts[c].sy - pts[a].sy) -
-                             (pts[b].sy - pts[a].sy) * (pts[c].sx - pts[a].sx);
+        const double cross =
+            (pts[b].sx - pts[a].sx) * (pts[c].sy - pts[a].sy) - (pts[b].sy - pts[a].sy) * (pts[c].sx - pts[a].sx);
         if (cross >= 0) continue;
         tris.push_back({a, b, c, (pts[a].depth + pts[b].depth + pts[c].depth) / 3});
     }
@@ -126,7 +126,8 @@ void DrawMesh(cairo_t* cr, const Mesh& mesh, cairo_surface_t* skin, double cx, d
             // A triangle that meets the texture in a line (a pole): the colour at its first corner.
             const unsigned char* data = cairo_image_surface_get_data(skin);
             const int stride = cairo_image_surface_get_stride(skin);
-            const int x = std::clamp(static_cast<int>(u[0]), 0, tw - 1), y = std::clamp(static_cast<int>(v[0]), 0, th - 1);
+            const int x = std::clamp(static_cast<int>(u[0]), 0, tw - 1),
+                      y = std::clamp(static_cast<int>(v[0]), 0, th - 1);
             const std::uint32_t px = *reinterpret_cast<const std::uint32_t*>(data + y * stride + x * 4);
             cairo_set_source_rgb(cr, ((px >> 16) & 255) / 255.0, ((px >> 8) & 255) / 255.0, (px & 255) / 255.0);
         }
@@ -222,9 +223,9 @@ int main(int argc, char** argv) {
     const int cellW = 360, cellH = 250;
     if (argc >= 4 && std::strcmp(argv[2], "--poses") == 0) {
         const std::string view = argv[3];
-        const char* clips[] = {"swimming", "amazed", "backflip", "define", "frightened", "happily", "happysmile",
-                               "rotation", "sayhello", "sleep", "think", "unhappy", "wavehand", "bend_vertical",
-                               "bend_left", "bend_right"};
+        const char* clips[] = {"swimming",   "amazed",        "backflip",  "define",    "frightened", "happily",
+                               "happysmile", "rotation",      "sayhello",  "sleep",     "think",      "unhappy",
+                               "wavehand",   "bend_vertical", "bend_left", "bend_right"};
         const int cols = 4, rows = 4;
         cairo_surface_t* surface = nullptr;
         cairo_t* cr = Begin(cols * cellW, rows * cellH, surface);
