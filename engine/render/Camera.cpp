@@ -1,5 +1,11 @@
 #include "engine/render/Camera.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Screen.h"
@@ -10,27 +16,52 @@ float Camera::pixelWidth() const { return pixelSize_.x > 0 ? pixelSize_.x : stat
 float Camera::pixelHeight() const { return pixelSize_.y > 0 ? pixelSize_.y : static_cast<float>(Screen::height()); }
 
 namespace {
-// Half extents of the view at distance d in front of the camera.
-Vector2 HalfExtents(const Camera& c, float d) {
-    float h = c.orthographic ? c.orthographicSize : std::tan(c.fieldOfView * kDeg2Rad * 0.5f) * d;
-    return {h * c.aspect(), h};
-}
+glm::mat4 ToMat4(Quaternion q) { return glm::mat4_cast(glm::quat(q.w, q.x, q.y, q.z)); }
 }  // namespace
 
-Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
+glm::mat4 Camera::worldToCameraMatrix() const {
     Transform* t = transform();
-    Vector3 local = t ? t->rotation().Inverse() * (world - t->position()) : world;
-    float d = local.z;
-    Vector2 half = HalfExtents(*this, orthographic ? 1.0f : d);
-    if (half.x == 0 || half.y == 0) return {0.5f, 0.5f, d};
-    return {local.x / half.x * 0.5f + 0.5f, local.y / half.y * 0.5f + 0.5f, d};
+    glm::mat4 cameraToWorld(1.0f);
+    if (t) {
+        Vector3 p = t->position();
+        cameraToWorld = glm::translate(glm::mat4(1.0f), glm::vec3(p.x, p.y, p.z)) * ToMat4(t->rotation());
+    }
+    // Our cameras look along +z; OpenGL's camera space looks along -z.
+    return glm::scale(glm::mat4(1.0f), glm::vec3(1, 1, -1)) * glm::inverse(cameraToWorld);
+}
+
+glm::mat4 Camera::projectionMatrix() const {
+    float a = aspect();
+    if (!(a > 0) || !std::isfinite(a)) a = 1;
+    if (orthographic) {
+        float h = orthographicSize;
+        float farPlane = farClipPlane != nearClipPlane ? farClipPlane : nearClipPlane + 1;
+        return glm::ortho(-h * a, h * a, -h, h, nearClipPlane, farPlane);
+    }
+    // A perspective view needs 0 < near < far.
+    float nearPlane = nearClipPlane > 0 ? nearClipPlane : 0.01f;
+    float farPlane = farClipPlane > nearPlane ? farClipPlane : nearPlane + 1;
+    float fov = std::clamp(fieldOfView, 0.01f, 179.0f);
+    return glm::perspective(glm::radians(fov), a, nearPlane, farPlane);
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
+    glm::vec4 c = worldToCameraMatrix() * glm::vec4(world.x, world.y, world.z, 1);
+    float d = -c.z;  // distance in front of the camera
+    glm::vec4 clip = projectionMatrix() * c;
+    if (std::fabs(clip.w) < 1e-12f) return {0.5f, 0.5f, d};
+    return {clip.x / clip.w * 0.5f + 0.5f, clip.y / clip.w * 0.5f + 0.5f, d};
 }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 vp) const {
-    Vector2 half = HalfExtents(*this, vp.z);
-    Vector3 local{(vp.x - 0.5f) * 2 * half.x, (vp.y - 0.5f) * 2 * half.y, vp.z};
-    Transform* t = transform();
-    return t ? t->rotation() * local + t->position() : local;
+    // The point on the near plane under the viewport point, then along the view to distance z.
+    glm::vec4 n = glm::inverse(projectionMatrix()) * glm::vec4(vp.x * 2 - 1, vp.y * 2 - 1, -1, 1);
+    n /= n.w;
+    glm::vec4 c;
+    if (orthographic || std::fabs(n.z) < 1e-12f) c = glm::vec4(n.x, n.y, -vp.z, 1);
+    else c = glm::vec4(glm::vec3(n) * (vp.z / -n.z), 1);
+    glm::vec4 w = glm::inverse(worldToCameraMatrix()) * c;
+    return {w.x, w.y, w.z};
 }
 
 Vector3 Camera::ViewportToScreenPoint(Vector3 vp) const { return {vp.x * pixelWidth(), vp.y * pixelHeight(), vp.z}; }

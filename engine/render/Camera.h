@@ -8,7 +8,14 @@
 // The perspective field of view is vertical, in degrees; the aspect is the
 // screen's width / height. The orthographic size is half the view's height in
 // world units. The main camera is the first enabled camera tagged "MainCamera".
+//
+// The matrices follow the OpenGL convention: camera space looks along -z (so the
+// world-to-camera matrix mirrors z), and the projection maps the view between the
+// near and far planes to clip space -1..1; every conversion above goes through
+// them, so what the window draws and what the conversions say agree.
 #pragma once
+
+#include <glm/mat4x4.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
@@ -44,6 +51,12 @@ public:
     Vector3 ViewportToScreenPoint(Vector3 viewport) const;
     Ray ScreenPointToRay(Vector2 screen) const;
     Ray ViewportPointToRay(Vector2 viewport) const;
+
+    // Camera space from world space (OpenGL convention: looking along -z, no scale).
+    glm::mat4 worldToCameraMatrix() const;
+    // Clip space from camera space for this camera's current aspect.
+    glm::mat4 projectionMatrix() const;
+    glm::mat4 viewProjectionMatrix() const { return projectionMatrix() * worldToCameraMatrix(); }
 
     // The first enabled camera tagged "MainCamera", or null.
     static Camera* main();

@@ -2,16 +2,26 @@
 // the scene/UI model (which builds the list) and a drawing backend (which only
 // draws it). Coordinates are screen pixels with the origin at the bottom-left.
 //
-// Order: the scene layer (tank sprites, already projected through the tank
-// camera) is drawn first, then its image effects run over it in order (e.g. the
-// Gaussian blur behind full-screen windows), then the UI layer on top in
-// canvas/sorting order. Within a layer, commands are drawn in list order.
+// Order: the world layer (meshes, sprites and particles of the tank, in world
+// space through the tank camera, with a depth buffer) is drawn first, then the
+// scene layer (flat sprites already projected into screen space) over it, then
+// the scene's image effects run over both in order (e.g. the Gaussian blur
+// behind full-screen windows), then the UI layer on top in canvas/sorting order.
+// Within the scene and UI layers, commands are drawn in list order; the world
+// layer's draws are already in drawing order (opaque ones, then transparent ones
+// back to front).
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include <glm/mat4x4.hpp>
+
+#include "engine/core/Object.h"
 #include "engine/math/Math.h"
+#include "engine/render/Mesh.h"
 
 namespace engine {
 
@@ -59,12 +69,67 @@ struct ImageEffect {
     bool operator==(const ImageEffect&) const = default;
 };
 
+// How a world draw meets what is already drawn.
+enum class WorldBlend { Opaque, Alpha, Additive };
+
+// A textured, coloured quad in world space (sprites, particles): corners in
+// the same order as DrawCommand's, texture coordinates 0..1 within the sprite.
+struct WorldQuad {
+    Vector3 corners[4]{};
+    Vector2 uv[4]{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    Color color{1, 1, 1, 1};
+    bool operator==(const WorldQuad&) const = default;
+};
+
+// One renderer's draw: a mesh with its model matrix, or a list of world quads
+// (no mesh). Equal draws give the same pixels: a mesh counts by identity and revision.
+struct WorldDraw {
+    ObjectId renderer = 0;  // the drawing component's instance id
+    std::string objectName;
+    std::shared_ptr<const Mesh> mesh;
+    std::uint64_t meshRevision = 0;
+    std::string meshName;
+    glm::mat4 model{1.0f};
+    std::vector<WorldQuad> quads;
+    // Material values: "_Color" (times the renderer's own colour), "_MainTex", and the draw state.
+    Color color{1, 1, 1, 1};
+    SpriteRef texture;
+    WorldBlend blend = WorldBlend::Opaque;
+    bool zTest = true;
+    bool zWrite = true;
+    bool lit = true;
+    bool doubleSided = false;
+    int sortingOrder = 0;
+    float distance = 0;  // of the bounds' centre from the camera, along its view
+    // The projected bounds in screen pixels (origin bottom-left).
+    Rect screenRect{};
+    bool operator==(const WorldDraw&) const = default;
+};
+
+struct WorldLayer {
+    bool camera = false;  // false: no tank camera this frame, nothing drawn
+    glm::mat4 viewProjection{1.0f};
+    Vector3 cameraPosition{};
+    // One directional light (the direction it shines along) and the ambient term.
+    Vector3 lightDirection{0.35f, -0.6f, 0.72f};
+    Color lightColor{0.75f, 0.75f, 0.75f, 1};
+    Color ambient{0.5f, 0.5f, 0.55f, 1};
+    std::vector<WorldDraw> draws;
+    void Clear() {
+        camera = false;
+        draws.clear();
+    }
+    bool operator==(const WorldLayer&) const = default;
+};
+
 struct RenderList {
     Color clearColor{0.05f, 0.12f, 0.2f, 1};
+    WorldLayer world;
     std::vector<DrawCommand> scene;
     std::vector<ImageEffect> sceneEffects;
     std::vector<DrawCommand> ui;
     void Clear() {
+        world.Clear();
         scene.clear();
         sceneEffects.clear();
         ui.clear();

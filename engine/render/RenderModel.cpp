@@ -25,7 +25,7 @@ void RenderModel::RemoveContributor(int id) { Contributors().erase(id); }
 
 void RenderModel::Build(RenderList& list) {
     list.Clear();
-    for (Layer layer : {Layer::Scene, Layer::UI}) {
+    for (Layer layer : {Layer::World, Layer::Scene, Layer::UI}) {
         for (auto& [id, e] : Contributors())
             if (e.layer == layer) e.fn(list);
     }

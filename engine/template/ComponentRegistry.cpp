@@ -4,7 +4,15 @@
 
 #include <map>
 
+#include "engine/anim/AnimationClip.h"
+#include "engine/fx/ClipPlayer.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/HorizontalFOVLock.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -158,6 +166,181 @@ std::vector<std::pair<std::string, Reg::TypedSetter<T>>> TransformFields() {
             Prop<T>("localEulerAngles", &Transform::SetLocalEulerAngles)};
 }
 
+// A number, or [min, max] drawn between.
+bool ReadRange(const json& v, ParticleRange& out, std::string& err) {
+    if (v.is_number()) return out = ParticleRange(v.get<float>()), true;
+    if (v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number())
+        return out = ParticleRange(v[0].get<float>(), v[1].get<float>()), true;
+    return err = "expected a number or [min, max]", false;
+}
+
+template <typename T>
+std::pair<std::string, Reg::TypedSetter<T>> RangeField(const char* name, ParticleRange T::*member) {
+    return {name, [member](T& c, const json& v, std::string& err) { return ReadRange(v, c.*member, err); }};
+}
+
+// The drawing values of a renderer's own material: {"color", "texture", "blend", "lit", "doubleSided", "zWrite",
+// "zTest"}.
+template <typename T>
+std::vector<std::pair<std::string, Reg::TypedSetter<T>>> MaterialFields() {
+    auto flag = [](const char* name, bool Material::*member) -> std::pair<std::string, Reg::TypedSetter<T>> {
+        return {name,
+                [member](T& r, const json& v, std::string& err) { return F::Read(v, r.material()->*member, err); }};
+    };
+    return {{"sortingOrder", [](T& r, const json& v, std::string& err) { return F::Read(v, r.sortingOrder, err); }},
+            {"color",
+             [](T& r, const json& v, std::string& err) {
+                 Color c;
+                 if (!F::Read(v, c, err)) return false;
+                 r.material()->SetColor(c);
+                 return true;
+             }},
+            {"texture",
+             [](T& r, const json& v, std::string& err) {
+                 SpriteRef s;
+                 if (!F::Read(v, s, err)) return false;
+                 r.material()->SetMainTexture(s);
+                 return true;
+             }},
+            {"blend",
+             [](T& r, const json& v, std::string& err) {
+                 int i = 0;
+                 if (!F::ReadEnum(v, {"Opaque", "Alpha", "Additive"}, i, err)) return false;
+                 r.material()->blend = static_cast<WorldBlend>(i);
+                 return true;
+             }},
+            flag("lit", &Material::lit),
+            flag("doubleSided", &Material::doubleSided),
+            flag("zWrite", &Material::zWrite),
+            flag("zTest", &Material::zTest)};
+}
+
+template <typename T>
+std::vector<std::pair<std::string, Reg::TypedSetter<T>>> Join(
+    std::vector<std::pair<std::string, Reg::TypedSetter<T>>> a,
+    std::vector<std::pair<std::string, Reg::TypedSetter<T>>> b) {
+    for (auto& f : b) a.push_back(std::move(f));
+    return a;
+}
+
+void RegisterWorldComponents() {
+    Reg::Register<MeshFilter>("MeshFilter", {{"mesh", [](MeshFilter& f, const json& v, std::string& err) {
+                                                  std::string path;
+                                                  if (!F::Read(v, path, err)) return false;
+                                                  if (!MeshLibrary::Has(path))
+                                                      return err = "no mesh \"" + path + "\"", false;
+                                                  f.mesh = MeshLibrary::Get(path);
+                                                  return true;
+                                              }}});
+    Reg::Register<MeshRenderer>("MeshRenderer", MaterialFields<MeshRenderer>());
+    Reg::Register<SpriteRenderer>("SpriteRenderer",
+                                  {Field("sprite", &SpriteRenderer::sprite),
+                                   Field("color", &SpriteRenderer::color),
+                                   Field("flipX", &SpriteRenderer::flipX),
+                                   Field("flipY", &SpriteRenderer::flipY),
+                                   Field("pixelsPerUnit", &SpriteRenderer::pixelsPerUnit),
+                                   Field("size", &SpriteRenderer::size),
+                                   {"sortingOrder", [](SpriteRenderer& r, const json& v, std::string& err) {
+                                        return F::Read(v, r.sortingOrder, err);
+                                    }}});
+    Reg::Register<HorizontalFOVLock>("HorizontalFOVLock");
+    using PS = ParticleSystem;
+    Reg::Register<PS>(
+        "ParticleSystem",
+        Join<PS>({Field("duration", &PS::duration), Field("loop", &PS::loop), Field("playOnAwake", &PS::playOnAwake),
+                  Field("startDelay", &PS::startDelay), RangeField("startLifetime", &PS::startLifetime),
+                  RangeField("startSpeed", &PS::startSpeed), RangeField("startSize", &PS::startSize),
+                  RangeField("startRotation", &PS::startRotation), Field("startColor", &PS::startColor),
+                  {"startColor2",
+                   [](PS& p, const json& v, std::string& err) {
+                       p.randomStartColor = true;
+                       return F::Read(v, p.startColor2, err);
+                   }},
+                  Field("gravityModifier", &PS::gravityModifier),
+                  EnumField("simulationSpace", &PS::simulationSpace, {"Local", "World"}),
+                  Field("useUnscaledTime", &PS::useUnscaledTime), Field("maxParticles", &PS::maxParticles),
+                  {"randomSeed",
+                   [](PS& p, const json& v, std::string& err) {
+                       int seed = 0;
+                       if (!F::Read(v, seed, err)) return false;
+                       p.randomSeed = static_cast<std::uint32_t>(seed);
+                       return true;
+                   }},
+                  Field("rateOverTime", &PS::rateOverTime),
+                  {"bursts",
+                   [](PS& p, const json& v, std::string& err) {
+                       const char* shape = "expected [{\"time\", \"count\", \"cycles\", \"interval\"}, ...]";
+                       if (!v.is_array()) return err = shape, false;
+                       p.bursts.clear();
+                       for (const json& b : v) {
+                           if (!b.is_object()) return err = shape, false;
+                           ParticleBurst burst;
+                           for (auto& [k, x] : b.items()) {
+                               bool ok = k == "time"       ? F::Read(x, burst.time, err)
+                                         : k == "count"    ? F::Read(x, burst.count, err)
+                                         : k == "cycles"   ? F::Read(x, burst.cycles, err)
+                                         : k == "interval" ? F::Read(x, burst.interval, err)
+                                                           : (err = shape, false);
+                               if (!ok) return false;
+                           }
+                           p.bursts.push_back(burst);
+                       }
+                       return true;
+                   }},
+                  EnumField("shape", &PS::shape, {"Point", "Sphere", "Cone", "Box"}), Field("radius", &PS::radius),
+                  Field("angle", &PS::angle), Field("boxSize", &PS::boxSize), Field("direction", &PS::direction),
+                  Field("startVelocity", &PS::startVelocity),
+                  Field("velocityOverLifetime", &PS::velocityOverLifetime),
+                  {"colorOverLifetime",
+                   [](PS& p, const json& v, std::string& err) {
+                       const char* shape = "expected [{\"time\": 0..1, \"color\": colour}, ...]";
+                       if (!v.is_array()) return err = shape, false;
+                       p.colorOverLifetime.clear();
+                       for (const json& k : v) {
+                           ColorKey key;
+                           if (!k.is_object() || k.size() != 2 || !k.contains("time") || !k.contains("color") ||
+                               !F::Read(k["time"], key.time, err) || !F::Read(k["color"], key.color, err))
+                               return err = shape, false;
+                           p.colorOverLifetime.push_back(key);
+                       }
+                       return true;
+                   }},
+                  {"sizeOverLifetime",
+                   [](PS& p, const json& v, std::string& err) {
+                       const char* shape = "expected [{\"time\": 0..1, \"value\": number}, ...]";
+                       if (!v.is_array()) return err = shape, false;
+                       p.sizeOverLifetime.clear();
+                       for (const json& k : v) {
+                           FloatKey key;
+                           if (!k.is_object() || k.size() != 2 || !k.contains("time") || !k.contains("value") ||
+                               !F::Read(k["time"], key.time, err) || !F::Read(k["value"], key.value, err))
+                               return err = shape, false;
+                           p.sizeOverLifetime.push_back(key);
+                       }
+                       return true;
+                   }},
+                  Field("sprite", &PS::sprite)},
+                 MaterialFields<PS>()));
+    Reg::Register<ClipPlayer>("ClipPlayer", {Field("startClip", &ClipPlayer::startClip),
+                                             {"clips", [](ClipPlayer& c, const json& v, std::string& err) {
+                                                  if (!v.is_array())
+                                                      return err = "expected [clip resource path, ...]", false;
+                                                  c.clips.clear();
+                                                  for (const json& p : v) {
+                                                      if (!p.is_string())
+                                                          return err = "expected [clip resource path, ...]", false;
+                                                      std::string path = p.get<std::string>();
+                                                      auto text = Resources::LoadText(path);
+                                                      if (!text) return err = "no clip \"" + path + "\"", false;
+                                                      auto clip = AnimationClip::LoadFromJson(*text, path);
+                                                      if (!clip)
+                                                          return err = "clip \"" + path + "\" cannot be read", false;
+                                                      c.clips.push_back(std::move(clip));
+                                                  }
+                                                  return true;
+                                              }}});
+}
+
 std::map<std::string, Reg::Entry>& Table() {
     static std::map<std::string, Reg::Entry> table;
     return table;
@@ -220,6 +403,7 @@ void RegisterBuiltIns() {
                                }
                                return true;
                            }}});
+    RegisterWorldComponents();
 }
 
 bool builtInsDone = false;
