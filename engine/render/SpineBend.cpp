@@ -137,7 +137,7 @@ bool SpineBend::Refresh() {
     // slopes come from their derivatives with respect to z (z falls as s grows).
     auto offsets = [&](float s, float& g, float& h, float& dg, float& dh) {
         const float w = Weight(s);
-        const float dw = (s > kPivot && s < 1) ? 1 / (1 - kPivot) : 0;
+        const float dw = (s > kPivot && s <= 1) ? 1 / (1 - kPivot) : 0;
         const float arg = twoPi * freq * s - phase;
         const float env = std::pow(w, 1.5f);
         const float denv = w > 0 ? 1.5f * std::sqrt(w) * dw : 0;

@@ -13,7 +13,7 @@
 //   "waveAmplitude"  a travelling wave: tail tip swing in body lengths
 //   "wavePhase"      the wave's phase in radians (a clip runs it 0..2π)
 //   "waveFrequency"  waves along the body (1: one whole wave head to tail)
-//   "roll"           degrees about the length axis (right side down when positive)
+//   "roll"           degrees about the length axis (positive turns the right side up)
 //   "squash"         0 at rest; positive squashes the length and widens the body
 //   "finLeft", "finRight"  degrees the left / right fin lifts about its root
 //   "lift"           the whole body moves up by this many body lengths

@@ -157,7 +157,7 @@ def clips():
     L = 1.6
     out.append(clip("happily", L, False, 4, {
         "waveAmplitude": [(0, 0.08), (L, 0.08)],
-        "lift": wave(L, 2, 0, 0.06, -math.pi / 2),
+        "lift": wave(L, 2, 0, 0.06),
         "squash": wave(L, 2, 0, 0.06),
         "roll": wave(L, 2, 0, 12),
         "finLeft": wave(L, 4, 20, 20),
@@ -168,7 +168,7 @@ def clips():
     out.append(clip("happysmile", L, False, 2, {
         "waveAmplitude": [(0, 0.06), (L, 0.06)],
         "roll": wave(L, 2, 0, 20),
-        "lateral": wave(L, 2, 0, 0.08, math.pi / 2),
+        "lateral": wave(L, 2, 0, 0.08, math.pi),
         "finLeft": wave(L, 3, 25, 25),
         "finRight": wave(L, 3, 25, 25, math.pi),
     }))

@@ -2,12 +2,15 @@
 // software projection in cairo: textured triangles sorted back to front and shaded
 // by one light. With --poses, one kind in a row of clip poses instead.
 //
-//   fishsheet OUT.png [--poses VIEW]
+//   fishsheet OUT.png [--poses VIEW | --sheet SHEET | --tank ID]
+// --sheet writes one generated sprite sheet as it is; --tank draws a tank picture
+// with a few fish in front of it, at half the phone's size.
 #include <cairo.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -221,6 +224,46 @@ int main(int argc, char** argv) {
     art::RegisterGameArt();
     const std::string out = argv[1];
     const int cellW = 360, cellH = 250;
+    if (argc >= 4 && std::strcmp(argv[2], "--sheet") == 0) {
+        const engine::art::Pixels& px = engine::art::ArtLibrary::Get().SheetPixels(argv[3]);
+        if (px.argb.empty()) return 1;
+        cairo_surface_t* s = cairo_image_surface_create_for_data(
+            reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(px.argb.data())), CAIRO_FORMAT_ARGB32, px.width,
+            px.height, px.width * 4);
+        const cairo_status_t written = cairo_surface_write_to_png(s, out.c_str());
+        cairo_surface_destroy(s);
+        return written == CAIRO_STATUS_SUCCESS ? 0 : 1;
+    }
+    if (argc >= 4 && std::strcmp(argv[2], "--tank") == 0) {
+        const std::string sheet = std::string("SceneTexture/scene") + argv[3];
+        const engine::art::Pixels& px = engine::art::ArtLibrary::Get().SheetPixels(sheet);
+        if (px.argb.empty()) return 1;
+        const int w = px.width / 2, h = px.height / 2;
+        cairo_surface_t* surface = nullptr;
+        cairo_t* cr = Begin(w, h, surface);
+        cairo_surface_t* bg = cairo_image_surface_create_for_data(
+            reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(px.argb.data())), CAIRO_FORMAT_ARGB32, px.width,
+            px.height, px.width * 4);
+        cairo_save(cr);
+        cairo_scale(cr, 0.5, 0.5);
+        cairo_set_source_surface(cr, bg, 0, 0);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        cairo_surface_destroy(bg);
+        const auto& views = art::FishModelViews();
+        const double spots[][3] = {
+            {0.3, 0.3, 1}, {0.7, 0.45, 0.8}, {0.4, 0.6, 1.1}, {0.75, 0.2, 0.7}, {0.25, 0.78, 0.9}};
+        for (int i = 0; i < 5; ++i) {
+            const std::string& view = views[(std::atoi(argv[3]) * 5 + i * 7) % views.size()];
+            art::FishModel model = art::BuildFishModel(view);
+            cairo_surface_t* skin = SkinSurface(view);
+            View v;
+            v.yaw = i % 2 ? 0.5f : -0.5f + 3.14159f;
+            DrawMesh(cr, *model.mesh, skin, w * spots[i][0], h * spots[i][1], 110 * model.rig->scale * spots[i][2], v);
+            cairo_surface_destroy(skin);
+        }
+        return Finish(cr, surface, w, h, out);
+    }
     if (argc >= 4 && std::strcmp(argv[2], "--poses") == 0) {
         const std::string view = argv[3];
         const char* clips[] = {"swimming",   "amazed",        "backflip",  "define",    "frightened", "happily",
