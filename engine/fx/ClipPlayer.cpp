@@ -39,14 +39,14 @@ bool ClipPlayer::Play(int index, float crossFade) {
     if (fading_.index >= 0) current_.weight = 0;
     ended_ = false;
     fresh_ = true;
-    endHook_ = nullptr;
+    endHook_.fn = nullptr;
     ++epoch_;
     return true;
 }
 
 bool ClipPlayer::Play(int index, float crossFade, EndHook onEnd) {
     if (!Play(index, crossFade)) return false;
-    endHook_ = std::move(onEnd);
+    endHook_.fn = std::move(onEnd);
     return true;
 }
 
@@ -54,7 +54,7 @@ void ClipPlayer::Stop() {
     current_ = State{};
     current_.index = -1;
     fading_.index = -1;
-    endHook_ = nullptr;
+    endHook_.fn = nullptr;
     ++epoch_;
 }
 
@@ -74,7 +74,7 @@ void ClipPlayer::Advance(float seconds) {
         if (w >= 1) fading_.index = -1;
     }
     auto deliver = [&](const AnimationEvent& e) {
-        if (epoch_ == epoch && onEvent_) onEvent_(e.stringParameter);
+        if (epoch_ == epoch && onEvent_.fn) onEvent_.fn(e.stringParameter);
     };
     const float length = current_.length;
     float from = current_.time;
@@ -107,7 +107,7 @@ void ClipPlayer::Advance(float seconds) {
     if (epoch_ != epoch) return;  // a handler started another clip
     if (reachedEnd && !ended_) {
         ended_ = true;
-        if (EndHook hook = std::exchange(endHook_, nullptr)) hook();
+        if (EndHook hook = std::exchange(endHook_.fn, nullptr)) hook();
         if (epoch_ != epoch) return;
     }
     Sample();
@@ -118,9 +118,9 @@ void ClipPlayer::SampleState(const State& s, const PropertySetter& set) const {
 }
 
 void ClipPlayer::Sample() {
-    if (!binding_ || !isPlaying()) return;
+    if (!binding_.fn || !isPlaying()) return;
     if (fading_.index < 0) {
-        SampleState(current_, binding_);
+        SampleState(current_, binding_.fn);
         return;
     }
     // Both clips by weight; a property only one of them animates keeps that clip's value.
@@ -140,7 +140,7 @@ void ClipPlayer::Sample() {
     collect(current_);
     // Weight zero: the property belongs to one clip only, at the very start or end of the fade.
     for (const auto& [key, sum] : values)
-        binding_(key.first, key.second, sum.weight > 1e-6f ? sum.weighted / sum.weight : sum.last);
+        binding_.fn(key.first, key.second, sum.weight > 1e-6f ? sum.weighted / sum.weight : sum.last);
 }
 
 void ClipPlayer::AdvanceAll(float deltaTime) {

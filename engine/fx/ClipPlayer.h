@@ -61,10 +61,11 @@ public:
     float length() const { return current_.length; }
     bool isCrossFading() const { return fading_.index >= 0; }
 
-    void SetBinding(PropertySetter setter) { binding_ = std::move(setter); }
-    void SetEventHandler(EventHandler handler) { onEvent_ = std::move(handler); }
+    // The binding, event handler and end hook are wiring: a copy of the player starts without them.
+    void SetBinding(PropertySetter setter) { binding_.fn = std::move(setter); }
+    void SetEventHandler(EventHandler handler) { onEvent_.fn = std::move(handler); }
     // The end hook of the current play.
-    void SetEndHook(EndHook hook) { endHook_ = std::move(hook); }
+    void SetEndHook(EndHook hook) { endHook_.fn = std::move(hook); }
     // Plays and sets the end hook for this play.
     bool Play(int index, float crossFade, EndHook onEnd);
 
@@ -95,9 +96,9 @@ private:
     bool ended_ = false;  // the end hook's moment has passed for this play
     bool fresh_ = true;   // no advance since the play began (events at time 0 are still due)
     int epoch_ = 0;       // counts plays, to notice a Play from a handler
-    PropertySetter binding_;
-    EventHandler onEvent_;
-    EndHook endHook_;
+    NotCopied<PropertySetter> binding_;
+    NotCopied<EventHandler> onEvent_;
+    NotCopied<EndHook> endHook_;
     ListedFlag listed_;
 };
 

@@ -17,4 +17,14 @@ struct ListedFlag {
     ListedFlag& operator=(const ListedFlag&) { return *this; }
 };
 
+// A callback that a copy does not take: it was wired by code to the original's
+// owners, so a copied component starts without one.
+template <typename F>
+struct NotCopied {
+    F fn;
+    NotCopied() = default;
+    NotCopied(const NotCopied&) {}
+    NotCopied& operator=(const NotCopied&) { return *this; }
+};
+
 }  // namespace engine

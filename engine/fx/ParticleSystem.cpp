@@ -80,11 +80,16 @@ float ParticleSystem::Draw01() {
 
 float ParticleSystem::DrawRange(ParticleRange r) { return r.min == r.max ? r.min : Lerp(r.min, r.max, Draw01()); }
 
-Vector3 ParticleSystem::ToWorld(Vector3 p) const {
-    if (simulationSpace == Space::World) return p;
-    glm::vec4 w = LocalToWorld(transform()) * glm::vec4(p.x, p.y, p.z, 1);
+glm::mat4 ParticleSystem::SimulationToWorld() const {
+    return simulationSpace == Space::World ? glm::mat4(1.0f) : LocalToWorld(transform());
+}
+
+namespace {
+Vector3 Apply(const glm::mat4& m, Vector3 p) {
+    glm::vec4 w = m * glm::vec4(p.x, p.y, p.z, 1);
     return {w.x, w.y, w.z};
 }
+}  // namespace
 
 void ParticleSystem::Spawn(int count) {
     Vector3 axis = direction.Normalized();
@@ -164,9 +169,9 @@ void ParticleSystem::Step(float seconds) {
         p.velocity.y += gravity * seconds;
         p.position += (p.velocity + velocityOverLifetime) * seconds;
     }
-    particles_.erase(std::remove_if(particles_.begin(), particles_.end(),
-                                    [](const Particle& p) { return p.age >= p.lifetime; }),
-                     particles_.end());
+    particles_.erase(
+        std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.age >= p.lifetime; }),
+        particles_.end());
     // Emit over this step's share of the cycle.
     float left = seconds;
     if (freshCycle_) {
@@ -203,7 +208,7 @@ void ParticleSystem::Step(float seconds) {
     }
     if (stopPending_ && !playing_ && particles_.empty()) {
         stopPending_ = false;
-        if (stopAction_) stopAction_(*this);
+        if (stopAction_.fn) stopAction_.fn(*this);
     }
 }
 
@@ -323,8 +328,9 @@ bool ParticleSystem::GetBounds(Vector3& min, Vector3& max) const {
     if (particles_.empty()) return false;
     float biggest = 0;
     bool first = true;
+    const glm::mat4 toWorld = SimulationToWorld();
     for (const Particle& p : particles_) {
-        Vector3 w = ToWorld(p.position);
+        Vector3 w = Apply(toWorld, p.position);
         biggest = std::max(biggest, std::fabs(p.size));
         if (first) {
             min = max = w;
@@ -353,8 +359,9 @@ bool ParticleSystem::BuildDraw(const WorldView& view, WorldDraw& out) {
     };
     std::vector<Item> items;
     items.reserve(particles_.size());
+    const glm::mat4 toWorld = SimulationToWorld();
     for (const Particle& p : particles_) {
-        Vector3 w = ToWorld(p.position);
+        Vector3 w = Apply(toWorld, p.position);
         items.push_back({Vector3::Dot(w - view.position, view.forward), &p, w});
     }
     // Far ones first, so that blended particles cover those behind them.

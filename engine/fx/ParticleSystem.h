@@ -1,8 +1,9 @@
 // A particle emitter: particles are born at a rate over time and in bursts,
 // live a drawn lifetime, move with a start velocity, gravity and a constant
 // velocity over their life, and change colour and size over life. The window
-// draws them as quads facing the camera (a sprite of a sheet, or a soft round
-// dot) in the world layer; headless runs only keep the timing and the counts.
+// draws them as quads facing the camera (a sprite of a sheet, or a plain square
+// of their colour) in the world layer; headless runs only keep the timing and
+// the counts.
 //
 // Playing: a system plays for `duration` seconds (after `startDelay`), then
 // starts over when `loop` is set, else stops emitting; Stop() ends the emission
@@ -40,7 +41,7 @@ struct ParticleRange {
 struct ParticleBurst {
     float time = 0;  // seconds into the cycle
     int count = 1;
-    int cycles = 1;       // times it fires per cycle (0: every interval for the rest of the cycle)
+    int cycles = 1;          // times it fires per cycle (0: every interval for the rest of the cycle)
     float interval = 0.01f;  // seconds between its cycles
     bool operator==(const ParticleBurst&) const = default;
 };
@@ -97,13 +98,13 @@ public:
     // Shape: where particles start and which way they go, in the object's space.
     Shape shape = Shape::Cone;
     float radius = 1;
-    float angle = 25;                 // cone half angle, degrees
+    float angle = 25;  // cone half angle, degrees
     Vector3 boxSize{1, 1, 1};
-    Vector3 direction{0, 1, 0};       // point and cone axis
-    Vector3 startVelocity{};          // added to the shape's velocity
+    Vector3 direction{0, 1, 0};  // point and cone axis
+    Vector3 startVelocity{};     // added to the shape's velocity
 
     // Over the particle's life.
-    Vector3 velocityOverLifetime{};   // a velocity added to each particle's own, simulation space
+    Vector3 velocityOverLifetime{};           // a velocity added to each particle's own, simulation space
     std::vector<ColorKey> colorOverLifetime;  // multiplies the start colour; empty: white
     std::vector<FloatKey> sizeOverLifetime;   // multiplies the start size; empty: 1
 
@@ -134,9 +135,10 @@ public:
     const std::vector<Particle>& particles() const { return particles_; }
     float time() const { return time_; }  // seconds into the current cycle
 
-    // Runs once each time the system comes to a full stop (see above).
+    // Runs once each time the system comes to a full stop (see above). A copy of
+    // the system (Instantiate) starts without one.
     using StopAction = std::function<void(ParticleSystem&)>;
-    void SetStopAction(StopAction action) { stopAction_ = std::move(action); }
+    void SetStopAction(StopAction action) { stopAction_.fn = std::move(action); }
 
     // The systems of a subtree (the root's included), in hierarchy order.
     static std::vector<ParticleSystem*> InSubtree(GameObject* root, bool includeInactive = false);
@@ -157,7 +159,7 @@ private:
     void Spawn(int count);
     void Step(float seconds);
     void EmitFor(float from, float to);
-    Vector3 ToWorld(Vector3 p) const;
+    glm::mat4 SimulationToWorld() const;
     void Unlist();
 
     std::vector<Particle> particles_;
@@ -167,9 +169,9 @@ private:
     float time_ = 0;            // seconds into the cycle
     float delayLeft_ = 0;
     bool freshCycle_ = false;  // the start delay is taken at the first advance after Play
-    float emitCarry_ = 0;       // fractional particles owed by the rate
+    float emitCarry_ = 0;      // fractional particles owed by the rate
     std::uint32_t rng_ = 0;
-    StopAction stopAction_;
+    NotCopied<StopAction> stopAction_;
     std::vector<int> burstFired_;  // fires of each burst in this cycle
     ListedFlag listed_;
 };

@@ -22,9 +22,13 @@ Material::Property& Material::Slot(std::string_view property, Property::Type typ
     return properties_.back();
 }
 
-void Material::SetColor(std::string_view property, Color c) { Slot(property, Property::Type::Color).value = {c.r, c.g, c.b, c.a}; }
+void Material::SetColor(std::string_view property, Color c) {
+    Slot(property, Property::Type::Color).value = {c.r, c.g, c.b, c.a};
+}
 
-void Material::SetFloat(std::string_view property, float v) { Slot(property, Property::Type::Float).value = {v, 0, 0, 0}; }
+void Material::SetFloat(std::string_view property, float v) {
+    Slot(property, Property::Type::Float).value = {v, 0, 0, 0};
+}
 
 void Material::SetVector(std::string_view property, Vector4 v) { Slot(property, Property::Type::Vector).value = v; }
 

@@ -32,7 +32,8 @@ bool MeshRenderer::GetBounds(Vector3& min, Vector3& max) const {
         boundsMesh_ = mesh;
         boundsRevision_ = mesh->revision();
     }
-    TransformBox(LocalToWorld(transform()), localMin_, localMax_, min, max);
+    model_ = LocalToWorld(transform());
+    TransformBox(model_, localMin_, localMax_, min, max);
     return true;
 }
 
@@ -42,7 +43,7 @@ bool MeshRenderer::BuildDraw(const WorldView& /*view*/, WorldDraw& out) {
     out.mesh = filter->mesh;
     out.meshRevision = filter->mesh->revision();
     out.meshName = filter->mesh->name;
-    out.model = LocalToWorld(transform());
+    out.model = model_;  // from the GetBounds just before
     FillMaterial(out);
     return true;
 }

@@ -20,6 +20,8 @@ private:
     mutable const Mesh* boundsMesh_ = nullptr;
     mutable std::uint64_t boundsRevision_ = 0;
     mutable Vector3 localMin_{}, localMax_{};
+    // The model matrix GetBounds last computed (the world layer asks for the bounds first).
+    mutable glm::mat4 model_{1.0f};
 };
 
 }  // namespace engine

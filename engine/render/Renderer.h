@@ -55,7 +55,8 @@ public:
 
     // World-space axis-aligned bounds; false when there is nothing to draw.
     virtual bool GetBounds(Vector3& min, Vector3& max) const = 0;
-    // Fills `out` (material values already set) with this frame's draw; false: nothing to draw.
+    // Fills `out` (material values included) with this frame's draw; false: nothing to draw.
+    // Called right after GetBounds of the same frame, whose work it may reuse.
     virtual bool BuildDraw(const WorldView& view, WorldDraw& out) = 0;
 
     // The enabled renderers on active objects, in the order they were enabled.

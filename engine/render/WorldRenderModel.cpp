@@ -89,10 +89,8 @@ void WorldRenderModel::Build(WorldLayer& layer, bool recordOnly) {
         d.objectName = r->gameObject() ? r->gameObject()->name() : std::string();
         d.distance = distance;
         d.screenRect = rect;
-        if (d.blend == WorldBlend::Opaque)
-            layer.draws.push_back(std::move(d));
-        else
-            transparent.push_back(std::move(d));
+        if (d.blend == WorldBlend::Opaque) layer.draws.push_back(std::move(d));
+        else transparent.push_back(std::move(d));
     }
     // Transparent draws after the opaque ones: by sorting order, then from far to near.
     std::stable_sort(transparent.begin(), transparent.end(), [](const WorldDraw& a, const WorldDraw& b) {

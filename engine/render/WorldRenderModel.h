@@ -20,8 +20,7 @@ public:
     static void Build(WorldLayer& layer, bool recordOnly = false);
     // Screen rectangle (pixels, bottom-left origin) of a world box seen through the
     // view-projection on a screen of that size; false when the box is wholly behind the camera.
-    static bool ProjectBounds(const glm::mat4& viewProjection, Vector2 screenSize, Vector3 min, Vector3 max,
-                              Rect& out);
+    static bool ProjectBounds(const glm::mat4& viewProjection, Vector2 screenSize, Vector3 min, Vector3 max, Rect& out);
 };
 
 }  // namespace engine

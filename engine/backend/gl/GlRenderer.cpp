@@ -134,6 +134,7 @@ bool Renderer::Init() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 
     vertices_.reserve(kMaxQuads * 4);
+    if (!world_.Init(white_)) return false;
     text_.Init();  // without fonts, texts are skipped (logged) but the rest draws
     return effects_.Init();
 }
@@ -145,6 +146,7 @@ void Renderer::Release() {
         upload_.reset();
     }
     sceneCache_ = {};
+    world_.Release();
     text_.Release();
     effects_.Release();
     sceneTarget_.Release();
@@ -288,12 +290,14 @@ void Renderer::Draw(const RenderList& list, Vector2 logicalSize, const Surface& 
     const Color cc = list.clearColor;
     bool effects = false;
     for (const ImageEffect& e : list.sceneEffects) effects = effects || effects_.Has(e.name);
-    if (effects && !list.scene.empty() && sceneTarget_.Ensure(surface.viewWidth, surface.viewHeight)) {
+    const bool world = list.world.camera && !list.world.draws.empty();
+    if (effects && (!list.scene.empty() || world) && sceneTarget_.Ensure(surface.viewWidth, surface.viewHeight, true)) {
         // The scene behind a dialog rarely moves: its processed image is kept and
         // drawn again until the scene, its effects or the size change.
         SceneCache& cache = sceneCache_;
         const bool reuse = cache.valid && cache.width == surface.viewWidth && cache.height == surface.viewHeight &&
-                           cache.clearColor == cc && cache.effects == list.sceneEffects && cache.scene == list.scene;
+                           cache.clearColor == cc && cache.effects == list.sceneEffects && cache.scene == list.scene &&
+                           cache.world == list.world;
         GLuint result = cache.texture;
         if (!reuse) {
             surface_ = {sceneTarget_.fbo,   sceneTarget_.width, sceneTarget_.height, 0, 0,
@@ -303,6 +307,7 @@ void Renderer::Draw(const RenderList& list, Vector2 logicalSize, const Surface& 
             glClearColor(cc.r * cc.a, cc.g * cc.a, cc.b * cc.a, cc.a);
             glClear(GL_COLOR_BUFFER_BIT);
             pixelsPerUnit_ = static_cast<float>(surface_.viewWidth) / logical_.x;
+            DrawWorld(list.world);
             DrawLayer(list.scene);
             result = effects_.Apply(sceneTarget_, list.sceneEffects);
             // The result lives in a target of the effects (or the scene target)
@@ -313,6 +318,7 @@ void Renderer::Draw(const RenderList& list, Vector2 logicalSize, const Surface& 
             cache.clearColor = cc;
             cache.effects = list.sceneEffects;
             cache.scene = list.scene;
+            cache.world = list.world;
             cache.texture = result;
         }
         // Composite the processed scene over the whole screen, then the UI.
@@ -337,8 +343,31 @@ void Renderer::Draw(const RenderList& list, Vector2 logicalSize, const Surface& 
     ApplyClip();
     glClearColor(cc.r * cc.a, cc.g * cc.a, cc.b * cc.a, cc.a);
     glClear(GL_COLOR_BUFFER_BIT);
+    DrawWorld(list.world);
     DrawLayer(list.scene);
     DrawLayer(list.ui);
+}
+
+void Renderer::DrawWorld(const WorldLayer& layer) {
+    if (!layer.camera || layer.draws.empty()) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, surface_.fbo);
+    glViewport(surface_.viewX, surface_.viewY, surface_.viewWidth, surface_.viewHeight);
+    clips_.clear();
+    ApplyClip();
+    world_.Draw(layer, [this](const SpriteRef& ref, SpriteTexture& out) {
+        const art::SpriteRect* sprite = art::ArtLibrary::Get().FindSprite(ref.sheet, ref.name);
+        const Texture* tex = sprite ? SheetTexture(ref.sheet) : nullptr;
+        if (!tex) {
+            if (reported_.insert(ref.sheet + "/" + ref.name).second)
+                Log::Warning("Sprite not found: ", ref.name, " in sheet ", ref.sheet);
+            return false;
+        }
+        // Sheet rows run top-down: the sprite's uv (0, 0) is its bottom-left corner.
+        const float tw = static_cast<float>(tex->width), th = static_cast<float>(tex->height);
+        out = {tex->id, static_cast<float>(sprite->x) / tw, static_cast<float>(sprite->y + sprite->height) / th,
+               static_cast<float>(sprite->width) / tw, -static_cast<float>(sprite->height) / th};
+        return true;
+    });
 }
 
 void Renderer::DrawLayer(const std::vector<DrawCommand>& commands) {

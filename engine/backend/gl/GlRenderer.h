@@ -1,6 +1,8 @@
-// The window backend's drawing: a sprite batch that draws a RenderList's quads
-// (plain, nine-slice, solid), texts and clip rectangles in list order, the scene
-// layer first (through its image effects when it has any), then the UI layer.
+// The window backend's drawing: the world layer first (meshes, sprites and
+// particles in world space against a depth buffer, see WorldRenderer), then a
+// sprite batch that draws a RenderList's quads (plain, nine-slice, solid), texts
+// and clip rectangles in list order: the scene layer (with the world under it
+// through the scene's image effects when it has any), then the UI layer.
 // Sprite sheets come from the art library: the sheets it names for preparing are
 // painted on a worker thread and uploaded a band of rows a frame while nothing
 // needs them yet; any other sheet is painted and uploaded on first use. The
@@ -18,6 +20,7 @@
 #include "engine/backend/gl/GlUtil.h"
 #include "engine/backend/gl/ImageEffects.h"
 #include "engine/backend/gl/TextRenderer.h"
+#include "engine/backend/gl/WorldRenderer.h"
 #include "engine/art/ArtLibrary.h"
 #include "engine/render/RenderList.h"
 
@@ -45,8 +48,9 @@ public:
 
     ImageEffects& effects() { return effects_; }
     TextRenderer& text() { return text_; }
-    // Number of draw calls in the last Draw (the benchmark reports it).
-    int drawCalls() const { return drawCalls_; }
+    WorldRenderer& world() { return world_; }
+    // Number of draw calls in the last Draw (the benchmark reports it), the world's included.
+    int drawCalls() const { return drawCalls_ + world_.drawCalls(); }
 
 private:
     struct Vertex {
@@ -59,6 +63,7 @@ private:
     };
 
     void DrawLayer(const std::vector<DrawCommand>& commands);
+    void DrawWorld(const WorldLayer& layer);
     void DrawSpriteQuad(const DrawCommand& cmd);
     void Emit(GLuint texture, const Vector2 (&p)[4], const Vector2 (&t)[4], Color color);
     void Flush();
@@ -86,6 +91,7 @@ private:
     GLint screenUniform_ = -1;
     ImageEffects effects_;
     TextRenderer text_;
+    WorldRenderer world_;
     RenderTarget sceneTarget_;
     std::map<std::string, Texture> sheets_;
     std::unique_ptr<Upload> upload_;
@@ -95,6 +101,7 @@ private:
     // effects and the surface stay the same (a dialog's blurred background).
     struct SceneCache {
         bool valid = false;
+        WorldLayer world;
         std::vector<DrawCommand> scene;
         std::vector<ImageEffect> effects;
         Color clearColor;

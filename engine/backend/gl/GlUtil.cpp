@@ -63,8 +63,8 @@ GLuint BuildProgram(const char* label, const char* vertexSource, const char* fra
     return program;
 }
 
-bool RenderTarget::Ensure(int w, int h) {
-    if (fbo && w == width && h == height) return true;
+bool RenderTarget::Ensure(int w, int h, bool withDepth) {
+    if (fbo && w == width && h == height && (depth != 0) == withDepth) return true;
     Release();
     width = w;
     height = h;
@@ -78,6 +78,13 @@ bool RenderTarget::Ensure(int w, int h) {
     glGenFramebuffers(1, &fbo);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    if (withDepth) {
+        glGenRenderbuffers(1, &depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    }
     bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!complete) {
@@ -90,7 +97,8 @@ bool RenderTarget::Ensure(int w, int h) {
 void RenderTarget::Release() {
     if (fbo) glDeleteFramebuffers(1, &fbo);
     if (texture) glDeleteTextures(1, &texture);
-    fbo = texture = 0;
+    if (depth) glDeleteRenderbuffers(1, &depth);
+    fbo = texture = depth = 0;
     width = height = 0;
 }
 

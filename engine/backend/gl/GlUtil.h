@@ -11,14 +11,15 @@ namespace engine::gl {
 // Compiles and links a program; 0 (and a log line naming `label`) on failure.
 GLuint BuildProgram(const char* label, const char* vertexSource, const char* fragmentSource);
 
-// A texture with a framebuffer around it.
+// A texture with a framebuffer around it, and a depth buffer when asked for.
 struct RenderTarget {
     GLuint fbo = 0;
     GLuint texture = 0;
+    GLuint depth = 0;  // renderbuffer
     int width = 0;
     int height = 0;
-    // (Re)creates the target at this size; keeps it when the size is unchanged.
-    bool Ensure(int w, int h);
+    // (Re)creates the target at this size; keeps it when the size (and depth) is unchanged.
+    bool Ensure(int w, int h, bool withDepth = false);
     void Release();
 };
 

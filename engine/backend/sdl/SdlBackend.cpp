@@ -78,7 +78,7 @@ bool SdlBackend::Init(const BackendConfig& config) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);  // the world layer's depth buffer
 
     // Default window: half the logical screen, shrunk to fit the display.
     int w = options_.windowWidth, h = options_.windowHeight;
@@ -283,7 +283,7 @@ bool SdlBackend::Screenshot(const std::string& path) {
     if (!context_) return false;
     const int w = static_cast<int>(logical_.x), h = static_cast<int>(logical_.y);
     gl::RenderTarget target;
-    if (!target.Ensure(w, h)) return false;
+    if (!target.Ensure(w, h, true)) return false;
     renderer_.Draw(list_, logical_, gl::Surface{target.fbo, w, h, 0, 0, w, h});
     cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
     cairo_surface_flush(image);

@@ -28,7 +28,8 @@ struct Player {
     std::map<std::string, float> values;
     std::vector<std::string> events;
     Player() {
-        p->SetBinding([this](const std::string& path, const std::string& prop, float v) { values[path + ":" + prop] = v; });
+        p->SetBinding(
+            [this](const std::string& path, const std::string& prop, float v) { values[path + ":" + prop] = v; });
         p->SetEventHandler([this](const std::string& text) { events.push_back(text); });
     }
 };

@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/WorldRenderModel.h"
 #include "engine/template/Template.h"
 #include "tests/engine/ui/UITestHarness.h"
 
@@ -151,4 +153,43 @@ TEST(ParticleSystem, ReadFromATemplate) {
                               "Effects/x", error),
               nullptr);
     EXPECT_NE(error.find("bursts"), std::string::npos) << error;
+}
+
+TEST(ParticleSystem, DrawnAsQuadsFacingTheCameraFarthestFirst) {
+    uitest::Harness h;
+    GameObject* camGo = GameObject::Create("Main Camera");
+    camGo->SetTag("MainCamera");
+    camGo->transform()->SetPosition({0, 0, -10});
+    camGo->AddComponent<Camera>();
+    ParticleSystem* ps = Quiet("Bubbles");
+    ps->shape = ParticleSystem::Shape::Box;
+    ps->boxSize = {4, 4, 4};
+    ps->startSpeed = 0;
+    ps->startSize = 0.5f;
+    ps->startColor = {0.5f, 0.8f, 1, 1};
+    ps->colorOverLifetime = {{0, {1, 1, 1, 1}}, {1, {1, 1, 1, 0}}};
+    ps->bursts = {{0, 20, 1, 0.01f}};
+    h.Frames(31);  // half of the particles' life
+    WorldLayer layer;
+    WorldRenderModel::Build(layer);
+    ASSERT_EQ(layer.draws.size(), 1u);
+    const WorldDraw& d = layer.draws[0];
+    EXPECT_EQ(d.blend, WorldBlend::Alpha);
+    ASSERT_EQ(d.quads.size(), 20u);
+    float last = 1e9f;
+    for (const WorldQuad& q : d.quads) {
+        // Upright squares in a plane facing the camera, half a unit wide.
+        EXPECT_FLOAT_EQ(q.corners[0].z, q.corners[2].z);
+        EXPECT_NEAR(q.corners[1].x - q.corners[0].x, 0.5f, 1e-4);
+        EXPECT_NEAR(q.corners[3].y - q.corners[0].y, 0.5f, 1e-4);
+        EXPECT_LE(q.corners[0].z, last);
+        last = q.corners[0].z;
+        EXPECT_NEAR(q.color.a, 0.5f, 0.02f);
+        EXPECT_FLOAT_EQ(q.color.r, 0.5f);
+    }
+    // The headless record keeps what is drawn and where, without the quads.
+    WorldRenderModel::Build(layer, true);
+    ASSERT_EQ(layer.draws.size(), 1u);
+    EXPECT_TRUE(layer.draws[0].quads.empty());
+    EXPECT_GT(layer.draws[0].screenRect.width, 0);
 }

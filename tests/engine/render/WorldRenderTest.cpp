@@ -87,8 +87,8 @@ TEST(WorldRender, HeadlessRecordsWhatTheTankCameraSees) {
     WorldScene s;
     MeshRenderer* box = s.AddBox("Fish", {0, 0, 0});
     box->material()->SetColor({0, 1, 0, 1});
-    s.AddBox("Behind", {0, 0, -20});      // behind the camera
-    s.AddBox("Aside", {500, 0, 0});       // off the screen
+    s.AddBox("Behind", {0, 0, -20});  // behind the camera
+    s.AddBox("Aside", {500, 0, 0});   // off the screen
     s.AddBox("Off", {0, 0, 5})->SetEnabled(false);
     s.AddBox("Hidden", {0, 0, 5})->gameObject()->SetActive(false);
     auto* near = GameObject::Create("NearSprite")->AddComponent<SpriteRenderer>();
@@ -134,8 +134,14 @@ TEST(WorldRender, ListsDifferWhenTheWorldChanges) {
     EXPECT_TRUE(a.world.camera);
     // Each kind of change reaches the list that the window compares with the last frame.
     const std::vector<std::pair<const char*, std::function<void()>>> changes = {
-        {"move", [&] { box->transform()->SetPosition({0.5f, 0, 0}); }},
-        {"colour", [&] { box->material()->SetColor({1, 0, 0, 1}); }},
+        {"move",
+         [&] {
+             box->transform()->SetPosition({0.5f, 0, 0});
+         }},
+        {"colour",
+         [&] {
+             box->material()->SetColor({1, 0, 0, 1});
+         }},
         {"vertices", [&] { box->GetComponent<MeshFilter>()->mesh->MarkChanged(); }},
         {"camera", [&] { s.cam->fieldOfView = 50; }},
         {"hidden", [&] { box->SetEnabled(false); }},

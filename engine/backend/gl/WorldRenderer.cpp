@@ -1,0 +1,257 @@
+#include "engine/backend/gl/WorldRenderer.h"
+
+#include <cstddef>
+
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+namespace engine::gl {
+namespace {
+
+const char* const kWorldVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uMvp;
+uniform mat3 uNormal;
+uniform vec4 uUvRect;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vNormal = uNormal * aNormal;
+    vUv = uUvRect.xy + aUv * uUvRect.zw;
+    vColor = aColor;
+    gl_Position = uMvp * vec4(aPos, 1.0);
+}
+)";
+
+// The colour is premultiplied here (the sheets already are), as the sprite batch blends.
+const char* const kWorldFragment = R"(#version 330 core
+uniform sampler2D uTex;
+uniform vec4 uColor;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform float uLit;
+uniform float uOpaque;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    vec4 c = uColor * vColor;
+    c.rgb *= c.a;
+    vec4 t = texture(uTex, vUv) * c;
+    if (uLit > 0.5) {
+        vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
+        float diffuse = max(dot(n, -uLightDir), 0.0);
+        t.rgb *= uAmbient + uLightColor * diffuse;
+    }
+    if (uOpaque > 0.5) t.a = 1.0;
+    fragColor = t;
+}
+)";
+
+void VertexLayout() {
+    const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, color)));
+}
+
+}  // namespace
+
+bool WorldRenderer::Init(GLuint whiteTexture) {
+    white_ = whiteTexture;
+    program_ = BuildProgram("world", kWorldVertex, kWorldFragment);
+    if (!program_) return false;
+    uMvp_ = glGetUniformLocation(program_, "uMvp");
+    uNormal_ = glGetUniformLocation(program_, "uNormal");
+    uColor_ = glGetUniformLocation(program_, "uColor");
+    uLightDir_ = glGetUniformLocation(program_, "uLightDir");
+    uLightColor_ = glGetUniformLocation(program_, "uLightColor");
+    uAmbient_ = glGetUniformLocation(program_, "uAmbient");
+    uLit_ = glGetUniformLocation(program_, "uLit");
+    uUvRect_ = glGetUniformLocation(program_, "uUvRect");
+    uOpaque_ = glGetUniformLocation(program_, "uOpaque");
+    uTex_ = glGetUniformLocation(program_, "uTex");
+    glGenVertexArrays(1, &quadVao_);
+    glBindVertexArray(quadVao_);
+    glGenBuffers(1, &quadVbo_);
+    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+    VertexLayout();
+    glGenBuffers(1, &quadIbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIbo_);
+    glBindVertexArray(0);
+    return true;
+}
+
+void WorldRenderer::Forget(GpuMesh& m) {
+    if (m.ibo) glDeleteBuffers(1, &m.ibo);
+    if (m.vbo) glDeleteBuffers(1, &m.vbo);
+    if (m.vao) glDeleteVertexArrays(1, &m.vao);
+    m.ibo = m.vbo = m.vao = 0;
+}
+
+void WorldRenderer::Release() {
+    for (auto& [key, m] : meshes_) Forget(m);
+    meshes_.clear();
+    if (quadIbo_) glDeleteBuffers(1, &quadIbo_);
+    if (quadVbo_) glDeleteBuffers(1, &quadVbo_);
+    if (quadVao_) glDeleteVertexArrays(1, &quadVao_);
+    if (program_) glDeleteProgram(program_);
+    quadIbo_ = quadVbo_ = quadVao_ = program_ = 0;
+}
+
+const WorldRenderer::GpuMesh* WorldRenderer::Upload(const std::shared_ptr<const Mesh>& mesh) {
+    GpuMesh& m = meshes_[mesh.get()];
+    // A new mesh at the address of a freed one is new too.
+    if (m.source.lock() != mesh) {
+        m.source = mesh;
+        m.revision = mesh->revision() + 1;
+    }
+    if (m.vao && m.revision == mesh->revision()) return &m;
+    if (!m.vao) {
+        glGenVertexArrays(1, &m.vao);
+        glGenBuffers(1, &m.vbo);
+        glGenBuffers(1, &m.ibo);
+        glBindVertexArray(m.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+        VertexLayout();
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
+    } else {
+        glBindVertexArray(m.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
+    }
+    // Indices past the vertices would read outside the buffer: such a mesh is not drawn.
+    m.count = 0;
+    bool valid = true;
+    for (std::uint32_t i : mesh->indices) valid = valid && i < mesh->vertices.size();
+    if (valid) {
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->vertices.size() * sizeof(MeshVertex)),
+                     mesh->vertices.data(), GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->indices.size() * sizeof(std::uint32_t)),
+                     mesh->indices.data(), GL_STATIC_DRAW);
+        m.count = static_cast<GLsizei>(mesh->indices.size() / 3 * 3);
+    }
+    glBindVertexArray(0);
+    m.revision = mesh->revision();
+    ++uploads_;
+    return &m;
+}
+
+void WorldRenderer::SetState(const WorldDraw& d) {
+    if (d.zTest) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
+    glDepthMask(d.zWrite ? GL_TRUE : GL_FALSE);
+    if (d.doubleSided) {
+        glDisable(GL_CULL_FACE);
+    } else {
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        glFrontFace(GL_CCW);
+    }
+    switch (d.blend) {
+        case WorldBlend::Opaque: glDisable(GL_BLEND); break;
+        case WorldBlend::Alpha:
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        case WorldBlend::Additive:
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_ONE, GL_ONE);
+            break;
+    }
+    glUniform4f(uColor_, d.color.r, d.color.g, d.color.b, d.color.a);
+    glUniform1f(uLit_, d.lit ? 1.0f : 0.0f);
+    glUniform1f(uOpaque_, d.blend == WorldBlend::Opaque ? 1.0f : 0.0f);
+}
+
+void WorldRenderer::Draw(const WorldLayer& layer, const SpriteLookup& lookup) {
+    drawCalls_ = 0;
+    // Meshes freed since the last sweep give their buffers back.
+    if (++frames_ % 60 == 0) {
+        for (auto it = meshes_.begin(); it != meshes_.end();) {
+            if (it->second.source.expired()) {
+                Forget(it->second);
+                it = meshes_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    glDepthMask(GL_TRUE);
+    glClearDepth(1.0);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    if (!layer.camera || layer.draws.empty()) return;
+
+    glUseProgram(program_);
+    glUniform1i(uTex_, 0);
+    glActiveTexture(GL_TEXTURE0);
+    Vector3 l = layer.lightDirection.Normalized();
+    glUniform3f(uLightDir_, l.x, l.y, l.z);
+    glUniform3f(uLightColor_, layer.lightColor.r, layer.lightColor.g, layer.lightColor.b);
+    glUniform3f(uAmbient_, layer.ambient.r, layer.ambient.g, layer.ambient.b);
+
+    for (const WorldDraw& d : layer.draws) {
+        SpriteTexture tex{white_, 0, 0, 1, 1};
+        if (!d.texture.sheet.empty() && !d.texture.name.empty() && !lookup(d.texture, tex))
+            tex = SpriteTexture{white_, 0, 0, 1, 1};
+        glBindTexture(GL_TEXTURE_2D, tex.texture);
+        glUniform4f(uUvRect_, tex.x, tex.y, tex.w, tex.h);
+        SetState(d);
+        if (d.mesh) {
+            const GpuMesh* m = Upload(d.mesh);
+            if (!m || m->count == 0) continue;
+            const glm::mat4 mvp = layer.viewProjection * d.model;
+            const glm::mat3 normal = glm::inverseTranspose(glm::mat3(d.model));
+            glUniformMatrix4fv(uMvp_, 1, GL_FALSE, glm::value_ptr(mvp));
+            glUniformMatrix3fv(uNormal_, 1, GL_FALSE, glm::value_ptr(normal));
+            glBindVertexArray(m->vao);
+            glDrawElements(GL_TRIANGLES, m->count, GL_UNSIGNED_INT, nullptr);
+            ++drawCalls_;
+            continue;
+        }
+        if (d.quads.empty()) continue;
+        quadVertices_.clear();
+        quadIndices_.clear();
+        for (const WorldQuad& q : d.quads) {
+            // Facing the side from which its corners run counter-clockwise.
+            Vector3 n = -Vector3::Cross(q.corners[1] - q.corners[0], q.corners[3] - q.corners[0]).Normalized();
+            auto base = static_cast<std::uint32_t>(quadVertices_.size());
+            for (int k = 0; k < 4; ++k) quadVertices_.push_back({q.corners[k], n, q.uv[k], q.color});
+            for (std::uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) quadIndices_.push_back(base + k);
+        }
+        const glm::mat3 identity(1.0f);
+        glUniformMatrix4fv(uMvp_, 1, GL_FALSE, glm::value_ptr(layer.viewProjection));
+        glUniformMatrix3fv(uNormal_, 1, GL_FALSE, glm::value_ptr(identity));
+        glBindVertexArray(quadVao_);
+        glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadVertices_.size() * sizeof(MeshVertex)),
+                     quadVertices_.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadIndices_.size() * sizeof(std::uint32_t)),
+                     quadIndices_.data(), GL_STREAM_DRAW);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quadIndices_.size()), GL_UNSIGNED_INT, nullptr);
+        ++drawCalls_;
+    }
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+}  // namespace engine::gl

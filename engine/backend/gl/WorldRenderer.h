@@ -1,0 +1,64 @@
+// The window's drawing of the world layer: meshes (uploaded once per mesh
+// revision and kept while the mesh lives) and world quads (sprites, particles)
+// through one lit shader — texture × "_Color" × vertex colour, with one
+// directional light and an ambient term — against a depth buffer. Opaque draws
+// write depth; blended ones (alpha or additive, premultiplied like the sprite
+// batch) test it and come already sorted far to near.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/backend/gl/GlUtil.h"
+#include "engine/render/RenderList.h"
+
+namespace engine::gl {
+
+// Where a sprite is: its sheet's texture and the sprite's rectangle in it as
+// texture coordinates (x, y of the point uv (0, 0), then the extent of uv 1).
+struct SpriteTexture {
+    GLuint texture = 0;
+    float x = 0, y = 0, w = 1, h = 1;
+};
+
+class WorldRenderer {
+public:
+    // Finds a sprite's texture; false when there is none.
+    using SpriteLookup = std::function<bool(const SpriteRef&, SpriteTexture&)>;
+
+    bool Init(GLuint whiteTexture);
+    void Release();
+    // Draws the layer into the bound framebuffer's current viewport (depth cleared first).
+    void Draw(const WorldLayer& layer, const SpriteLookup& lookup);
+    int drawCalls() const { return drawCalls_; }
+    int uploadedMeshes() const { return static_cast<int>(meshes_.size()); }
+    // Mesh uploads so far (a mesh is uploaded again only when its revision changes).
+    long uploads() const { return uploads_; }
+
+private:
+    struct GpuMesh {
+        std::weak_ptr<const Mesh> source;
+        std::uint64_t revision = 0;
+        GLuint vao = 0, vbo = 0, ibo = 0;
+        GLsizei count = 0;
+    };
+    const GpuMesh* Upload(const std::shared_ptr<const Mesh>& mesh);
+    void Forget(GpuMesh& m);
+    void SetState(const WorldDraw& d);
+
+    GLuint program_ = 0, white_ = 0;
+    GLuint quadVao_ = 0, quadVbo_ = 0, quadIbo_ = 0;
+    GLint uMvp_ = -1, uNormal_ = -1, uColor_ = -1, uLightDir_ = -1, uLightColor_ = -1, uAmbient_ = -1, uLit_ = -1,
+          uUvRect_ = -1, uOpaque_ = -1, uTex_ = -1;
+    std::map<const Mesh*, GpuMesh> meshes_;
+    std::vector<MeshVertex> quadVertices_;
+    std::vector<std::uint32_t> quadIndices_;
+    int drawCalls_ = 0;
+    long frames_ = 0;
+    long uploads_ = 0;
+};
+
+}  // namespace engine::gl
