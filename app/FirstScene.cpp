@@ -1,5 +1,8 @@
 #include "app/FirstScene.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/StartupSteps.h"
 #include "app/TankModels.h"
 #include "app/Wiring.h"
@@ -8,7 +11,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/template/ComponentRegistry.h"
 #include "engine/template/Template.h"
 #include "engine/ui/RectTransform.h"
@@ -64,6 +69,16 @@ void BuildTankScene(GameController& gc) {
     engine::GameObject* bgPart = engine::GameObject::Create("BgPart");
     engine::GameObject* plane = engine::GameObject::Create("Plane", bgPart->transform());
     plane->transform()->SetLocalPosition({0, 0, kTankBackDepth});
+    // The picture fills the tank camera's view at its depth (its design shape, or wider).
+    auto* picture = plane->AddComponent<engine::SpriteRenderer>();
+    picture->SetSharedMaterial(engine::Material::Create("TankBackground"));
+    picture->material()->lit = false;
+    if (engine::Camera* cam = gc.mainCamera.Get()) {
+        const float depth = kTankBackDepth - cam->transform()->position().z;
+        const float h = 2 * depth * std::tan(cam->fieldOfView / 2 * 0.017453292f) * 1.02f;
+        picture->size = {std::max(h * cam->aspect(), h / Helper::SceneDesignRatio), h};
+    }
+    picture->sortingOrder = -100;
     engine::GameObject::Create("CauticsPlane", plane->transform());
     engine::GameObject* effects = engine::GameObject::Create("EffectPart");
     engine::GameObject::Create("effects_bgfishsd_1", effects->transform());

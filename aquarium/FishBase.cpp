@@ -14,6 +14,7 @@
 #include "engine/platform/Log.h"
 #include "engine/random/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/template/Template.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Graphic.h"
@@ -110,7 +111,8 @@ FishBase* FishBase::Init(const FishInfo& info, Vector3 position, const FishData&
     if (!mShadowGO) {
         if (engine::GameObject* shadow = engine::Template::Instantiate("Fish/Common/shadow", PartOf(gc.fishPart))) {
             mShadowGO = shadow;
-            if (shadow->transform()->childCount() > 0) mShadowSprite = shadow->transform()->GetChild(0)->gameObject();
+            if (shadow->transform()->childCount() > 0)
+                mShadowSprite = shadow->transform()->GetChild(0)->gameObject()->GetComponent<engine::SpriteRenderer>();
             shadow->transform()->SetLocalPosition({0, 0, 0});
             shadow->SetActive(false);
         }
@@ -156,8 +158,8 @@ Vector3 FishBase::StartPoint(Vector2 confine, float d, int side) {
 
 void FishBase::MakeModelFromTemplate() {
     engine::Transform* root = mTrans.Get();
-    engine::GameObject* model =
-        engine::Template::Instantiate("Fish/FishPrefabsNew/fish" + std::to_string(mInfo.id), root);
+    engine::GameObject* model = modelMaker ? modelMaker(mInfo, root) : nullptr;
+    if (!model) model = engine::Template::Instantiate("Fish/FishPrefabsNew/fish" + std::to_string(mInfo.id), root);
     if (!model) {
         // The fish still lives (it swims, feeds and is listed) without a picture.
         engine::Log::Error("Fish ", mInfo.id, ": no model template; the fish has no picture");

@@ -23,6 +23,7 @@
 #include "engine/routine/Task.h"
 
 namespace engine {
+class SpriteRenderer;
 class Image;
 class Component;
 }  // namespace engine
@@ -139,7 +140,7 @@ protected:
     float mCameraTransPosZ = 10;
     float mFishConfinePosZ[2] = {-5, 5};
     engine::WeakRef<engine::GameObject> mShadowGO;
-    engine::GameObject* mShadowSprite = nullptr;  // the shadow's first child, which draws it
+    engine::SpriteRenderer* mShadowSprite = nullptr;  // on the shadow's first child
     float mShadowAlpha = 0;
     engine::WeakRef<engine::GameObject> mHungerBar;
     engine::Image* mHungerSlider = nullptr;

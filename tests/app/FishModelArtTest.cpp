@@ -44,8 +44,7 @@ std::vector<std::string> Column(const char* table, const char* column) {
         if (line.empty() || line == "\r") continue;
         std::istringstream row(line);
         std::string cell;
-        for (int k = 0; k <= index && std::getline(row, cell, ','); ++k) {
-        }
+        for (int k = 0; k <= index && std::getline(row, cell, ','); ++k) {}
         out.push_back(cell);
     }
     return out;
@@ -88,7 +87,8 @@ TEST_F(FishArtTest, EveryFishKindOfTheTableHasASoundModelWithItsPointsInsideTheB
         // The body is closed and faces outward: its volume is positive.
         double volume = 0;
         for (std::size_t t = 0; t < mesh->indices.size(); t += 3) {
-            const Vector3 a = mesh->vertices[mesh->indices[t]].position, b = mesh->vertices[mesh->indices[t + 1]].position,
+            const Vector3 a = mesh->vertices[mesh->indices[t]].position,
+                          b = mesh->vertices[mesh->indices[t + 1]].position,
                           c = mesh->vertices[mesh->indices[t + 2]].position;
             volume += Vector3::Dot(a, Vector3::Cross(b, c)) / 6.0;
         }
@@ -123,9 +123,9 @@ TEST_F(FishArtTest, TheSixteenClipsLoadInClipNumberOrderAndEachBendsTheModel) {
     auto list = engine::Resources::LoadText("Animation/Fish/FishClips");
     ASSERT_TRUE(list);
     const auto paths = nlohmann::json::parse(*list).at("clips");
-    const char* const names[16] = {"swimming", "amazed",    "backflip", "define",   "frightened",   "happily",
-                                   "happysmile", "rotation", "sayhello", "sleep",    "think",        "unhappy",
-                                   "wavehand", "bend_vertical", "bend_left", "bend_right"};
+    const char* const names[16] = {"swimming",   "amazed",        "backflip",  "define",    "frightened", "happily",
+                                   "happysmile", "rotation",      "sayhello",  "sleep",     "think",      "unhappy",
+                                   "wavehand",   "bend_vertical", "bend_left", "bend_right"};
     ASSERT_EQ(paths.size(), 16u);
     const auto mesh = engine::MeshLibrary::Get(art::FishModelPath("Fish_01"));
     const auto rig = engine::SpineRigLibrary::Get(art::FishModelPath("Fish_01"));
