@@ -81,7 +81,9 @@ void BuildTankScene(GameController& gc) {
     picture->sortingOrder = -100;
     engine::GameObject::Create("CauticsPlane", plane->transform());
     engine::GameObject* effects = engine::GameObject::Create("EffectPart");
-    engine::GameObject::Create("effects_bgfishsd_1", effects->transform());
+    // The default background school (a tank without one of its own shows it).
+    if (!engine::Template::Instantiate("Effects/eff_prefab/effects_bgfishsd_1", effects->transform()))
+        engine::GameObject::Create("effects_bgfishsd_1", effects->transform());
     engine::GameObject::Create("Bg_fish", effects->transform());
     gc.goEffectPart = effects;
     gc.fishPart = engine::GameObject::Create("FishPart");

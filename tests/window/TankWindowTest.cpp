@@ -48,7 +48,8 @@ Changes Compare(const std::string& a, const std::string& b, const nlohmann::json
             for (int x = 0; x < w; ++x) {
                 int d = 0;
                 for (int s = 0; s < 24; s += 8)
-                    d = std::max(d, std::abs(static_cast<int>((ra[x] >> s) & 0xFF) - static_cast<int>((rb[x] >> s) & 0xFF)));
+                    d = std::max(
+                        d, std::abs(static_cast<int>((ra[x] >> s) & 0xFF) - static_cast<int>((rb[x] >> s) & 0xFF)));
                 if (d < 24) continue;
                 bool in = false;
                 for (std::size_t i = 0; i < rects.size(); ++i) {
