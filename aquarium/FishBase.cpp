@@ -21,6 +21,7 @@
 #include "framework/GameController.h"
 #include "framework/HelperScreen.h"
 #include "framework/HelperTime.h"
+#include "framework/ScheduleManager.h"
 #include "framework/ui/UIManager.h"
 
 using engine::Vector2;
@@ -134,7 +135,8 @@ FishBase* FishBase::Init(const FishInfo& info, Vector3 position, const FishData&
     mIsInit = true;
     mState = eFishState::createFish;
     if (extParam) {
-        // A newly added fish swims in at once, announced by a sound.
+        // A newly added fish swims in at once in a burst of bubbles, announced by a sound.
+        ShowEffect("Effects/eff_prefab/effects_fishbubble2", 5);
         engine::AudioManager::Get().PlaySound("AddNewFish");
         mTarPos = PickCalmTarget();
         mSwimming = true;
@@ -149,6 +151,16 @@ FishBase* FishBase::Init(const FishInfo& info, Vector3 position, const FishData&
     }
     StartTick();
     return this;
+}
+
+void FishBase::ShowEffect(const std::string& path, float seconds) {
+    engine::GameObject* fx = engine::Template::Instantiate(path, mTrans.Get());
+    ScheduleManager* schedule = ScheduleManager::Instance();
+    if (!fx || !schedule) return;
+    engine::WeakRef<engine::GameObject> ref = fx;
+    schedule->Once(seconds, ScheduleUpdateHandler::Keyed(fx, 0x0EFF, [ref](float) {
+                       if (engine::GameObject* go = ref.Get()) engine::GameObject::Destroy(go);
+                   }));
 }
 
 Vector3 FishBase::StartPoint(Vector2 confine, float d, int side) {
@@ -299,11 +311,18 @@ void FishBase::ToEnterOrExit() {
 }
 
 Vector3 FishBase::PickCalmTarget() const {
+    // Mostly across the tank, little toward or away from the viewer, so the fish shows its side.
     const float d = mCameraTransPosZ;
-    const float z = engine::Random::Range(mFishConfinePosZ[0] * 0.6f, mFishConfinePosZ[1] * 0.8f);
+    const Vector3 from = mTrans ? mTrans->localPosition() : Vector3{};
+    const float lo = mFishConfinePosZ[0] * 0.6f, hi = mFishConfinePosZ[1] * 0.8f;
+    const float zFrom = std::clamp(from.z, lo, hi);
+    const float z = std::clamp(zFrom + engine::Random::Range(-1.5f, 1.5f), lo, hi);
     const float k = d > 0 ? (z + d) / d : 1;
     const float hw = mConfinePos.x * k, hh = mConfinePos.y * k;
-    return {engine::Random::Range(-0.7f * hw, 0.7f * hw), engine::Random::Range(-0.5f * hh, 0.35f * hh), z};
+    float x = engine::Random::Range(-0.7f * hw, 0.7f * hw);
+    if (std::fabs(x - from.x) < 0.6f * hw)
+        x = from.x > 0 ? -engine::Random::Range(0.1f, 0.7f) * hw : engine::Random::Range(0.1f, 0.7f) * hw;
+    return {x, engine::Random::Range(-0.5f * hh, 0.35f * hh), z};
 }
 
 void FishBase::IdleSwim(float seconds) {
@@ -340,7 +359,9 @@ void FishBase::IdleSwim(float seconds) {
     const Vector3 dir = to * (1 / dist);
     root->SetLocalPosition(p + dir * (speed * seconds));
     // Turn toward the swimming direction about the vertical axis, mostly side-on.
-    const float yaw = std::atan2(dir.x, dir.z) * 57.29578f;
+    // Kept within 50 degrees of side-on: a fish seen head-on or from behind is a thin sliver.
+    float yaw = std::atan2(dir.x, dir.z) * 57.29578f;
+    yaw = yaw >= 0 ? std::clamp(yaw, 40.0f, 140.0f) : std::clamp(yaw, -140.0f, -40.0f);
     const float pitch = std::clamp(-std::asin(std::clamp(dir.y, -1.0f, 1.0f)) * 57.29578f, -20.0f, 20.0f);
     const float k = std::min(1.0f, seconds * 3);
     float turn = std::fmod(yaw - mYaw + 540.0f, 360.0f) - 180.0f;  // the shorter way round

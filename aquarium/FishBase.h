@@ -122,6 +122,8 @@ public:
     static engine::Vector3 StartPoint(engine::Vector2 confine, float cameraDistance, int side);
 
 protected:
+    // An effect template shown on the fish for `seconds`.
+    void ShowEffect(const std::string& path, float seconds);
     void MakeModelFromTemplate();
     void TakeOverModel(engine::GameObject* obj);
     void MakeMiddleGo();

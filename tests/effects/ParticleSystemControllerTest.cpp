@@ -55,7 +55,8 @@ TEST_F(Effects, AViewIsReleasedAtTheLastCountedStopAndTakenKeysGetVariants) {
     EXPECT_TRUE(psc.ParticleSystems().count("effects_fishbubble412"));
 
     psc.DestroyAfterAllParticleFinished("effects_fishbubble4");
-    EXPECT_EQ(psc.ParticleSystems()["effects_fishbubble4"].liveCount, 3) << "eff_0 and inactive systems are not counted";
+    EXPECT_EQ(psc.ParticleSystems()["effects_fishbubble4"].liveCount, 3)
+        << "eff_0 and inactive systems are not counted";
     h.Frames(18);  // a has stopped, b and c still run
     EXPECT_TRUE(released.empty());
     EXPECT_EQ(psc.ParticleSystems()["effects_fishbubble4"].liveCount, 2);
@@ -115,13 +116,14 @@ TEST_F(Effects, ClipEffectsSwitchPerClipAndPerNamedSet) {
 }
 
 TEST(EffectTemplates, EveryTankEffectLoadsWithItsParticleSystem) {
-    for (const char* name : {"effects_fishbubble", "effects_fishbubble2", "effects_fishbubble4", "effects_fishlove1",
-                             "effects_fishquestion", "effects_fishsleeping", "effects_fishfeeling",
-                             "effects_bgfishsd_1"}) {
+    for (const char* name :
+         {"effects_fishbubble", "effects_fishbubble2", "effects_fishbubble4", "effects_fishlove1",
+          "effects_fishquestion", "effects_fishsleeping", "effects_fishfeeling", "effects_bgfishsd_1"}) {
         auto t = engine::Template::Load(std::string("Effects/eff_prefab/") + name);
         ASSERT_NE(t, nullptr) << name;
         bool particles = false;
-        for (const auto& [entry, fields] : t->root().components) particles = particles || entry->type == "ParticleSystem";
+        for (const auto& [entry, fields] : t->root().components)
+            particles = particles || entry->type == "ParticleSystem";
         EXPECT_TRUE(particles) << name;
     }
 }
