@@ -44,6 +44,11 @@ const std::vector<std::shared_ptr<const engine::AnimationClip>>& FishClips() {
 
 engine::GameObject* MakeFishModel(const FishInfo& info, engine::Transform* parent) {
     const std::string path = SolitaireMarlune::art::FishModelPath(info.view);
+    // The name comes from the table; the skin sheet is a resource path made from it.
+    if (!engine::Resources::IsSafePath(SolitaireMarlune::art::FishSkinSheet(info.view))) {
+        engine::Log::Error("Fish ", info.id, ": refused model name \"", info.view, "\"");
+        return nullptr;
+    }
     engine::GameObject* model = engine::GameObject::Create("fish" + std::to_string(info.id), parent);
     auto* bend = model->AddComponent<engine::SpineBend>();
     if (!bend->SetRestFromLibrary(path)) {

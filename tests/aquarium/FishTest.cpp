@@ -5,8 +5,10 @@
 
 #include <cmath>
 
+#include "aquarium/ArchitectureBase.h"
 #include "aquarium/FishBase.h"
 #include "data/records/ClientManager.h"
+#include "data/LayerDefine.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Graphic.h"
@@ -149,6 +151,26 @@ TEST_F(AquariumFixture, TheHungerCheckTakesOneUnitPer18MinutesOnceAndClamps) {
         fish->CheckHunger();
         EXPECT_EQ(fish->GetFishData().hunger, c.expected);
     }
+}
+
+TEST_F(AquariumFixture, ADecorationStandsAtItsTargetAndATableNameCannotLeaveTheResources) {
+    GameController::Instance().architecturePart = engine::GameObject::Create("ArchitecturePart");
+    ArchitectureInfo info;
+    info.id = 7;
+    info.view = "../../etc/passwd";
+    info.targetPos = {0.0625f, 0.1875f, 2};
+    ArchitectureData builtIn("0", 7);
+    builtIn.isInit = true;
+    engine::LogCapture capture;
+    data_test::Run(ArchitectureBase::CreateInstance(info, builtIn));
+    EXPECT_TRUE(capture.Contains("refused template path")) << capture.Text();
+    ASSERT_TRUE(ArchitectureBase::allList && ArchitectureBase::allList->size() == 1);
+    ArchitectureBase* deco = ArchitectureBase::allList->front();
+    EXPECT_EQ(deco->trans()->localPosition(), info.targetPos);
+    EXPECT_EQ(deco->go()->layer(), Define::Get().ArchitectureLayer);
+    EXPECT_TRUE(ClientManager::Instance().mArchitectureDataDict.size() == 0) << "a built-in decoration was saved";
+    // The saved form of a position: three decimals, halves to even.
+    EXPECT_EQ(ArchitectureBase::RoundedPos(info.targetPos), (std::vector<double>{0.062f, 0.188f, 2}));
 }
 
 }  // namespace
