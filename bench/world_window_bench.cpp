@@ -57,7 +57,9 @@ std::vector<Transform*> Tank() {
     std::vector<Transform*> fish;
     for (int i = 0; i < 30; ++i) {
         GameObject* go = GameObject::Create("Fish" + std::to_string(i));
-        go->transform()->SetPosition({(i % 5 - 2) * 0.9f, (i / 5 - 2.5f) * 1.2f, static_cast<float>(i % 3)});
+        const int column = i % 5, row = i / 5;  // six rows of five
+        go->transform()->SetPosition(
+            {(column - 2) * 0.9f, (static_cast<float>(row) - 2.5f) * 1.2f, static_cast<float>(i % 3)});
         go->transform()->SetLocalScale({1.4f, 0.8f, 0.8f});
         go->AddComponent<MeshFilter>()->mesh = Sphere(32, 32, {1, 0.6f + (i % 4) * 0.1f, 0.3f, 1});
         go->AddComponent<MeshRenderer>()->material()->SetColor({0.9f, 0.8f, 1, 1});
@@ -108,7 +110,8 @@ void BM_WindowFrame30Meshes(benchmark::State& state) {
     }
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["draw_calls"] = backend.renderer().drawCalls();
-    state.counters["triangles"] = static_cast<double>(30 * Sphere(32, 32, {})->indices.size() / 3);
+    const std::size_t triangles = 30 * (Sphere(32, 32, {})->indices.size() / 3);
+    state.counters["triangles"] = static_cast<double>(triangles);
     RenderSource::Set(nullptr);
     World::Get().Clear();
     backend.Shutdown();

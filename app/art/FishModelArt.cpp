@@ -46,6 +46,7 @@ struct Design {
     float boxy = 2.0f;      // cross-section exponent (2 elliptic, larger boxy)
     float snout = 0.0f;     // a thin snout ahead of the head, share of the length
     float belly = 0.0f;     // the belly hangs lower than the back by this share of the height
+    float arch = 0.0f;      // the back half of the body curls down by this much (a curled tail)
     Tail tail = Tail::Forked;
     float tailSize = 1.0f;
     float dorsal = 1.0f;  // fin sizes, 0 for none
@@ -149,7 +150,7 @@ const std::vector<Design>& Designs() {
             d.height = 0.24f;
             d.bodyEnd = 0.66f;
             d.tail = Tail::Veil;
-            d.tailSize = 1.5f;
+            d.tailSize = 1.15f;
             d.back = 0x7F8C8D;
             d.side = 0xB8C4C6;
             d.bellyColor = 0xEDEFF0;
@@ -161,7 +162,7 @@ const std::vector<Design>& Designs() {
         }
         {  // angelfish: a tall silver disc with black bars and long fins
             Design d = D("Fish_06");
-            d.scale = 1.6f;
+            d.scale = 1.35f;
             d.height = 0.62f;
             d.width = 0.1f;
             d.maxAt = 0.4f;
@@ -185,7 +186,7 @@ const std::vector<Design>& Designs() {
             d.height = 0.26f;
             d.bodyEnd = 0.64f;
             d.tail = Tail::Veil;
-            d.tailSize = 1.6f;
+            d.tailSize = 1.2f;
             d.dorsal = 1.5f;
             d.anal = 1.8f;
             d.back = 0x8E0E1C;
@@ -205,7 +206,7 @@ const std::vector<Design>& Designs() {
             d.maxAt = 0.36f;
             d.bodyEnd = 0.7f;
             d.tail = Tail::Veil;
-            d.tailSize = 1.3f;
+            d.tailSize = 1.05f;
             d.back = 0xE8620C;
             d.side = 0xFF8C1A;
             d.bellyColor = 0xFFC36B;
@@ -291,7 +292,7 @@ const std::vector<Design>& Designs() {
         }
         {  // discus: a round disc with wavy turquoise lines
             Design d = D("Fish_14");
-            d.scale = 1.6f;
+            d.scale = 1.4f;
             d.height = 0.7f;
             d.width = 0.1f;
             d.maxAt = 0.45f;
@@ -485,6 +486,8 @@ const std::vector<Design>& Designs() {
         }
         {  // seahorse: a tall narrow body with a snout and a curled tail
             Design d = D("Fish_25");
+            d.arch = 0.85f;
+            d.dorsal = 0.6f;
             d.scale = 1.4f;
             d.height = 0.34f;
             d.width = 0.14f;
@@ -537,7 +540,7 @@ const std::vector<Design>& Designs() {
             d.height = 0.3f;
             d.width = 0.2f;
             d.tail = Tail::Veil;
-            d.tailSize = 1.3f;
+            d.tailSize = 1.1f;
             d.pectoral = 1.4f;
             d.back = 0xD4A017;
             d.side = 0xF9D65C;
@@ -578,10 +581,10 @@ const std::vector<Design>& Designs() {
             d.width = 0.5f;
             d.maxAt = 0.2f;
             d.blunt = 2.0f;
-            d.bodyEnd = 0.5f;
+            d.bodyEnd = 0.55f;
             d.stalk = 0.4f;
             d.tail = Tail::Veil;
-            d.tailSize = 1.7f;
+            d.tailSize = 1.05f;
             d.dorsal = 0;
             d.anal = 1.8f;
             d.pectoral = 0.8f;
@@ -697,7 +700,7 @@ const std::vector<Design>& Designs() {
             d.height = 0.26f;
             d.bodyEnd = 0.62f;
             d.tail = Tail::Veil;
-            d.tailSize = 1.9f;
+            d.tailSize = 1.3f;
             d.dorsal = 1.8f;
             d.anal = 2.0f;
             d.pectoral = 1.3f;
@@ -792,7 +795,10 @@ struct Builder {
         return d.width / 2 * h * taper;
     }
     // Height of the body's middle line at s: a belly hangs the middle lower.
-    float MidY(float s) const { return -d.belly * HalfHeight(s) * 0.5f; }
+    float MidY(float s) const {
+        const float curl = s > 0.3f ? (s - 0.3f) * (s - 0.3f) : 0.0f;
+        return -d.belly * HalfHeight(s) * 0.5f - d.arch * curl;
+    }
 
     static float Shape(float c, float n) { return (c < 0 ? -1.0f : 1.0f) * std::pow(std::fabs(c), 2 / n); }
 
@@ -805,7 +811,7 @@ struct Builder {
         const int R = 34, M = 28;
         const float be = d.bodyEnd;
         std::vector<std::uint32_t> ring;
-        const std::uint32_t nose = Add({0, MidY(0), ZOf(0)}, {0, 128});
+        const std::uint32_t nose = Add({0, MidY(0), ZOf(0)}, {3, 128});
         std::vector<std::uint32_t> prev;
         for (int i = 1; i <= R; ++i) {
             // Rings closer together at the head, where the outline turns fastest.
@@ -815,7 +821,7 @@ struct Builder {
             for (int j = 0; j < M; ++j) {
                 const float theta = 2 * kPi * j / M;
                 const float v = theta <= kPi ? theta / kPi : (2 * kPi - theta) / kPi;
-                cur.push_back(Add(Surface(s, theta), {kBodyW * s / be, 2 + 252 * v}));
+                cur.push_back(Add(Surface(s, theta), {3 + (kBodyW - 6) * s / be, 3 + 250 * v}));
             }
             for (int j = 0; j < M; ++j) {
                 const int k = (j + 1) % M;
@@ -827,7 +833,7 @@ struct Builder {
             }
             prev = std::move(cur);
         }
-        const std::uint32_t end = Add({0, MidY(be), ZOf(be) - 0.004f}, {kBodyW - 2, 128});
+        const std::uint32_t end = Add({0, MidY(be), ZOf(be) - 0.004f}, {kBodyW - 3, 128});
         for (int j = 0; j < M; ++j) Tri(prev[j], prev[(j + 1) % M], end);
     }
 
@@ -937,7 +943,7 @@ struct Builder {
 
     void Eyes() {
         const float s = d.snout + (d.bodyEnd - d.snout) * 0.11f;
-        const float r = std::max(0.018f, HalfHeight(s) * 0.34f) * d.eye;
+        const float r = std::max(0.02f, HalfHeight(s) * 0.4f) * d.eye;
         const int rings = 6, segs = 14;
         for (int side = -1; side <= 1; side += 2) {
             const float th = side > 0 ? kPi / 2 - 0.45f : 2 * kPi - (kPi / 2 - 0.45f);
@@ -951,10 +957,8 @@ struct Builder {
                 const float polar = (kPi / 2) * (1 - static_cast<float>(i) / rings);  // rim to top
                 for (int j = 0; j < segs; ++j) {
                     const float az = 2 * kPi * j / segs;
-                    const float rad = std::sin(kPi / 2 - polar);
                     const Vector3 p = centre + (u * std::cos(az) + w * std::sin(az)) * (r * std::cos(polar)) +
                                       out * (r * std::sin(polar) * 0.75f);
-                    (void)rad;
                     const float a = std::cos(polar) * std::cos(az) * static_cast<float>(side);
                     const float b = std::cos(polar) * std::sin(az);
                     Add(p, {kEyeCx + kEyeR * a, kEyeCy - kEyeR * b});
@@ -994,18 +998,15 @@ struct Builder {
 
     void Build() {
         Body();
-        const std::size_t bodyVertices = mesh.vertices.size();
         Tail();
         const float be = d.bodyEnd, n = d.snout;
-        const float H = d.height / 2;
-        MedianFin(n + (be - n) * 0.3f, n + (be - n) * 0.86f, 0.09f * d.dorsal, 1, d.spiky);
-        MedianFin(n + (be - n) * 0.58f, n + (be - n) * 0.9f, 0.07f * d.anal, -1, 0);
-        PairedFin(n + (be - n) * 0.2f, n + (be - n) * 0.3f, kPi / 2 + 0.35f, 0.1f * d.pectoral, {1, -0.15f, -1.2f},
+        MedianFin(n + (be - n) * 0.3f, n + (be - n) * 0.86f, 0.12f * d.dorsal, 1, d.spiky);
+        MedianFin(n + (be - n) * 0.58f, n + (be - n) * 0.9f, 0.085f * d.anal, -1, 0);
+        PairedFin(n + (be - n) * 0.2f, n + (be - n) * 0.3f, kPi / 2 + 0.35f, 0.12f * d.pectoral, {0.55f, -0.45f, -1},
                   true);
         PairedFin(n + (be - n) * 0.38f, n + (be - n) * 0.46f, kPi - 0.4f, 0.08f * d.pelvic, {0.35f, -1, -0.9f}, false);
         Eyes();
         Normals();
-        (void)bodyVertices;
 
         // Points and collider.
         const float eyeS = n + (be - n) * 0.11f;
@@ -1020,7 +1021,6 @@ struct Builder {
         rig.colliderRadius = radius * 1.01f;
         rig.length = 1;
         rig.scale = d.scale;
-        (void)H;
     }
 };
 
@@ -1075,7 +1075,7 @@ void PaintBody(cairo_t* cr, const Design& d) {
         cairo_pattern_add_color_stop_rgb(p, at, k.r, k.g, k.b);
     };
     stop(0, d.back);
-    stop(0.22, Mix(Hex(d.back), Hex(d.side), 0.7).r >= 0 ? d.side : d.side);
+    stop(0.22, d.side);
     stop(0.55, d.side);
     stop(0.85, d.bellyColor);
     stop(1, d.bellyColor);
@@ -1206,7 +1206,9 @@ void PaintBody(cairo_t* cr, const Design& d) {
             cairo_stroke(cr);
             cairo_new_path(cr);
             cairo_arc(cr, x, y - 2, 9, kPi * 0.3, kPi * 0.7);
-            cairo_set_source_rgba(cr, 1, 1, 1, 0.06);
+            // Rare kinds with gold trims carry a gold glint on every scale.
+            if (d.gold) SetColor(cr, Hex(0xFFE27A), 0.38);
+            else cairo_set_source_rgba(cr, 1, 1, 1, 0.06);
             cairo_stroke(cr);
         }
 
@@ -1287,7 +1289,7 @@ void PaintFins(cairo_t* cr, const Design& d) {
         cairo_pattern_destroy(g);
     }
     if (d.gold) {
-        cairo_rectangle(cr, kFinX + kFinW - 22, kFinY, 22, kFinH);
+        cairo_rectangle(cr, kFinX + kFinW - 30, kFinY, 30, kFinH);
         VerticalGradient(cr, kFinY, kFinY + kFinH, Hex(0xFFE9A0), Hex(palette::kGold), 1);
         cairo_fill(cr);
     }

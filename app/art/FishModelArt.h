@@ -15,7 +15,10 @@
 //                                                  coordinates span the whole sprite
 // The clips that bend the model are assets: "Animation/Fish/FishClips" lists the
 // sixteen clip paths in clip-number order ("Animation/Fish/swimming", ...); each is
-// an engine::AnimationClip for SpineBend::Binding().
+// an engine::AnimationClip for SpineBend::Binding(). Every clip keys all bend
+// parameters and the model's own rotation ("localEulerAngles", at rest none), so
+// the object that carries the SpineBend has no rotation of its own; its scale is
+// the rig's.
 #pragma once
 
 #include <memory>

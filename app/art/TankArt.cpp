@@ -92,7 +92,6 @@ void Hills(cairo_t* cr, Rng& rng, double w, double base, double height, int bump
 void Kelp(cairo_t* cr, Rng& rng, double x, double base, double height, double width, Rgb color, double alpha) {
     cairo_move_to(cr, x, base);
     const int segs = 8;
-    double px = x;
     std::vector<std::pair<double, double>> right;
     const double sway = rng.Range(-1, 1) * width * 1.5;
     for (int i = 1; i <= segs; ++i) {
@@ -102,9 +101,7 @@ void Kelp(cairo_t* cr, Rng& rng, double x, double base, double height, double wi
         const double wd = width * (1 - t * 0.7);
         cairo_line_to(cr, cx - wd / 2, cy);
         right.push_back({cx + wd / 2, cy});
-        px = cx;
     }
-    (void)px;
     for (auto it = right.rbegin(); it != right.rend(); ++it) cairo_line_to(cr, it->first, it->second);
     cairo_line_to(cr, x + width / 2, base);
     cairo_close_path(cr);
@@ -143,8 +140,70 @@ void Branch(cairo_t* cr, double x, double y, double angle, double length, double
 
 void Coral(cairo_t* cr, Rng& rng, double x, double base, double size, Rgb color, double alpha) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    // The same branches twice: the body, then a thinner lit ridge up its left side.
+    const Rng start = rng;
     SetColor(cr, color, alpha);
-    Branch(cr, x, base, kPi / 2 + rng.Range(-0.2, 0.2), size * 0.4, size * 0.12, 3, rng);
+    Branch(cr, x, base, kPi / 2 + rng.Range(-0.2, 0.2), size * 0.4, size * 0.15, 3, rng);
+    Rng again = start;
+    cairo_save(cr);
+    cairo_translate(cr, -size * 0.02, -size * 0.01);
+    SetColor(cr, Mix(color, Rgb{1, 1, 1}, 0.35), alpha);
+    Branch(cr, x, base, kPi / 2 + again.Range(-0.2, 0.2), size * 0.4, size * 0.05, 3, again);
+    cairo_restore(cr);
+}
+
+// A round brain coral on the floor, with its winding grooves.
+void BrainCoral(cairo_t* cr, Rng& rng, double x, double base, double size, Rgb color, double alpha) {
+    cairo_save(cr);
+    cairo_translate(cr, x, base);
+    cairo_scale(cr, size / 2, size * 0.36);
+    cairo_arc(cr, 0, 0, 1, kPi, 2 * kPi);
+    cairo_close_path(cr);
+    cairo_restore(cr);
+    cairo_pattern_t* p =
+        cairo_pattern_create_radial(x - size * 0.15, base - size * 0.3, size * 0.05, x, base - size * 0.1, size * 0.6);
+    const Rgb lit = Mix(color, Rgb{1, 1, 1}, 0.3), dark = Mix(color, Rgb{0, 0, 0}, 0.25);
+    cairo_pattern_add_color_stop_rgba(p, 0, lit.r, lit.g, lit.b, alpha);
+    cairo_pattern_add_color_stop_rgba(p, 1, dark.r, dark.g, dark.b, alpha);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    SetColor(cr, dark, alpha * 0.8);
+    cairo_set_line_width(cr, std::max(2.0, size * 0.025));
+    for (int i = 1; i < 5; ++i) {
+        const double r = i / 5.0;
+        cairo_new_path(cr);
+        for (int k = 0; k <= 16; ++k) {
+            const double a = kPi + kPi * k / 16;
+            const double wob = 1 + 0.06 * std::sin(k * 2.1 + i + rng.Range(0, 0.5));
+            const double px = x + std::cos(a) * size / 2 * r * wob, py = base + std::sin(a) * size * 0.36 * r * wob;
+            if (k == 0) cairo_move_to(cr, px, py);
+            else cairo_line_to(cr, px, py);
+        }
+        cairo_stroke(cr);
+    }
+}
+
+// A sea anemone: a short stem and a crown of waving tentacles.
+void Anemone(cairo_t* cr, Rng& rng, double x, double base, double size, Rgb color, double alpha) {
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int i = 0; i < 14; ++i) {
+        const double a = kPi * (0.12 + 0.76 * i / 13.0);
+        const double len = size * rng.Range(0.45, 0.6);
+        const double ex = x + std::cos(a) * len * 0.9, ey = base - size * 0.25 - std::sin(a) * len;
+        cairo_move_to(cr, x + std::cos(a) * size * 0.1, base - size * 0.22);
+        cairo_curve_to(cr, x + std::cos(a) * len * 0.4 + rng.Range(-8, 8), ey + len * 0.3, ex - rng.Range(-10, 10),
+                       ey + len * 0.1, ex, ey);
+        SetColor(cr, Mix(color, Rgb{1, 1, 1}, (i % 3) * 0.12), alpha);
+        cairo_set_line_width(cr, size * 0.07);
+        cairo_stroke(cr);
+        cairo_arc(cr, ex, ey, size * 0.045, 0, 2 * kPi);
+        SetColor(cr, Mix(color, Rgb{1, 1, 1}, 0.5), alpha);
+        cairo_fill(cr);
+    }
+    RoundedRect(cr, x - size * 0.16, base - size * 0.3, size * 0.32, size * 0.32, size * 0.1);
+    SetColor(cr, Mix(color, Rgb{0, 0, 0}, 0.3), alpha);
+    cairo_fill(cr);
 }
 
 void SeaFan(cairo_t* cr, Rng& rng, double x, double base, double size, Rgb color, double alpha) {
@@ -219,9 +278,17 @@ void Rock(cairo_t* cr, double x, double base, double w, double h, Rgb color, dou
     cairo_set_source(cr, p);
     cairo_fill(cr);
     cairo_pattern_destroy(p);
+    // Light on its upper left face.
+    cairo_move_to(cr, x - w * 0.42, base - h * 0.55);
+    cairo_curve_to(cr, x - w * 0.38, base - h * 0.85, x - w * 0.2, base - h * 0.94, x + w * 0.05, base - h * 0.94);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, std::max(2.0, h * 0.05));
+    SetColor(cr, Mix(color, Rgb{1, 1, 1}, 0.55), alpha * 0.6);
+    cairo_stroke(cr);
 }
 
-// One layer of scenery along the floor line `base`; `near` from 0 (far, hazy) to 1.
+// One layer of scenery along the floor line `base`, blended toward `tint` by 1 - `alpha` (far layers fade into the
+// water).
 void Scenery(cairo_t* cr, const TankLook& look, Rng& rng, double w, double base, double scale, Rgb tint, double alpha) {
     const Rgb a = Mix(Hex(look.plantA), tint, 1 - alpha), b = Mix(Hex(look.plantB), tint, 1 - alpha);
     const Rgb rock = Mix(Hex(look.rock), tint, 1 - alpha);
@@ -235,10 +302,15 @@ void Scenery(cairo_t* cr, const TankLook& look, Rng& rng, double w, double base,
         const double size = rng.Range(160, 300) * scale;
         const Rgb c = (i % 2) ? a : b;
         switch (look.plants) {
-            case Plants::Coral: Coral(cr, rng, x, base + 6, size, c, 1); break;
+            case Plants::Coral:
+                if (i % 3 == 2) BrainCoral(cr, rng, x, base + 8, size * 0.6, c, 1);
+                else if (i % 4 == 1) Anemone(cr, rng, x, base + 8, size * 0.55, c, 1);
+                else Coral(cr, rng, x, base + 6, size, c, 1);
+                break;
             case Plants::Kelp: Kelp(cr, rng, x, base + 8, size * 2.4, 26 * scale, c, 1); break;
             case Plants::SeaFan:
                 if (i % 2) SeaFan(cr, rng, x, base + 6, size, c, 1);
+                else if (i % 4 == 0) BrainCoral(cr, rng, x, base + 8, size * 0.55, c, 1);
                 else Coral(cr, rng, x, base + 6, size * 0.8, c, 1);
                 break;
             case Plants::Ruins:
@@ -399,9 +471,46 @@ void PaintTank(cairo_t* cr, double w, double h, int id) {
                 Coral(cr, rng, x + (side ? -60 : 60), h - 120, 280, c, 1);
                 break;
             default:
-                Rock(cr, x, h + 20, 300, 180, Hex(look.rock), 1);
+                Rock(cr, x, h + 20, 340, 170, Hex(look.rock), 1);
                 Coral(cr, rng, x + (side ? -40 : 40), h - 60, 360, c, 1);
+                Anemone(cr, rng, x + (side ? -170 : 170), h - 10, 170, Hex(side ? look.plantB : look.plantA), 1);
                 break;
+        }
+    }
+    // Warm vents glowing between the rocks of a volcanic tank.
+    if (look.plants == Plants::Volcanic) {
+        cairo_save(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
+        for (int i = 0; i < 4; ++i) {
+            const double x = w * (0.15 + 0.23 * i) + rng.Range(-30, 30), y = floorY + rng.Range(10, 60);
+            cairo_pattern_t* p = cairo_pattern_create_radial(x, y, 0, x, y, 190);
+            cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.55, 0.25, 0.45);
+            cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.3, 0.1, 0);
+            cairo_rectangle(cr, x - 200, y - 200, 400, 400);
+            cairo_set_source(cr, p);
+            cairo_fill(cr);
+            cairo_pattern_destroy(p);
+        }
+        cairo_restore(cr);
+    }
+    // Two threads of bubbles rising from the floor.
+    for (int column = 0; column < 2; ++column) {
+        const double x0 = w * (column ? 0.82 : 0.2) + rng.Range(-40, 40);
+        double y = floorY + 30;
+        double r = 4;
+        while (y > 60) {
+            const double x = x0 + 14 * std::sin(y * 0.02 + column * 2);
+            cairo_arc(cr, x, y, r, 0, 2 * kPi);
+            cairo_set_source_rgba(cr, 1, 1, 1, 0.22);
+            cairo_fill_preserve(cr);
+            cairo_set_source_rgba(cr, 1, 1, 1, 0.5);
+            cairo_set_line_width(cr, 1.5);
+            cairo_stroke(cr);
+            cairo_arc(cr, x - r * 0.35, y - r * 0.35, r * 0.25, 0, 2 * kPi);
+            cairo_set_source_rgba(cr, 1, 1, 1, 0.7);
+            cairo_fill(cr);
+            y -= rng.Range(40, 110);
+            r = std::min(13.0, r + rng.Range(0.2, 1.2));
         }
     }
     // Specks drifting in the water.

@@ -292,8 +292,6 @@ void ParticleSystem::AdvanceAll(float deltaTime, float unscaledDeltaTime) {
     }
 }
 
-void ParticleSystem::Awake() {}
-
 void ParticleSystem::OnEnable() {
     Renderer::OnEnable();
     FxFrameStep::Install();

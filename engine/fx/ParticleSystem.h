@@ -148,7 +148,6 @@ public:
     bool GetBounds(Vector3& min, Vector3& max) const override;
     bool BuildDraw(const WorldView& view, WorldDraw& out) override;
 
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

@@ -12,11 +12,11 @@
 namespace engine {
 
 struct InputEvent {
-    enum class Type { PointerDown, PointerMove, PointerUp, Back, Focus, Quit, LowMemory, Key };
+    enum class Type { PointerDown, PointerMove, PointerUp, Back, Focus, Quit, LowMemory, Key, KeyUp };
     Type type = Type::PointerDown;
     Vector2 position{};  // screen pixels, origin bottom-left
     bool flag = false;   // Focus: gained (true) or lost
-    int key = 0;         // Key: the key's character code (upper case for letters), pressed this frame
+    int key = 0;         // Key / KeyUp: the key's character code (upper case for letters), pressed / released
 };
 
 class Input {
@@ -36,9 +36,12 @@ public:
     static void BeginFrame() {
         back_ = false;
         keys_.clear();
+        keysUp_.clear();
     }
-    // A keyboard key went down this frame (devices with a keyboard only).
+    // A keyboard key went down / came up this frame, or is held down (devices with a keyboard only).
     static bool keyDownThisFrame(int key);
+    static bool keyUpThisFrame(int key);
+    static bool keyHeld(int key);
     static bool multiTouchEnabled() { return multiTouch_; }
     static void SetMultiTouchEnabled(bool on) { multiTouch_ = on; }
 
@@ -47,6 +50,8 @@ private:
     static inline bool touching_ = false;
     static inline bool back_ = false;
     static inline std::vector<int> keys_;
+    static inline std::vector<int> keysUp_;
+    static inline std::vector<int> held_;
     static inline bool multiTouch_ = true;
     static inline Vector2 pointer_{};
 };

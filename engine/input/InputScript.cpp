@@ -62,7 +62,8 @@ std::string InputScript::Line(long frame, const InputEvent& e) {
         case InputEvent::Type::Focus: line << "focus " << (e.flag ? 1 : 0); break;
         case InputEvent::Type::Quit: line << "quit"; break;
         case InputEvent::Type::LowMemory:
-        case InputEvent::Type::Key: return {};
+        case InputEvent::Type::Key:
+        case InputEvent::Type::KeyUp: return {};
     }
     return line.str();
 }

@@ -10,27 +10,25 @@ namespace engine {
 
 namespace {
 float Axis(Vector3 v, int i) { return i == 0 ? v.x : (i == 1 ? v.y : v.z); }
-}  // namespace
 
-Vector3 BoxCollider::WorldCenter() const {
-    Transform* t = transform();
-    return t ? t->TransformPoint(center) : center;
-}
-
-Vector3 BoxCollider::WorldHalfExtents() const {
-    Transform* t = transform();
-    Vector3 s = t ? Vector3::Scale(size, t->lossyScale()) : size;
+Vector3 HalfExtents(Vector3 size, Vector3 scale) {
+    const Vector3 s = Vector3::Scale(size, scale);
     return {std::fabs(s.x) * 0.5f, std::fabs(s.y) * 0.5f, std::fabs(s.z) * 0.5f};
 }
+}  // namespace
+
+Vector3 BoxCollider::WorldCenter() const { return WorldFrameOf(center).point; }
+
+Vector3 BoxCollider::WorldHalfExtents() const { return HalfExtents(size, WorldFrameOf(center).scale); }
 
 bool BoxCollider::IntersectRay(const Ray& ray, float maxDistance, float& distance, Vector3& normal) const {
-    Transform* t = transform();
-    const Quaternion rot = t ? t->rotation() : Quaternion::Identity();
+    const WorldFrame f = WorldFrameOf(center);
+    const Quaternion rot = f.rotation;
     const Quaternion inv = rot.Inverse();
     // In the box's own frame the box is axis-aligned around the origin.
-    const Vector3 o = inv * (ray.origin - WorldCenter());
+    const Vector3 o = inv * (ray.origin - f.point);
     const Vector3 d = inv * ray.direction;
-    const Vector3 h = WorldHalfExtents();
+    const Vector3 h = HalfExtents(size, f.scale);
     if (std::fabs(o.x) <= h.x && std::fabs(o.y) <= h.y && std::fabs(o.z) <= h.z) return false;
 
     float tNear = -Physics::kInfinity, tFar = Physics::kInfinity;
@@ -61,10 +59,9 @@ bool BoxCollider::IntersectRay(const Ray& ray, float maxDistance, float& distanc
 }
 
 bool BoxCollider::OverlapsSphere(Vector3 c, float r) const {
-    Transform* t = transform();
-    const Quaternion inv = t ? t->rotation().Inverse() : Quaternion::Identity();
-    const Vector3 p = inv * (c - WorldCenter());
-    const Vector3 h = WorldHalfExtents();
+    const WorldFrame f = WorldFrameOf(center);
+    const Vector3 p = f.rotation.Inverse() * (c - f.point);
+    const Vector3 h = HalfExtents(size, f.scale);
     const Vector3 nearest{std::clamp(p.x, -h.x, h.x), std::clamp(p.y, -h.y, h.y), std::clamp(p.z, -h.z, h.z)};
     return Vector3::Distance(p, nearest) <= r + Physics::kContactOffset;
 }

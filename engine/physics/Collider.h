@@ -29,9 +29,20 @@ public:
     // Whether the queries see this collider now.
     bool IsQueryable() const;
 
+    // Enter and leave the query list (a shape that overrides these calls them too).
     void OnEnable() override;
     void OnDisable() override;
     bool WantsUpdate() const override { return false; }
+
+protected:
+    // A local point in the world, with the object's world rotation and lossy scale,
+    // from one walk up the parents (the queries call this once per collider).
+    struct WorldFrame {
+        Vector3 point;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    WorldFrame WorldFrameOf(Vector3 local) const;
 
 private:
     bool listed_ = false;

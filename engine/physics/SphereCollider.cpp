@@ -8,21 +8,18 @@
 
 namespace engine {
 
-Vector3 SphereCollider::WorldCenter() const {
-    Transform* t = transform();
-    return t ? t->TransformPoint(center) : center;
-}
+namespace {
+float MaxAbs(Vector3 s) { return std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)}); }
+}  // namespace
 
-float SphereCollider::WorldRadius() const {
-    Transform* t = transform();
-    if (!t) return std::fabs(radius);
-    Vector3 s = t->lossyScale();
-    return std::fabs(radius) * std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
-}
+Vector3 SphereCollider::WorldCenter() const { return WorldFrameOf(center).point; }
+
+float SphereCollider::WorldRadius() const { return std::fabs(radius) * MaxAbs(WorldFrameOf(center).scale); }
 
 bool SphereCollider::IntersectRay(const Ray& ray, float maxDistance, float& distance, Vector3& normal) const {
-    const Vector3 c = WorldCenter();
-    const float r = WorldRadius();
+    const WorldFrame f = WorldFrameOf(center);
+    const Vector3 c = f.point;
+    const float r = std::fabs(radius) * MaxAbs(f.scale);
     const Vector3 m = ray.origin - c;
     const float b = Vector3::Dot(m, ray.direction);
     const float cc = Vector3::Dot(m, m) - r * r;
@@ -40,7 +37,8 @@ bool SphereCollider::IntersectRay(const Ray& ray, float maxDistance, float& dist
 }
 
 bool SphereCollider::OverlapsSphere(Vector3 c, float r) const {
-    return Vector3::Distance(WorldCenter(), c) <= WorldRadius() + r + Physics::kContactOffset;
+    const WorldFrame f = WorldFrameOf(center);
+    return Vector3::Distance(f.point, c) <= std::fabs(radius) * MaxAbs(f.scale) + r + Physics::kContactOffset;
 }
 
 }  // namespace engine

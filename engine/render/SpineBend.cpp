@@ -150,6 +150,20 @@ bool SpineBend::Refresh() {
         dh = -dhds / L;
     };
 
+    // The spine's offsets at evenly spaced points, read per vertex between the two
+    // nearest: the trigonometry runs per sample instead of per vertex.
+    constexpr int kSamples = 128;
+    struct Sample {
+        float g, h, dg, dh;
+    };
+    std::array<Sample, kSamples + 1> table;
+    for (int k = 0; k <= kSamples; ++k) {
+        Sample& x = table[k];
+        offsets(static_cast<float>(k) / kSamples, x.g, x.h, x.dg, x.dh);
+    }
+    const float finCos[2] = {std::cos(finAngle[0]), std::cos(finAngle[1])};
+    const float finSin[2] = {std::sin(finAngle[0]), std::sin(finAngle[1])};
+
     const auto& src = rest_->vertices;
     auto& dst = mesh_->vertices;
     const std::size_t n = std::min(src.size(), dst.size());
@@ -159,16 +173,16 @@ bool SpineBend::Refresh() {
         // Fins lift about their roots before the body bends under them.
         if (rig && i < rig->fin.size() && rig->fin[i] != 0) {
             const float d = rig->fin[i];
-            const float a = finAngle[d < 0 ? 0 : 1];
-            if (a != 0) {
+            const int side = d < 0 ? 0 : 1;
+            if (finAngle[side] != 0) {
                 const float ad = std::fabs(d);
                 const float sign = d < 0 ? -1.0f : 1.0f;
-                p.x -= sign * ad * (1 - std::cos(a));
-                p.y += ad * std::sin(a);
-                // The fin's surface turns with it about the length axis.
-                const float turn = -sign * a;
-                const float nx = nrm.x * std::cos(turn) - nrm.y * std::sin(turn);
-                const float ny = nrm.x * std::sin(turn) + nrm.y * std::cos(turn);
+                const float c = finCos[side], sn = finSin[side];
+                p.x -= sign * ad * (1 - c);
+                p.y += ad * sn;
+                // The fin's surface turns with it about the length axis (by -sign × the angle).
+                const float nx = nrm.x * c + sign * nrm.y * sn;
+                const float ny = -sign * nrm.x * sn + nrm.y * c;
                 nrm.x = nx;
                 nrm.y = ny;
             }
@@ -178,8 +192,12 @@ bool SpineBend::Refresh() {
         nrm = {nrm.x * along, nrm.y * along, nrm.z * across};
         const float s = rig && i < rig->spine.size() ? rig->spine[i] : 0.0f;
         if (rig && i < rig->spine.size()) {
-            float g, h, dg, dh;
-            offsets(s, g, h, dg, dh);
+            const float at = std::clamp(s, 0.0f, 1.0f) * kSamples;
+            const int k = std::min(static_cast<int>(at), kSamples - 1);
+            const float f = at - static_cast<float>(k);
+            const Sample &a = table[k], &b = table[k + 1];
+            const float g = a.g + (b.g - a.g) * f, h = a.h + (b.h - a.h) * f;
+            const float dg = a.dg + (b.dg - a.dg) * f, dh = a.dh + (b.dh - a.dh) * f;
             // A shear of x and y by the spine's offsets: normals take the inverse transpose.
             p.x += g;
             p.y += h;

@@ -75,15 +75,16 @@ def wave(length, count, base, amp, phase=0.0, samples_per=4):
     return [(length * i / n, base + amp * math.sin(TWO_PI * count * i / n + phase)) for i in range(n + 1)]
 
 
-def clip(name, length, loop, swim_turns, spec, rotation=None):
-    """spec: parameter -> list of (time, value) points, or ("ramp"/"line", ...)."""
+def clip(name, length, loop, swim_turns, keyed, rotation=None):
+    """keyed: bend parameter -> (time, value) points; rotation: axis ("x", "y", "z") ->
+    ("smooth", points) or ("line", (start, end)). The phase always runs `swim_turns` waves."""
     curves = []
     for param, rest in REST.items():
         prop = "SpineBend." + param
         if param == "wavePhase":
             keys = ramp_keys(length, swim_turns)
-        elif param in spec:
-            keys = smooth_keys(spec[param], loop, length)
+        elif param in keyed:
+            keys = smooth_keys(keyed[param], loop, length)
         else:
             keys = [{"time": 0, "value": rest}, {"time": round(length, 4), "value": rest}]
         curves.append({"property": prop, "keys": keys})

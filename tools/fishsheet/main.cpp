@@ -140,9 +140,9 @@ void DrawMesh(cairo_t* cr, const Mesh& mesh, cairo_surface_t* skin, double cx, d
         // as one colour laid over the texture.
         const double lambert = std::max(0.0f, Vector3::Dot(n, light));
         const double dark = (1 - (0.35 + 0.65 * lambert)) * 0.8;
-        const double spec = std::pow(std::max(0.0f, Vector3::Dot(n, half)), 24.0) * 0.45;
-        sh.alpha = 1 - (1 - dark) * (1 - spec);
-        sh.grey = sh.alpha > 1e-6 ? spec / sh.alpha : 0;
+        const double shine = std::pow(std::max(0.0f, Vector3::Dot(n, half)), 24.0) * 0.45;
+        sh.alpha = 1 - (1 - dark) * (1 - shine);
+        sh.grey = sh.alpha > 1e-6 ? shine / sh.alpha : 0;
         shades.push_back(sh);
     }
     // The shading in a layer of its own whose triangles replace each other, so that
@@ -288,8 +288,9 @@ int main(int argc, char** argv) {
             View v;
             v.yaw += e.y * 0.0174533f;
             v.pitch += e.x * 0.0174533f;
-            DrawMesh(cr, *bend->mesh(), skin, (i % cols + 0.5) * cellW, (i / cols + 0.5) * cellH, 200, v);
-            cairo_move_to(cr, (i % cols) * cellW + 10, (i / cols) * cellH + 22);
+            const int col = i % cols, row = i / cols;
+            DrawMesh(cr, *bend->mesh(), skin, (col + 0.5) * cellW, (row + 0.5) * cellH, 200, v);
+            cairo_move_to(cr, col * cellW + 10, row * cellH + 22);
             cairo_set_source_rgb(cr, 1, 1, 1);
             cairo_set_font_size(cr, 16);
             cairo_show_text(cr, clips[i]);
@@ -305,10 +306,11 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < views.size(); ++i) {
         art::FishModel model = art::BuildFishModel(views[i]);
         cairo_surface_t* skin = SkinSurface(views[i]);
-        const double cx = (static_cast<int>(i) % cols + 0.5) * cellW, cy = (static_cast<int>(i) / cols + 0.5) * cellH;
+        const int col = static_cast<int>(i) % cols, row = static_cast<int>(i) / cols;
+        const double cx = (col + 0.5) * cellW, cy = (row + 0.5) * cellH;
         DrawMesh(cr, *model.mesh, skin, cx, cy, 150 * model.rig->scale, View{});
         cairo_surface_destroy(skin);
-        cairo_move_to(cr, cx - cellW / 2 + 10, cy - cellH / 2 + 22);
+        cairo_move_to(cr, cx - cellW * 0.5 + 10, cy - cellH * 0.5 + 22);
         cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_set_font_size(cr, 16);
         cairo_show_text(cr, views[i].c_str());

@@ -235,6 +235,18 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
                 if ((ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK) && !ev.key.repeat) {
                     e.type = InputEvent::Type::Back;
                     out.push_back(e);
+                } else if (ev.key.keysym.sym >= SDLK_a && ev.key.keysym.sym <= SDLK_z && !ev.key.repeat) {
+                    // Letters (the developer shortcuts), as upper-case codes.
+                    e.type = InputEvent::Type::Key;
+                    e.key = 'A' + (ev.key.keysym.sym - SDLK_a);
+                    out.push_back(e);
+                }
+                break;
+            case SDL_KEYUP:
+                if (ev.key.keysym.sym >= SDLK_a && ev.key.keysym.sym <= SDLK_z) {
+                    e.type = InputEvent::Type::KeyUp;
+                    e.key = 'A' + (ev.key.keysym.sym - SDLK_a);
+                    out.push_back(e);
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/fx/ClipPlayer.h"
+#include "engine/template/Template.h"
 #include "tests/engine/ui/UITestHarness.h"
 
 using namespace engine;
@@ -98,4 +99,30 @@ TEST(ClipPlayer, EventsDeliverTheirTextEachCycle) {
     t.p->SetEnabled(false);
     t.h.Seconds(1);
     EXPECT_EQ(t.events.size(), 4u);
+}
+
+TEST(ClipPlayer, ClipsByResourcePathFromATemplate) {
+    uitest::Harness h;
+    Resources::SetOverride("Anim/test_wave", R"({"name": "wave", "length": 0.5, "loop": true,
+        "curves": [{"property": "Tail:localEulerAngles.y", "keys": [{"time": 0, "value": 0}, {"time": 0.5, "value": 0}]}],
+        "events": [{"time": 0.25, "function": "OnAnimationEvent", "string": "splash"}]})");
+    Resources::SetOverride("Model/test_fish", R"({"name": "fish", "components": [{"type": "Transform"},
+        {"type": "ClipPlayer", "clips": ["Anim/test_wave"], "startClip": 0}]})");
+    GameObject* fish = Template::Instantiate("Model/test_fish");
+    ASSERT_NE(fish, nullptr);
+    auto* player = fish->GetComponent<ClipPlayer>();
+    ASSERT_EQ(player->clipCount(), 1);
+    EXPECT_FLOAT_EQ(player->ClipLength(0), 0.5f);
+    std::vector<std::string> texts;
+    player->SetEventHandler([&](const std::string& text) { texts.push_back(text); });
+    h.Seconds(0.3);
+    EXPECT_EQ(player->currentIndex(), 0);  // the start clip plays
+    EXPECT_EQ(texts, std::vector<std::string>{"splash"});
+
+    // A clip that is not there fails the template's load, naming it.
+    std::string error;
+    EXPECT_EQ(Template::Parse(R"({"name": "x", "components": [{"type": "ClipPlayer", "clips": ["Anim/none"]}]})",
+                              "Model/x", error),
+              nullptr);
+    EXPECT_NE(error.find("Anim/none"), std::string::npos) << error;
 }
