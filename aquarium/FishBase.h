@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "aquarium/HitNeighborInfo.h"
 #include "aquarium/Thing.h"
 #include "data/codec/OrderedMap.h"
 #include "data/records/FishData.h"
@@ -90,6 +91,20 @@ public:
     engine::Vector3 PointPosition(const char* name) const;
     bool GetFishFaceState() const;
 
+    // An obstacle ahead and its description (written by the obstacle probe).
+    bool IsAvoid() const { return mIsAvoid; }
+    void SetIsAvoid(bool flag) { mIsAvoid = flag; }
+    const std::optional<HitNeighborInfo>& HitInfo() const { return mHitInfo; }
+    void SetHitInfo(const std::string& hitname, int layer, engine::Vector3 entryVec, engine::Vector3 normalVec,
+                    engine::Vector3 entryPoint) {
+        mIsAvoid = true;
+        mHitInfo = HitNeighborInfo{hitname, entryVec, normalVec, entryPoint, layer};
+    }
+    void ClearHitInfo() {
+        mIsAvoid = false;
+        mHitInfo.reset();
+    }
+
     // The transition of a state change; ignored before the fish is initialised.
     void SetState(eFishState state, bool extParam = false);
     void StartAction();
@@ -157,6 +172,8 @@ protected:
     engine::WeakRef<engine::GameObject> mChatFrame;
     engine::Vector2 mChatOffsetPos{};
     float mFringeFitPer = 1;
+    bool mIsAvoid = false;
+    std::optional<HitNeighborInfo> mHitInfo;
     eFishHeadState mFishHeadState = eFishHeadState::empty;
     engine::Vector3 normalScale{};
 
