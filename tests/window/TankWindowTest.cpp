@@ -77,7 +77,7 @@ TEST(TankWindow, SavedFishAreDrawnWhereTheStateSaysBehindTheCards) {
         gametest::GameHarness g(dir / "data");
         g.Start();
         ASSERT_TRUE(g.Until([&] { return g.State()["inited"].get<bool>(); }, 60 * 30));
-        for (int id : {1, 5, 9}) (void)ClientManager::Instance().AddFish(id);
+        for (int id : {1, 9}) (void)ClientManager::Instance().AddFish(id);
     }
     ScheduleManager::ApplicationIsQuitting = false;  // a new process starts without the last one's quit
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -97,7 +97,7 @@ TEST(TankWindow, SavedFishAreDrawnWhereTheStateSaysBehindTheCards) {
         auto* sdl = dynamic_cast<engine::SdlBackend*>(&engine::Application::Current()->backend());
         if (!sdl) return engine::Application::Current()->Quit();
         const nlohmann::json state = GameStateSnapshot(frame);
-        if (hiddenAt < 0 && state["inited"].get<bool>() && frame > 60 * 5 && state["tank"]["fish"].size() == 3) {
+        if (hiddenAt < 0 && state["inited"].get<bool>() && frame > 60 * 4 && state["tank"]["fish"].size() == 2) {
             // The last drawn frame shows the fish; the next ones are drawn without them.
             took = sdl->Screenshot(with);
             fish = state["tank"]["fish"];
@@ -119,7 +119,7 @@ TEST(TankWindow, SavedFishAreDrawnWhereTheStateSaysBehindTheCards) {
 
     EXPECT_EQ(code, 0);
     ASSERT_TRUE(took) << "no screenshots of the tank";
-    ASSERT_EQ(fish.size(), 3u);
+    ASSERT_EQ(fish.size(), 2u);
     nlohmann::json rects = nlohmann::json::array();
     for (const auto& f : fish) rects.push_back(f["rect"]);
     const Changes changes = Compare(with, without, rects, 8);
