@@ -1,15 +1,22 @@
 #include "app/FirstScene.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/StartupSteps.h"
+#include "app/TankModels.h"
 #include "app/Wiring.h"
 
 #include "effects/PostGaussianBlur.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/template/ComponentRegistry.h"
 #include "engine/template/Template.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "framework/GameController.h"
 #include "framework/HelperScreen.h"
@@ -49,9 +56,42 @@ void RegisterUIComponents() {
 
 void WireGame() {
     RegisterUIComponents();
+    WireTankModels();
     WireStartupSteps();
     WireFramework();
 }
+
+namespace {
+
+// The tank behind the interface: the background plane far back (with its caustics
+// layer), the effect part with the default background-fish effect and the holder of a
+// tank's own, and the containers of the fish and the decorations at the tank's origin.
+void BuildTankScene(GameController& gc) {
+    engine::GameObject* bgPart = engine::GameObject::Create("BgPart");
+    engine::GameObject* plane = engine::GameObject::Create("Plane", bgPart->transform());
+    plane->transform()->SetLocalPosition({0, 0, kTankBackDepth});
+    // The picture fills the tank camera's view at its depth (its design shape, or wider).
+    auto* picture = plane->AddComponent<engine::SpriteRenderer>();
+    picture->SetSharedMaterial(engine::Material::Create("TankBackground"));
+    picture->material()->lit = false;
+    if (engine::Camera* cam = gc.mainCamera.Get()) {
+        const float depth = kTankBackDepth - cam->transform()->position().z;
+        const float h = 2 * depth * std::tan(cam->fieldOfView / 2 * 0.017453292f) * 1.02f;
+        picture->size = {std::max(h * cam->aspect(), h / Helper::SceneDesignRatio), h};
+    }
+    picture->sortingOrder = -100;
+    engine::GameObject::Create("CauticsPlane", plane->transform());
+    engine::GameObject* effects = engine::GameObject::Create("EffectPart");
+    // The default background school (a tank without one of its own shows it).
+    if (!engine::Template::Instantiate("Effects/eff_prefab/effects_bgfishsd_1", effects->transform()))
+        engine::GameObject::Create("effects_bgfishsd_1", effects->transform());
+    engine::GameObject::Create("Bg_fish", effects->transform());
+    gc.goEffectPart = effects;
+    gc.fishPart = engine::GameObject::Create("FishPart");
+    gc.architecturePart = engine::GameObject::Create("ArchitecturePart");
+}
+
+}  // namespace
 
 engine::GameObject* BuildFirstScene() {
     WireGame();
@@ -75,6 +115,7 @@ engine::GameObject* BuildFirstScene() {
     GameController& gc = GameController::Instance();
     gc.mainCamera = tank;
     gc.SetPostGaussianBlur(blur);
+    BuildTankScene(gc);
 
     engine::GameObject* canvas = engine::Template::Instantiate("UIPrefab/UICanvas");
     if (!canvas) return nullptr;
@@ -82,6 +123,11 @@ engine::GameObject* BuildFirstScene() {
     if (auto* c = canvas->GetComponent<engine::Canvas>()) {
         ui->orthographicSize = static_cast<float>(engine::Screen::height()) / 2 / c->scaleFactor();
     }
+    // The fish's hunger bars sit in the interface below every panel.
+    engine::GameObject* bars =
+        engine::GameObject::Create("HungerBarPart", canvas->transform(), std::make_unique<engine::RectTransform>());
+    bars->transform()->SetAsFirstSibling();
+    gc.HungerBarPart = bars;
     if (!engine::Template::Instantiate("UIPrefab/LoadingUI", canvas->transform()))
         engine::Log::Error("The loading screen could not be made");
     return canvas;

@@ -2,13 +2,18 @@
 //
 // BuildFirstScene makes, in this order: "UICamera" (the orthographic interface
 // camera), "Main Camera" (the perspective tank camera at z = -10 looking along +z,
-// tagged "MainCamera", with its blur switched off), "GameController", and "UICanvas"
+// tagged "MainCamera", with its blur switched off), "GameController", the tank
+// ("BgPart/Plane" with "CauticsPlane", "EffectPart", "FishPart", "ArchitecturePart"),
+// and "UICanvas"
 // from the template "UIPrefab/UICanvas" with the loading screen "UIPrefab/LoadingUI"
-// as its last child (drawn over every layer). It also installs the interface layer
+// as its last child (drawn over every layer) and "HungerBarPart" as its first. It also installs the interface layer
 // (event system, render contribution) and wires the game into the framework: the
 // start-up chain handed to the scheduler and the framework's hooks into the game's
 // panels and services (WireGame), so a scheduler created after it runs the game's chain.
 #pragma once
+
+// Depth of the tank's background plane (behind the farthest fish, at z = 5).
+inline constexpr float kTankBackDepth = 7;
 
 namespace engine {
 class GameObject;

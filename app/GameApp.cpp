@@ -12,6 +12,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "aquarium/ArchitectureBase.h"
+#include "aquarium/FishBase.h"
+#include "aquarium/LoadSceneTexture.h"
 #include "data/records/ClientManager.h"
 #include "engine/app/Application.h"
 #include "engine/art/ArtLibrary.h"
@@ -112,6 +115,32 @@ void CardGameSnapshot(nlohmann::json& state) {
         }
     }
     state["table"] = table;
+}
+
+// The tank: its id and every live fish with its uid, table id, state, hunger, world
+// position and screen rectangle [x, y, width, height] (origin bottom-left), so a script
+// can find where to tap a fish.
+nlohmann::json TankSnapshot() {
+    nlohmann::json fish = nlohmann::json::array();
+    if (FishBase::fishDict) {
+        for (const auto& [uid, f] : *FishBase::fishDict) {
+            if (!f || f->isDestroyed() || !f->trans()) continue;
+            const engine::Vector3 p = f->trans()->position();
+            const engine::Rect r = f->GetScreenRect();
+            fish.push_back(
+                {{"uid", f->fishUid()},
+                 {"id", f->Info().id},
+                 {"state", EnumName(f->State())},
+                 {"hunger", f->GetFishData().hunger},
+                 {"position", {p.x, p.y, p.z}},
+                 {"rect", {std::lround(r.x), std::lround(r.y), std::lround(r.width), std::lround(r.height)}}});
+        }
+    }
+    int decorations = 0;
+    if (ArchitectureBase::allList)
+        for (const ArchitectureBase* a : *ArchitectureBase::allList) decorations += a->isDestroyed() ? 0 : 1;
+    const int id = LoadSceneTexture::HasInstance() ? LoadSceneTexture::Instance().mSceneID : 0;
+    return {{"id", id}, {"fish", fish}, {"decorations", decorations}};
 }
 
 // A node's path below the panel root ("Content/Bottom/btnUndo").
@@ -240,6 +269,7 @@ nlohmann::json GameStateSnapshot(long frames) {
     state["activePanels"] = panels;
     state["panels"] = PanelsSnapshot();
     CardGameSnapshot(state);
+    state["tank"] = TankSnapshot();
     return state;
 }
 

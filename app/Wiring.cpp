@@ -1,6 +1,8 @@
 #include "app/Wiring.h"
 
 #include "aquarium/BehaviorManager.h"
+#include "aquarium/TankSpawner.h"
+#include "data/records/ClientManager.h"
 #include "effects/HelperPopWnd.h"
 #include "engine/net/Http.h"
 #include "engine/render/Texture2D.h"
@@ -88,6 +90,11 @@ void WireTextureFetch() {
 
 void WireFramework() {
     WirePanels();
+    TankSpawner::Wire();
+    ClientManager::Instance().aquariumHooks.RefreshFeedButton = [] {
+        if (!UIManager::isInit) return;
+        if (HomeUI* home = UIManager::Instance().homeUI.Get()) home->OnFishFeed();
+    };
     WireController();
     WireGameScreen();
     WireTextureFetch();

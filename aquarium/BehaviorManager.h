@@ -1,5 +1,6 @@
-// The fish-event director. So far: its start-up initialisation (the director is
-// switched off until the aquarium exists, so it only reports success).
+// The fish-event director. So far: its event codes and its start-up
+// initialisation (the director's work on the school comes later, so it only
+// records the last code and reports success).
 #pragma once
 
 #include <any>
@@ -10,6 +11,14 @@
 
 class BehaviorManager : public engine::Singleton<BehaviorManager> {
 public:
+    // The event codes the screens send.
+    struct State {
+        static constexpr int stop = 1;
+        static constexpr int enterCenter = 1001;
+        static constexpr int exitCenter = 1002;
+        static constexpr int eatFood = 1003;
+        static constexpr int newItemAppear = 3001;
+    };
     bool isOpenBehavior = false;
     std::string mGuideBuyFishID;
     int state = 0;

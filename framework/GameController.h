@@ -58,6 +58,11 @@ public:
     engine::WeakRef<engine::GameObject> goEffectPart;
     engine::WeakRef<engine::GameObject> fishEffect;
     engine::WeakRef<engine::GameObject> Bg_fish;
+    // The tank's containers: the fish (and their shadows), the decorations, and the
+    // interface layer of the fish's hunger bars.
+    engine::WeakRef<engine::GameObject> fishPart;
+    engine::WeakRef<engine::GameObject> architecturePart;
+    engine::WeakRef<engine::GameObject> HungerBarPart;
 
     // State.
     engine::Vector2 mConfinePos{};

@@ -142,8 +142,8 @@ void ClientManager::SetAsideUnknownFishAndArchitecture() {
     for (const auto& [uid, f] : mFishDataDict)
         if (!tables.GetFishInfo(f.id)) fishOut.push_back(uid);
     for (const auto& uid : fishOut) {
-        engine::Log::Warning("ClientManager: saved fish \"", uid, "\" has the fish id ", mFishDataDict.Find(uid)->id,
-                             ", which the fish table does not have; it is skipped and stays saved");
+        engine::Log::Error("ClientManager: saved fish \"", uid, "\" has the fish id ", mFishDataDict.Find(uid)->id,
+                           ", which the fish table does not have; it is skipped and stays saved");
         mUnknownFishData.Set(uid, *mFishDataDict.Find(uid));
         mFishDataDict.Remove(uid);
     }

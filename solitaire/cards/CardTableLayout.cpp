@@ -9,6 +9,7 @@
 namespace SolitaireMarlune {
 
 namespace {
+constexpr float kFeltAlpha = 0.45f;
 engine::RectTransform* PanelRect(const engine::Transform* t) {
     return t && t->parent() ? dynamic_cast<engine::RectTransform*>(t->parent()) : nullptr;
 }
@@ -26,6 +27,8 @@ void CardTableLayout::Awake() {
     auto* img = felt->AddComponent<engine::Image>();
     img->sprite = {"UI_New/Game", "table_felt"};
     img->raycastTarget = false;
+    // See-through: the tank and its fish swim behind the cards.
+    img->color = {1, 1, 1, kFeltAlpha};
     LateUpdate();
 }
 

@@ -149,11 +149,10 @@ TEST_F(GameFlowWindow, FirstDealHintFrameIsOnScreenAfterTheIdleTime) {
     ASSERT_TRUE(tookBefore && tookAfter);
     const Rgb a = PixelAt(before, margin), b = PixelAt(after, margin);
     EXPECT_GT(b.r - a.r, 40) << "the frame's yellow is not on screen at " << margin.x << "," << margin.y;
-    EXPECT_GT(b.r - b.b, 40);
-    // Below the columns lies the green felt of the table, not the bare background.
+    EXPECT_GT(b.r, b.b);
+    // Below the columns the table shows: its see-through felt over the tank, not a bare background.
     const Rgb felt = PixelAt(before, {margin.x, margin.y / 3});
     EXPECT_GT(felt.g, 60) << "no felt at " << margin.x << "," << margin.y / 3;
-    EXPECT_GT(felt.g, felt.r + 30);
 }
 
 TEST_F(GameFlowWindow, WonDealShowsTheResultPanelUntilAClick) {

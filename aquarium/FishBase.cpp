@@ -1,0 +1,467 @@
+#include "aquarium/FishBase.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <memory>
+
+#include "data/CommonDefine.h"
+#include "data/LayerDefine.h"
+#include "data/records/ClientManager.h"
+#include "engine/audio/AudioManager.h"
+#include "engine/events/Messenger.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/platform/Log.h"
+#include "engine/random/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/template/Template.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/Graphic.h"
+#include "framework/GameController.h"
+#include "framework/HelperScreen.h"
+#include "framework/HelperTime.h"
+#include "framework/ScheduleManager.h"
+#include "framework/ui/UIManager.h"
+
+using engine::Vector2;
+using engine::Vector3;
+
+const char* EnumName(eFishState state) {
+    static const char* kNames[] = {"idle", "wander", "enter",     "exit",       "behavior", "enterOther",
+                                   "eat",  "escape", "fishFloat", "createFish", "guide"};
+    const int i = static_cast<int>(state);
+    return i >= 0 && i < 11 ? kNames[i] : "idle";
+}
+
+namespace {
+
+// Depth-first search below `t` for a child named `name`.
+engine::Transform* FindDeep(engine::Transform* t, std::string_view name) {
+    if (!t) return nullptr;
+    for (engine::Transform* c : t->children()) {
+        if (c->gameObject()->name() == name) return c;
+        if (engine::Transform* found = FindDeep(c, name)) return found;
+    }
+    return nullptr;
+}
+
+void SetLayerDeep(engine::Transform* t, int layer) {
+    if (!t) return;
+    t->gameObject()->SetLayer(layer);
+    for (engine::Transform* c : t->children()) SetLayerDeep(c, layer);
+}
+
+engine::Transform* PartOf(const engine::WeakRef<engine::GameObject>& part) {
+    engine::GameObject* go = part.Get();
+    return go ? go->transform() : nullptr;
+}
+
+// Cruising speeds of the idle swim (world units a second).
+constexpr float kWanderSpeed = 0.8f;
+constexpr float kEnterSpeed = 1.6f;
+
+}  // namespace
+
+FishBase* FishBase::CreateInstance(const FishInfo& info, const FishData& fishData, bool extParam,
+                                   engine::GameObject* obj) {
+    static const bool resetWithRun = (ThingStore::onReset.push_back([] { fishDict.reset(); }), true);
+    (void)resetWithRun;
+    if (!fishDict) fishDict.emplace();
+    auto fish = std::make_unique<FishNormal>();
+    FishNormal* raw = fish.get();
+    ThingStore::Instance().Keep(std::move(fish));
+    raw->Init(info, {0, 0, 0}, fishData, extParam, obj);
+    return raw;
+}
+
+FishBase* FishNormal::Init(const FishInfo& info, Vector3, const FishData& fishData, bool extParam,
+                           engine::GameObject* obj) {
+    return FishBase::Init(info, {0, 0, 0}, fishData, extParam, obj);
+}
+
+FishBase* FishBase::Init(const FishInfo& info, Vector3 position, const FishData& fishData, bool extParam,
+                         engine::GameObject* obj) {
+    GameController& gc = GameController::Instance();
+    Thing::Init(position);
+    engine::GameObject* root = mGO.Get();
+    root->SetName("Fish| uid: " + std::to_string(mUID));
+    if (engine::Transform* part = PartOf(gc.fishPart)) root->transform()->SetParent(part, true);
+
+    mInfo = info;
+    mFishUid = fishData.uid;
+    mOwnData = fishData;
+    if (!fishDict) fishDict.emplace();
+    fishDict->Set(mUID, this);
+
+    if (engine::Camera* cam = gc.mainCamera.Get()) {
+        mCameraTrans = cam->transform();
+        mCameraTransPosZ = std::fabs(cam->transform()->position().z);
+    }
+    mConfinePos = gc.mConfinePos;
+    mFishConfinePosZ[0] = -CommonDefine::MaxPlanePosZBottom * mCameraTransPosZ;
+    mFishConfinePosZ[1] = CommonDefine::MaxPlanePosZTop * mCameraTransPosZ;
+
+    root->SetLayer(Define::Get().FishLayer);
+    root->transform()->SetLocalScale({0.85f, 0.85f, 0.85f});
+    root->transform()->SetLocalPosition(StartPoint(mConfinePos, mCameraTransPosZ, engine::Random::Range(0, 2)));
+
+    if (obj) TakeOverModel(obj);
+    else MakeModelFromTemplate();
+
+    if (!mShadowGO) {
+        if (engine::GameObject* shadow = engine::Template::Instantiate("Fish/Common/shadow", PartOf(gc.fishPart))) {
+            mShadowGO = shadow;
+            if (shadow->transform()->childCount() > 0)
+                mShadowSprite = shadow->transform()->GetChild(0)->gameObject()->GetComponent<engine::SpriteRenderer>();
+            shadow->transform()->SetLocalPosition({0, 0, 0});
+            shadow->SetActive(false);
+        }
+    }
+    if (!mHungerBar) {
+        if (engine::GameObject* bar =
+                engine::Template::Instantiate("Fish/Common/HungerBar", PartOf(gc.HungerBarPart))) {
+            mHungerBar = bar;
+            if (engine::Transform* value = bar->transform()->Find("value"))
+                mHungerSlider = value->gameObject()->GetComponent<engine::Image>();
+            bar->SetActive(false);
+        }
+    }
+    CheckHunger();
+
+    SetLayerDeep(mVisualTrans.Get(), Define::Get().FishLayer);
+    mFringeFitPer = Helper::GetFringeFitPer();
+
+    mIsInit = true;
+    mState = eFishState::createFish;
+    if (extParam) {
+        // A newly added fish swims in at once in a burst of bubbles, announced by a sound.
+        ShowEffect("Effects/eff_prefab/effects_fishbubble2", 5);
+        engine::AudioManager::Get().PlaySound("AddNewFish");
+        mTarPos = PickCalmTarget();
+        mSwimming = true;
+        mSpeed = kEnterSpeed;
+    } else if (obj) {
+        SetState(eFishState::wander);
+        if (normalScale != Vector3{0, 0, 0} && mVisualTrans) engine::DOScale(mVisualTrans.Get(), normalScale, 2);
+        engine::Messenger::Broadcast("UnlockFishFinished");
+        engine::Messenger::Broadcast("FishMoveFinished");
+    } else {
+        SetState(eFishState::enter);
+    }
+    StartTick();
+    return this;
+}
+
+void FishBase::ShowEffect(const std::string& path, float seconds) {
+    engine::GameObject* fx = engine::Template::Instantiate(path, mTrans.Get());
+    ScheduleManager* schedule = ScheduleManager::Instance();
+    if (!fx || !schedule) return;
+    engine::WeakRef<engine::GameObject> ref = fx;
+    schedule->Once(seconds, ScheduleUpdateHandler::Keyed(fx, 0x0EFF, [ref](float) {
+                       if (engine::GameObject* go = ref.Get()) engine::GameObject::Destroy(go);
+                   }));
+}
+
+Vector3 FishBase::StartPoint(Vector2 confine, float d, int side) {
+    const float w = d > 0 ? confine.x / d * (d - 2) : 0;
+    return {side == 0 ? -0.5f - w : w + 0.5f, 0, -2};
+}
+
+void FishBase::MakeModelFromTemplate() {
+    engine::Transform* root = mTrans.Get();
+    engine::GameObject* model = modelMaker ? modelMaker(mInfo, root) : nullptr;
+    if (!model) model = engine::Template::Instantiate("Fish/FishPrefabsNew/fish" + std::to_string(mInfo.id), root);
+    if (!model) {
+        // The fish still lives (it swims, feeds and is listed) without a picture.
+        engine::Log::Error("Fish ", mInfo.id, ": no model template; the fish has no picture");
+        model = engine::GameObject::Create("fish" + std::to_string(mInfo.id), root);
+    }
+    mVisualGo = model;
+    mVisualTrans = model->transform();
+    initScale = model->transform()->localScale();
+    model->transform()->SetLocalScale(initScale * 0.85f);
+    MakeMiddleGo();
+    model->transform()->SetParent(mMiddleTrans.Get(), true);
+}
+
+void FishBase::TakeOverModel(engine::GameObject* obj) {
+    engine::Transform* root = mTrans.Get();
+    if (engine::Transform* p = obj->transform()->parent()) root->SetRotation(p->rotation());
+    root->SetPosition(obj->transform()->position());
+    MakeModelFromTemplate();
+    normalScale = initScale * 0.85f;
+    engine::Transform* templ = mVisualTrans.Get();
+    templ->SetLocalPosition({0, 0, 0});
+    mMiddleTrans->SetLocalRotation(engine::Quaternion::Euler({0, 0, 0}));
+    obj->transform()->SetParent(mMiddleTrans.Get(), true);
+    templ->gameObject()->SetActive(false);
+    templ->SetLocalScale(obj->transform()->localScale());
+    mVisualGo = obj;
+    mVisualTrans = obj->transform();
+}
+
+void FishBase::MakeMiddleGo() {
+    engine::GameObject* middle = engine::GameObject::Create("MiddleGo", mTrans.Get());
+    middle->transform()->SetLocalPosition({0, 0, 0});
+    middle->transform()->SetLocalScale({1, 1, 1});
+    mMiddleTrans = middle->transform();
+}
+
+FishData& FishBase::GetFishData() {
+    if (ClientManager::HasInstance())
+        if (FishData* saved = ClientManager::Instance().mFishDataDict.Find(mFishUid)) return *saved;
+    return mOwnData;
+}
+
+void FishBase::CheckHunger() {
+    FishData& data = GetFishData();
+    const int max = CommonDefine::maxHungerValue();
+    std::int64_t eat = 0;
+    const char* first = data.eatTime.data();
+    const char* last = first + data.eatTime.size();
+    const std::int64_t now = Helper::GetTimeStamp();
+    if (std::from_chars(first, last, eat).ptr != last || data.eatTime.empty()) {
+        engine::Log::Error("Fish \"", data.uid, "\": unreadable meal time \"", data.eatTime, "\"; counted from now");
+        eat = now;
+        data.eatTime = std::to_string(now);
+    }
+    const std::int64_t elapsed = now - eat;
+    // floor division: a clock set back before the meal gives negative units.
+    std::int64_t units = elapsed / 1080;
+    if (elapsed % 1080 != 0 && elapsed < 0) --units;
+    std::int64_t hunger = data.hunger - units;
+    if (hunger < 0) {
+        hunger = 0;
+        data.eatTime = std::to_string(now);
+    } else if (hunger > max) {
+        engine::Log::Error("改时间啦");
+        hunger = max;
+        data.eatTime = std::to_string(now);
+    } else {
+        // The meal time moves on by the units taken, so the next check takes only new ones
+        // and the stored hunger stays the value at the stored meal time.
+        data.eatTime = std::to_string(eat + units * 1080);
+    }
+    data.hunger = static_cast<int>(hunger);
+    if (mHungerSlider) mHungerSlider->fillAmount = max > 0 ? static_cast<float>(data.hunger) / max : 0;
+}
+
+void FishBase::SetState(eFishState state, bool extParam) {
+    if (!mIsInit) return;
+    if (state == eFishState::guide) {
+        mState = state;
+        mPreState = state;
+        return;
+    }
+    const eFishState pre = mPreState;
+    mState = state;
+    switch (state) {
+        case eFishState::wander:
+            mTarPos = PickCalmTarget();
+            mSwimming = true;
+            break;
+        case eFishState::enter:
+            (void)FishAsyncEnter(pre == eFishState::exit, !extParam);
+            CheckHunger();
+            break;
+        case eFishState::exit: ToEnterOrExit(); break;
+        default: break;
+    }
+    mPreState = state;
+}
+
+void FishBase::StartAction() {
+    if (mState != eFishState::exit) SetState(eFishState::wander);
+}
+
+engine::Task<void> FishBase::FishAsyncEnter(bool isFromExitState, bool isWait) {
+    if (isFromExitState) {
+        engine::Transform* root = mTrans.Get();
+        engine::DOKill(root);
+        root->SetLocalScale({1, 1, 1});
+        if (mVisualTrans) mVisualTrans->SetLocalScale(initScale * 0.85f);
+        root->SetLocalPosition(StartPoint(mConfinePos, mCameraTransPosZ, engine::Random::Range(0, 2)));
+        root->SetLocalRotation(engine::Quaternion::Euler({0, 0, 0}));
+        mSpeed = 2;
+    }
+    mSwimming = false;
+    mEnterWait = 0;
+    // The n-th fish of the tank set-up waits up to 2 (n - 1) s, so the school arrives in turn.
+    if (isWait)
+        mEnterWait = 2 * engine::Random::Range(0.1f, static_cast<float>(GameController::Instance().mCurFishNum));
+    if (mEnterWait <= 0) {
+        mTarPos = PickCalmTarget();
+        mSwimming = true;
+    }
+    co_return;
+}
+
+void FishBase::ToEnterOrExit() {
+    engine::Transform* root = mTrans.Get();
+    const Vector3 p = root->localPosition();
+    const float d = mCameraTransPosZ;
+    const float edge = d > 0 ? mConfinePos.x / d * (p.z + d) : 0;
+    const float f = Helper::GetFringeFitPer();
+    mTarPos = {p.x > 0 ? edge + 1.2f * f : -edge - 1.2f * f, p.y, p.z};
+    mTarTime = 1;
+    mSpeed = (mTarPos - p).Magnitude();  // reaches the edge in one second
+    mEnterWait = 0;
+    mSwimming = true;
+}
+
+Vector3 FishBase::PickCalmTarget() const {
+    // Mostly across the tank, little toward or away from the viewer, so the fish shows its side.
+    const float d = mCameraTransPosZ;
+    const Vector3 from = mTrans ? mTrans->localPosition() : Vector3{};
+    const float lo = mFishConfinePosZ[0] * 0.6f, hi = mFishConfinePosZ[1] * 0.8f;
+    const float zFrom = std::clamp(from.z, lo, hi);
+    const float z = std::clamp(zFrom + engine::Random::Range(-1.5f, 1.5f), lo, hi);
+    const float k = d > 0 ? (z + d) / d : 1;
+    const float hw = mConfinePos.x * k, hh = mConfinePos.y * k;
+    float x = engine::Random::Range(-0.7f * hw, 0.7f * hw);
+    if (std::fabs(x - from.x) < 0.6f * hw)
+        x = from.x > 0 ? -engine::Random::Range(0.1f, 0.7f) * hw : engine::Random::Range(0.1f, 0.7f) * hw;
+    return {x, engine::Random::Range(-0.5f * hh, 0.35f * hh), z};
+}
+
+void FishBase::IdleSwim(float seconds) {
+    engine::Transform* root = mTrans.Get();
+    if (!root) return;
+    mSwimClock += seconds;
+    if (engine::Transform* middle = mMiddleTrans.Get())
+        middle->SetLocalPosition({0, 0.06f * std::sin(mSwimClock * 1.7f + static_cast<float>(mUID % 7)), 0});
+    if (mEnterWait > 0) {
+        mEnterWait -= seconds;
+        if (mEnterWait > 0) return;
+        mEnterWait = 0;
+        mTarPos = PickCalmTarget();
+        mSwimming = true;
+    }
+    if (!mSwimming) return;
+    const Vector3 p = root->localPosition();
+    const Vector3 to = mTarPos - p;
+    const float dist = to.Magnitude();
+    const float cruise = mState == eFishState::exit     ? std::max(mSpeed, 0.1f)
+                         : mState == eFishState::wander ? kWanderSpeed
+                                                        : kEnterSpeed;
+    // Ease toward the cruising speed, and slow down over the last half unit.
+    mSpeed += (cruise - mSpeed) * std::min(1.0f, seconds * 2);
+    const float speed = std::max(0.05f, mSpeed * std::min(1.0f, dist / 0.5f + 0.2f));
+    if (dist <= speed * seconds || dist < 0.02f) {
+        root->SetLocalPosition(mTarPos);
+        mSwimming = false;
+        if (mState == eFishState::exit) return;  // stays outside until it is sent back
+        if (mState == eFishState::createFish || mState == eFishState::enter || mState == eFishState::wander)
+            SetState(eFishState::wander);
+        return;
+    }
+    const Vector3 dir = to * (1 / dist);
+    root->SetLocalPosition(p + dir * (speed * seconds));
+    // Turn toward the swimming direction about the vertical axis, mostly side-on.
+    // Kept within 50 degrees of side-on: a fish seen head-on or from behind is a thin sliver.
+    float yaw = std::atan2(dir.x, dir.z) * 57.29578f;
+    yaw = yaw >= 0 ? std::clamp(yaw, 40.0f, 140.0f) : std::clamp(yaw, -140.0f, -40.0f);
+    const float pitch = std::clamp(-std::asin(std::clamp(dir.y, -1.0f, 1.0f)) * 57.29578f, -20.0f, 20.0f);
+    const float k = std::min(1.0f, seconds * 3);
+    float turn = std::fmod(yaw - mYaw + 540.0f, 360.0f) - 180.0f;  // the shorter way round
+    mYaw += turn * k;
+    mPitch += (pitch - mPitch) * k;
+    root->SetLocalRotation(engine::Quaternion::Euler({mPitch, mYaw, 0}));
+}
+
+void FishBase::Update(float seconds) {
+    if (mIsDestroy || mIsPaused) return;
+    Thing::Update(seconds);
+    IdleSwim(seconds);
+    if (GameController::Instance().mSceneState == eSceneState::main) UpdateShadow();
+    UpdateBubble();
+}
+
+void FishBase::UpdateShadow() {
+    engine::GameObject* shadow = mShadowGO.Get();
+    engine::Transform* root = mTrans.Get();
+    if (!shadow || !root) return;
+    shadow->SetActive(false);
+    const Vector3 p = root->localPosition();
+    if (p.z > 0) return;
+    const float d = mCameraTransPosZ, cy = mConfinePos.y;
+    if (d <= 0) return;
+    const float s = (p.z + d) * cy * (p.z / (d * CommonDefine::MaxPlanePosZBottom)) / d - 0.2f;
+    if (std::fabs(s) < 1e-6f) return;
+    const float t = (p.y - s) / (std::fabs(s) * -2) + 1;
+    if (t > 1) return;
+    shadow->SetActive(true);
+    shadow->transform()->SetLocalPosition({p.x, s, p.z});
+    shadow->transform()->SetLocalScale(Vector3{1, 1, 1} * (0.85f * t));
+    SetShadowAlpha(t * t * t);
+}
+
+void FishBase::SetShadowAlpha(float alpha) { mShadowAlpha = alpha; }
+
+void FishBase::UpdateBubble() {
+    engine::GameObject* bubble = mChatFrame.Get();
+    if (!bubble || !bubble->activeInHierarchy()) return;
+    if (UIManager::HasInstance() && !UIManager::Instance().onlyHomeUI) {
+        bubble->SetActive(false);
+        return;
+    }
+    const float h = mFringeFitPer > 1 ? 170 * mFringeFitPer : 170 / mFringeFitPer;
+    const Vector2 at = GetCurUIScreenPos({mChatOffsetPos.x - 50, mChatOffsetPos.y + h});
+    bubble->transform()->SetLocalPosition({at.x, at.y, 0});
+}
+
+Vector3 FishBase::PointPosition(const char* name) const {
+    engine::Transform* root = mTrans.Get();
+    if (!root) return {};
+    if (engine::Transform* point = FindDeep(root, name)) return point->position();
+    return root->position();
+}
+
+Vector2 FishBase::GetCurUIScreenPos(Vector2 offset) const {
+    return Helper::GetScreenPosBy3DPos(PointPosition("brain")) + offset;
+}
+
+engine::Rect FishBase::GetScreenRect() const {
+    engine::Camera* cam = GameController::Instance().mainCamera.Get();
+    engine::Transform* root = mTrans.Get();
+    if (!cam || !root) return {};
+    Vector3 c = root->position();
+    float r = mBodyRadius * std::fabs(root->lossyScale().x);
+    // The body's size on the screen follows its collider sphere, when the model has one.
+    engine::GameObject* model = mVisualGo.Get();
+    if (auto* sphere = model ? model->GetComponent<engine::SphereCollider>() : nullptr) {
+        c = sphere->WorldCenter();
+        r = sphere->WorldRadius();
+    }
+    float lo[2] = {1e9f, 1e9f}, hi[2] = {-1e9f, -1e9f};
+    for (int i = 0; i < 8; ++i) {
+        const Vector3 corner = c + Vector3{i & 1 ? r : -r, i & 2 ? r : -r, i & 4 ? r : -r};
+        const Vector3 s = cam->WorldToScreenPoint(corner);
+        lo[0] = std::min(lo[0], s.x), lo[1] = std::min(lo[1], s.y);
+        hi[0] = std::max(hi[0], s.x), hi[1] = std::max(hi[1], s.y);
+    }
+    return {lo[0], lo[1], hi[0] - lo[0], hi[1] - lo[1]};
+}
+
+bool FishBase::GetFishFaceState() const {
+    engine::Transform* root = mTrans.Get();
+    if (!root) return false;
+    const Vector3 fwd = root->TransformDirection({0, 0, 1});
+    const float cosA = -fwd.z / std::max(1e-6f, fwd.Magnitude());
+    return cosA >= std::cos(60 * 0.017453292f) - 1e-6f;
+}
+
+void FishBase::OnDestroy() {
+    if (mIsDestroy) return;
+    if (fishDict) fishDict->Remove(mUID);
+    if (engine::Transform* root = mTrans.Get()) engine::DOKill(root);
+    StopTick();
+    if (engine::GameObject* shadow = mShadowGO.Get()) engine::GameObject::Destroy(shadow);
+    if (engine::GameObject* bar = mHungerBar.Get()) engine::GameObject::Destroy(bar);
+    mShadowGO = nullptr;
+    mHungerBar = nullptr;
+    mShadowSprite = nullptr;
+    mHungerSlider = nullptr;
+    Thing::OnDestroy();
+}

@@ -1,0 +1,197 @@
+// One live fish of the current tank: a scene entity (Thing) of type fish with its
+// model below a "MiddleGo" object, a shadow sprite on the tank floor and a hunger bar
+// in the interface. All live fish are listed in fishDict (uid -> fish), which is
+// absent until the first fish of a run is made. The fish's saved record is the very
+// record of the player state's fish dictionary: the fish keeps the record's uid and
+// reaches the record through it, so both always read and write one object.
+//
+// Until the swimming rules exist, a fish keeps to a gentle idle swim of its own:
+// after its entry wait it swims in from the side it started at and then drifts
+// between calm points of the tank, in every scene state (behind the cards too).
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "aquarium/HitNeighborInfo.h"
+#include "aquarium/Thing.h"
+#include "data/codec/OrderedMap.h"
+#include "data/records/FishData.h"
+#include "data/tables/AquariumInfo.h"
+#include "engine/core/GameObject.h"
+#include "engine/math/Math.h"
+#include "engine/routine/Task.h"
+
+namespace engine {
+class SpriteRenderer;
+class Image;
+class Component;
+}  // namespace engine
+
+enum class eFishState {
+    idle = 0,
+    wander = 1,
+    enter = 2,
+    exit = 3,
+    behavior = 4,
+    enterOther = 5,
+    eat = 6,
+    escape = 7,
+    fishFloat = 8,
+    createFish = 9,
+    guide = 10,
+};
+const char* EnumName(eFishState state);
+
+enum class eFishHeadState { empty = 0, hunger = 1, behavior = 2 };
+
+struct FishDefine {
+    static constexpr float FishColliderCheckDistance = 0.3f;
+    static constexpr float FishAvoidDistance = 5;
+    static constexpr float FishRayOffsetX[3] = {0.25f, -0.25f, 0};
+    static constexpr float FishRayOffsetY[3] = {0.25f, 0.25f, -0.25f};
+    static constexpr float SleepOrThinkInterval = 30;
+    static constexpr float DailyTalkInterval = 60;
+    static constexpr int FishSleepTime = 8;
+    static constexpr int FishThinkTime = 2;
+    static constexpr float ChatItemLifetime = 3;
+    static inline const engine::Vector3 ChatFacetoFacePos{0, -1, -7.5f};
+};
+
+class FishBase : public Thing {
+public:
+    // Makes fishDict when there is none, makes the fish and runs its Init. `extParam`:
+    // a newly added fish (swims in with a bubble effect); `obj`: a freed caged fish's
+    // model, taken over in place.
+    static FishBase* CreateInstance(const FishInfo& info, const FishData& fishData, bool extParam = false,
+                                    engine::GameObject* obj = nullptr);
+    // Makes the model of a fish kind under `parent` (plugged in where the generated
+    // models are known); null, or none plugged in, loads the model template
+    // "Fish/FishPrefabsNew/fish" + id. The model carries its clip player and its
+    // "brain" and "mouth" points.
+    static inline std::function<engine::GameObject*(const FishInfo&, engine::Transform* parent)> modelMaker;
+    // Every live fish by uid; absent until the first fish of a run is made.
+    static inline std::optional<OrderedMap<int, FishBase*>> fishDict;
+
+    using Thing::Init;
+    ThingType type() const override { return ThingType::fish; }
+    virtual FishBase* Init(const FishInfo& info, engine::Vector3 position, const FishData& fishData, bool extParam,
+                           engine::GameObject* obj);
+    void Update(float seconds) override;
+    void OnDestroy() override;
+
+    // The "brain" point in the coordinates of a 1440-wide interface whose origin is the
+    // screen centre, plus `offset`.
+    engine::Vector2 GetCurUIScreenPos(engine::Vector2 offset) const;
+    // The fish's rectangle on the screen [x, y, width, height] in pixels (origin
+    // bottom-left), through the tank camera; zero when there is no camera.
+    engine::Rect GetScreenRect() const;
+    // The world point of a named child point of the model ("brain", "mouth"), or the root's.
+    engine::Vector3 PointPosition(const char* name) const;
+    bool GetFishFaceState() const;
+
+    // An obstacle ahead and its description (written by the obstacle probe).
+    bool IsAvoid() const { return mIsAvoid; }
+    void SetIsAvoid(bool flag) { mIsAvoid = flag; }
+    const std::optional<HitNeighborInfo>& HitInfo() const { return mHitInfo; }
+    void SetHitInfo(const std::string& hitname, int layer, engine::Vector3 entryVec, engine::Vector3 normalVec,
+                    engine::Vector3 entryPoint) {
+        mIsAvoid = true;
+        mHitInfo = HitNeighborInfo{hitname, entryVec, normalVec, entryPoint, layer};
+    }
+    void ClearHitInfo() {
+        mIsAvoid = false;
+        mHitInfo.reset();
+    }
+
+    // The transition of a state change; ignored before the fish is initialised.
+    void SetState(eFishState state, bool extParam = false);
+    void StartAction();
+    // Brings the record's hunger up to date (one unit every 18 minutes since the last
+    // meal) and fills the hunger bar.
+    void CheckHunger();
+
+    const FishInfo& Info() const { return mInfo; }
+    // The saved record (the player state's own when it holds this uid).
+    FishData& GetFishData();
+    const std::string& fishUid() const { return mFishUid; }
+    eFishState State() const { return mState; }
+    void SetStateDirect(eFishState s) { mState = s; }
+    eFishState PreState() const { return mPreState; }
+    engine::Transform* MiddleTrans() const { return mMiddleTrans.Get(); }
+    engine::GameObject* HungerBar() const { return mHungerBar.Get(); }
+    engine::Image* HungerSlider() const { return mHungerSlider; }
+    engine::GameObject* ShadowGO() const { return mShadowGO.Get(); }
+    float ShadowAlpha() const { return mShadowAlpha; }
+    engine::Vector3 TarPos() const { return mTarPos; }
+    eFishHeadState fishHeadState() const { return mFishHeadState; }
+    void SetFishHeadState(eFishHeadState s) { mFishHeadState = s; }
+    engine::Vector3 InitScale() const { return initScale; }
+    engine::Vector3 NormalScale() const { return normalScale; }
+    engine::Vector2 chatOffsetPos() const { return mChatOffsetPos; }
+    // Seconds the entry still waits before the fish swims in (0 once it swims).
+    float EnterWait() const { return mEnterWait; }
+
+    // The start point just outside the left (side 0) or right (side 1) edge at depth -2.
+    static engine::Vector3 StartPoint(engine::Vector2 confine, float cameraDistance, int side);
+
+protected:
+    // An effect template shown on the fish for `seconds`.
+    void ShowEffect(const std::string& path, float seconds);
+    void MakeModelFromTemplate();
+    void TakeOverModel(engine::GameObject* obj);
+    void MakeMiddleGo();
+    void UpdateShadow();
+    void SetShadowAlpha(float alpha);
+    void UpdateBubble();
+    // The gentle swim that stands in for the swimming rules.
+    void IdleSwim(float seconds);
+    engine::Vector3 PickCalmTarget() const;
+    engine::Task<void> FishAsyncEnter(bool isFromExitState, bool isWait);
+    void ToEnterOrExit();
+
+    FishInfo mInfo;
+    engine::WeakRef<engine::Transform> mCameraTrans;
+    engine::Vector2 mConfinePos{};
+    float mCameraTransPosZ = 10;
+    float mFishConfinePosZ[2] = {-5, 5};
+    engine::WeakRef<engine::GameObject> mShadowGO;
+    engine::SpriteRenderer* mShadowSprite = nullptr;  // on the shadow's first child
+    float mShadowAlpha = 0;
+    engine::WeakRef<engine::GameObject> mHungerBar;
+    engine::Image* mHungerSlider = nullptr;
+    std::string mFishUid;
+    FishData mOwnData;  // used only while the player state holds no record of this uid
+    eFishState mState = eFishState::idle;
+    eFishState mPreState = eFishState::idle;
+    engine::WeakRef<engine::Transform> mMiddleTrans;
+    engine::Vector3 mTarPos{}, mTarDir{};
+    float mTarTime = 0;
+    engine::Vector3 initScale{1, 1, 1};
+    engine::WeakRef<engine::GameObject> mChatFrame;
+    engine::Vector2 mChatOffsetPos{};
+    float mFringeFitPer = 1;
+    bool mIsAvoid = false;
+    std::optional<HitNeighborInfo> mHitInfo;
+    eFishHeadState mFishHeadState = eFishHeadState::empty;
+    engine::Vector3 normalScale{};
+
+    // The idle swim.
+    float mEnterWait = 0;
+    bool mSwimming = false;
+    float mSpeed = 0;
+    float mSwimClock = 0;
+    float mYaw = 0, mPitch = 0;
+    // Half the size of the fish's body in world units at scale 1 (its screen rectangle).
+    float mBodyRadius = 0.6f;
+};
+
+// The only concrete fish: every behaviour of FishBase; it starts from (0, 0, 0).
+class FishNormal : public FishBase {
+public:
+    FishBase* Init(const FishInfo& info, engine::Vector3 position, const FishData& fishData, bool extParam,
+                   engine::GameObject* obj) override;
+    using FishBase::Init;
+    void OnDestroy() override { FishBase::OnDestroy(); }
+};

@@ -1,0 +1,176 @@
+// The scene entities and the fish entity: an entity's life (registry, destroy once,
+// its timer), a fish made by the tank set-up (start point, state, shadow and hunger
+// bar, the shared saved record), its hunger check and its idle swim into the tank.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "aquarium/ArchitectureBase.h"
+#include "aquarium/FishBase.h"
+#include "data/records/ClientManager.h"
+#include "data/LayerDefine.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Graphic.h"
+#include "framework/GameController.h"
+#include "framework/HelperTime.h"
+#include "framework/ScheduleManager.h"
+#include "tests/data/DataTestSupport.h"
+
+namespace {
+
+class Probe : public Thing {
+public:
+    ThingType type() const override { return ThingType::thing; }
+    void Update(float) override { ++ticks; }
+    void Tick() { StartTick(); }
+    void SetRoot(engine::GameObject* go) { mGO = go; }
+    int ticks = 0;
+};
+
+class AquariumFixture : public ::testing::Test, public data_test::DataFixture {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(LoadConfig());
+        ASSERT_TRUE(ClientManager::Instance().Init());
+        engine::GameObject* cam = engine::GameObject::Create("Main Camera");
+        cam->SetTag("MainCamera");
+        cam->transform()->SetLocalPosition({0, 0, -10});
+        GameController& gc = GameController::Instance();
+        gc.mainCamera = cam->AddComponent<engine::Camera>();
+        gc.mConfinePos = {3, 5.77f};
+        gc.fishPart = engine::GameObject::Create("FishPart");
+        gc.HungerBarPart = engine::GameObject::Create("HungerBarPart");
+        schedule = engine::GameObject::Create("ScheduleManager")->AddComponent<ScheduleManager>();
+        schedule->SetInitedForTest(true);
+    }
+    void TearDown() override { engine::World::Get().Clear(); }
+    // Walks the timers for `seconds` of frame time in 1/60 s frames.
+    void Run(float seconds) {
+        for (float t = 0; t < seconds; t += 1.0f / 60) schedule->Step(1.0f / 60);
+    }
+    static FishInfo Info(int id) {
+        FishInfo info;
+        info.id = id;
+        return info;
+    }
+    // A fish whose record the player state holds, fed `agoSeconds` ago with `hunger`.
+    static FishBase* SavedFish(const std::string& uid, int hunger, std::int64_t agoSeconds) {
+        FishData data(uid, 1, uid);
+        data.hunger = hunger;
+        data.eatTime = std::to_string(Helper::GetTimeStamp() - agoSeconds);
+        ClientManager::Instance().mFishDataDict.Set(uid, data);
+        return FishBase::CreateInstance(Info(1), data);
+    }
+    ScheduleManager* schedule = nullptr;
+};
+
+TEST_F(AquariumFixture, AnEntityIsRegisteredDestroyedOnceAndNoLongerTicked) {
+    Probe thing;
+    int handled = 0;
+    ASSERT_TRUE(thing.Init({1, 2, 3}));
+    const int uid = thing.uid();
+    EXPECT_EQ(Thing::GetThingByUID(uid), &thing);
+    EXPECT_EQ(thing.trans()->position(), (engine::Vector3{1, 2, 3}));
+    thing.Tick();
+    Run(0.1f);
+    EXPECT_GT(thing.ticks, 0);
+
+    // A second Init keeps the root, its uid and the registry entry.
+    Probe other;
+    other.SetRoot(thing.go());
+    ASSERT_TRUE(other.Init({0, 0, 0}));
+    EXPECT_EQ(other.uid(), uid);
+    EXPECT_EQ(Thing::GetThingByUID(uid), &thing);
+
+    thing.onDestroyHandler() = [&](Thing* t) { handled += t == &thing; };
+    thing.OnDestroy();
+    thing.OnDestroy();
+    EXPECT_EQ(handled, 1);
+    EXPECT_EQ(Thing::GetThingByUID(uid), nullptr);
+    EXPECT_EQ(Thing::GetThingByUID(123456789), nullptr);
+    const int ticks = thing.ticks;
+    Run(0.2f);
+    EXPECT_EQ(thing.ticks, ticks) << "a destroyed entity is still ticked";
+}
+
+TEST_F(AquariumFixture, AFishOfTheTankSetUpStartsOutsideAnEdgeAndEnters) {
+    FishBase* fish = SavedFish("1800000000", 50, 0);
+    ASSERT_NE(fish, nullptr);
+    EXPECT_EQ(fish->State(), eFishState::enter);
+    ASSERT_TRUE(FishBase::fishDict && FishBase::fishDict->Contains(fish->uid()));
+    EXPECT_EQ(fish->go()->name(), "Fish| uid: " + std::to_string(fish->uid()));
+    EXPECT_EQ(fish->trans()->parent(), GameController::Instance().fishPart->transform());
+    const float w = 3.0f / 10 * 8;
+    const engine::Vector3 p = fish->trans()->localPosition();
+    EXPECT_NEAR(std::fabs(p.x), w + 0.5f, 1e-4f);
+    EXPECT_EQ(p.y, 0);
+    EXPECT_EQ(p.z, -2);
+    ASSERT_NE(fish->MiddleTrans(), nullptr);
+    EXPECT_EQ(fish->visualTrans()->parent(), fish->MiddleTrans());
+    ASSERT_NE(fish->HungerBar(), nullptr);
+    EXPECT_FALSE(fish->HungerBar()->activeSelf());
+    ASSERT_NE(fish->HungerSlider(), nullptr);
+    EXPECT_FLOAT_EQ(fish->HungerSlider()->fillAmount, 0.5f);
+
+    // The fish and the player state hold one record.
+    fish->GetFishData().love = 7;
+    EXPECT_EQ(ClientManager::Instance().mFishDataDict.Find("1800000000")->love, 7);
+
+    // After its entry wait it swims into the visible tank and goes on wandering there.
+    Run(6);
+    const engine::Vector3 q = fish->trans()->localPosition();
+    const float halfWidth = 3.0f * (q.z + 10) / 10;
+    EXPECT_LT(std::fabs(q.x), halfWidth) << "x " << q.x << " at depth " << q.z;
+    EXPECT_GE(q.z, -5.0f);
+    EXPECT_LE(q.z, 5.0f);
+
+    engine::GameObject* bar = fish->HungerBar();
+    fish->OnDestroy();
+    EXPECT_FALSE(FishBase::fishDict->Contains(fish->uid()));
+    EXPECT_TRUE(bar->IsDestroyed());
+    EXPECT_TRUE(ClientManager::Instance().mFishDataDict.Contains("1800000000"))
+        << "the saved record went with the fish";
+}
+
+TEST_F(AquariumFixture, TheHungerCheckTakesOneUnitPer18MinutesOnceAndClamps) {
+    struct Case {
+        int hunger;
+        std::int64_t ago;
+        int expected;
+    } cases[] = {
+        {8, 0, 8}, {8, 1079, 8}, {8, 1080, 7}, {8, 10 * 86400, 0}, {8, -1, 9}, {100, -1, 100},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        engine::LogCapture capture;
+        FishBase* fish = SavedFish("17000000" + std::to_string(n++), c.hunger, c.ago);
+        EXPECT_EQ(fish->GetFishData().hunger, c.expected) << "hunger " << c.hunger << ", fed " << c.ago << " s ago";
+        EXPECT_EQ(capture.Contains("改时间啦"), c.hunger == 100 && c.ago < 0);
+        // A second check (the fish comes back) takes nothing more off.
+        fish->CheckHunger();
+        EXPECT_EQ(fish->GetFishData().hunger, c.expected);
+    }
+}
+
+TEST_F(AquariumFixture, ADecorationStandsAtItsTargetAndATableNameCannotLeaveTheResources) {
+    GameController::Instance().architecturePart = engine::GameObject::Create("ArchitecturePart");
+    ArchitectureInfo info;
+    info.id = 7;
+    info.view = "../../etc/passwd";
+    info.targetPos = {0.0625f, 0.1875f, 2};
+    ArchitectureData builtIn("0", 7);
+    builtIn.isInit = true;
+    engine::LogCapture capture;
+    data_test::Run(ArchitectureBase::CreateInstance(info, builtIn));
+    EXPECT_TRUE(capture.Contains("refused template path")) << capture.Text();
+    ASSERT_TRUE(ArchitectureBase::allList && ArchitectureBase::allList->size() == 1);
+    ArchitectureBase* deco = ArchitectureBase::allList->front();
+    EXPECT_EQ(deco->trans()->localPosition(), info.targetPos);
+    EXPECT_EQ(deco->go()->layer(), Define::Get().ArchitectureLayer);
+    EXPECT_TRUE(ClientManager::Instance().mArchitectureDataDict.size() == 0) << "a built-in decoration was saved";
+    // The saved form of a position: three decimals, halves to even.
+    EXPECT_EQ(ArchitectureBase::RoundedPos(info.targetPos), (std::vector<double>{0.062f, 0.188f, 2}));
+}
+
+}  // namespace
