@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/app/Application.h"
+#include "engine/backend/Backend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
@@ -117,6 +119,11 @@ bool SpineBend::SetParameter(std::string_view name, float value) {
 
 void SpineBend::ResetParameters() {
     for (int i = 0; i < kParamCount; ++i) Set(i, Rest(i));
+}
+
+void SpineBend::LateUpdate() {
+    if (Application* app = Application::Current(); app && app->backend().IsHeadless()) return;
+    Refresh();
 }
 
 bool SpineBend::Refresh() {

@@ -102,7 +102,9 @@ public:
     // Rewrites the deformed copy when a parameter changed since the last rewrite;
     // true when it did.
     bool Refresh();
-    void LateUpdate() override { Refresh(); }
+    // Bends in frames that are drawn: a headless run (which draws nothing) skips the
+    // vertex work and keeps the parameters for a later Refresh.
+    void LateUpdate() override;
     // A copy bends its own copy of the rest mesh.
     std::unique_ptr<Component> Clone() const override;
 

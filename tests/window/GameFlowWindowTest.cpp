@@ -23,7 +23,6 @@
 #include "framework/ui/UIManager.h"
 #include "screens/GameUI.h"
 #include "screens/UIHint.h"
-#include "tests/engine/EngineReset.h"
 #include "home/HomeUI.h"
 
 namespace {
@@ -102,16 +101,12 @@ void Click(engine::SdlBackend& sdl, engine::Vector2 screen, Uint32 type) {
 
 class GameFlowWindow : public ::testing::Test {
 protected:
-    // A windowed run leaves its managers behind as a process would at exit; each test
-    // starts from fresh ones, as a new process does.
     void SetUp() override {
-        enginetest::ResetEngine();
         dir_ = fs::temp_directory_path() / ("marlune_flow_window_" + std::to_string(getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
     void TearDown() override {
-        enginetest::ResetEngine();
         if (!getenv("MARLUNE_KEEP_SHOTS")) fs::remove_all(dir_);  // set it to look at the screenshots
     }
     fs::path dir_;
