@@ -73,13 +73,13 @@ void AssetDownloader::StartNext() {
     ++attempts_;
     std::weak_ptr<int> alive = alive_;
     engine::Http::Get(taskList_.front().url, SdkSettings::Instance().HttpLimits(),
-                      [this, alive](engine::HttpResponse response) {
+                      [this, alive](const engine::HttpResponse& response) {
                           if (alive.expired()) return;  // the downloader is gone (a restarted run)
-                          OnResponse(std::move(response));
+                          OnResponse(response);
                       });
 }
 
-void AssetDownloader::OnResponse(engine::HttpResponse response) {
+void AssetDownloader::OnResponse(const engine::HttpResponse& response) {
     if (!currentTask_) return;
     Complete(response.ok, taskList_.front().url, response.body, response.error);
 }

@@ -64,7 +64,7 @@ public:
 private:
     void Download(bool isContent, const std::string& url, float delay, int retry, bool disableCache, Callback callback);
     void StartNext();
-    void OnResponse(engine::HttpResponse response);
+    void OnResponse(const engine::HttpResponse& response);
     void Complete(bool success, const std::string& url, const std::string& bytes, const std::string& error);
     void RemoveCurrent();
     void CallAll(const std::vector<Callback>& callbacks, const std::string& value, const std::string& url);

@@ -7,8 +7,6 @@
 
 namespace QuorlyGame {
 
-NotificationSender::~NotificationSender() = default;
-
 void NotificationSender::Init() {
     if (!notificationsManager) {
         engine::GameObject* go = engine::GameObject::Create("UTNotificationsManager");

@@ -24,8 +24,6 @@ public:
     static constexpr int kReminderDelaySeconds = 82800;
     static constexpr int kTestDelaySeconds = 10;
 
-    ~NotificationSender();
-
     // Creates the service's object "UTNotificationsManager" (kept for the run) when there
     // is none, with the channel "Fish", and the listener of the app's pause and resume.
     void Init();

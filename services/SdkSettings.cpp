@@ -107,7 +107,7 @@ std::string SdkSettings::RemoteSettingsUrl() {
 }
 
 std::string SdkSettings::DownloadFolder() {
-    const std::string data = engine::Paths::DataFolder();
+    std::string data = engine::Paths::DataFolder();
     const std::string sub = Text("downloadFolder");
     // A folder below the data folder only: no climbing out of it, no absolute path.
     if (sub.empty() || !engine::Resources::IsSafePath(sub)) return data;
