@@ -24,7 +24,7 @@ namespace engine {
 struct MeshVertex {
     Vector3 position;
     Vector3 normal;
-    Vector2 uv;                // texture coordinates, origin bottom-left
+    Vector2 uv;               // texture coordinates, origin bottom-left
     Color color{1, 1, 1, 1};  // multiplied with the material's colour and texture
 };
 
