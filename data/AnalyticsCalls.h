@@ -27,7 +27,8 @@ struct AnalyticsCalls {
         static AnalyticsCalls calls;
         return calls;
     }
-    static void SendEvent(const std::string& name, nlohmann::ordered_json properties = nlohmann::ordered_json::object()) {
+    static void SendEvent(const std::string& name,
+                          nlohmann::ordered_json properties = nlohmann::ordered_json::object()) {
         if (auto& f = Get().sendEvent) f(name, std::move(properties));
     }
     static void SendUserProps(QuorlyGame::TAEventType type, const std::string& key, nlohmann::ordered_json value) {

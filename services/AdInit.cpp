@@ -17,8 +17,8 @@ namespace {
 std::string NowText() {
     const auto now = engine::CalendarClock::LocalNow();
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", now.year, now.month, now.day, now.hour,
-                  now.minute, now.second);
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", now.year, now.month, now.day, now.hour, now.minute,
+                  now.second);
     return buf;
 }
 
@@ -42,6 +42,5 @@ void AdInit::StartAnalytics() {
 }
 
 void AdInit::ResumeListener::OnApplicationPause(bool paused) {
-    if (!paused)
-        QuorlyGame::TAEvent::SendUserProps(QuorlyGame::TAEventType::SET, "last_game_start_time", NowText());
+    if (!paused) QuorlyGame::TAEvent::SendUserProps(QuorlyGame::TAEventType::SET, "last_game_start_time", NowText());
 }

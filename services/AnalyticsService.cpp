@@ -69,7 +69,8 @@ FileAnalyticsSink& AnalyticsService::Files() {
 }
 
 void AnalyticsService::ResetFiles() {
-    if (files_) for (std::size_t i = 0; i < 4; ++i) files_->Log(static_cast<AnalyticsChannel>(i)).Drop();
+    if (files_)
+        for (std::size_t i = 0; i < 4; ++i) files_->Log(static_cast<AnalyticsChannel>(i)).Drop();
     files_.reset();
 }
 

@@ -21,10 +21,11 @@ void Write(const char* kind, const std::string& name, nlohmann::ordered_json pro
     AnalyticsService::Instance().Write({AnalyticsChannel::Third, kind, name, std::move(props)});
 }
 
-void Resource(const char* flow, const char* label, const std::string& currency, int amount,
-              const std::string& itemType, const std::string& itemId) {
-    Utils::DebugLog(DebugType::STAT_INFO, std::string("GA ResourceEvent ") + label + ": currency=" + currency + ";amount=" + std::to_string(amount) +
-                                              ";itemtype=" + itemType + ";itemid=" + itemId);
+void Resource(const char* flow, const char* label, const std::string& currency, int amount, const std::string& itemType,
+              const std::string& itemId) {
+    Utils::DebugLog(DebugType::STAT_INFO, std::string("GA ResourceEvent ") + label + ": currency=" + currency +
+                                              ";amount=" + std::to_string(amount) + ";itemtype=" + itemType +
+                                              ";itemid=" + itemId);
     Write("resource", currency,
           {{"flow", flow}, {"currency", currency}, {"amount", amount}, {"item_type", itemType}, {"item_id", itemId}});
 }
@@ -54,7 +55,10 @@ void GAEvent::SendPurchase(float amount, const std::string& purduceName, const s
     // zero, and the currency as "USD" whatever the store charged.
     const int cents = static_cast<int>(amount * 100);
     Write("business", purduceName,
-          {{"currency", "USD"}, {"amount", cents}, {"item_type", itemId}, {"item_id", purduceName},
+          {{"currency", "USD"},
+           {"amount", cents},
+           {"item_type", itemId},
+           {"item_id", purduceName},
            {"cart_type", itemType}});
 }
 
@@ -70,7 +74,9 @@ void GAEvent::CostResource(const std::string& currency, int amount, const std::s
 
 void GAEvent::SetTag(int index, const std::string& tag) {
     Utils::DebugLog(DebugType::GAMEPLAY_INFO, "index: " + std::to_string(index) + ", tag: " + tag);
-    const char* dimension = index == 2 ? "custom_dimension_02" : index == 1 ? "custom_dimension_01" : "custom_dimension_03";
+    const char* dimension = index == 2   ? "custom_dimension_02"
+                            : index == 1 ? "custom_dimension_01"
+                                         : "custom_dimension_03";
     Write("dimension", dimension, {{"value", tag}});
 }
 

@@ -35,8 +35,7 @@ public:
     void SendPurchase(float amount, const std::string& purduceName, const std::string& itemId,
                       const std::string& itemType);
     void GetResource(const std::string& currency, int amount, const std::string& itemType, const std::string& itemId);
-    void CostResource(const std::string& currency, int amount, const std::string& itemType,
-                      const std::string& itemId);
+    void CostResource(const std::string& currency, int amount, const std::string& itemType, const std::string& itemId);
     void SetTag(int index, const std::string& tag);
     // These need the current level id text, which is always empty here: they send nothing.
     void SendProgression(ProgressionStatus) {}

@@ -37,8 +37,6 @@ const char* OpName(TAEventType type) {
 
 void Stat(const std::string& text) { Utils::DebugLog(DebugType::STAT_INFO, text); }
 
-std::string ValueText(const Props& v) { return v.is_string() ? v.get<std::string>() : v.dump(); }
-
 // The device id as the engine log shows it: whole in a developer build, otherwise only
 // its first four characters, since it identifies the install for good.
 std::string LoggedId(const std::string& id) {
@@ -48,6 +46,13 @@ std::string LoggedId(const std::string& id) {
     if (id.size() <= 4) return std::string(id.size(), '*');
     return id.substr(0, 4) + std::string(id.size() - 4, '*');
 #endif
+}
+
+// A property's value for the log; the device id, wherever it is a value, masked.
+std::string ValueText(const Props& v) {
+    if (!v.is_string()) return v.dump();
+    const std::string& text = v.get_ref<const std::string&>();
+    return text == engine::Device::deviceUniqueIdentifier() ? LoggedId(text) : text;
 }
 
 int RoundOrder() { return SolitaireMarlune::DataStatistics::Instance().roundOrder(); }
@@ -76,8 +81,10 @@ void TAEvent::Init() {
     SetUserId();
     LoadEventConfig(false);
     // The service's own app events: start, end, crash and install.
-    AnalyticsService::Instance().Write(
-        {AnalyticsChannel::Main, "auto_track", "app_events", {{"events", {"app_start", "app_end", "crash", "install"}}}});
+    AnalyticsService::Instance().Write({AnalyticsChannel::Main,
+                                        "auto_track",
+                                        "app_events",
+                                        {{"events", {"app_start", "app_end", "crash", "install"}}}});
 }
 
 void TAEvent::SetUserId() {
@@ -86,8 +93,8 @@ void TAEvent::SetUserId() {
     AnalyticsService& service = AnalyticsService::Instance();
     service.Write({AnalyticsChannel::Main, "login", "account_id", {{"account_id", id}}});
     // Here the distinct id of the service is the device id too.
-    service.Write({AnalyticsChannel::Attribution, "additional_data", "ta_ids",
-                   {{"ta_distinct_id", id}, {"ta_account_id", id}}});
+    service.Write(
+        {AnalyticsChannel::Attribution, "additional_data", "ta_ids", {{"ta_distinct_id", id}, {"ta_account_id", id}}});
     SendDevdiceOnceEvent("new_device", {{"device_id", id}});
     Stat("TAEvent uuid = " + LoggedId(id));
 }
@@ -181,7 +188,8 @@ void TAEvent::SendGlobalEvent(TAEventType type, const std::string& key, Props pr
     if (!prop.is_object()) prop = Props::object();
     Stat("TAEvent SendGlobalEvent eventName = " + key + "; type = " + OpName(type));
     for (auto it = prop.begin(); it != prop.end(); ++it)
-        Stat("TAEvent SendGlobalEvent eventName = " + key + "; key = " + it.key() + "; value = " + ValueText(it.value()));
+        Stat("TAEvent SendGlobalEvent eventName = " + key + "; key = " + it.key() +
+             "; value = " + ValueText(it.value()));
     const char* kind = type == TAEventType::ONCE ? "first" : type == TAEventType::ADD ? "updatable" : "overwritable";
     if (type != TAEventType::ONCE) prop["#event_id"] = key;
     AnalyticsService::Instance().Write({AnalyticsChannel::Main, kind, key, prop});
@@ -193,7 +201,8 @@ void TAEvent::SendDevdiceOnceEvent(const std::string& key, Props prop, const std
 
 void TAEvent::SendUserProps(TAEventType type, const std::string& key, Props val, const std::string& /*appId*/) {
     if (!IsEventEnabled(key)) return;
-    Stat(std::string("TAEvent SendUserProps type = ") + OpName(type) + "; key = " + key + "; value = " + ValueText(val));
+    Stat(std::string("TAEvent SendUserProps type = ") + OpName(type) + "; key = " + key +
+         "; value = " + ValueText(val));
     Track("user", key, Props{{key, val}}, OpName(type));
 }
 
@@ -269,10 +278,18 @@ void TAEvent::SendGameFinishEvent(const std::string& rid, const std::string& rea
 
 void TAEvent::SendFailEvent(const std::string& rid) {
     const DealInfo d = Deal();
-    Props p = {{"start_type", d.startType},   {"game_id", rid},          {"draw_3", Draw3()},
-               {"wand_used", d.wands},        {"undo_used", d.undoUsed}, {"hints_used", d.hintsUsed},
-               {"move", d.moves},             {"duration", d.duration},  {"unsolve_cards", GetUnsolveCards()},
-               {"level_id", GameLevelId()},   {"dead_times", d.deadTimes}, {"level_type", LevelTypeText()}};
+    Props p = {{"start_type", d.startType},
+               {"game_id", rid},
+               {"draw_3", Draw3()},
+               {"wand_used", d.wands},
+               {"undo_used", d.undoUsed},
+               {"hints_used", d.hintsUsed},
+               {"move", d.moves},
+               {"duration", d.duration},
+               {"unsolve_cards", GetUnsolveCards()},
+               {"level_id", GameLevelId()},
+               {"dead_times", d.deadTimes},
+               {"level_type", LevelTypeText()}};
     p["is_dead"] = hooks.noMoveLeft ? hooks.noMoveLeft() : false;
     SendEvent("game_fail", std::move(p));
 }
@@ -379,7 +396,9 @@ void TAEvent::SendCommentWndCloseEvent(const std::string& close_reason) {
     SendEvent("comment_wnd_close", {{"close_reason", close_reason}});
 }
 
-void TAEvent::SendShowSelfADEvent(const std::string& isShow) { SendEvent("adsdk_show_selfAD", {{"show_self_ad", isShow}}); }
+void TAEvent::SendShowSelfADEvent(const std::string& isShow) {
+    SendEvent("adsdk_show_selfAD", {{"show_self_ad", isShow}});
+}
 
 void TAEvent::SendCommentWndForceEvent(int finished_puzzles_num) {
     SendEvent("comment_wnd_force", {{"completed_puzzle_num", finished_puzzles_num}});

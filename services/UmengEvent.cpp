@@ -12,7 +12,9 @@ void UmengEvent::UmengOnEvent(const std::string& key, const std::string& value) 
 
 void UmengEvent::UmengOnEvent(const std::string& key) { engine::Log::Info(kRule, " ", key, " ", kRule); }
 
-void UmengEvent::UmengStartLevel(const std::string& umengid) { engine::Log::Info("UmengStartLevel umengid: ", umengid); }
+void UmengEvent::UmengStartLevel(const std::string& umengid) {
+    engine::Log::Info("UmengStartLevel umengid: ", umengid);
+}
 
 void UmengEvent::UmengFinishLevel(const std::string& umengid) {
     engine::Log::Info("UmengFinishLevel umengid: ", umengid);
