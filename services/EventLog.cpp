@@ -6,6 +6,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/routine/Scheduler.h"
+#include "engine/time/Time.h"
 
 namespace fs = std::filesystem;
 
@@ -26,8 +27,12 @@ void EventLog::Append(const nlohmann::ordered_json& record) {
         Flush();
         return;
     }
-    if (!flushPosted_) {
+    // A flush posted in an earlier frame that has not run was dropped with the queue
+    // (a restarted loop): post another.
+    const std::int64_t frame = engine::Time::frameCount();
+    if (!flushPosted_ || frame > postedFrame_ + 1) {
         flushPosted_ = true;
+        postedFrame_ = frame;
         engine::Scheduler::Post([weak = std::weak_ptr<EventLog*>(self_)] {
             if (auto self = weak.lock(); self && *self) (*self)->Flush();
         });

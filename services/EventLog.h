@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,7 @@ private:
     std::vector<std::string> pending_;
     std::size_t pendingBytes_ = 0;
     bool flushPosted_ = false;
+    std::int64_t postedFrame_ = 0;
     // Cleared when this log goes, so a posted flush that outlives it does nothing.
     std::shared_ptr<EventLog*> self_ = std::make_shared<EventLog*>(this);
 };

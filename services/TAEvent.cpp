@@ -8,6 +8,7 @@
 #include "data/records/DataStatistics.h"
 #include "data/records/DataStorage.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/GameController.h"
 #include "framework/Utils.h"
@@ -36,6 +37,10 @@ const char* OpName(TAEventType type) {
 }
 
 void Stat(const std::string& text) { Utils::DebugLog(DebugType::STAT_INFO, text); }
+
+// Whether the lines of Stat are kept at all: after start-up the log takes errors only,
+// and the per-property lines are then not even put together.
+bool Logging() { return engine::Log::Filter() <= engine::LogLevel::Info; }
 
 // The device id as the engine log shows it: whole in a developer build, otherwise only
 // its first four characters, since it identifies the install for good.
@@ -178,8 +183,9 @@ void TAEvent::SendEvent(const std::string& key, Props prop, const std::string& /
             prop[name] = common[name];
         }
     }
-    for (auto it = prop.begin(); it != prop.end(); ++it)
-        Stat("TAEvent SendEvent eventName = " + key + "; key = " + it.key() + "; value = " + ValueText(it.value()));
+    if (Logging())
+        for (auto it = prop.begin(); it != prop.end(); ++it)
+            Stat("TAEvent SendEvent eventName = " + key + "; key = " + it.key() + "; value = " + ValueText(it.value()));
     Track("event", key, prop);
 }
 
@@ -187,9 +193,10 @@ void TAEvent::SendGlobalEvent(TAEventType type, const std::string& key, Props pr
     if (!IsEventEnabled(key)) return;
     if (!prop.is_object()) prop = Props::object();
     Stat("TAEvent SendGlobalEvent eventName = " + key + "; type = " + OpName(type));
-    for (auto it = prop.begin(); it != prop.end(); ++it)
-        Stat("TAEvent SendGlobalEvent eventName = " + key + "; key = " + it.key() +
-             "; value = " + ValueText(it.value()));
+    if (Logging())
+        for (auto it = prop.begin(); it != prop.end(); ++it)
+            Stat("TAEvent SendGlobalEvent eventName = " + key + "; key = " + it.key() +
+                 "; value = " + ValueText(it.value()));
     const char* kind = type == TAEventType::ONCE ? "first" : type == TAEventType::ADD ? "updatable" : "overwritable";
     if (type != TAEventType::ONCE) prop["#event_id"] = key;
     AnalyticsService::Instance().Write({AnalyticsChannel::Main, kind, key, prop});

@@ -23,11 +23,19 @@ constexpr int kBound = 8 * 1024;
 const std::string kFolder = "/quorly/com.quorly.tidemoor2.solitaire.free";
 
 // Everything the first hour sends to the main service except the banner request.
-const std::vector<std::string> kWhitelist = {
-    "game_start", "game_win", "game_finish", "game_fail", "item_hint_used", "funnel_new_player", "funnel_window",
-    "coin_get", "coin_cost", "resource_coin", "auto_complete", "undo_use", "undo_get", "hint_use",
-    "game_start_times", "game_win_times", "game_progress", "user_coin", "remoteConfig_music", "user_level_group",
-    "task_user", "first_game_start_time", "levelVersion_use", "new_device", "activity_get"};
+const std::vector<std::string> kWhitelist = {"game_start",         "game_win",
+                                             "game_finish",        "game_fail",
+                                             "item_hint_used",     "funnel_new_player",
+                                             "funnel_window",      "coin_get",
+                                             "coin_cost",          "resource_coin",
+                                             "auto_complete",      "undo_use",
+                                             "undo_get",           "hint_use",
+                                             "game_start_times",   "game_win_times",
+                                             "game_progress",      "user_coin",
+                                             "remoteConfig_music", "user_level_group",
+                                             "task_user",          "first_game_start_time",
+                                             "levelVersion_use",   "new_device",
+                                             "activity_get"};
 
 // Both files of a service (the older first), as lines.
 std::vector<nlohmann::ordered_json> ReadBack(AnalyticsChannel channel, std::vector<std::uintmax_t>& sizes) {
