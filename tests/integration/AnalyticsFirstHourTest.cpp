@@ -194,6 +194,7 @@ TEST(AnalyticsFirstHour, EventsInOrderWithCommonPropertiesInsideTheWhitelistAndT
         for (auto s : sizes) EXPECT_LE(s, static_cast<std::uintmax_t>(kBound));
     }
     host.Stop();
+    QuorlyGame::TAEvent::Reset();  // the next test's run confirms its own whitelist
     fs::remove_all(dir);
 }
 

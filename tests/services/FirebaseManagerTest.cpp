@@ -34,6 +34,7 @@ protected:
     static void Clear() {
         FirebaseManager::dependencyStatus = "Available";
         AdInit::firebaseIsReady = false;
+        TAEvent::Reset();
         for (int ch = 0; ch < 4; ++ch) {
             EventLog& log = AnalyticsService::Instance().Files().Log(static_cast<AnalyticsChannel>(ch));
             log.Drop();
