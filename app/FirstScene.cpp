@@ -29,6 +29,7 @@
 #include "screens/PauseUI.h"
 #include "screens/ResultUI.h"
 #include "screens/UIHint.h"
+#include "services/AdInit.h"
 #include "services/NotificationSender.h"
 
 void RegisterUIComponents() {
@@ -98,6 +99,7 @@ engine::GameObject* BuildFirstScene() {
     engine::UISystem::Install();
     // The reminder service listens for the app going to the background from the first scene on.
     QuorlyGame::NotificationSender::Instance().Init();
+    AdInit::StartAnalytics();
 
     engine::GameObject* uiCam = engine::GameObject::Create("UICamera");
     auto* ui = uiCam->AddComponent<engine::Camera>();

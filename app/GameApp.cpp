@@ -33,6 +33,7 @@
 #include "engine/time/Time.h"
 #include "framework/GameController.h"
 #include "framework/ScheduleManager.h"
+#include "services/AnalyticsService.h"
 #include "framework/ui/UIManager.h"
 #include "app/FirstScene.h"
 #include "data/records/DataStatistics.h"
@@ -417,6 +418,8 @@ int RunGame(const GameOptions& options) {
             code = 1;
         }
     }
+    // What the analytics senders queued in the last frame reaches its files.
+    AnalyticsService::Instance().Sink().Flush();
     engine::World::Get().Clear();
     // A run that ended during start-up leaves its tasks suspended: free them.
     engine::Scheduler::DestroyPendingTasks();

@@ -3,6 +3,7 @@
 #include "aquarium/BehaviorManager.h"
 #include "aquarium/TankSpawner.h"
 #include "data/records/ClientManager.h"
+#include "data/AnalyticsCalls.h"
 #include "effects/HelperPopWnd.h"
 #include "engine/net/Http.h"
 #include "engine/render/Texture2D.h"
@@ -16,7 +17,14 @@
 #include "screens/ResultAnimManager.h"
 #include "screens/UIAutoComplete.h"
 #include "services/AdSdk.h"
+#include "services/FirebaseManager.h"
 #include "services/TAEvent.h"
+#include "solitaire/control/GameManager.h"
+#include "solitaire/control/GamePlayControl.h"
+#include "solitaire/control/TotalStats.h"
+#include "solitaire/cards/CardAnchor.h"
+#include "solitaire/cards/CardBase.h"
+#include "solitaire/moves/MoveRule.h"
 #include "solitaire/control/GameScreenParts.h"
 
 namespace {
@@ -49,6 +57,47 @@ void WireController() {
     };
     hooks.hideBanner = [] { AdSdk::HideBanner(); };
     hooks.bannerHideEvent = [](const std::string& source) { QuorlyGame::TAEvent::SendBannerHideEvent(source); };
+}
+
+// The analytics senders: the game data's reports go to them, and they read the deal in
+// play from the card game.
+void WireAnalytics() {
+    using QuorlyGame::TAEvent;
+    AnalyticsCalls& calls = AnalyticsCalls::Get();
+    calls.sendEvent = [](const std::string& name, nlohmann::ordered_json props) {
+        TAEvent::SendEvent(name, std::move(props));
+    };
+    calls.sendUserProps = [](QuorlyGame::TAEventType type, const std::string& key, nlohmann::ordered_json value) {
+        TAEvent::SendUserProps(type, key, std::move(value));
+    };
+    calls.buyFishfoodEvent = [] { FirebaseManager::SendBuyFishfoodEvent(); };
+    TAEvent::Hooks& hooks = TAEvent::hooks;
+    hooks.deal = []() -> std::optional<TAEvent::DealInfo> {
+        if (!SolitaireMarlune::GamePlayControl::HasInstance()) return std::nullopt;
+        auto round = SolitaireMarlune::GamePlayControl::Instance().GetCurrentRound();
+        if (!round) return std::nullopt;
+        auto& gm = Assets::Scripts::Game::Logic::GameManager::Instance();
+        const auto& data = gm.GameData();
+        return TAEvent::DealInfo{round->roundId, data.reason,      data.haveUndoTimes, data.haveHintTimes,
+                                 data.moveNum,   gm.GetDuration(), data.deadTimes,     data.wands};
+    };
+    hooks.unsolveCards = [] {
+        int n = 0;
+        for (SolitaireMarlune::CardAnchor* column : SolitaireMarlune::MoveRule::Instance().GetCardAnchor())
+            if (column)
+                for (SolitaireMarlune::CardBase* card : column->cardStack)
+                    if (card && !card->flip) ++n;
+        return n;
+    };
+    hooks.layoutData = []() -> std::string {
+        if (!SolitaireMarlune::GamePlayControl::HasInstance()) return {};
+        return SolitaireMarlune::GamePlayControl::Instance().GetGameLayoutData();
+    };
+    hooks.noMoveLeft = [] {
+        if (!SolitaireMarlune::GamePlayControl::HasInstance()) return false;
+        return !SolitaireMarlune::GamePlayControl::Instance().ShowSmartMoveHint(false, true);
+    };
+    hooks.gamesWon = [] { return SolitaireMarlune::TotalStats::Instance().GetTotalStats().gameWon; };
 }
 
 // The card game's calls into the game screen.
@@ -98,6 +147,7 @@ void WireFramework() {
     WireController();
     WireGameScreen();
     WireTextureFetch();
+    WireAnalytics();
     Helper::coinIcon = []() -> engine::Transform* {
         HomeFuncBarUI* bar = UIManager::Instance().homeFuncBarUI.Get();
         return bar ? bar->imgCoin.Get() : nullptr;

@@ -54,7 +54,6 @@ void BM_RemoteValueParseAllKeys(benchmark::State& state) {
         engine::Log::SetFilter(engine::LogLevel::None);  // the leaderboard reader logs its text
         benchmark::DoNotOptimize(firebase.RankJson());
         engine::Log::SetFilter(engine::LogLevel::Error);
-        QuorlyGame::TAEvent::userProps.clear();
     }
 }
 BENCHMARK(BM_RemoteValueParseAllKeys);

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "framework/GameController.h"
 #include "framework/ui/UIManager.h"
+#include "services/TAEvent.h"
 #include "solitaire/control/GamePlayControl.h"
 
 namespace {
@@ -47,6 +48,8 @@ void PauseUI::OnShow() {
         UIManager::Instance().HideAllWnd(UIPanelType::Game);
         TimeOut();
     }
+    QuorlyGame::TAEvent::SendWindowPopupEvent("pause");
+    QuorlyGame::TAEvent::SendBannerRequestEvent("pause_wnd");
 }
 
 void PauseUI::TimeOut() {
@@ -89,19 +92,30 @@ bool PauseUI::OnBack() {
 }
 
 void PauseUI::OnBtnContinueClick() {
+    QuorlyGame::TAEvent::SendButtonClickEvent("pause", "close");
     action.clear();
     UIManager::Instance().Hide(UIPanelType::Pause);
 }
 
 void PauseUI::OnBtnRestartClick() {
     // The deal left behind counts as lost.
-    SolitaireMarlune::GamePlayControl::Instance().SetGameFail();
+    auto& ctrl = SolitaireMarlune::GamePlayControl::Instance();
+    ctrl.SetGameFail();
+    QuorlyGame::TAEvent::SendButtonClickEvent("menu", "retry");
+    const auto round = ctrl.GetCurrentRound();
+    QuorlyGame::TAEvent::SendFailEvent(round ? round->roundId : std::string());
     action = "restart";
     UIManager::Instance().Hide(UIPanelType::Pause);
 }
 
 void PauseUI::OnBtnNewDealClick() {
-    SolitaireMarlune::GamePlayControl::Instance().SetGameFail();
+    auto& ctrl = SolitaireMarlune::GamePlayControl::Instance();
+    ctrl.SetGameFail();
+    QuorlyGame::TAEvent::SendButtonClickEvent("menu", "new_game");
+    const auto round = ctrl.GetCurrentRound();
+    const std::string rid = round ? round->roundId : std::string();
+    QuorlyGame::TAEvent::SendFailEvent(rid);
+    QuorlyGame::TAEvent::SendGameFinishEvent(rid, "new_game");
     action = "newDeal";
     UIManager::Instance().Hide(UIPanelType::Pause);
 }

@@ -14,6 +14,7 @@
 #include "framework/GameController.h"
 #include "framework/ui/UIManager.h"
 #include "solitaire/control/GameManager.h"
+#include "services/TAEvent.h"
 #include "solitaire/control/GamePlayControl.h"
 
 namespace {
@@ -57,6 +58,7 @@ void ResultUI::OnShow() {
         lastCoins = gm.GetTimePrizeCoin() + gm.GetMovePrizeCoin();
         auto& client = ClientManager::Instance();
         client.AddCoin(lastCoins, "win");
+        QuorlyGame::TAEvent::SendCoinsUpdateEvent(QuorlyGame::TEAEventType::Level, lastCoins);
         client.mUserData.completeDeals += 1;
         client.SaveUserData();
         client.mGameEventData.completeDeals += 1;
@@ -71,9 +73,13 @@ void ResultUI::OnShow() {
     SetText("Content/txtTime", "Time  " + Clock(lastSeconds));
     SetText("Content/txtCoins", "+" + std::to_string(lastCoins) + " coins");
     engine::Messenger::Broadcast(Assets::Scripts::Utilities::Event::GameEvent::ResultUIShow);
+    QuorlyGame::TAEvent::SendFunnelNewPlayerEvent("victory_popup");
 }
 
-void ResultUI::Continue() { UIManager::Instance().Hide(UIPanelType::Result); }
+void ResultUI::Continue() {
+    QuorlyGame::TAEvent::SendFunnelNewPlayerEvent("victory_close");
+    UIManager::Instance().Hide(UIPanelType::Result);
+}
 
 bool ResultUI::OnBack() {
     Continue();

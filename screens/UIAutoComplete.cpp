@@ -2,11 +2,19 @@
 
 #include <memory>
 
+#include "data/records/DataStatistics.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "services/TAEvent.h"
+
+namespace {
+std::string LevelText() {
+    return QuorlyGame::TAEvent::FormatLevelId(SolitaireMarlune::DataStatistics::Instance().roundOrder());
+}
+}  // namespace
 
 bool UIAutoComplete::IsShow() const { return gameObject()->activeSelf(); }
 
@@ -26,10 +34,12 @@ void UIAutoComplete::Show(bool show, std::function<void(bool)> callback) {
     }
     gameObject()->SetActive(true);
     engine::AudioManager::Get().PlaySound("SkipBtn");
+    QuorlyGame::TAEvent::SendAutoCompleteEvent("auto_complete_show", LevelText());
 }
 
 void UIAutoComplete::Confirm() {
     auto cb = callback_;
+    QuorlyGame::TAEvent::SendAutoCompleteEvent("auto_complete_click", LevelText());
     gameObject()->SetActive(false);
     if (cb) cb(true);
 }

@@ -5,7 +5,7 @@
 #include "engine/platform/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "services/AdInit.h"
-#include "services/EventLog.h"
+#include "services/AnalyticsService.h"
 
 void FirebaseEvent::OnEvent(const std::string& key) { OnEvent(key, {}); }
 
@@ -14,7 +14,7 @@ void FirebaseEvent::OnEvent(const std::string& key, const Values& values) {
     engine::Log::Debug("FirebaseEvent: ", key);
     nlohmann::ordered_json params = nlohmann::ordered_json::object();
     for (const auto& [name, value] : values) params[name] = value;
-    EventLog::SecondAnalytics().Append(key, params);
+    AnalyticsService::Instance().Write({AnalyticsChannel::Second, "event", key, params});
 }
 
 bool FirebaseEvent::GetEventSign(const std::string& key) const { return engine::PlayerPrefs::GetInt(key, 0) == 1; }

@@ -13,7 +13,7 @@
 #include "engine/time/Time.h"
 #include "framework/GameController.h"
 #include "services/AdInit.h"
-#include "services/EventLog.h"
+#include "services/AnalyticsService.h"
 #include "services/FireBaseDefine.h"
 #include "services/RemoteConfigService.h"
 #include "services/TAEvent.h"
@@ -122,7 +122,7 @@ void FirebaseManager::RemoteConfigABTest(bool isSuc) {
         if (game.sceneState() == eSceneState::game) game.PlayGameBgm(0);
         else game.PlayHomeBgm(0);
         TAEvent::SendUserProps(TAEventType::ONCE, "remoteConfig_music", v);
-        TAEvent::SendUserProps(TAEventType::ONCE, "user_level_group", 0);
+        TAEvent::SendUserProps(TAEventType::ONCE, "user_level_group", 0.0);
     }
     if (isSuc) {
         HaveGetData = 0;
@@ -183,8 +183,9 @@ void FirebaseManager::SendEvent(const std::string& eventName, const Values& ev) 
     const std::string fb = Format(eventName, "fb");
     nlohmann::ordered_json params = nlohmann::ordered_json::object();
     for (const auto& [name, value] : ev) params[name] = value;
-    EventLog::Attribution().Append(af, params);
-    EventLog::SecondAnalytics().Append(fb);
+    AnalyticsService& service = AnalyticsService::Instance();
+    service.Write({AnalyticsChannel::Attribution, "event", af, params});
+    service.Write({AnalyticsChannel::Second, "event", fb});
     engine::Log::Info("SendEvent ", af, " ", fb);
 }
 

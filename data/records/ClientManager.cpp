@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "data/AnalyticsCalls.h"
 #include "data/CommonEvent.h"
 #include "data/tables/ConfigManager.h"
 #include "data/codec/CorruptRecord.h"
@@ -25,10 +26,8 @@ using engine::PlayerPrefs;
 
 namespace {
 
-// Analytics events of the player's amounts go to the debug log until the analytics
-// sender takes them over.
-void SendAnalytics(const std::string& name, const nlohmann::json& properties = nlohmann::json::object()) {
-    engine::Log::Debug("[analytics] ", name, " ", properties.dump());
+void SendAnalytics(const std::string& name, nlohmann::ordered_json properties = nlohmann::ordered_json::object()) {
+    AnalyticsCalls::SendEvent(name, std::move(properties));
 }
 
 template <typename T>
@@ -151,6 +150,7 @@ bool ClientManager::Init() {
     LoadCommonData();
     LoadCardStyleData();
     LoadUnlockFishData();
+    playerRecordsLoaded_ = true;
     LoadRemainData();
     LoadGameProp();
     LoadGuideData();
@@ -616,9 +616,7 @@ void ClientManager::AddFishFood(int num, const std::string& type) {
 
 void ClientManager::AddBuyFishfoodTimes() {
     mUserData.BuyFishFoodTimes = SaturatingAdd(mUserData.BuyFishFoodTimes, 1);
-    const int count = mUserData.BuyFishFoodTimes;
-    if (count == 1) SendAnalytics("{0}_first_feed_food", {{"af_first_feed_food", count}});
-    SendAnalytics("{0}_feed_food", {{"af_feed_food", count}});
+    AnalyticsCalls::BuyFishfoodEvent();
     SaveUserData();
 }
 

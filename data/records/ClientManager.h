@@ -41,6 +41,9 @@ public:
     // logged, kept under "<key>_corrupt" and replaced by its defaults; the others load as
     // usual. Always returns true.
     bool Init();
+    // Whether Init has loaded the user record, the fish dictionary and the caged-fish
+    // record (the analytics sender adds its common properties from them only then).
+    bool PlayerRecordsLoaded() const { return playerRecordsLoaded_; }
     // Once a day, at the end of start-up: retention marks, last login, the key rate.
     void RefreshLoginData();
     // Renews the offer counters on a new day; also run each time the home panel shows.
@@ -262,6 +265,7 @@ private:
     void LoadCommonData();
     void LoadCardStyleData();
     void LoadUnlockFishData();
+    bool playerRecordsLoaded_ = false;
     void LoadRemainData();
     void LoadGameProp();
     void LoadGuideData();

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "data/AnalyticsCalls.h"
 #include "data/records/DataStorage.h"
 #include "data/EventDefine.h"
 #include "data/codec/RecordField.h"
@@ -51,7 +52,7 @@ void DataStatistics::InitData() {
 void DataStatistics::StartGame(int rid, LevelType type) {
     if (type == LevelType::NORMAL && rid != dataSave.lastPlayLevelId) {
         dataSave.roundOrder = SaturatingAdd(dataSave.roundOrder, 1);
-        engine::Log::Debug("[analytics] user property game_progress = ", dataSave.roundOrder);
+        AnalyticsCalls::SendUserProps(QuorlyGame::TAEventType::SET, "game_progress", dataSave.roundOrder);
     }
     dataSave.lastPlayLevelType = type;
     dataSave.lastPlayLevelId = rid;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/AnalyticsCalls.h"
 #include "data/records/ClientManager.h"
 #include "data/codec/JsonFieldReader.h"
 #include "engine/platform/Log.h"
@@ -75,7 +76,7 @@ int ScoreMadnessManager::GetScoreUpperByLevel(int level) const {
 }
 
 void ScoreMadnessManager::RecieveReward(int level) const {
-    engine::Log::Debug("[analytics] activity_get {\"reward_level\":", level, ",\"at_name\":\"score\"}");
+    AnalyticsCalls::SendEvent("activity_get", {{"reward_level", level}, {"at_name", "score"}});
     if (LevelCount <= 0) return;
     const ScoreMadnessItem* item = dataDic_.Find(StageKey(std::clamp(level, 0, LevelCount - 1)));
     if (!item) return;

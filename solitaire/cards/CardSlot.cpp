@@ -9,6 +9,7 @@
 #include "engine/platform/Log.h"
 #include "engine/template/Template.h"
 #include "engine/tween/Tween.h"
+#include "services/TAEvent.h"
 #include "solitaire/cards/CardAnchor.h"
 #include "solitaire/cards/CardDeck.h"
 #include "solitaire/cards/CardDraw.h"
@@ -164,6 +165,7 @@ Move CardSlot::TakeRunAndRecord(int count, CardSlot* target) {
     if (CardBase* top = GetTopCard(); top && !top->flip) {
         FlipTopCard(true);
         turned = true;
+        if (dynamic_cast<CardAnchor*>(this)) QuorlyGame::TAEvent::SendFunnelNewPlayerEvent("level1_cardflip_{0}");
     }
     MoveHistory::Instance().Add(
         Move::CreateMove(anchorIndex_, target->anchorIndex(), count, turned, 0, false, -1, true));

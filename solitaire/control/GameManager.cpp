@@ -12,6 +12,7 @@
 #include "framework/HelperTime.h"
 #include "framework/Utils.h"
 #include "services/FirebaseManager.h"
+#include "services/TAEvent.h"
 #include "solitaire/control/GamePlayControl.h"
 
 namespace Assets::Scripts::Game::Logic {
@@ -203,9 +204,10 @@ void GameManager::AddMagicWandBuyTimes() {
 
 // --- props ---
 
-void GameManager::AddHintProp(int num, const std::string& /*type*/) {
+void GameManager::AddHintProp(int num, const std::string& type) {
     if (!gameProp) return;
     gameProp->hintTimes = SaturatingAdd(gameProp->hintTimes, num);
+    QuorlyGame::TAEvent::SendEvent(num <= 0 ? "hint_use" : "hint_get", {{"change_num", num}, {"change_type", type}});
     ClientManager::Instance().SaveGamePropData();
     if (num < 0) {
         gameProp->hintUseTimes = SaturatingAdd(gameProp->hintUseTimes, 1);
@@ -214,8 +216,9 @@ void GameManager::AddHintProp(int num, const std::string& /*type*/) {
     }
 }
 
-void GameManager::AddUndoProp(int num, const std::string& /*type*/) {
+void GameManager::AddUndoProp(int num, const std::string& type) {
     if (!gameProp) return;
+    QuorlyGame::TAEvent::SendEvent(num <= 0 ? "undo_use" : "undo_get", {{"change_num", num}, {"change_type", type}});
     gameProp->undoTimes = SaturatingAdd(gameProp->undoTimes, num);
     ClientManager::Instance().SaveGamePropData();
     if (num < 0) {

@@ -8,6 +8,7 @@
 #include "data/GameEvent.h"
 #include "engine/platform/Log.h"
 #include "framework/ui/UIManager.h"
+#include "services/TAEvent.h"
 #include "solitaire/cards/DealCardsAni.h"
 #include "solitaire/control/GameReason.h"
 #include "solitaire/moves/SmartMoveSearch.h"
@@ -81,7 +82,7 @@ void GamePlayControl::OnDeadVerdict(const std::string& key, TableSolver::Result 
 void GamePlayControl::OnTableDead(bool isAuto) {
     auto& gm = GameManager::Instance();
     gm.GameData().deadTimes += 1;
-    engine::Log::Info("game_dead unsolve_data: ", GetGameLayoutData());
+    QuorlyGame::TAEvent::SendDeadGameEvent();
     if (isAuto || autoPlaying || GameScreenHooks::Get().ResultAnimPlaying()) return;
     UIManager::Instance().Show(UIPanelType::NoMoreMove);
 }

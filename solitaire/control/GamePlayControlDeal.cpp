@@ -14,6 +14,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/GameController.h"
 #include "framework/ui/UIManager.h"
+#include "services/TAEvent.h"
 #include "solitaire/cards/DealCardsAni.h"
 #include "solitaire/control/GameReason.h"
 #include "solitaire/selection/SolvableData.h"
@@ -88,6 +89,7 @@ void GamePlayControl::StartNewGame() {
     }
     engine::Messenger::Broadcast<int, QuorlyGame::Define::LevelType>(QuorlyGame::EventDefine::START_GAME,
                                                                      round->levelId, type);
+    QuorlyGame::TAEvent::SendGameStartEvent(round->roundId, false);
     engine::Routines::Start(this, DoStartNewGame(round, 0));
     auto& client = ClientManager::Instance();
     client.mGameEventData.deadTimes = 0;
@@ -146,6 +148,7 @@ void GamePlayControl::RestartGame() {
     GameManager::Instance().SetGameStartReason(Assets::Scripts::Game::Data::GameReason::REASON_REPEAT);
     engine::Messenger::Broadcast<int, QuorlyGame::Define::LevelType>(
         QuorlyGame::EventDefine::START_GAME, stats.lastPlayLevelId(), stats.lastPlayLevelType());
+    QuorlyGame::TAEvent::SendGameStartEvent(round->roundId, false);
     GameController::Instance().IsInterstitial = true;
     StopHintTimer();
     ResetAutoHintCardTimer();

@@ -89,6 +89,7 @@ void GamePlayControl::DoShowHint(bool isAuto) {
 }
 
 bool GamePlayControl::ShowSmartMoveHint(bool isAuto, bool onlyForTest) {
+    QuorlyGame::TAEvent::SendHintEvent();
     const bool draw3 = ClientManager::Instance().mSettingData.draw3 == 1;
     if (auto found = SmartMoveSearch::Find(draw3)) {
         if (onlyForTest) return true;
@@ -126,7 +127,7 @@ void GamePlayControl::SetAutoHintSwitch(bool isOn) {
 
 void GamePlayControl::SettingAutoHintSwitch(bool isOn) {
     SetAutoHintSwitch(isOn);
-    QuorlyGame::TAEvent::UserSet("auto_hint", isOn);
+    QuorlyGame::TAEvent::SendUserProps(QuorlyGame::TAEventType::SET, "auto_hint", isOn);
 }
 
 void GamePlayControl::OnContinueGame() { RestartHintTimer(); }

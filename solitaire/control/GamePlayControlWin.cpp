@@ -12,6 +12,8 @@
 #include "framework/ScheduleManager.h"
 #include "data/records/DataStatistics.h"
 #include "framework/ui/UIManager.h"
+#include "services/TAEvent.h"
+#include "data/records/ClientManager.h"
 #include "solitaire/cards/DealCardsAni.h"
 #include "solitaire/control/GameReason.h"
 #include "solitaire/moves/SmartMoveSearch.h"
@@ -50,6 +52,14 @@ bool GamePlayControl::CheckGameWin() {
         GameManager::Instance().SaveWinTime();
     } else {
         SetWinData(false);
+    }
+    {
+        const auto round = GetCurrentRound();
+        const std::string rid = round ? round->roundId : std::string();
+        QuorlyGame::TAEvent::SendGameWinEvent(rid);
+        QuorlyGame::TAEvent::SendGameFinishEvent(rid, "win");
+        if (ClientManager::Instance().mCommonData.isStartDoubleCoins == 1)
+            QuorlyGame::TAEvent::SendDoubleCoinSucTimesEvent();
     }
     if (const auto& play = GameScreenHooks::Get().playResultAnim) play();
     StopHintTimer();

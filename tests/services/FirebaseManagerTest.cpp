@@ -10,6 +10,7 @@
 #include "data/records/ClientManager.h"
 #include "data/tables/DataManager.h"
 #include "services/AdInit.h"
+#include "services/AnalyticsService.h"
 #include "services/EventLog.h"
 #include "services/FirebaseEvent.h"
 #include "services/RemoteConfigService.h"
@@ -33,8 +34,12 @@ protected:
     static void Clear() {
         FirebaseManager::dependencyStatus = "Available";
         AdInit::firebaseIsReady = false;
-        TAEvent::events.clear();
-        TAEvent::userProps.clear();
+        TAEvent::Reset();
+        for (int ch = 0; ch < 4; ++ch) {
+            EventLog& log = AnalyticsService::Instance().Files().Log(static_cast<AnalyticsChannel>(ch));
+            log.Drop();
+            std::filesystem::remove(log.Path());
+        }
     }
     // Starts the services with this override file (nullptr: none) and runs them to the end.
     static FirebaseManager& Start(std::optional<RemoteConfigAnswer> answer = std::nullopt) {
@@ -47,8 +52,17 @@ protected:
     }
     static std::vector<std::string> EventNames(EventLog& log) {
         std::vector<std::string> names;
-        for (const auto& line : log.Lines()) names.push_back(line["event"].get<std::string>());
+        for (const auto& line : log.Lines()) names.push_back(line["name"].get<std::string>());
         return names;
+    }
+    static EventLog& Attribution() { return AnalyticsService::Instance().Files().Log(AnalyticsChannel::Attribution); }
+    static EventLog& Second() { return AnalyticsService::Instance().Files().Log(AnalyticsChannel::Second); }
+    // The main service's records of one kind ("event", "user").
+    static std::vector<nlohmann::ordered_json> Main(const std::string& kind) {
+        std::vector<nlohmann::ordered_json> out;
+        for (auto& line : AnalyticsService::Instance().Files().Log(AnalyticsChannel::Main).Lines())
+            if (line["kind"] == kind) out.push_back(line);
+        return out;
     }
 };
 
@@ -106,8 +120,8 @@ TEST_F(FirebaseManagerTest, EachRemoteValueIsReadOnItsOwn) {
         if (c.methodsSet) {
             EXPECT_EQ(DataManager::Instance().GetAdsMethodsData()->FreeCoin.at(0).limit, 3);
         }
-        ASSERT_FALSE(TAEvent::userProps.empty());
-        EXPECT_EQ(TAEvent::userProps.back().name, "task_user") << "the step after the version always runs";
+        ASSERT_FALSE(Main("user").empty());
+        EXPECT_EQ(Main("user").back()["name"], "task_user") << "the step after the version always runs";
     }
 }
 
@@ -140,24 +154,25 @@ TEST_F(FirebaseManagerTest, FetchStates) {
 TEST_F(FirebaseManagerTest, MissingDependenciesKeepEverythingOff) {
     FirebaseManager::dependencyStatus = "UnavailableMissing";
     FirebaseManager& firebase = Start();
-    ASSERT_EQ(TAEvent::events.size(), 1u);
-    EXPECT_EQ(TAEvent::events[0].first, "firebase_fail");
-    EXPECT_EQ(TAEvent::events[0].second["firebase_fail"], "UnavailableMissing");
+    const auto events = Main("event");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0]["name"], "firebase_fail");
+    EXPECT_EQ(events[0]["properties"]["firebase_fail"], "UnavailableMissing");
     EXPECT_FALSE(firebase.firebaseInitialized);
     EXPECT_EQ(firebase.PopCommentPuzzle, 15);
     EXPECT_EQ(GameRemoteConfig::Instance().fetchCount(), 0);
     FirebaseEvent::Instance().OnEvent(FirebaseEvent::PURCHASE);
-    EXPECT_TRUE(EventLog::SecondAnalytics().Lines().empty());
+    EXPECT_TRUE(Second().Lines().empty());
 }
 
 TEST_F(FirebaseManagerTest, PlainEventsOnceTheServiceIsReady) {
     Start();
     FirebaseEvent::Instance().OnEvent(FirebaseEvent::PURCHASE,
                                       {{FirebaseEvent::CONTENT_ID, "coin_1"}, {FirebaseEvent::CURRENCY, "USD"}});
-    auto lines = EventLog::SecondAnalytics().Lines();
+    auto lines = Second().Lines();
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0]["event"], "fa_purchase");
-    EXPECT_EQ(lines[0]["params"].dump(), R"({"fa_content_id":"coin_1","fa_currency":"USD"})");
+    EXPECT_EQ(lines[0]["name"], "fa_purchase");
+    EXPECT_EQ(lines[0]["properties"].dump(), R"({"fa_content_id":"coin_1","fa_currency":"USD"})");
 }
 
 TEST_F(FirebaseManagerTest, NewPlayersStartWithMusicOff) {
@@ -183,18 +198,21 @@ TEST_F(FirebaseManagerTest, NewPlayersStartWithMusicOff) {
         Start(c.answer);
         EXPECT_EQ(client.mSettingData.music, c.musicAfter);
         if (!c.reported) {
-            EXPECT_TRUE(TAEvent::userProps.empty() || TAEvent::userProps[0].name != "remoteConfig_music");
+            const auto props = Main("user");
+            EXPECT_TRUE(props.empty() || props[0]["name"] != "remoteConfig_music");
             continue;
         }
-        ASSERT_GE(TAEvent::userProps.size(), 2u);
-        EXPECT_EQ(TAEvent::userProps[0].type, TAEventType::ONCE);
-        EXPECT_EQ(TAEvent::userProps[0].name, "remoteConfig_music");
+        const auto props = Main("user");
+        ASSERT_GE(props.size(), 2u);
+        EXPECT_EQ(props[0]["op"], "ONCE");
+        EXPECT_EQ(props[0]["name"], "remoteConfig_music");
+        const double value = props[0]["properties"]["remoteConfig_music"].get<double>();
         if (*c.reported >= 0) {
-            EXPECT_EQ(TAEvent::userProps[0].value, *c.reported);
+            EXPECT_EQ(value, *c.reported);
         } else {
-            EXPECT_TRUE(TAEvent::userProps[0].value == 0 || TAEvent::userProps[0].value == 1);
+            EXPECT_TRUE(value == 0 || value == 1);
         }
-        EXPECT_EQ(TAEvent::userProps[1].name, "user_level_group");
+        EXPECT_EQ(props[1]["name"], "user_level_group");
     }
 }
 
@@ -206,30 +224,29 @@ TEST_F(FirebaseManagerTest, PropUseMilestones) {
     const Case cases[] = {{7, {}}, {3, {"af_hint_3t"}}, {10, {"af_hint_10t"}}, {30, {"af_hint_3t", "af_hint_10t"}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.uses);
-        std::filesystem::remove(EventLog::Attribution().Path());
-        std::filesystem::remove(EventLog::SecondAnalytics().Path());
+        std::filesystem::remove(Attribution().Path());
+        std::filesystem::remove(Second().Path());
         ClientManager::Instance().gameProp.hintUseTimes = c.uses;
         FirebaseManager::SendHintPropUseEvent();
-        EXPECT_EQ(EventNames(EventLog::Attribution()), c.sent);
-        auto lines = EventLog::Attribution().Lines();
-        for (const auto& line : lines) EXPECT_EQ(line["params"]["af_hint"], std::to_string(c.uses));
-        EXPECT_EQ(EventLog::SecondAnalytics().Lines().size(), c.sent.size());
+        EXPECT_EQ(EventNames(Attribution()), c.sent);
+        auto lines = Attribution().Lines();
+        for (const auto& line : lines) EXPECT_EQ(line["properties"]["af_hint"], std::to_string(c.uses));
+        EXPECT_EQ(Second().Lines().size(), c.sent.size());
     }
     ClientManager::Instance().gameProp.undoUseTimes = 30;
     FirebaseManager::SendUndoPropUseEvent();
-    EXPECT_EQ(EventNames(EventLog::SecondAnalytics()).back(), "fb_back_10t");
+    EXPECT_EQ(EventNames(Second()).back(), "fb_back_10t");
 }
 
 TEST_F(FirebaseManagerTest, FirstFishFoodPurchaseCarriesBothValues) {
     ClientManager::Instance().mUserData.BuyFishFoodTimes = 1;
     FirebaseManager::SendBuyFishfoodEvent();
-    auto lines = EventLog::Attribution().Lines();
+    auto lines = Attribution().Lines();
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0]["event"], "af_first_feed_food");
-    EXPECT_EQ(lines[1]["event"], "af_feed_food");
-    EXPECT_EQ(lines[1]["params"].dump(), R"({"af_first_feed_food":"1","af_feed_food":"1"})");
-    EXPECT_EQ(EventNames(EventLog::SecondAnalytics()),
-              (std::vector<std::string>{"fb_first_feed_food", "fb_feed_food"}));
+    EXPECT_EQ(lines[0]["name"], "af_first_feed_food");
+    EXPECT_EQ(lines[1]["name"], "af_feed_food");
+    EXPECT_EQ(lines[1]["properties"].dump(), R"({"af_first_feed_food":"1","af_feed_food":"1"})");
+    EXPECT_EQ(EventNames(Second()), (std::vector<std::string>{"fb_first_feed_food", "fb_feed_food"}));
 }
 
 TEST_F(FirebaseManagerTest, DailySixtyMinutesIsTheCrossingOnce) {
@@ -244,7 +261,7 @@ TEST_F(FirebaseManagerTest, DailySixtyMinutesIsTheCrossingOnce) {
     };
     auto daily = [] {
         int n = 0;
-        for (const auto& line : EventLog::Attribution().Lines()) n += line["event"] == "af_duration_60m_daily";
+        for (const auto& line : Attribution().Lines()) n += line["name"] == "af_duration_60m_daily";
         return n;
     };
     events.dailyGameTime = 3590;
@@ -263,7 +280,7 @@ TEST_F(FirebaseManagerTest, DailyMilestoneNotSentAgainAfterARestartPastIt) {
     ClientManager::Instance().mGameEventData.dailyGameTime = 3700;
     engine::Time::BeginFrame(1.0f / 60.0f);
     FirebaseManager::CheckDailyGameTime();
-    EXPECT_TRUE(EventLog::Attribution().Lines().empty());
+    EXPECT_TRUE(Attribution().Lines().empty());
 }
 
 TEST_F(FirebaseManagerTest, FiftyMinutesOnceInStepsOfTwentySeconds) {
@@ -272,18 +289,19 @@ TEST_F(FirebaseManagerTest, FiftyMinutesOnceInStepsOfTwentySeconds) {
         events.gameTime += 20;
         FirebaseManager::CheckGameTime();
     }
-    EXPECT_EQ(EventNames(EventLog::Attribution()), std::vector<std::string>{"af_duration_50m"});
-    EXPECT_EQ(EventLog::Attribution().Lines()[0]["params"]["af_duration"], "50");
+    EXPECT_EQ(EventNames(Attribution()), std::vector<std::string>{"af_duration_50m"});
+    EXPECT_EQ(Attribution().Lines()[0]["properties"]["af_duration"], "50");
 }
 
 TEST_F(FirebaseManagerTest, EventLogStaysBounded) {
     EventLog log("bounded.jsonl", 1000);
-    for (int i = 0; i < 100; ++i) log.Append("event_" + std::to_string(i), {{"i", i}});
+    for (int i = 0; i < 100; ++i) log.Append({{"name", "event_" + std::to_string(i)}, {"i", i}});
+    log.Flush();
     EXPECT_LE(std::filesystem::file_size(log.Path()), 1000u);
     EXPECT_LE(std::filesystem::file_size(log.Path() + ".1"), 1000u);
     auto lines = log.Lines();
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.back()["event"], "event_99");
+    EXPECT_EQ(lines.back()["name"], "event_99");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "framework/HelperScreen.h"
 #include "screens/LoadingUI.h"
 #include "services/TAEvent.h"
+#include "tests/support/AnalyticsRecorder.h"
 #include "tests/framework/ui/UITestScene.h"
 
 namespace {
@@ -21,6 +22,7 @@ TEST(LoadingUI, FirstStopThenFillAnnounceOnceAndLeave) {
     for (int seed : {1, 2, 3, 42}) {
         SCOPED_TRACE(seed);
         uitest::Scene s(uitest::SceneOptions{.initPanels = false});
+        testsupport::AnalyticsRecorder analytics;
         engine::Random::InitState(seed);
         int completed = 0;
         double completedAt = -1;
@@ -47,7 +49,10 @@ TEST(LoadingUI, FirstStopThenFillAnnounceOnceAndLeave) {
         EXPECT_EQ(completed, 1);
         EXPECT_NEAR(completedAt - loadAt, 1.0, 1.5 / 60);
         EXPECT_EQ(Loading()->animator->currentState(), "UILoading2_out");
-        EXPECT_EQ(QuorlyGame::TAEvent::funnelSteps.back(), "loading_finish");
+        const auto funnel = analytics.Of(AnalyticsChannel::Main, "event");
+        ASSERT_FALSE(funnel.empty());
+        EXPECT_EQ(funnel.back().name, "funnel_new_player");
+        EXPECT_EQ(funnel.back().properties["funnel_key"], "loading_finish");
         s.h.Seconds(0.35);
         EXPECT_EQ(engine::GameObject::Find("LoadingUI"), nullptr);
         s.h.Seconds(2);

@@ -11,6 +11,7 @@
 #include "solitaire/cards/CardStyleInGame.h"
 #include "framework/ui/UIBase.h"
 #include "services/TAEvent.h"
+#include "tests/support/AnalyticsRecorder.h"
 #include "solitaire/moves/HintMoveCtrl.h"
 
 namespace controltest {
@@ -113,7 +114,7 @@ TEST_F(HintAnimation, ThePropGuideLiftsTheHintUntilACardIsTapped) {
 }
 
 TEST_F(HintAnimation, TheSettingsSwitchStartsOrStopsTheIdleHintAndIsReported) {
-    QuorlyGame::TAEvent::userSets.clear();
+    testsupport::AnalyticsRecorder analytics;
     UIManager::Instance().onlyGameUI = true;
     ClientManager::Instance().mGameEventData.completeDeals = 0;
     ctrl_->SettingAutoHintSwitch(false);
@@ -122,8 +123,13 @@ TEST_F(HintAnimation, TheSettingsSwitchStartsOrStopsTheIdleHintAndIsReported) {
     ctrl_->SettingAutoHintSwitch(true);
     Play(5);
     EXPECT_TRUE(FrameShown());
-    const std::vector<std::pair<std::string, bool>> want = {{"auto_hint", false}, {"auto_hint", true}};
-    EXPECT_EQ(QuorlyGame::TAEvent::userSets, want);
+    const auto sets = analytics.Of(AnalyticsChannel::Main, "user");
+    ASSERT_EQ(sets.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(sets[i].name, "auto_hint");
+        EXPECT_EQ(sets[i].op, "SET");
+        EXPECT_EQ(sets[i].properties["auto_hint"], i == 1);
+    }
 }
 
 TEST_F(HintAnimation, CardLookMessagesReachEveryCard) {
