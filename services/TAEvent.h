@@ -40,6 +40,16 @@ public:
         double value;
     };
     static inline std::vector<UserProp> userProps;
+
+    // Ad events ("ad_opened", "ad_finished") with the ad type, provider and situation, in order.
+    struct AdEventRecord {
+        std::string event, adType, adName, situation;
+    };
+    static inline std::vector<AdEventRecord> adEvents;
+    static void SendAdEvent(const std::string& event, const std::string& adType, const std::string& adName,
+                            const std::string& situation) {
+        adEvents.push_back({event, adType, adName, situation});
+    }
     static void SendUserProps(TAEventType type, const std::string& name, double value) {
         userProps.push_back({type, name, value});
     }
