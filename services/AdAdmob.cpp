@@ -102,8 +102,8 @@ bool AdAdmob::IsInterstitalLoaded() {
 
 void AdAdmob::ShowInterstitial() {
     if (!IsInterstitalLoaded()) return;
-    SafeCallback(AdEvent::ad_will_open);
-    net_.Show(interstitial);
+    // The network puts the ad on screen first; a refused show reports nothing.
+    if (net_.Show(interstitial)) SafeCallback(AdEvent::ad_will_open);
 }
 
 void AdAdmob::RequestVideo() {
@@ -166,8 +166,8 @@ bool AdAdmob::IsVideoLoaded() {
 
 void AdAdmob::ShowRewardedVideo() {
     if (!IsVideoLoaded()) return;
-    SafeCallback(AdEvent::ad_will_open);
-    net_.Show(rewardedAd);
+    // The network puts the ad on screen first; a refused show reports nothing.
+    if (net_.Show(rewardedAd)) SafeCallback(AdEvent::ad_will_open);
 }
 
 }  // namespace QuorlySDK

@@ -44,9 +44,8 @@ void AdBase::Init(engine::GameObject* go, AdConfig* conf, bool gdprState, EventC
             else if (key == name + "_v") idVideo = value;
             else if (key == "app_key") appKey = value;
         }
-        QuorlyUtils::Log("AdSdk Init " + name + " banner: " + (conf->showBanner ? "1" : "0") +
-                         " interstitial: " + (conf->showInterstitial ? "1" : "0") +
-                         " video: " + (conf->showRewardedVideo ? "1" : "0"));
+        QuorlyUtils::Log("AdSdk Init " + name + " banner: " + (conf->showBanner ? "1" : "0") + " interstitial: " +
+                         (conf->showInterstitial ? "1" : "0") + " video: " + (conf->showRewardedVideo ? "1" : "0"));
     }
     OnInit();
 }

@@ -88,8 +88,8 @@ void AdFacebook::RequestInterstitial() {
 
 void AdFacebook::ShowInterstitial() {
     if (!interstitialLoaded) return;
-    SafeCallback(AdEvent::ad_will_open);
-    net_.Show(interstitialAd);
+    // The network puts the ad on screen first; a refused show reports nothing.
+    if (net_.Show(interstitialAd)) SafeCallback(AdEvent::ad_will_open);
     interstitialLoaded = false;
 }
 
@@ -128,8 +128,8 @@ void AdFacebook::RequestVideo() {
 
 void AdFacebook::ShowRewardedVideo() {
     if (!videoLoaded) return;
-    SafeCallback(AdEvent::ad_will_open);
-    net_.Show(rewardedVideoAd);
+    // The network puts the ad on screen first; a refused show reports nothing.
+    if (net_.Show(rewardedVideoAd)) SafeCallback(AdEvent::ad_will_open);
 }
 
 }  // namespace QuorlySDK

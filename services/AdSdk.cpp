@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "engine/platform/Native.h"
 #include "engine/platform/Paths.h"
@@ -30,10 +31,10 @@ engine::Routine Later(double seconds, std::function<void()> fn) {
 }
 
 // The first value of `key` among the pairs, if any.
-const std::string* First(const AdConfig::Opts& opts, const std::string& key) {
+std::optional<std::string> First(const AdConfig::Opts& opts, const std::string& key) {
     for (const auto& [k, v] : opts)
-        if (k == key) return &v;
-    return nullptr;
+        if (k == key) return v;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -187,7 +188,7 @@ void AdSdk::ShowInterstitial() {
                                 if (alive.expired()) return;
                                 if (mute) chosen->SetMute();
                                 SdkMessenger::Bus().Broadcast<AdBase*, AdEvent>(MESSAGE_ADSDK_EVENT, chosen,
-                                                                               AdEvent::interstitial_opened);
+                                                                                AdEvent::interstitial_opened);
                                 chosen->ShowInterstitial();
                             }));
 }
@@ -362,13 +363,13 @@ AdConfig::Opts AdSdk::GetRemoteConfig(const std::string& key) { return AdConfig:
 
 int AdSdk::GetRatePopTimes() {
     if (!adConfig) return 0;
-    const std::string* v = First(adConfig->GetAppOpts(), "rate_pop");
+    const std::optional<std::string> v = First(adConfig->GetAppOpts(), "rate_pop");
     return v ? QuorlyUtils::ParserInt(*v, 0) : 0;
 }
 
 bool AdSdk::IsForceRedirect() {
     if (!adConfig) return false;
-    const std::string* v = First(adConfig->GetAppOpts(), "force_redirect");
+    const std::optional<std::string> v = First(adConfig->GetAppOpts(), "force_redirect");
     if (!v) return false;
     redirectType = QuorlyUtils::ParserInt(*v, 0);
     return redirectType > 0;
@@ -376,20 +377,20 @@ bool AdSdk::IsForceRedirect() {
 
 int AdSdk::GetRedirectType() {
     if (adConfig)
-        if (const std::string* v = First(adConfig->GetAppOpts(), "force_redirect"))
+        if (const std::optional<std::string> v = First(adConfig->GetAppOpts(), "force_redirect"))
             redirectType = QuorlyUtils::ParserInt(*v, 0);
     return redirectType;
 }
 
 std::string AdSdk::GetRedirectUrl() {
     if (!adConfig) return {};
-    const std::string* v = First(adConfig->GetAppOpts(), "redirect_url");
+    const std::optional<std::string> v = First(adConfig->GetAppOpts(), "redirect_url");
     return v ? *v : std::string();
 }
 
 bool AdSdk::IsSkipAd() {
     if (!adConfig) return false;
-    const std::string* v = First(adConfig->GetAppOpts(), "skip_ad");
+    const std::optional<std::string> v = First(adConfig->GetAppOpts(), "skip_ad");
     if (!v) return false;
     const std::string version = engine::Paths::AppVersion();
     QuorlyUtils::Log("AdSdk skip_ad " + *v + " app version " + version);
@@ -398,7 +399,7 @@ bool AdSdk::IsSkipAd() {
 
 float AdSdk::GetAdLoadingDuration() {
     if (!adConfig) return 1;
-    const std::string* v = First(adConfig->GetAppOpts(), "ad_loading");
+    const std::optional<std::string> v = First(adConfig->GetAppOpts(), "ad_loading");
     return v ? static_cast<float>(QuorlyUtils::ParserInt(*v, 1)) : 1.0f;
 }
 

@@ -42,7 +42,8 @@ void InterstitalController::Init(engine::GameObject* /*parent*/, bool hasLoading
             }
         },
         this);
-    SdkMessenger::Bus().On<>(AdSdk::MESSAGE_ADSDK_CANCEL_EVENT, [this] { EndWait(); }, this);
+    SdkMessenger::Bus().On<>(
+        AdSdk::MESSAGE_ADSDK_CANCEL_EVENT, [this] { EndWait(); }, this);
 }
 
 engine::Routine InterstitalController::Occasion() {

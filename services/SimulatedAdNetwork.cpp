@@ -111,6 +111,10 @@ bool SimulatedAdNetwork::CanShow(int ad) const {
 bool SimulatedAdNetwork::Show(int ad) {
     if (!CanShow(ad) || Screen()) return false;
     Ad& a = ads_[ad];
+    if (Script(a.format).showFails) {
+        QuorlyUtils::Log("network " + name_ + " could not show ad " + std::to_string(ad));
+        return false;
+    }
     a.shown = true;
     const FormatScript& s = Script(a.format);
     OnScreen screen;

@@ -31,6 +31,7 @@ public:
         float showSeconds = 5;       // the rewarded video's countdown, the interstitial's minimum
         bool neverFinishes = false;  // the countdown never ends, so no reward comes
         bool closesItself = false;   // the ad closes at the end of its countdown
+        bool showFails = false;      // a loaded ad that the network refuses to show (expired)
     };
 
     struct Notice {
