@@ -6,15 +6,21 @@
 #include "engine/routine/Routine.h"
 #include "framework/GameController.h"
 #include "framework/ui/UIManager.h"
+#include "services/InterstitalController.h"
+#include "services/TAEvent.h"
 
 namespace {
 engine::Routine PlayThenShowResult(ResultAnimManager* self) {
     co_await engine::Wait::Seconds(ResultAnimManager::kAnimSeconds);
     engine::AudioManager::Get().StopSound("CardAnimation");
     self->mIsResultAnimPlay = false;
-    UIManager& ui = UIManager::Instance();
-    ui.Hide(UIPanelType::Pause);
-    ui.Show(UIPanelType::Result);
+    // The end of the win animation is an interstitial occasion; the result follows it.
+    InterstitalController::Instance().Wait([] {
+        QuorlyGame::TAEvent::SendEvent("ad_exposure", {{"ad_scene", "level"}});
+        UIManager& ui = UIManager::Instance();
+        ui.Hide(UIPanelType::Pause);
+        ui.Show(UIPanelType::Result);
+    });
 }
 }  // namespace
 

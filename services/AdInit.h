@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/Component.h"
 #include "engine/singleton/Singleton.h"
 #include "services/AdBase.h"
 
@@ -44,6 +45,16 @@ public:
 
     // Back to the state before creation (tests, a new run).
     static void Reset();
+};
+
+// The scene object's component that brings the ad side up with the first scene and
+// tells it when the app goes to and comes back from the background.
+class AdInitComponent : public engine::Component {
+public:
+    void Awake() override { AdInit::Create(AdInit::uiRoot); }
+    void Start() override { AdInit::Start(); }
+    void OnApplicationPause(bool paused) override { AdInit::OnApplicationPause(paused); }
+    bool WantsUpdate() const override { return false; }
 };
 
 namespace QuorlySDK {

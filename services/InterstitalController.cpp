@@ -86,6 +86,8 @@ engine::Routine InterstitalController::WaitForInterstitial(std::function<void()>
 }
 
 void InterstitalController::Wait(std::function<void()> cb) {
+    // A wait before the ad start-up (a run without it) still hears the refusal at once.
+    if (!isInited) Init(nullptr, false);
     engine::Routines::Start(nullptr, WaitForInterstitial(std::move(cb)));
 }
 

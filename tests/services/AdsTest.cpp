@@ -163,13 +163,27 @@ TEST_F(AdsTest, OptionStringsAndWhatTheConfigurationReadsFromThem) {
         {"order kept, off left out", {{"ad_provider", "admob=1;fb=0;fb2=1"}}, true, {"admob", "fb2"}, 0, 0, false},
         {"no name on", {{"ad_provider", "admob=0"}}, true, {}, 0, 0, false},
         {"no provider value", {{"ad_opts", "banner_on=1"}}, false, {}, 0, 0, true},
-        {"numbers that are not", {{"ad_provider", "admob=1"}, {"full_opts_extra", "times=abc;video_cap="}}, true,
-         {"admob"}, 3, 100, false},
-        {"only 1 switches on", {{"ad_provider", "admob=1"}, {"ad_opts", "banner_on=true"}}, true, {"admob"}, 0, 0,
+        {"numbers that are not",
+         {{"ad_provider", "admob=1"}, {"full_opts_extra", "times=abc;video_cap="}},
+         true,
+         {"admob"},
+         3,
+         100,
+         false},
+        {"only 1 switches on",
+         {{"ad_provider", "admob=1"}, {"ad_opts", "banner_on=true"}},
+         true,
+         {"admob"},
+         0,
+         0,
          false},
         {"bidding picks the _abid list",
-         {{"bidding_opts", "admob=1"}, {"ad_provider", "admob=1"}, {"ad_provider_abid", "admobbid=1;fb=1"}}, true,
-         {"admobbid", "fb"}, 0, 0, false},
+         {{"bidding_opts", "admob=1"}, {"ad_provider", "admob=1"}, {"ad_provider_abid", "admobbid=1;fb=1"}},
+         true,
+         {"admobbid", "fb"},
+         0,
+         0,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -177,7 +191,8 @@ TEST_F(AdsTest, OptionStringsAndWhatTheConfigurationReadsFromThem) {
         AdConfig conf;
         conf.remoteConfig = std::make_shared<TableRemote>(c.remote);
         AdConfig* announced = nullptr;
-        SdkMessenger::Bus().On<AdConfig*>(AdConfig::AD_CONFIG_INITED, [&](AdConfig* a) { announced = a; }, this);
+        SdkMessenger::Bus().On<AdConfig*>(
+            AdConfig::AD_CONFIG_INITED, [&](AdConfig* a) { announced = a; }, this);
         conf.OnAdConfigReady();
         SdkMessenger::Bus().RemoveOwner(this);
         EXPECT_EQ(announced, &conf) << "announced also when not ready";
@@ -266,21 +281,57 @@ TEST_F(AdsTest, RewardedVideoContractAndNoticeRowsOfBothNetworks) {
                                                 "rewardvideo_request"};
     const std::vector<Case> cases = {
         {"A, reward before close", false, Order::BeforeClose, false, false, false, 1, aRewarded},
-        {"A, reward after close", false, Order::AfterClose, false, false, false, 1,
+        {"A, reward after close",
+         false,
+         Order::AfterClose,
+         false,
+         false,
+         false,
+         1,
          {"rewardvideo_opened", "ad_will_open", "rewardvideo_opened", "rewardvideo_closed", "ad_closed",
           "rewardvideo_request", "rewardvideo_finished"}},
-        {"A, duplicate opened", false, Order::BeforeClose, true, false, false, 1,
+        {"A, duplicate opened",
+         false,
+         Order::BeforeClose,
+         true,
+         false,
+         false,
+         1,
          {"rewardvideo_opened", "ad_will_open", "rewardvideo_opened", "rewardvideo_opened", "rewardvideo_finished",
           "rewardvideo_closed", "ad_closed", "rewardvideo_request"}},
-        {"A, closed early", false, Order::BeforeClose, false, true, false, 0,
+        {"A, closed early",
+         false,
+         Order::BeforeClose,
+         false,
+         true,
+         false,
+         0,
          {"rewardvideo_opened", "ad_will_open", "rewardvideo_opened", "rewardvideo_closed", "ad_closed",
           "rewardvideo_request"}},
-        {"A, never finishes", false, Order::BeforeClose, false, true, true, 0,
+        {"A, never finishes",
+         false,
+         Order::BeforeClose,
+         false,
+         true,
+         true,
+         0,
          {"rewardvideo_opened", "ad_will_open", "rewardvideo_opened", "rewardvideo_closed", "ad_closed",
           "rewardvideo_request"}},
-        {"B, completed", true, Order::BeforeClose, false, false, false, 1,
+        {"B, completed",
+         true,
+         Order::BeforeClose,
+         false,
+         false,
+         false,
+         1,
          {"rewardvideo_opened", "ad_will_open", "rewardvideo_finished", "rewardvideo_closed", "ad_closed"}},
-        {"B, closed early", true, Order::BeforeClose, false, true, false, 0,
+        {"B, closed early",
+         true,
+         Order::BeforeClose,
+         false,
+         true,
+         false,
+         0,
          {"rewardvideo_opened", "ad_will_open", "rewardvideo_closed", "ad_closed"}},
     };
     for (const Case& c : cases) {
@@ -339,8 +390,8 @@ TEST_F(AdsTest, RefusedRewardedVideosCancelAndNeverPay) {
         {"watchdog bad", nullptr, [] { WatchDog::Instance().isDog = true; }, 0},
         {"videos off", [](Values& v) { v["ad_opts"] = "rewardedvideo_on=0"; }, nullptr, 0},
         {"no fill", nullptr, [] {}, -1},
-        {"cap 2 lets a third through, not a fourth", [](Values& v) { v["full_opts_extra"] = "video_cap=2"; },
-         nullptr, 3},
+        {"cap 2 lets a third through, not a fourth", [](Values& v) { v["full_opts_extra"] = "video_cap=2"; }, nullptr,
+         3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -401,10 +452,14 @@ TEST_F(AdsTest, InterstitialWaitsCallBackExactlyOnce) {
         {"interval 0 never", [](Values& v) { v["full_opts_extra"] = "times=0"; }, nullptr, {}},
         {"interstitials off", [](Values& v) { v["ad_opts"] = "full_on=0"; }, nullptr, {}},
         {"rating gate closed", [](Values& v) { v["app_opts"] = "ad_after_rate=1"; }, nullptr, {}},
-        {"rating gate open once rated", [](Values& v) { v["app_opts"] = "ad_after_rate=1"; },
-         [] { RateController::rated = true; }, {3, 6}},
+        {"rating gate open once rated",
+         [](Values& v) { v["app_opts"] = "ad_after_rate=1"; },
+         [] { RateController::rated = true; },
+         {3, 6}},
         {"watchdog bad", nullptr, [] { WatchDog::Instance().isDog = true; }, {}},
-        {"no fill", nullptr, [] {
+        {"no fill",
+         nullptr,
+         [] {
              Net::A().Script(AdFormat::Interstitial).fill = false;
              Net::A().Script(AdFormat::Interstitial).failures = 0;
          },
@@ -544,8 +599,8 @@ TEST_F(AdsTest, AnalyticsAttributionAndRevenueOfAdEvents) {
 }
 
 TEST_F(AdsTest, ForcedRedirectOpensOnlyAllowedAddresses) {
-    const nlohmann::json allow = nlohmann::json::parse(
-        R"([{"scheme": "market"}, {"scheme": "https", "hosts": ["play.example.org"]}])");
+    const nlohmann::json allow =
+        nlohmann::json::parse(R"([{"scheme": "market"}, {"scheme": "https", "hosts": ["play.example.org"]}])");
     struct Case {
         const char* url;
         bool opened;
@@ -580,8 +635,10 @@ TEST_F(AdsTest, AdsAreNonPersonalisedUntilThePlayerAnswersInTheConsentRegion) {
         bool agree;
         bool nonPersonalised;
     };
-    for (const Case& c : std::vector<Case>{
-             {false, false, true, false}, {true, false, true, true}, {true, true, true, false}, {true, true, false, true}}) {
+    for (const Case& c : std::vector<Case>{{false, false, true, false},
+                                           {true, false, true, true},
+                                           {true, true, true, false},
+                                           {true, true, false, true}}) {
         SCOPED_TRACE(std::to_string(c.region) + std::to_string(c.answered) + std::to_string(c.agree));
         TearDown();
         SetUp();
