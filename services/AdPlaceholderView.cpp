@@ -102,8 +102,7 @@ void AdPlaceholderView::Update() {
     if (full_->activeSelf() != (shown != nullptr)) full_->SetActive(shown != nullptr);
     if (!shown) return;
     const bool video = shown->format == AdFormat::Rewarded;
-    title_->text = std::string(video ? "Rewarded video" : "Interstitial") + "  -  network " +
-                   shown->network->name();
+    title_->text = std::string(video ? "Rewarded video" : "Interstitial") + "  -  network " + shown->network->name();
     if (!video) {
         countdown_->text = "";
     } else if (shown->earned) {
