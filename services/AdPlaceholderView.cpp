@@ -34,7 +34,7 @@ engine::GameObject* Node(const std::string& name, engine::Transform* parent, eng
 
 engine::Text* Label(engine::Transform* parent, const std::string& name, const std::string& text, float size,
                     engine::Vector2 pos) {
-    engine::GameObject* go = Node(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, {900, size * 1.6f});
+    engine::GameObject* go = Node(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, {1040, size * 1.6f});
     auto* t = go->AddComponent<engine::Text>();
     t->text = text;
     t->fontSize = size;
@@ -102,7 +102,7 @@ void AdPlaceholderView::Update() {
     if (full_->activeSelf() != (shown != nullptr)) full_->SetActive(shown != nullptr);
     if (!shown) return;
     const bool video = shown->format == AdFormat::Rewarded;
-    title_->text = std::string(video ? "Rewarded video" : "Interstitial") + "  -  network " + shown->network->name();
+    title_->text = std::string(video ? "Rewarded video" : "Interstitial") + " - network " + shown->network->name();
     if (!video) {
         countdown_->text = "";
     } else if (shown->earned) {

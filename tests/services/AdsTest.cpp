@@ -680,3 +680,48 @@ TEST_F(AdsTest, LoadFailuresAreRetriedThreeTimesInARow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AdsTest, BannerChoiceAroundHidesAndPauses) {
+    Values remote = BaseRemote();
+    remote["banner_opts"] = "admob_b=5;fb_b=5";
+    StartAds(remote);
+    std::string network;
+    Sdk().ShowBanner();
+    ASSERT_TRUE(Net::BannerShown(nullptr, &network));
+    EXPECT_EQ(network, "A") << "equal priorities: the earlier provider";
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        bool shown;
+    };
+    const std::vector<Step> steps = {
+        {"pause hides", [] { AdInit::OnApplicationPause(true); }, false},
+        {"resume restores", [] { AdInit::OnApplicationPause(false); }, true},
+        {"hidden by the game", [] { Sdk().HideBanner(); }, false},
+        {"pause and resume keep it hidden",
+         [] {
+             AdInit::OnApplicationPause(true);
+             AdInit::OnApplicationPause(false);
+         },
+         false},
+        {"shown again", [] { Sdk().ShowBanner(); }, true},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        s.act();
+        EXPECT_EQ(Net::BannerShown(), s.shown);
+    }
+    // Network B disposes a hidden banner and loads a fresh one at once.
+    AdBase* fb = Sdk().adList[1].get();
+    ASSERT_TRUE(fb->IsBannerLoaded());
+    const std::size_t loads = Net::B().requests().size();
+    fb->HideBanner();
+    EXPECT_FALSE(fb->IsBannerLoaded());
+    EXPECT_EQ(Net::B().requests().size(), loads + 1);
+    fb->ShowBanner();
+    EXPECT_FALSE(Net::BannerShown(nullptr, &network) && network == "B") << "nothing before the load completes";
+}
+
+}  // namespace
