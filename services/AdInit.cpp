@@ -58,11 +58,14 @@ void AdInit::Create(engine::GameObject* canvas) {
     testAdmobBiding = engine::PlayerPrefs::GetInt("testAdmobBidding", 0) == 1;
     if (testAdmobBiding) RegisterTestDevice();
     engine::EventBus& bus = SdkMessenger::Bus();
-    bus.On<AdBase*, AdEvent>(AdSdk::MESSAGE_ADSDK_EVENT, &AdInit::OnAdSdkEventFire);
-    bus.On<AdBase*, AdEvent>(AdSdk::MESSAGE_ADSDK_EVENT, &AdInit::OnAdViewAttribution);
-    bus.On<QuorlySDK::AdInitObject*>(AdSdk::MESSAGE_ADSDK_INIT, &AdInit::OnAdInit);
-    bus.On<int>(AdSdk::MESSAGE_ADSDK_OPEN_ADS_LOADED, &AdInit::OnOpenAdsLoaded);
-    bus.On<QuorlySDK::AdConfig*>(QuorlySDK::AdConfig::AD_CONFIG_INITED, &AdInit::OnAdConfigReady);
+    // One set of hearers per process, also when the game is started again in it.
+    static const int owner = 0;
+    bus.RemoveOwner(&owner);
+    bus.On<AdBase*, AdEvent>(AdSdk::MESSAGE_ADSDK_EVENT, &AdInit::OnAdSdkEventFire, &owner);
+    bus.On<AdBase*, AdEvent>(AdSdk::MESSAGE_ADSDK_EVENT, &AdInit::OnAdViewAttribution, &owner);
+    bus.On<QuorlySDK::AdInitObject*>(AdSdk::MESSAGE_ADSDK_INIT, &AdInit::OnAdInit, &owner);
+    bus.On<int>(AdSdk::MESSAGE_ADSDK_OPEN_ADS_LOADED, &AdInit::OnOpenAdsLoaded, &owner);
+    bus.On<QuorlySDK::AdConfig*>(QuorlySDK::AdConfig::AD_CONFIG_INITED, &AdInit::OnAdConfigReady, &owner);
     QuorlySDK::AdLogicManager::Instance().InitAds(canvas);
 }
 

@@ -725,3 +725,45 @@ TEST_F(AdsTest, BannerChoiceAroundHidesAndPauses) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AdsTest, InterstitialNoticeRowsOfBothNetworks) {
+    struct Case {
+        bool networkB;
+        std::vector<std::string> events;
+    };
+    const std::vector<Case> cases = {
+        {false,
+         {"interstitial_opened", "ad_will_open", "interstitial_opened", "interstitial_closed", "ad_closed",
+          "interstitial_loaded"}},
+        {true, {"interstitial_opened", "ad_will_open", "interstitial_closed", "ad_closed", "interstitial_loaded"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.networkB ? "B" : "A");
+        TearDown();
+        SetUp();
+        Values remote = BaseRemote();
+        remote["full_opts"] = c.networkB ? "admob_f=0;fb_f=10" : "admob_f=10;fb_f=0";
+        StartAds(remote);
+        Sdk().ShowInterstitial();
+        Frames(3);
+        ASSERT_NE(Net::Showing(), nullptr);
+        Net::PressClose();
+        Frames(20);
+        EXPECT_EQ(BusOf(c.networkB ? "fb" : "admob"), c.events);
+    }
+}
+
+TEST_F(AdsTest, AWatchdogInTheBadStateStartsNoAdsForTheRun) {
+    WatchDog::Instance().isDog = true;
+    StartAds();
+    EXPECT_FALSE(Sdk().isAdInited);
+    EXPECT_TRUE(Sdk().adList.empty());
+    EXPECT_TRUE(Net::A().requests().empty());
+    int calls = 0;
+    InterstitalController::Instance().Wait([&] { ++calls; });
+    EXPECT_EQ(calls, 1) << "every interstitial occasion calls back at once";
+}
+
+}  // namespace
