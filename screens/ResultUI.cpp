@@ -50,7 +50,7 @@ void ResultUI::OnInit() {
 void ResultUI::OnBtnWatchAD() {
     QuorlySDK::AdSdk& ads = QuorlySDK::AdSdk::Instance();
     if (!ads.IsVideoReady()) {
-        Helper::ShowTipsPopup("tips.hint.noad", true);
+        Helper::ShowTipsPopup("No video is ready yet. Please try again later.", false);
         return;
     }
     GameController::Instance().mAdSituation = "result_btn";
@@ -101,8 +101,8 @@ void ResultUI::OnShow() {
     SetText("Content/txtMoves", "Moves  " + std::to_string(lastMoves));
     SetText("Content/txtTime", "Time  " + Clock(lastSeconds));
     SetText("Content/txtCoins", "+" + std::to_string(lastCoins) + " coins");
-    // A won deal offers its coins doubled for a rewarded video.
-    isWatchAD = lastCoins > 0 ? 1 : 0;
+    // A won deal offers its coins doubled for a rewarded video, where ads are served.
+    isWatchAD = lastCoins > 0 && QuorlySDK::AdSdk::Instance().IsAdConfInited() ? 1 : 0;
     Helper::dailyADRate = isWatchAD ? 2 : 1;
     if (engine::Transform* ad = transform()->Find("Content/btnWatchAD")) ad->gameObject()->SetActive(isWatchAD == 1);
     engine::Messenger::Broadcast(Assets::Scripts::Utilities::Event::GameEvent::ResultUIShow);
