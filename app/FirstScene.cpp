@@ -30,6 +30,7 @@
 #include "screens/ResultUI.h"
 #include "screens/UIHint.h"
 #include "services/AdInit.h"
+#include "services/AdPlaceholderView.h"
 #include "services/NotificationSender.h"
 
 void RegisterUIComponents() {
@@ -132,5 +133,9 @@ engine::GameObject* BuildFirstScene() {
     gc.HungerBarPart = bars;
     if (!engine::Template::Instantiate("UIPrefab/LoadingUI", canvas->transform()))
         engine::Log::Error("The loading screen could not be made");
+    // The ad side comes up with the first scene; its placeholder draws over every panel.
+    QuorlySDK::AdPlaceholderView::Attach(canvas);
+    AdInit::uiRoot = canvas;
+    engine::GameObject::Create("AdInit")->AddComponent<AdInitComponent>();
     return canvas;
 }

@@ -16,6 +16,8 @@
 #include "aquarium/FishBase.h"
 #include "aquarium/LoadSceneTexture.h"
 #include "data/records/ClientManager.h"
+#include "services/AdPlaceholderView.h"
+#include "services/SimulatedAdNetwork.h"
 #include "engine/app/Application.h"
 #include "engine/art/ArtLibrary.h"
 #include "engine/backend/headless/HeadlessBackend.h"
@@ -190,6 +192,35 @@ nlohmann::json PanelsSnapshot() {
     return panels;
 }
 
+// The ad on screen over every panel: its format, the seconds left of a video's countdown,
+// and its close button's screen rectangle; the banner strip's edge when one shows.
+nlohmann::json AdSnapshot() {
+    using QuorlySDK::SimulatedAdNetwork;
+    nlohmann::json ad = nlohmann::json::object();
+    bool top = false;
+    ad["banner"] = SimulatedAdNetwork::BannerShown(&top) ? nlohmann::json(top ? "top" : "bottom") : nlohmann::json();
+    const SimulatedAdNetwork::OnScreen* shown = SimulatedAdNetwork::Showing();
+    if (!shown) {
+        ad["showing"] = nullptr;
+        return ad;
+    }
+    ad["showing"] = shown->format == QuorlySDK::AdFormat::Rewarded ? "rewardedVideo" : "interstitial";
+    ad["secondsLeft"] = SimulatedAdNetwork::SecondsLeft();
+    QuorlySDK::AdPlaceholderView* view = QuorlySDK::AdPlaceholderView::Current();
+    engine::Button* close = view ? view->CloseButton() : nullptr;
+    auto* rt = close ? dynamic_cast<engine::RectTransform*>(close->transform()) : nullptr;
+    if (rt) {
+        auto c = rt->GetWorldCorners();
+        engine::Vector3 lo = c[0], hi = c[2];
+        if (engine::Camera* cam = UIManager::Instance().UICamera()) {
+            lo = cam->WorldToScreenPoint(lo);
+            hi = cam->WorldToScreenPoint(hi);
+        }
+        ad["close"] = {std::lround(lo.x), std::lround(lo.y), std::lround(hi.x - lo.x), std::lround(hi.y - lo.y)};
+    }
+    return ad;
+}
+
 // The built-in templates without which no deal can be played, each with the component
 // its root must carry. A broken one stops the start at once, naming the file.
 bool CheckBuiltInTemplates(std::string& why) {
@@ -269,6 +300,7 @@ nlohmann::json GameStateSnapshot(long frames) {
     for (UIPanelType t : UIManager::Instance().ActivePanels()) panels.push_back(EnumName(t));
     state["activePanels"] = panels;
     state["panels"] = PanelsSnapshot();
+    state["ad"] = AdSnapshot();
     CardGameSnapshot(state);
     state["tank"] = TankSnapshot();
     return state;

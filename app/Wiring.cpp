@@ -55,7 +55,7 @@ void WireController() {
         GameUI* game = UIManager::Instance().gameUI.Get();
         return game && game->GetIsCanOpenPause();
     };
-    hooks.hideBanner = [] { AdSdk::HideBanner(); };
+    hooks.hideBanner = [] { QuorlySDK::AdSdk::Instance().HideBanner(); };
     hooks.bannerHideEvent = [](const std::string& source) { QuorlyGame::TAEvent::SendBannerHideEvent(source); };
 }
 

@@ -9,6 +9,7 @@
 #include "framework/ui/UIManager.h"
 #include "services/FireBaseDefine.h"
 #include "services/FirebaseManager.h"
+#include "services/InterstitalController.h"
 #include "services/TAEvent.h"
 
 namespace {
@@ -16,9 +17,13 @@ engine::Routine PlayThenShowResult(ResultAnimManager* self) {
     co_await engine::Wait::Seconds(ResultAnimManager::kAnimSeconds);
     engine::AudioManager::Get().StopSound("CardAnimation");
     self->mIsResultAnimPlay = false;
-    UIManager& ui = UIManager::Instance();
-    ui.Hide(UIPanelType::Pause);
-    ui.Show(UIPanelType::Result);
+    // The end of the win animation is an interstitial occasion; the result follows it.
+    InterstitalController::Instance().Wait([] {
+        QuorlyGame::TAEvent::SendEvent("ad_exposure", {{"ad_scene", "level"}});
+        UIManager& ui = UIManager::Instance();
+        ui.Hide(UIPanelType::Pause);
+        ui.Show(UIPanelType::Result);
+    });
 }
 }  // namespace
 

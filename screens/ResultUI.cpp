@@ -11,9 +11,12 @@
 #include "engine/ui/Graphic.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/routine/Routine.h"
+#include "effects/HelperTips.h"
 #include "framework/GameController.h"
+#include "framework/HelperAdRate.h"
 #include "framework/ui/UIManager.h"
 #include "solitaire/control/GameManager.h"
+#include "services/AdSdk.h"
 #include "services/TAEvent.h"
 #include "solitaire/control/GamePlayControl.h"
 
@@ -35,6 +38,33 @@ void ResultUI::OnInit() {
     engine::WeakRef<ResultUI> self(this);
     b->onClick.AddListener([self] {
         if (auto* r = self.Get()) r->Continue();
+    });
+    engine::Transform* ad = transform()->Find("Content/btnWatchAD");
+    if (auto* adButton = ad ? ad->gameObject()->GetComponent<engine::Button>() : nullptr) {
+        adButton->onClick.AddListener([self] {
+            if (auto* r = self.Get()) r->OnBtnWatchAD();
+        });
+    }
+}
+
+void ResultUI::OnBtnWatchAD() {
+    QuorlySDK::AdSdk& ads = QuorlySDK::AdSdk::Instance();
+    if (!ads.IsVideoReady()) {
+        Helper::ShowTipsPopup("No video is ready yet. Please try again later.", false);
+        return;
+    }
+    GameController::Instance().mAdSituation = "result_btn";
+    engine::WeakRef<ResultUI> self(this);
+    ads.ShowRewardedVideo([self] {
+        ResultUI* r = self.Get();
+        if (!r || r->isWatchAD != 1) return;
+        r->isWatchAD = 2;
+        const int total = r->lastCoins * Helper::dailyADRate;
+        ClientManager::Instance().AddCoin(total - r->lastCoins, "video");
+        r->SetText("Content/txtCoins", "+" + std::to_string(total) + " coins");
+        if (engine::Transform* ad = r->transform()->Find("Content/btnWatchAD")) ad->gameObject()->SetActive(false);
+        QuorlyGame::TAEvent::SendEvent("resource_coin",
+                                       {{"change_type", "LevelDouble"}, {"change_num", total - r->lastCoins}});
     });
 }
 
@@ -72,6 +102,10 @@ void ResultUI::OnShow() {
     SetText("Content/txtMoves", "Moves  " + std::to_string(lastMoves));
     SetText("Content/txtTime", "Time  " + Clock(lastSeconds));
     SetText("Content/txtCoins", "+" + std::to_string(lastCoins) + " coins");
+    // A won deal offers its coins doubled for a rewarded video, where ads are served.
+    isWatchAD = lastCoins > 0 && QuorlySDK::AdSdk::Instance().IsAdConfInited() ? 1 : 0;
+    Helper::dailyADRate = isWatchAD ? 2 : 1;
+    if (engine::Transform* ad = transform()->Find("Content/btnWatchAD")) ad->gameObject()->SetActive(isWatchAD == 1);
     engine::Messenger::Broadcast(Assets::Scripts::Utilities::Event::GameEvent::ResultUIShow);
     QuorlyGame::TAEvent::SendFunnelNewPlayerEvent("victory_popup");
 }

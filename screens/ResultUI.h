@@ -20,6 +20,9 @@ public:
     bool OnBack() override;
     // The tap that leaves the result screen.
     void Continue();
+    // The video offer ("btnWatchAD"): a finished rewarded video multiplies the won coins.
+    void OnBtnWatchAD();
+    int isWatchAD = 0;  // 1: offered, 2: paid
 
 private:
     void SetText(const char* path, const std::string& value);

@@ -1,13 +1,109 @@
-// The ad mediation entry points. So far: the banner's wanted flag and hiding it.
+// The ad mediation of the SDK: owns the ad configuration and the providers, starts the
+// providers once the configuration is ready, picks the provider of each show by its
+// priority weight, applies the format switches, the rewarded-video cap, the interstitial
+// pacing and the rating gate, hides and restores the banner around a pause, offers an ad
+// on return from a long pause, and republishes every provider event on the SDK's bus.
+// While the server watchdog has not cleared the app, nothing is shown.
 #pragma once
 
-class AdSdk {
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/singleton/Singleton.h"
+#include "engine/time/CalendarClock.h"
+#include "services/AdBase.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace QuorlySDK {
+
+class AdConfig;
+
+class AdSdk : public engine::Singleton<AdSdk> {
 public:
-    static inline bool bannerWanted = false;
-    static inline int hideBannerCalls = 0;
-    // Marks the banner as not wanted and hides it on screen, if any.
-    static void HideBanner() {
-        bannerWanted = false;
-        ++hideBannerCalls;
-    }
+    static inline const std::string MESSAGE_REWARDED_VIDEO_COMPLETE = "MESSAGE_REWARDED_VIDEO_COMPLETE";
+    static inline const std::string MESSAGE_ADSDK_EVENT = "MESSAGE_ADSDK_EVENT";
+    static inline const std::string MESSAGE_ADSDK_CANCEL_EVENT = "MESSAGE_ADSDK_CANCEL_EVENT";
+    static inline const std::string MESSAGE_ADSDK_INIT = "MESSAGE_ADSDK_INIT";
+    static inline const std::string MESSAGE_ADSDK_OPEN_ADS_LOADED = "MESSAGE_ADSDK_OPEN_ADS_LOADED";
+
+    AdSdk();
+    ~AdSdk();
+
+    std::vector<std::shared_ptr<AdBase>> adList;
+    AdBase* currentBanner = nullptr;
+    int PopVideoTimes = 0;
+    engine::GameObject* canvasGo = nullptr;
+    std::unique_ptr<AdConfig> adConfig;
+    bool showSelfAd = false;
+    bool isAdInited = false;
+    bool showBanner = true;
+    int switchMenu = 1;
+    int adAfterRate = 0;
+    std::string email;
+    int redirectType = 0;
+    engine::CalendarClock::TimePoint pauseDT{};
+    engine::CalendarClock::TimePoint lastDT{};
+    bool mute = false;
+    std::function<void()> rewardedVideoFinishCallback;
+
+    // Game side.
+    bool IsVideoReady();
+    void ShowRewardedVideo(std::function<void()> videoFinishCallback);
+    void ShowBanner();
+    void HideBanner();
+
+    // SDK side.
+    void InitWidgets(engine::GameObject* go);
+    void InitAds(engine::GameObject* go);
+    void SetAdList(std::shared_ptr<AdBase> ad);
+    void OnAdEvent(AdBase* provider, AdBase::AdEvent event);
+    bool CanShowInterstitial(int times);
+    void ShowSmartInterstitial(int times);
+    void ShowInterstitial();
+    void OnPause();
+    void OnResume();
+    void SetMute() { mute = true; }
+    void DoHideBanner();
+
+    // Option readers.
+    bool IsAdConfInited() const;
+    bool IsShowProvider(const std::string& provider) const;
+    std::string GetOnlineParam(const std::string& key);
+    std::vector<std::pair<std::string, std::string>> GetRemoteConfig(const std::string& key);
+    int GetRatePopTimes();
+    bool IsForceRedirect();
+    int GetRedirectType();
+    std::string GetRedirectUrl();
+    bool IsSkipAd();
+    float GetAdLoadingDuration();
+    bool GetVideoSwitch() const { return switchMenu == 1; }
+    std::string GetContactEmail() const { return email; }
+    bool GetAdAfterRated() const { return adAfterRate == 1; }
+
+    // The weighted choice over the loaded providers of a format; `draw` gives a whole
+    // number in [0, total) (the global generator when empty).
+    AdBase* ChooseProvider(bool video, const std::function<int(int)>& draw = {});
+
+    // Whether this build runs the phone path of the ads (the "adPlatform" setting).
+    static bool IsMobilePlatform();
+    // Whether `url` may be opened by a forced redirect: its scheme (and host, for web
+    // addresses) is on the settings' allow-list.
+    static bool IsRedirectAllowed(const std::string& url);
+
+private:
+    void Refuse();
+    void BannerChoice();
+    bool WatchDogBad(const char* what);
+    void StartProviders();
+    void ReadAppOpts();
+    static std::string UrlUnescape(const std::string& text);
+    bool willOpenSeen_ = false;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
+
+}  // namespace QuorlySDK

@@ -9,10 +9,12 @@
 #include "engine/events/Messenger.h"
 #include "engine/platform/Log.h"
 #include "framework/Utils.h"
+#include "services/InterstitalController.h"
 #include "data/records/DataStatistics.h"
 #include "data/EventDefine.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/GameController.h"
+#include "services/InterstitalController.h"
 #include "framework/ui/UIManager.h"
 #include "services/TAEvent.h"
 #include "solitaire/cards/DealCardsAni.h"
@@ -152,8 +154,11 @@ void GamePlayControl::RestartGame() {
     GameController::Instance().IsInterstitial = true;
     StopHintTimer();
     ResetAutoHintCardTimer();
-    // No interstitial is shown in this build; the replay is dealt at once (and starts its idle routine).
-    engine::Routines::Start(this, DoStartNewGame(round, 1));
+    // A replay is an interstitial occasion; the deal follows it (and starts its idle routine).
+    engine::WeakRef<GamePlayControl> self(this);
+    InterstitalController::Instance().Wait([self, round] {
+        if (GamePlayControl* ctrl = self.Get()) engine::Routines::Start(ctrl, ctrl->DoStartNewGame(round, 1));
+    });
 }
 
 std::optional<CardSolvableRound> GamePlayControl::GetCurrentRound() const {

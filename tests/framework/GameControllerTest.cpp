@@ -6,7 +6,6 @@
 #include "engine/audio/AudioManager.h"
 #include "engine/time/CalendarClock.h"
 #include "screens/GameUI.h"
-#include "services/AdSdk.h"
 #include "tests/framework/ui/UITestScene.h"
 
 using P = UIPanelType;
@@ -99,17 +98,20 @@ TEST(GameController, ComingBackFromAnInterstitialIsNoPause) {
 
 TEST(GameController, ComingBackHomeHidesTheBannerASecondLaterUnlessADealStarts) {
     Deal home(1);
-    int before = AdSdk::hideBannerCalls;
+    int hideBannerCalls = 0;
+    GameController::hooks.hideBanner = [&] { ++hideBannerCalls; };
+    int before = hideBannerCalls;
     home.Away(5);
     home.h.Seconds(0.9);
-    EXPECT_EQ(AdSdk::hideBannerCalls, before);
+    EXPECT_EQ(hideBannerCalls, before);
     home.h.Seconds(0.2);
-    EXPECT_EQ(AdSdk::hideBannerCalls, before + 1);
+    EXPECT_EQ(hideBannerCalls, before + 1);
     // A deal started within the second keeps the banner.
     home.Away(5);
     home.ui().Show(P::Game);
     home.h.Seconds(1.5);
-    EXPECT_EQ(AdSdk::hideBannerCalls, before + 1);
+    EXPECT_EQ(hideBannerCalls, before + 1);
+    GameController::hooks.hideBanner = nullptr;
 }
 
 TEST(GameController, BlurOnTheHomeScreenHidesAndRestoresTheHomePanel) {

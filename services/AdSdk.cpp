@@ -1,0 +1,420 @@
+#include "services/AdSdk.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+#include "engine/platform/Native.h"
+#include "engine/platform/Paths.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/random/Random.h"
+#include "engine/routine/Routine.h"
+#include "services/AdConfig.h"
+#include "services/Config.h"
+#include "services/DataGDPRConfirm.h"
+#include "services/QuorlyUtils.h"
+#include "services/RateController.h"
+#include "services/SdkMessenger.h"
+#include "services/SdkSettings.h"
+#include "services/WatchDog.h"
+
+namespace QuorlySDK {
+
+using AdEvent = AdBase::AdEvent;
+
+namespace {
+
+engine::Routine Later(double seconds, std::function<void()> fn) {
+    if (seconds > 0) co_await engine::Wait::Seconds(seconds);
+    else co_await engine::Wait::NextFrame();
+    fn();
+}
+
+// The first value of `key` among the pairs, if any.
+std::optional<std::string> First(const AdConfig::Opts& opts, const std::string& key) {
+    for (const auto& [k, v] : opts)
+        if (k == key) return v;
+    return std::nullopt;
+}
+
+}  // namespace
+
+AdSdk::AdSdk() = default;
+AdSdk::~AdSdk() = default;
+
+bool AdSdk::IsMobilePlatform() {
+    const std::string platform = SdkSettings::Instance().Text("adPlatform", "desktop");
+    return platform == "android" || platform == "iphone";
+}
+
+bool AdSdk::IsRedirectAllowed(const std::string& url) {
+    const std::size_t colon = url.find(':');
+    if (colon == std::string::npos || colon == 0) return false;
+    std::string scheme = url.substr(0, colon);
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+    const nlohmann::json& all = SdkSettings::Instance().All();
+    auto list = all.find("redirectAllowList");
+    if (list == all.end() || !list->is_array()) return false;
+    std::string host;
+    if (url.compare(colon, 3, "://") == 0) {
+        const std::size_t start = colon + 3;
+        const std::size_t end = url.find_first_of("/?#:", start);
+        host = url.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (host.find('@') != std::string::npos) return false;  // no credentials in a redirect
+    }
+    for (const auto& entry : *list) {
+        if (!entry.is_object() || entry.value("scheme", "") != scheme) continue;
+        const auto hosts = entry.find("hosts");
+        if (hosts == entry.end()) return true;  // any target of this scheme (the store's)
+        if (hosts->is_array())
+            for (const auto& h : *hosts)
+                if (h.is_string() && h.get<std::string>() == host) return true;
+    }
+    return false;
+}
+
+bool AdSdk::WatchDogBad(const char* what) {
+    if (!WatchDog::Instance().isDog) return false;
+    QuorlyUtils::Log(std::string(what) + "WatchDog is bad state: True");
+    return true;
+}
+
+void AdSdk::Refuse() { SdkMessenger::Bus().Broadcast(MESSAGE_ADSDK_CANCEL_EVENT); }
+
+bool AdSdk::IsVideoReady() {
+    for (auto& ad : adList)
+        if (ad->IsVideoLoaded()) return true;
+    return false;
+}
+
+AdBase* AdSdk::ChooseProvider(bool video, const std::function<int(int)>& draw) {
+    std::vector<std::pair<int, AdBase*>> totals;
+    int total = 0;
+    for (auto& ad : adList) {
+        const bool loaded = video ? ad->IsVideoLoaded() : ad->IsInterstitalLoaded();
+        const int priority = video ? ad->priorityVideo : ad->priorityInterstitial;
+        if (loaded) {
+            total += priority;
+            totals.emplace_back(total, ad.get());
+        }
+        QuorlyUtils::Log("AdSdk " + ad->ToString() + " loaded " + (loaded ? "True" : "False") + " priority " +
+                         std::to_string(priority) + " total " + std::to_string(total));
+    }
+    std::reverse(totals.begin(), totals.end());
+    if (total <= 0) return nullptr;
+    const int r = draw ? draw(total) : engine::Random::Range(0, total);
+    AdBase* chosen = nullptr;
+    for (const auto& [running, ad] : totals) {
+        if (running <= r) break;
+        chosen = ad;
+    }
+    return chosen;
+}
+
+void AdSdk::ShowRewardedVideo(std::function<void()> videoFinishCallback) {
+    if (WatchDogBad("")) return Refuse();
+    if (!adConfig || !adConfig->isInit || !adConfig->showRewardedVideo) return Refuse();
+    // Lets showVideoTimes + 1 videos start in a run (a cap of 0 still lets one through);
+    // kept as the configured caps are tuned against this count.
+    if (PopVideoTimes > adConfig->showVideoTimes) return Refuse();
+    AdBase* ad = ChooseProvider(true);
+    if (!ad) return Refuse();
+    if (mute) ad->SetMute();
+    rewardedVideoFinishCallback = std::move(videoFinishCallback);
+    willOpenSeen_ = false;
+    ad->ShowRewardedVideo();
+    // A provider whose video turned out not to be showable puts nothing on screen: the
+    // callback must not wait for it and pay a later video's reward to this caller.
+    if (!willOpenSeen_) {
+        rewardedVideoFinishCallback = nullptr;
+        return Refuse();
+    }
+    ++PopVideoTimes;
+    SdkMessenger::Bus().Broadcast<AdBase*, AdEvent>(MESSAGE_ADSDK_EVENT, ad, AdEvent::rewardvideo_opened);
+}
+
+bool AdSdk::CanShowInterstitial(int times) {
+    if (WatchDog::Instance().isDog) {
+        QuorlyUtils::Log("AdSdk WatchDog is bad");
+        Refuse();
+        return false;
+    }
+    if (!adConfig || !adConfig->isInit || !adConfig->showInterstitial) {
+        QuorlyUtils::Log("AdSdk IsAdConfInited false");
+        Refuse();
+        return false;
+    }
+    if (adConfig->showInterval <= 0 || times % adConfig->showInterval != 0) {
+        QuorlyUtils::Log("AdSdk times not match");
+        return false;
+    }
+    if (adAfterRate == 1 && !RateController::rated) {
+        QuorlyUtils::Log("AdSdk RateController false");
+        Refuse();
+        return false;
+    }
+    if (adList.empty()) {
+        QuorlyUtils::Log("AdSdk adList.Count is zero");
+        Refuse();
+        return false;
+    }
+    return true;
+}
+
+void AdSdk::ShowSmartInterstitial(int times) {
+    QuorlyUtils::Log("AdSdk ShowSmartInterstitial");
+    if (!CanShowInterstitial(times)) return Refuse();
+    QuorlyUtils::Log("AdSdk CanShowInterstitial");
+    ShowInterstitial();
+}
+
+void AdSdk::ShowInterstitial() {
+    if (WatchDogBad("AdSdk ")) return Refuse();
+    if (!adConfig || !adConfig->isInit || !adConfig->showInterstitial) {
+        QuorlyUtils::Log("AdSdk IsAdConfInited false");
+        return Refuse();
+    }
+    if (adAfterRate == 1 && !RateController::rated) {
+        QuorlyUtils::Log("AdSdk RateController false");
+        return Refuse();
+    }
+    AdBase* chosen = ChooseProvider(false);
+    if (!chosen) return Refuse();
+    QuorlyUtils::Log("AdSdk ShowInterstitial");
+    const double wait = adConfig->delay <= 0 ? 0 : engine::Random::Range(0.0f, static_cast<float>(adConfig->delay));
+    std::weak_ptr<int> alive = alive_;
+    // The provider is held by the list for the run; the token guards a reset between.
+    engine::Routines::Start(nullptr, Later(wait, [this, alive, chosen] {
+                                if (alive.expired()) return;
+                                if (mute) chosen->SetMute();
+                                SdkMessenger::Bus().Broadcast<AdBase*, AdEvent>(MESSAGE_ADSDK_EVENT, chosen,
+                                                                                AdEvent::interstitial_opened);
+                                chosen->ShowInterstitial();
+                            }));
+}
+
+void AdSdk::OnAdEvent(AdBase* provider, AdEvent event) {
+    if (event == AdEvent::ad_will_open) willOpenSeen_ = true;
+    std::weak_ptr<int> alive = alive_;
+    engine::Routines::Start(nullptr, Later(0, [this, alive, provider, event] {
+                                if (alive.expired()) return;
+                                SdkMessenger::Bus().Broadcast<AdBase*, AdEvent>(MESSAGE_ADSDK_EVENT, provider, event);
+                                if (event != AdEvent::rewardvideo_finished) return;
+                                if (rewardedVideoFinishCallback) {
+                                    auto cb = std::move(rewardedVideoFinishCallback);
+                                    rewardedVideoFinishCallback = nullptr;
+                                    cb();
+                                } else {
+                                    SdkMessenger::Bus().Broadcast(MESSAGE_REWARDED_VIDEO_COMPLETE);
+                                }
+                            }));
+}
+
+void AdSdk::ShowBanner() {
+    showBanner = true;
+    BannerChoice();
+}
+
+void AdSdk::HideBanner() {
+    showBanner = false;
+    DoHideBanner();
+}
+
+void AdSdk::DoHideBanner() {
+    if (!currentBanner) return;
+    currentBanner->HideBanner();
+    currentBanner = nullptr;
+}
+
+void AdSdk::BannerChoice() {
+    if (WatchDogBad("AdSdk banner ")) return;
+    if (!adConfig || !adConfig->isInit || !adConfig->showBanner || !showBanner) return;
+    AdBase* best = nullptr;
+    for (auto& ad : adList) {
+        if (!ad->IsBannerLoaded()) {
+            QuorlyUtils::Log("AdSdk " + ad->ToString() + " banner not loaded, LoadBannerAgain!");
+            continue;
+        }
+        if (!best || ad->priorityBanner > best->priorityBanner) best = ad.get();
+    }
+    if (!best) return;
+    QuorlyUtils::Log("AdSdk Refresh banner!");
+    if (!currentBanner || currentBanner->ToString() != best->ToString()) {
+        QuorlyUtils::Log("AdSdk Hide Current banner!");
+        DoHideBanner();
+    }
+    currentBanner = best;
+    best->ShowBanner();
+}
+
+void AdSdk::InitWidgets(engine::GameObject* go) {
+    canvasGo = go;
+    QuorlyUtils::GetAllPackages();
+}
+
+void AdSdk::InitAds(engine::GameObject* go) {
+    canvasGo = go;
+    if (isAdInited) {
+        QuorlyUtils::Log("AdSdk Already init ads!");
+        for (auto& ad : adList) ad->ChangeParent(go);
+        return;
+    }
+    isAdInited = true;
+    pauseDT = lastDT = engine::CalendarClock::Now();
+    if (!IsMobilePlatform()) {
+        QuorlyUtils::Log("AdSdk ads are served only on the phone platforms");
+        return;
+    }
+    adConfig = std::make_unique<AdConfig>();
+    adConfig->Init();
+    std::weak_ptr<int> alive = alive_;
+    // The configuration wait: every 0.1 s, for as long as the run lasts.
+    auto wait = [](AdSdk* self, std::weak_ptr<int> token) -> engine::Routine {
+        while (!token.expired() && !(self->adConfig && self->adConfig->isInit)) co_await engine::Wait::Seconds(0.1);
+        if (token.expired()) co_return;
+        if (self->IsForceRedirect()) {
+            const std::string url = UrlUnescape(self->GetRedirectUrl());
+            if (!url.empty()) {
+                if (IsRedirectAllowed(url)) engine::Native::OpenURL(url);
+                else QuorlyUtils::Log("AdSdk redirect refused, address not allowed: " + url);
+            }
+        }
+        if (!self->IsSkipAd()) {
+            double waited = 0;
+            while (AdConfig::hasAdmobBidding && !AdConfig::admobBiddingReady && waited < Config::BIDDING_TIMEOUT) {
+                co_await engine::Wait::Seconds(0.1);
+                if (token.expired()) co_return;
+                waited += 0.1;
+            }
+            self->StartProviders();
+        }
+        self->ReadAppOpts();
+    };
+    engine::Routines::Start(nullptr, wait(this, alive));
+}
+
+void AdSdk::StartProviders() {
+    // In the consent region personalised ads wait for the player's answer; elsewhere the
+    // stored agreement (agreed by default) holds.
+    DataGDPRConfirm& gdpr = DataGDPRConfirm::Instance();
+    const bool consent = WatchDog::Instance().isTeu ? gdpr.ConsentForAds() : gdpr.GetGDPRAgreeState();
+    auto run = [](AdSdk* self, std::weak_ptr<int> token, bool consent) -> engine::Routine {
+        const std::vector<std::string> names = self->adConfig->providers;
+        for (const std::string& name : names) {
+            if (token.expired()) co_return;
+            QuorlyUtils::Log("AdSdk InitAds ad = " + name);
+            AdInitObject obj{name, self->canvasGo, self->adConfig.get(), consent,
+                             [self](AdBase* ad, AdEvent e) { self->OnAdEvent(ad, e); }};
+            SdkMessenger::Bus().Broadcast<AdInitObject*>(MESSAGE_ADSDK_INIT, &obj);
+            if (name == "own") QuorlyUtils::Log("AdSdk the cross-promotion provider is not served yet");
+            co_await engine::Wait::NextFrame();
+        }
+    };
+    engine::Routines::Start(nullptr, run(this, alive_, consent));
+}
+
+void AdSdk::ReadAppOpts() {
+    for (const auto& [key, value] : adConfig->GetAppOpts()) {
+        if (key == "switch_menu") switchMenu = QuorlyUtils::ParserInt(value, switchMenu);
+        else if (key == "ad_after_rate") adAfterRate = QuorlyUtils::ParserInt(value, adAfterRate);
+        else if (key == "contact_email") email = value;
+    }
+}
+
+void AdSdk::SetAdList(std::shared_ptr<AdBase> ad) {
+    if (ad) adList.push_back(std::move(ad));
+}
+
+void AdSdk::OnPause() {
+    pauseDT = engine::CalendarClock::Now();
+    DoHideBanner();
+}
+
+void AdSdk::OnResume() {
+    BannerChoice();
+    if (!adConfig) return;
+    const double minutes =
+        std::chrono::duration<double, std::ratio<60>>(engine::CalendarClock::Now() - pauseDT).count();
+    if (minutes < adConfig->menuVideoInterval) return;
+    QuorlyUtils::Log("AdSdk OnResume ts.TotalMinutes: " + std::to_string(minutes) + ", ready to play video!");
+    if (adConfig->resumeVideo == 1 && IsVideoReady()) {
+        lastDT = engine::CalendarClock::Now();
+        const engine::LocalDateTime t = engine::CalendarClock::ToLocal(lastDT);
+        char text[32];
+        std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
+                      t.second);
+        engine::PlayerPrefs::SetString("lastDT", text);
+    }
+    SdkMessenger::Bus().Broadcast<int>(MESSAGE_ADSDK_OPEN_ADS_LOADED, adConfig->resumeVideo);
+}
+
+bool AdSdk::IsAdConfInited() const { return adConfig && adConfig->isInit; }
+
+bool AdSdk::IsShowProvider(const std::string& provider) const {
+    if (!IsAdConfInited()) return false;
+    return std::find(adConfig->providers.begin(), adConfig->providers.end(), provider) != adConfig->providers.end();
+}
+
+std::string AdSdk::GetOnlineParam(const std::string& key) {
+    return IsAdConfInited() ? adConfig->GetValue(key) : std::string();
+}
+
+AdConfig::Opts AdSdk::GetRemoteConfig(const std::string& key) { return AdConfig::ParserParams(GetOnlineParam(key)); }
+
+int AdSdk::GetRatePopTimes() {
+    if (!adConfig) return 0;
+    const std::optional<std::string> v = First(adConfig->GetAppOpts(), "rate_pop");
+    return v ? QuorlyUtils::ParserInt(*v, 0) : 0;
+}
+
+bool AdSdk::IsForceRedirect() {
+    if (!adConfig) return false;
+    const std::optional<std::string> v = First(adConfig->GetAppOpts(), "force_redirect");
+    if (!v) return false;
+    redirectType = QuorlyUtils::ParserInt(*v, 0);
+    return redirectType > 0;
+}
+
+int AdSdk::GetRedirectType() {
+    if (adConfig)
+        if (const std::optional<std::string> v = First(adConfig->GetAppOpts(), "force_redirect"))
+            redirectType = QuorlyUtils::ParserInt(*v, 0);
+    return redirectType;
+}
+
+std::string AdSdk::GetRedirectUrl() {
+    if (!adConfig) return {};
+    const std::optional<std::string> v = First(adConfig->GetAppOpts(), "redirect_url");
+    return v ? *v : std::string();
+}
+
+bool AdSdk::IsSkipAd() {
+    if (!adConfig) return false;
+    const std::optional<std::string> v = First(adConfig->GetAppOpts(), "skip_ad");
+    if (!v) return false;
+    const std::string version = engine::Paths::AppVersion();
+    QuorlyUtils::Log("AdSdk skip_ad " + *v + " app version " + version);
+    return *v == version;
+}
+
+float AdSdk::GetAdLoadingDuration() {
+    if (!adConfig) return 1;
+    const std::optional<std::string> v = First(adConfig->GetAppOpts(), "ad_loading");
+    return v ? static_cast<float>(QuorlyUtils::ParserInt(*v, 1)) : 1.0f;
+}
+
+std::string AdSdk::UrlUnescape(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size() && std::isxdigit(static_cast<unsigned char>(text[i + 1])) &&
+            std::isxdigit(static_cast<unsigned char>(text[i + 2]))) {
+            out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            out += text[i] == '+' ? ' ' : text[i];
+        }
+    }
+    return out;
+}
+
+}  // namespace QuorlySDK

@@ -1,0 +1,71 @@
+// A rewarded video offered by the result screen, played through the whole game on the
+// phone path of the ads against the simulated networks: the player presses the offer,
+// the placeholder plays its countdown, the player closes it, and the doubled coins reach
+// the screen. Closing before the countdown ends pays nothing.
+#include <fstream>
+
+#include "Replay.h"
+#include "data/records/ClientManager.h"
+#include "framework/ui/UIManager.h"
+#include "screens/ResultUI.h"
+#include "tests/support/LoopbackHost.h"
+
+namespace gametest {
+namespace {
+
+class AdVideo : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("marlune_advideo_" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        ASSERT_TRUE(host_.Start());
+        host_.Set("/watch/cat.php", {200, R"({"is_hit": 0, "is_teu": 0})"});
+        std::ofstream(dir_ / "SdkSettings.json") << nlohmann::json{
+            {"adPlatform", "android"},
+            {"serverHost", host_.Url("")},
+            {"assetHost", host_.Url("")}}.dump();
+        std::ofstream(dir_ / "remote_ad_settings.json") << R"({"answer": "success", "values": {
+            "ad_provider": "admob=1", "ad_opts": "banner_on=0;full_on=1;rewardedvideo_on=1",
+            "full_opts_extra": "times=3;video_cap=100", "video_opts": "admob_v=10", "full_opts": "admob_f=10",
+            "admob_ids": "admob_f=a/f;admob_v=a/v"}})";
+    }
+    void TearDown() override {
+        host_.Stop();
+        fs::remove_all(dir_);
+    }
+    fs::path dir_;
+    nettest::LoopbackHost host_;
+};
+
+TEST_F(AdVideo, TheResultScreensVideoPlaysItsPlaceholderAndPaysTheScreen) {
+    GameHarness g(dir_);
+    g.Start();
+    ASSERT_TRUE(g.Until([&] { return g.Playing(); }, 60 * 30)) << "the first deal was not dealt";
+    ClientManager::Instance().mSettingData.autoFollow = 0;
+    WinDealInPlay(g, klondike::DrawMode::One);
+    ASSERT_TRUE(g.Until([&] { return !g.Button("Result", "Content/btnWatchAD").is_null(); }, 60 * 10))
+        << g.State()["panels"].dump();
+    g.Frames(30);
+    auto* result = dynamic_cast<ResultUI*>(UIManager::Instance().GetUI(UIPanelType::Result, false));
+    ASSERT_NE(result, nullptr);
+    const int won = result->lastCoins;
+    ASSERT_GT(won, 0);
+    const double coins = ClientManager::Instance().mUserData.Coin;
+
+    ASSERT_TRUE(g.Press("Result", "Content/btnWatchAD"));
+    ASSERT_TRUE(g.Until([&] { return g.State()["ad"]["showing"] == "rewardedVideo"; }, 60));
+    g.Frames(60);
+    EXPECT_GT(g.State()["ad"]["secondsLeft"].get<double>(), 0) << "the countdown runs";
+    ASSERT_TRUE(g.Until([&] { return g.State()["ad"]["secondsLeft"].get<double>() == 0; }, 60 * 10));
+    EXPECT_EQ(ClientManager::Instance().mUserData.Coin, coins) << "nothing is paid before the close";
+    g.Tap(GameHarness::Centre(g.State()["ad"]["close"]));
+    ASSERT_TRUE(g.Until([&] { return g.State()["ad"]["showing"].is_null(); }, 30));
+    g.Frames(5);
+    EXPECT_EQ(ClientManager::Instance().mUserData.Coin, coins + won) << "the coins were doubled";
+    EXPECT_EQ(result->isWatchAD, 2);
+    EXPECT_TRUE(g.Button("Result", "Content/btnWatchAD").is_null()) << "the offer is used up";
+}
+
+}  // namespace
+}  // namespace gametest
