@@ -59,7 +59,8 @@ protected:
     }
     void ApplySettings() {
         QuorlySDK::SdkSettings::Instance().Apply(
-            {{"http", {{"connectTimeoutMs", 500}, {"readTimeoutMs", 250}, {"totalTimeoutMs", 500}, {"maxBodyBytes", 65536}}},
+            {{"http",
+              {{"connectTimeoutMs", 500}, {"readTimeoutMs", 250}, {"totalTimeoutMs", 500}, {"maxBodyBytes", 65536}}},
              {"assetHost", host_.Url("")}});
     }
     // The next run of the app: the single instances are made again, files and saved
@@ -98,9 +99,9 @@ TEST(PromotionChoice, PrioritiesShareTheDrawInProportion) {
         int expected;  // -1: nothing chosen
     };
     const std::vector<Case> cases = {
-        {{1, 2, 3}, 0, 0}, {{1, 2, 3}, 1, 1}, {{1, 2, 3}, 2, 1}, {{1, 2, 3}, 3, 2}, {{1, 2, 3}, 4, 2},
-        {{1, 2, 3}, 5, 2}, {{0, 5}, 0, 1},    {{0, 5}, 4, 1},    {{5, 0}, 4, 0},    {{0, 0}, 0, -1},
-        {{}, 0, -1},       {{-4, 2}, 1, 1},
+        {{1, 2, 3}, 0, 0}, {{1, 2, 3}, 1, 1}, {{1, 2, 3}, 2, 1}, {{1, 2, 3}, 3, 2},
+        {{1, 2, 3}, 4, 2}, {{1, 2, 3}, 5, 2}, {{0, 5}, 0, 1},    {{0, 5}, 4, 1},
+        {{5, 0}, 4, 0},    {{0, 0}, 0, -1},   {{}, 0, -1},       {{-4, 2}, 1, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "r=" << c.r << " of " << testing::PrintToString(c.priorities));
@@ -145,9 +146,10 @@ TEST_F(Promotion, TheConfigurationIsReadAndEveryFileIsFetchedOnceThenCached) {
     const auto unit = ad.GetAvaiableAd(*kelp, false);
     ASSERT_TRUE(unit);
     EXPECT_EQ(unit->assetName, "kelp_p1.png");
-    EXPECT_EQ(unit->url, std::string(kStore) +
-                             "com.marlune.kelp&referrer=utm_source%3Dcom.marlune.solitaire%26utm_campaign%3Dkelp_p1.png%"
-                             "2Ckelp.png");
+    EXPECT_EQ(unit->url,
+              std::string(kStore) +
+                  "com.marlune.kelp&referrer=utm_source%3Dcom.marlune.solitaire%26utm_campaign%3Dkelp_p1.png%"
+                  "2Ckelp.png");
 
     // The next run reads the files from the cache: no request, no download notice.
     Restart();
