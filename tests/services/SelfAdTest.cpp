@@ -4,6 +4,7 @@
 // board's records across runs.
 #include "services/SelfAd.h"
 
+#include <fstream>
 #include <vector>
 
 #include "engine/platform/Native.h"
@@ -13,6 +14,7 @@
 #include "services/GameSaveData.h"
 #include "services/QuorlyUtils.h"
 #include "services/SdkEventBus.h"
+#include "services/SdkLinks.h"
 #include "tests/services/SdkFixture.h"
 #include "tests/support/PromoArt.h"
 
@@ -257,6 +259,56 @@ TEST_F(Promotion, TheRewardBoardKeepsOneRecordPerAppAcrossRuns) {
     auto stranger = std::make_shared<QuorlySDK::SelfAdIconData>("http://x/", "y.png", 1, "com.other.app");
     QuorlySDK::SdkEventBus::Bus().Broadcast<SelfAdIconPtr>("AD_ICON_DOWNLOAD_COMPLETED", stranger);
     EXPECT_EQ(QuorlySDK::GameSaveData::Instance().GetData("AdRewardSave"), saved);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Promotion, OnlyAllowedSchemesAndHostsOpenAndOnlyPlainNamesAreFiles) {
+    using QuorlySDK::SdkLinks;
+    const std::vector<std::pair<std::string, bool>> links = {
+        {"market://details?id=com.marlune.reef", true},
+        {"https://store.marlune-solitaire.invalid/app?id=x", true},
+        {"HTTPS://Store.Marlune-Solitaire.invalid:443/app", true},
+        {"market://search?q=reef", false},
+        {"http://store.marlune-solitaire.invalid/app", false},
+        {"https://store.marlune-solitaire.invalid.evil.example/app", false},
+        {"https://store.marlune-solitaire.invalid@evil.example/app", false},
+        {"https://evil.example/?https://store.marlune-solitaire.invalid", false},
+        {"javascript:alert(1)", false},
+        {"https://store.marlune-solitaire.invalid/a b", false},
+        {"", false},
+    };
+    for (const auto& [url, allowed] : links) EXPECT_EQ(SdkLinks::IsAllowed(url), allowed) << url;
+    const std::vector<std::pair<std::string, bool>> names = {
+        {"reef_p1.png", true}, {"", false},        {"..", false},      {"a..b.png", false},   {"a/b.png", false},
+        {"a\\b.png", false},   {"a.png?x", false}, {"a.png#x", false}, {"file:a.png", false}, {"a b.png", false},
+    };
+    for (const auto& [name, plain] : names) EXPECT_EQ(SdkLinks::IsPlainFileName(name), plain) << name;
+}
+
+TEST_F(Promotion, PicturesAreDecodedOnlyWithinTheirBounds) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool loads;
+    };
+    const std::vector<Case> cases = {
+        {"fits", promotest::PromoPng(120, 200, 0x3FB58F), true},
+        {"too wide", promotest::PromoPng(2100, 4, 0x3FB58F), false},
+        {"no PNG", "GIF89a not a picture at all, just text", false},
+        {"too many bytes", std::string(70000, 'x'), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = (dir_ / (std::string(c.name) + ".png")).string();
+        std::ofstream(path, std::ios::binary) << c.bytes;
+        std::string error;
+        const auto texture = QuorlySDK::LoadPromotionPicture("file:///" + path.substr(1), error);
+        EXPECT_EQ(texture != nullptr, c.loads) << error;
+        EXPECT_EQ(error.empty(), c.loads);
+    }
 }
 
 }  // namespace
