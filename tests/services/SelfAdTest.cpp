@@ -11,6 +11,7 @@
 #include "engine/singleton/Singleton.h"
 #include "services/AdRewardBoard.h"
 #include "services/AssetDownloader.h"
+#include "services/Config.h"
 #include "services/GameSaveData.h"
 #include "services/QuorlyUtils.h"
 #include "services/SdkEventBus.h"
@@ -309,6 +310,24 @@ TEST_F(Promotion, PicturesAreDecodedOnlyWithinTheirBounds) {
         EXPECT_EQ(texture != nullptr, c.loads) << error;
         EXPECT_EQ(error.empty(), c.loads);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Promotion, LandscapeAppsUseTheLandscapePicturesOnly) {
+    QuorlySDK::Config::AD_ORIENTATION = 1;
+    Serve(R"({"show": "true", "icon": ["reef.png"], "app": [{"url": "https://store.marlune-solitaire.invalid/a",)"
+          R"( "priority": 1, "id": "com.marlune.reef", "portrait_pic": ["reef_p1.png"],)"
+          R"( "lanscape_pic": ["reef_p2.png,4"]}]})");
+    Read();
+    QuorlySDK::Config::AD_ORIENTATION = 0;
+    const auto& pics = SelfAd::Instance().selfAdUnitList.at(0)->assetsPortrait;
+    ASSERT_EQ(pics.size(), 1u);
+    EXPECT_EQ(pics[0]->assetName, "reef_p2.png");
+    EXPECT_EQ(pics[0]->priority, 4);
+    EXPECT_EQ(host_.Hits("/remote_config/pic/reef_p1.png"), 0);
 }
 
 }  // namespace
