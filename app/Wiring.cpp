@@ -16,7 +16,9 @@
 #include "screens/GuideController.h"
 #include "screens/ResultAnimManager.h"
 #include "screens/UIAutoComplete.h"
+#include "services/AdInit.h"
 #include "services/AdSdk.h"
+#include "services/SdkDialogs.h"
 #include "services/FirebaseManager.h"
 #include "services/TAEvent.h"
 #include "solitaire/control/GameManager.h"
@@ -147,6 +149,11 @@ void WireFramework() {
     WireController();
     WireGameScreen();
     WireTextureFetch();
+    // The SDK's dialogs ask the mediation whether the promotion may show and how often the
+    // rating prompt comes; the ad start-up offers consent through the real dialog.
+    QuorlySDK::RateController::isShowSelfAd = [] { return QuorlySDK::AdSdk::Instance().showSelfAd; };
+    QuorlySDK::RateController::ratePopTimes = [] { return QuorlySDK::AdSdk::Instance().GetRatePopTimes(); };
+    QuorlySDK::DataGDPRConfirm::showPrompt = [] { QuorlySDK::UIGDPRConfirmDialog::OfferIfDue(AdInit::uiRoot); };
     WireAnalytics();
     Helper::coinIcon = []() -> engine::Transform* {
         HomeFuncBarUI* bar = UIManager::Instance().homeFuncBarUI.Get();

@@ -13,7 +13,7 @@
 #include "services/Config.h"
 #include "services/DataGDPRConfirm.h"
 #include "services/QuorlyUtils.h"
-#include "services/RateController.h"
+#include "services/SdkDialogs.h"
 #include "services/SdkMessenger.h"
 #include "services/SdkSettings.h"
 #include "services/WatchDog.h"
@@ -148,7 +148,7 @@ bool AdSdk::CanShowInterstitial(int times) {
         QuorlyUtils::Log("AdSdk times not match");
         return false;
     }
-    if (adAfterRate == 1 && !RateController::rated) {
+    if (adAfterRate == 1 && !RateController::Instance().rated()) {
         QuorlyUtils::Log("AdSdk RateController false");
         Refuse();
         return false;
@@ -174,7 +174,7 @@ void AdSdk::ShowInterstitial() {
         QuorlyUtils::Log("AdSdk IsAdConfInited false");
         return Refuse();
     }
-    if (adAfterRate == 1 && !RateController::rated) {
+    if (adAfterRate == 1 && !RateController::Instance().rated()) {
         QuorlyUtils::Log("AdSdk RateController false");
         return Refuse();
     }

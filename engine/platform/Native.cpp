@@ -48,7 +48,8 @@ std::string Native::EscapeUriComponent(const std::string& text) {
 }
 
 bool Native::OpenURL(const std::string& url) {
-    if (!(HasScheme(url, "mailto:") || HasScheme(url, "https://") || HasScheme(url, "http://")) ||
+    if (!(HasScheme(url, "mailto:") || HasScheme(url, "https://") || HasScheme(url, "http://") ||
+          HasScheme(url, "market://")) ||
         url.find_first_of(std::string("\0\n\r", 3)) != std::string::npos) {
         Log::Error("OpenURL: refused link '", url, "'");
         return false;

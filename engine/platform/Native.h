@@ -12,7 +12,7 @@ namespace engine {
 
 class Native {
 public:
-    // Opens `url` (schemes mailto, http, https only); false when refused or the opener
+    // Opens `url` (schemes mailto, http, https and the store's market only); false when refused or the opener
     // cannot start.
     static bool OpenURL(const std::string& url);
     // Replaces the current process by a new run with the same command line; returns

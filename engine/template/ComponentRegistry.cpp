@@ -20,6 +20,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/StateAnimator.h"
+#include "engine/ui/Toggle.h"
 
 namespace engine {
 
@@ -377,6 +378,7 @@ void RegisterBuiltIns() {
                  Field("richText", &Text::richText), Field("bold", &Text::bold), Field("wrap", &Text::wrap),
                  Field("raycastTarget", &Text::raycastTarget)});
     Reg::Register<Button>("Button", {Field("interactable", &Button::interactable)});
+    Reg::Register<Toggle>("Toggle", {Field("interactable", &Toggle::interactable)});
     Reg::Register<CanvasGroup>("CanvasGroup",
                                {Field("alpha", &CanvasGroup::alpha), Field("interactable", &CanvasGroup::interactable),
                                 Field("blocksRaycasts", &CanvasGroup::blocksRaycasts),

@@ -20,7 +20,7 @@
 #include "services/DataGDPRConfirm.h"
 #include "services/EventLog.h"
 #include "services/InterstitalController.h"
-#include "services/RateController.h"
+#include "services/SdkDialogs.h"
 #include "services/RemoteConfigProvider.h"
 #include "services/SdkMessenger.h"
 #include "services/SdkSettings.h"
@@ -92,7 +92,7 @@ protected:
         SdkMessenger::Bus().Clear();
         AdConfig::ResetShared();
         AdInit::Reset();
-        RateController::rated = false;
+        RateController::Instance().SetIsRated(false);
         analytics->records.clear();
         QuorlyGame::TAEvent::Reset();
         AnalyticsService::Instance().SetSink(analytics);
@@ -463,7 +463,7 @@ TEST_F(AdsTest, InterstitialWaitsCallBackExactlyOnce) {
         {"rating gate closed", [](Values& v) { v["app_opts"] = "ad_after_rate=1"; }, nullptr, {}},
         {"rating gate open once rated",
          [](Values& v) { v["app_opts"] = "ad_after_rate=1"; },
-         [] { RateController::rated = true; },
+         [] { RateController::Instance().SetIsRated(true); },
          {3, 6}},
         {"watchdog bad", nullptr, [] { WatchDog::Instance().isDog = true; }, {}},
         {"no fill",
