@@ -35,11 +35,17 @@ void RegisterGameArt() {
     library.AddCatalogue("aquarium", kAquariumBudget, AddAquariumSheets);
     RegisterFishModels();
     // The table draws the chosen card theme, its felt and pile marks, and the
-    // common panels and buttons: a window paints those while the loading bar runs.
+    // common panels and buttons, over the current tank's background and its fish: a
+    // window paints those while the loading bar runs.
     library.SetPreparer([] {
+        ClientManager& client = ClientManager::Instance();
         char theme[32];
-        std::snprintf(theme, sizeof theme, "UI_New/Card_%02d", ClientManager::Instance().cardStyleData.index);
-        return std::vector<std::string>{theme, "UI_New/Game", "UI/Common"};
+        std::snprintf(theme, sizeof theme, "UI_New/Card_%02d", client.cardStyleData.index);
+        std::vector<std::string> sheets{
+            theme,          "UI_New/Game",
+            "UI/Common",    "SceneTexture/scene" + std::to_string(client.mUserData.CurSceneID),
+            "Fish/Sprites", "Effects/Sprites"};
+        return sheets;
     });
 }
 
