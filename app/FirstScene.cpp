@@ -82,6 +82,9 @@ engine::GameObject* BuildFirstScene() {
     if (auto* c = canvas->GetComponent<engine::Canvas>()) {
         ui->orthographicSize = static_cast<float>(engine::Screen::height()) / 2 / c->scaleFactor();
     }
+    // Fish bubbles lie under the panels; the guide finger and mask above them.
+    if (engine::Transform* t = canvas->transform()->Find("BehaviorPart")) gc.BehaviorPart = t->gameObject();
+    if (engine::Transform* t = canvas->transform()->Find("FlyItemPart")) gc.FlyItemPart = t->gameObject();
     if (!engine::Template::Instantiate("UIPrefab/LoadingUI", canvas->transform()))
         engine::Log::Error("The loading screen could not be made");
     return canvas;

@@ -22,6 +22,14 @@ class Text;
 }  // namespace engine
 class ViewNormal;
 
+// The bubble templates by resource path (the directory names differ in case on purpose:
+// each template lives where its users name it).
+namespace ChatFrame {
+inline constexpr const char* Normal = "Fish/Chatprefabs/Normal";
+inline constexpr const char* Hungry = "Fish/ChatPrefabs/Hungry";
+inline constexpr const char* EnoughCoins = "Fish/ChatPrefabs/EnoughCoins";
+}  // namespace ChatFrame
+
 class ChatItem : public engine::Component {
 public:
     // Sizing constants of the frame around the label.

@@ -56,6 +56,13 @@ ViewNormal* DialogController::CreateDialogsAboveOrBelow(DialogUpOrDownData& dial
 
     engine::RectTransform* frame = RectAt(view, kFramePath);
     engine::RectTransform* text = RectAt(view, kTextPath);
+    if (frame && text) {
+        auto [it, first] = mTemplateSizes.try_emplace(path, frame->sizeDelta(), text->sizeDelta());
+        if (!first) {
+            frame->SetSizeDelta(it->second.first);
+            text->SetSizeDelta(it->second.second);
+        }
+    }
     bool recordContent = true;
     if (!dialogData.autoSizeData) {
         dialogData.autoSizeData = AutoSizeData{};

@@ -4,6 +4,7 @@
 // what its text gains or loses against the template.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -55,4 +56,10 @@ public:
     // `dialogData` must outlive the fitting (a few frames): the caller keeps it.
     ViewNormal* CreateDialogsAboveOrBelow(DialogUpOrDownData& dialogData);
     engine::Routine SetAutoSize(DialogData* data, std::string content);
+
+private:
+    // The frame and text sizes of each template as made, before any fitting: a view
+    // handed out again by the view cache is set back to them, so a reused bubble
+    // never takes an earlier bubble's fitted size for the template's.
+    std::map<std::string, std::pair<engine::Vector2, engine::Vector2>> mTemplateSizes;
 };

@@ -137,8 +137,7 @@ ChatItem* CreateChatFrame(const std::string& str, engine::Vector3 pos, float hid
     return chat;
 }
 
-ChatItem* CreateChatFrame(const std::string& str, engine::Vector3 pos, float hideTime,
-                          std::function<void()> complete) {
+ChatItem* CreateChatFrame(const std::string& str, engine::Vector3 pos, float hideTime, std::function<void()> complete) {
     ChatItem* chat = MakeBubble(kChatFramePath);
     if (!chat) return nullptr;
     ViewNormal* view = chat->mView.Get();
@@ -177,8 +176,7 @@ ViewNormal* CreateEffect(const std::string& name, engine::Transform* parent, eng
     return view;
 }
 
-ViewNormal* CreateEffect(const std::string& name, engine::Transform* parent, engine::Transform* pos,
-                         float desTimer) {
+ViewNormal* CreateEffect(const std::string& name, engine::Transform* parent, engine::Transform* pos, float desTimer) {
     ViewNormal* view = ViewManager::Instance().CreateView(kEffectPath + name);
     if (!view) return nullptr;
     view->trans()->SetParent(parent, false);

@@ -51,8 +51,7 @@ ViewNormal* BlackMaskView();
 // and the free form at a world position. Null when the template cannot be made.
 ChatItem* CreateChatFrame(const std::string& str, engine::Vector3 pos, float hideTime, ChatFrameHolder* fishBase,
                           std::function<void()> complete);
-ChatItem* CreateChatFrame(const std::string& str, engine::Vector3 pos, float hideTime,
-                          std::function<void()> complete);
+ChatItem* CreateChatFrame(const std::string& str, engine::Vector3 pos, float hideTime, std::function<void()> complete);
 
 // Effects. Views go back to the view cache after `desTimer` seconds (unless the view
 // asks to stay longer); the positioned form with a full path destroys its object.
