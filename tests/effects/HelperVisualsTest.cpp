@@ -343,7 +343,7 @@ TEST_F(Visuals, FingerIsOneViewMovedByEveryCallAndEffectsLeaveOnTime) {
     EXPECT_FALSE(full);
     EXPECT_TRUE(kept && kept->go()->activeSelf());
 
-    EXPECT_EQ(Helper::UnlockBuildingSpriteName(305, 3), (std::pair<std::string, std::string>{"UI/Scenes03",
-                                                                                            "unlock_s03_obj5"}));
+    EXPECT_EQ(Helper::UnlockBuildingSpriteName(305, 3),
+              (std::pair<std::string, std::string>{"UI/Scenes03", "unlock_s03_obj5"}));
     EXPECT_EQ(Helper::UnlockBuildingSpriteName(1214, 12).second, "unlock_s12_obj14");
 }
