@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/StateAnimator.h"
 #include "engine/ui/TextMetrics.h"
 #include "framework/GameController.h"
 #include "framework/ScheduleManager.h"
@@ -346,4 +347,45 @@ TEST_F(Visuals, FingerIsOneViewMovedByEveryCallAndEffectsLeaveOnTime) {
     EXPECT_EQ(Helper::UnlockBuildingSpriteName(305, 3),
               (std::pair<std::string, std::string>{"UI/Scenes03", "unlock_s03_obj5"}));
     EXPECT_EQ(Helper::UnlockBuildingSpriteName(1214, 12).second, "unlock_s12_obj14");
+}
+
+TEST_F(Visuals, HomeFadesOutAroundATankSwitchAndBackIn) {
+    GameObject* home = Rect("HomeUI", canvas->transform(), {1080, 1920});
+    auto* homeGroup = home->AddComponent<engine::CanvasGroup>();
+    auto* mainAnimator = home->AddComponent<engine::StateAnimator>();
+    GameObject* bar = Rect("HomeFuncBarUI", canvas->transform(), {1080, 200});
+    auto* barGroup = bar->AddComponent<engine::CanvasGroup>();
+    auto* bottom = bar->AddComponent<engine::StateAnimator>();
+    Helper::homeFadeParts = [&] {
+        Helper::HomeFadeParts p;
+        p.homeUI = home;
+        p.homeCanvasGroup = homeGroup;
+        p.mainAnimator = mainAnimator;
+        p.funcBar = bar;
+        p.canvasGroup = barGroup;
+        p.bottomAnim = bottom;
+        return p;
+    };
+    Helper::OutMainScene(0.8f);
+    EXPECT_FALSE(barGroup->interactable);  // input stops at once
+    EXPECT_FLOAT_EQ(homeGroup->alpha, 0);
+    EXPECT_FALSE(mainAnimator->enabled());
+    h.Seconds(0.4);
+    EXPECT_GT(barGroup->alpha, 0);  // on its way down
+    EXPECT_LT(barGroup->alpha, 1);
+    EXPECT_TRUE(home->activeSelf());
+    h.Seconds(0.5);
+    EXPECT_FLOAT_EQ(barGroup->alpha, 0);
+    EXPECT_FALSE(home->activeSelf());
+
+    Helper::BackToMainScene();
+    EXPECT_TRUE(home->activeSelf());
+    EXPECT_FLOAT_EQ(homeGroup->alpha, 1);
+    EXPECT_TRUE(mainAnimator->enabled());
+    EXPECT_EQ(bottom->triggers().back(), "In");
+    EXPECT_FALSE(barGroup->interactable);  // input returns with the full alpha
+    h.Seconds(0.6);
+    EXPECT_FLOAT_EQ(barGroup->alpha, 1);
+    EXPECT_TRUE(barGroup->interactable && barGroup->blocksRaycasts);
+    Helper::homeFadeParts = nullptr;
 }

@@ -80,9 +80,8 @@ TEST(BubbleWindow, ChatAndTipBubblesAreDrawnOverTheHomeScreen) {
             ChatItem* chat = Helper::CreateChatFrame("<color=#1E6FB8>Hello!</color> The water is lovely today.",
                                                      {0, 260, 0}, 10, nullptr, nullptr);
             ASSERT_NE(chat, nullptr);
-            engine::GameObject* anchor =
-                engine::GameObject::Create("TipTarget", UIManager::Instance().Canvas()->transform(),
-                                           std::make_unique<engine::RectTransform>());
+            engine::GameObject* anchor = engine::GameObject::Create(
+                "TipTarget", UIManager::Instance().Canvas()->transform(), std::make_unique<engine::RectTransform>());
             anchor->transform()->SetLocalPosition({0, -300, 0});
             ViewNormal* tip = Helper::ShowTips("A new tank is coming soon!", anchor->transform(), ItemType::scene,
                                                GameController::Instance().FlyItemPart->transform());
