@@ -389,3 +389,16 @@ TEST_F(Visuals, HomeFadesOutAroundATankSwitchAndBackIn) {
     EXPECT_TRUE(barGroup->interactable && barGroup->blocksRaycasts);
     Helper::homeFadeParts = nullptr;
 }
+
+TEST_F(Visuals, EveryFishMoodEffectLoadsAndGoesBackAfterItsTime) {
+    engine::LogCapture capture(engine::LogLevel::Error);
+    for (const char* name : {"effects_fishbubble", "effects_fishbubble2", "effects_fishlove1", "effects_fishquestion",
+                             "effects_fishfeeling", "effects_fishsleeping"}) {
+        SCOPED_TRACE(name);
+        ViewNormal* view = Helper::CreateEffect(name, canvas->transform(), 1);
+        ASSERT_NE(view, nullptr);
+        h.Seconds(1.1);
+        EXPECT_EQ(ViewManager::Instance().CachedCount(std::string(Helper::kEffectPath) + name), 1u);
+    }
+    EXPECT_EQ(capture.Text(), "");
+}
