@@ -94,7 +94,11 @@ void ChatItem::SetText(const std::string& text) {
 }
 
 void ChatItem::ReStart() {
-    if (anim) anim->SetTrigger("In");
+    if (anim) {
+        anim->ResetTrigger("In");
+        anim->ResetTrigger("Out");
+        anim->SetTrigger("In");
+    }
     mIsStartTimer = false;
     ResetTimer();
 }

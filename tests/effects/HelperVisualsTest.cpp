@@ -152,6 +152,17 @@ TEST_F(Visuals, AHiddenBubbleRunsItsCompletionOnceAndGoesBackToTheCacheForReuse)
     h.Frame();
     EXPECT_EQ(done, 2);
     EXPECT_EQ(ViewManager::Instance().CachedCount(Helper::kChatFrameCenterPath), 1u);
+
+    // Restarting puts the hide off by a whole hideTime; switching auto-hide off keeps the bubble.
+    ChatItem* kept = Helper::CreateChatFrame("Stay", {0, 0, 0}, 1, nullptr, nullptr);
+    h.Seconds(0.8);
+    kept->ReStart();
+    EXPECT_EQ(kept->anim->triggers().back(), "In");
+    h.Seconds(0.8);
+    EXPECT_TRUE(kept->gameObject()->activeInHierarchy());
+    kept->SetAutoHide(false);
+    h.Seconds(2);
+    EXPECT_TRUE(kept->gameObject()->activeInHierarchy());
 }
 
 TEST_F(Visuals, TouchMaskFollowsWhoeverShowsOrHidesItLast) {
