@@ -131,6 +131,9 @@ engine::GameObject* BuildFirstScene() {
         engine::GameObject::Create("HungerBarPart", canvas->transform(), std::make_unique<engine::RectTransform>());
     bars->transform()->SetAsFirstSibling();
     gc.HungerBarPart = bars;
+    // Fish bubbles lie under the panels; the guide finger and mask above them.
+    if (engine::Transform* t = canvas->transform()->Find("BehaviorPart")) gc.BehaviorPart = t->gameObject();
+    if (engine::Transform* t = canvas->transform()->Find("FlyItemPart")) gc.FlyItemPart = t->gameObject();
     if (!engine::Template::Instantiate("UIPrefab/LoadingUI", canvas->transform()))
         engine::Log::Error("The loading screen could not be made");
     // The ad side comes up with the first scene; its placeholder draws over every panel.

@@ -5,8 +5,10 @@
 #include "data/records/ClientManager.h"
 #include "data/AnalyticsCalls.h"
 #include "effects/HelperPopWnd.h"
+#include "effects/HelperTips.h"
 #include "engine/net/Http.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/Canvas.h"
 #include "framework/GameController.h"
 #include "framework/HelperScreen.h"
 #include "framework/ui/UIManager.h"
@@ -44,6 +46,21 @@ void WirePanels() {
     hooks.enteredHome = [] {
         Helper::AutoOpenStartPopWnd();
         if (HomeFuncBarUI* bar = UIManager::Instance().homeFuncBarUI.Get()) bar->CheckLevelUpBehavior();
+    };
+    // The home fades of a tank switch work on the two home panels' objects and their
+    // canvas groups (when they carry one); the panels have no intro animators yet.
+    Helper::homeFadeParts = [] {
+        Helper::HomeFadeParts parts;
+        UIManager& manager = UIManager::Instance();
+        if (HomeUI* home = manager.homeUI.Get()) {
+            parts.homeUI = home->gameObject();
+            parts.homeCanvasGroup = home->GetComponent<engine::CanvasGroup>();
+        }
+        if (HomeFuncBarUI* bar = manager.homeFuncBarUI.Get()) {
+            parts.funcBar = bar->gameObject();
+            parts.canvasGroup = bar->GetComponent<engine::CanvasGroup>();
+        }
+        return parts;
     };
 }
 

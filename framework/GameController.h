@@ -56,6 +56,10 @@ public:
     engine::WeakRef<engine::GameObject> ResultAnimPart;
     engine::WeakRef<engine::Camera> mainCamera;
     engine::WeakRef<engine::GameObject> goEffectPart;
+    // Anchors of the shared visuals: guide finger and black mask fly above the
+    // panels, fish bubbles sit with the fish (null until the scene sets them).
+    engine::WeakRef<engine::GameObject> FlyItemPart;
+    engine::WeakRef<engine::GameObject> BehaviorPart;
     engine::WeakRef<engine::GameObject> fishEffect;
     engine::WeakRef<engine::GameObject> Bg_fish;
     // The tank's containers: the fish (and their shadows), the decorations, and the

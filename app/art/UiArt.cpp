@@ -160,6 +160,54 @@ Painter OnDisc(unsigned color, void (*paint)(cairo_t*, double, double, Rgb)) {
     return [=](cairo_t* cr, double w, double h) { paint(cr, w, h, Hex(color)); };
 }
 
+// Speech and tip bubbles: a white rounded body with a soft shadow and a sea-blue rim,
+// and the pointer drawn over the rim so the two read as one shape.
+void BubbleBody(cairo_t* cr, double w, double h) {
+    const double m = 10, r = 40;
+    SoftShadow(cr, m, m + 4, w - 2 * m, h - 2 * m, r, 8, 0.28);
+    RoundedRect(cr, m, m, w - 2 * m, h - 2 * m, r);
+    VerticalGradient(cr, m, h - m, Hex(0xFFFFFF), Hex(0xEEF6FB));
+    cairo_fill_preserve(cr);
+    SetColor(cr, Hex(0x7FB8DA));
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+}
+
+Painter BubbleTail(bool down) {
+    return [down](cairo_t* cr, double w, double h) {
+        // Tip at the bottom (down) or the top; the wide end overlaps the body's rim.
+        const double baseY = down ? 0 : h, tipY = down ? h - 4 : 4;
+        cairo_move_to(cr, 4, baseY);
+        cairo_line_to(cr, w / 2, tipY);
+        cairo_line_to(cr, w - 4, baseY);
+        cairo_close_path(cr);
+        SetColor(cr, Hex(down ? 0xEEF6FB : 0xFFFFFF));
+        cairo_fill(cr);
+        cairo_move_to(cr, 4, baseY);
+        cairo_line_to(cr, w / 2, tipY);
+        cairo_line_to(cr, w - 4, baseY);
+        SetColor(cr, Hex(0x7FB8DA));
+        cairo_set_line_width(cr, 4);
+        cairo_stroke(cr);
+    };
+}
+
+// The guide finger: a white hand pointing up with a navy outline.
+void Finger(cairo_t* cr, double w, double h) {
+    RoundedRect(cr, w * 0.40, h * 0.06, w * 0.20, h * 0.56, w * 0.10);
+    RoundedRect(cr, w * 0.26, h * 0.46, w * 0.52, h * 0.44, w * 0.16);
+    SetColor(cr, Hex(0xFFFFFF));
+    cairo_fill_preserve(cr);
+    SetColor(cr, Hex(palette::kNavy));
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+    RoundedRect(cr, w * 0.40, h * 0.06, w * 0.20, h * 0.56, w * 0.10);
+    SetColor(cr, Hex(0xFFFFFF));
+    cairo_fill_preserve(cr);
+    SetColor(cr, Hex(palette::kNavy));
+    cairo_stroke(cr);
+}
+
 }  // namespace
 
 void AddUiSheets(ArtLibrary& library) {
@@ -223,6 +271,11 @@ void AddUiSheets(ArtLibrary& library) {
         .Add("bar_redh35", 120, 35, Bar(palette::kCoral), {17, 17, 17, 17})
         .Add("bar_yelllowh35", 120, 35, Bar(palette::kGold), {17, 17, 17, 17})
         .Add("bar_greenh35", 120, 35, Bar(palette::kGreen), {17, 17, 17, 17});
+    library.BeginSheet("UI/Bubble")
+        .Add("bubble", 160, 160, BubbleBody, {60, 60, 60, 60})
+        .Add("tail_down", 60, 40, BubbleTail(true))
+        .Add("tail_up", 60, 40, BubbleTail(false))
+        .Add("finger", 128, 128, Finger);
 }
 
 }  // namespace SolitaireMarlune::art

@@ -30,6 +30,8 @@ public:
     // 1 and above once the state has played to its end (a zero-length state is at 1 at once).
     float normalizedTime() const;
     void SetTrigger(const std::string& name) { triggers_.push_back(name); }
+    // Forgets every recorded trigger of that name.
+    void ResetTrigger(const std::string& name) { std::erase(triggers_, name); }
     const std::vector<std::string>& triggers() const { return triggers_; }
 
     void OnEnable() override;

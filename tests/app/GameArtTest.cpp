@@ -108,7 +108,7 @@ TEST_F(ArtLibraryTest, SheetsAndSpritesNamedByTheGameExist) {
 TEST_F(ArtLibraryTest, EverySpriteATemplateNamesIsPainted) {
     namespace fs = std::filesystem;
     int named = 0;
-    for (const char* folder : {"GamePrefab", "UIPrefab"}) {
+    for (const char* folder : {"GamePrefab", "UIPrefab", "Fish", "Effects"}) {
         for (const auto& entry : fs::recursive_directory_iterator(fs::path(MARLUNE_ASSET_DIR) / folder)) {
             if (entry.path().extension() != ".json") continue;
             std::ifstream in(entry.path());

@@ -11,6 +11,7 @@
 #include "engine/art/ArtLibrary.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/TextMetrics.h"
 
 namespace engine::gl {
 namespace {
@@ -223,7 +224,11 @@ bool Renderer::Init() {
 
     vertices_.reserve(kMaxQuads * 4);
     if (!world_.Init(white_)) return false;
-    text_.Init();  // without fonts, texts are skipped (logged) but the rest draws
+    // Without fonts, texts are skipped (logged) but the rest draws. With them, text
+    // measured by the game (bubbles sized to their text) uses the same font metrics.
+    if (text_.Init())
+        TextMetrics::SetMeasure(
+            [this](const std::string& line, float size, bool bold) { return text_.MeasureLine(line, size, bold); });
     if (!effects_.Init()) return false;
     WarmUp();
     return true;
@@ -311,6 +316,7 @@ void Renderer::Release() {
     if (stencilBuffer_) glDeleteRenderbuffers(1, &stencilBuffer_);
     stencilBuffer_ = 0;
     stencilWidth_ = stencilHeight_ = 0;
+    TextMetrics::SetMeasure({});
     text_.Release();
     effects_.Release();
     sceneTarget_.Release();

@@ -178,6 +178,11 @@ float TextRenderer::Measure(Face& face, const std::u32string& line) {
     return width;
 }
 
+float TextRenderer::MeasureLine(const std::string& line, float fontSize, bool bold) {
+    Face* face = GetFace(std::max(1, static_cast<int>(std::lround(fontSize))), bold);
+    return face ? Measure(*face, DecodeUtf8(line)) : 0.0f;
+}
+
 std::vector<std::u32string> TextRenderer::WrapLines(const std::u32string& text, float maxWidth,
                                                     const std::function<float(const std::u32string&)>& measure) {
     std::vector<std::u32string> lines;

@@ -42,6 +42,8 @@ public:
     // Lays out a Text command; `pixelsPerUnit` is the target's pixels per logical
     // unit, so glyphs are rasterised at the size they appear on screen.
     void Layout(const DrawCommand& text, float pixelsPerUnit, const std::function<void(const GlyphQuad&)>& emit);
+    // Width of one line of UTF-8 text at a font size of `fontSize` pixels (0 without fonts).
+    float MeasureLine(const std::string& line, float fontSize, bool bold);
 
     // Breaks `text` into lines no wider than `maxWidth` pixels (≤ 0: no limit),
     // at spaces where possible; explicit newlines always break. Public for tests.
