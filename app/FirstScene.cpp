@@ -1,8 +1,11 @@
 #include "app/FirstScene.h"
 
+#include "app/art/EffectArt.h"
+
 #include "app/StartupSteps.h"
 #include "app/Wiring.h"
 
+#include "effects/AddRipper.h"
 #include "effects/PostGaussianBlur.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
@@ -70,11 +73,15 @@ engine::GameObject* BuildFirstScene() {
     auto* tank = mainCam->AddComponent<engine::Camera>();
     tank->fieldOfView = 60;
     auto* blur = mainCam->AddComponent<PostGaussianBlur>();
+    blur->BlurSize = 2.55f;
     blur->SetEnabled(false);
+    // Touches on the tank ripple the water; the ripples draw through this camera.
+    mainCam->AddComponent<AddRipper>();
 
     GameController& gc = GameController::Instance();
     gc.mainCamera = tank;
     gc.SetPostGaussianBlur(blur);
+    gc.fadeColorTex = SolitaireMarlune::art::MakeFadeColorTexture();
 
     engine::GameObject* canvas = engine::Template::Instantiate("UIPrefab/UICanvas");
     if (!canvas) return nullptr;

@@ -88,7 +88,8 @@ void RipperItem::Start() {
     engine::GameObject* mask = UIManager::Instance().TouchMask.Get();
     mEventTrigger = mask ? mask->GetComponent<engine::EventTrigger>() : nullptr;
     if (mask && !mEventTrigger) mEventTrigger = mask->AddComponent<engine::EventTrigger>();
-    Listen(mEventTrigger, engine::EventTriggerType::PointerDown, [this](engine::PointerEventData& e) { OnPointerDown(e); });
+    Listen(mEventTrigger, engine::EventTriggerType::PointerDown,
+           [this](engine::PointerEventData& e) { OnPointerDown(e); });
     Listen(mEventTrigger, engine::EventTriggerType::Drag, [this](engine::PointerEventData& e) { OnDrag(e); });
 }
 

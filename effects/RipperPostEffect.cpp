@@ -91,9 +91,7 @@ void RipperWave::OnRenderImage(engine::RenderImage& image) {
         if (!batch->Texture(t.first)) batch->textures.push_back(t);
 }
 
-void RipperPostEffect::FirstStart() {
-    colorTexture = BakeCurve(waveColor);
-}
+void RipperPostEffect::FirstStart() { colorTexture = BakeCurve(waveColor); }
 
 void RipperPostEffect::AddTextures(engine::ImageEffect& effect) const {
     RipperWave::AddTextures(effect);

@@ -42,7 +42,7 @@ public:
     void ClearAt(engine::Vector2 screenPoint);
     // The brush rectangle's lower-left corner in mask pixels for a screen point.
     static std::pair<int, int> BrushCorner(engine::Vector2 screenPoint, engine::Vector2 screen, int brushWidth,
-                                          int brushHeight);
+                                           int brushHeight);
     // The count at which the cover goes: 30 % of the mask's pixels.
     static bool Cleared(int count) { return count >= 0.3 * kMaskSize * kMaskSize; }
 };

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/art/EffectArt.h"
 #include "app/art/FishModelArt.h"
 #include "data/records/ClientManager.h"
 #include "engine/art/ArtLibrary.h"
@@ -33,6 +34,7 @@ void RegisterGameArt() {
     library.AddCatalogue("fish", kFishBudget, AddFishSheets);
     library.AddCatalogue("tank", kTankBudget, AddTankSheets);
     library.AddCatalogue("aquarium", kAquariumBudget, AddAquariumSheets);
+    library.AddCatalogue("effects", 6 * kMiB, AddEffectSheets);
     RegisterFishModels();
     // The chosen card theme, by far the largest sheet, is painted while the loading bar
     // runs. The small interface sheets are painted on first use: prepared ahead, the

@@ -37,7 +37,8 @@ private:
 // The image an effect receives this frame: its size, and the chain it adds to.
 class RenderImage {
 public:
-    RenderImage(int width, int height, std::vector<ImageEffect>& chain) : width_(width), height_(height), chain_(chain) {}
+    RenderImage(int width, int height, std::vector<ImageEffect>& chain)
+        : width_(width), height_(height), chain_(chain) {}
     int width() const { return width_; }
     int height() const { return height_; }
     void Add(ImageEffect effect) { chain_.push_back(std::move(effect)); }

@@ -101,8 +101,8 @@ TEST(ScreenClearPostEffect, BrushCornerStaysInsideTheMask) {
         int x0, y0;
     };
     // A 1080 x 1920 screen and a 100 x 60 brush.
-    const Case cases[] = {{{540, 960}, 462, 482},   {{0, 0}, 0, 0},         {{1080, 1920}, 924, 964},
-                          {{1079.9f, 5}, 924, 0},   {{10, 1919}, 0, 964},   {{-50, 3000}, 0, 964}};
+    const Case cases[] = {{{540, 960}, 462, 482}, {{0, 0}, 0, 0},       {{1080, 1920}, 924, 964},
+                          {{1079.9f, 5}, 924, 0}, {{10, 1919}, 0, 964}, {{-50, 3000}, 0, 964}};
     for (const Case& c : cases) {
         const auto [x0, y0] = ScreenClearPostEffect::BrushCorner(c.point, {1080, 1920}, 100, 60);
         EXPECT_EQ(x0, c.x0) << c.point.x << "," << c.point.y;
@@ -217,8 +217,8 @@ TEST(RipperWave, CurvesAreFlatTangentHermites) {
     ASSERT_EQ(tex->width(), 128);
     ASSERT_EQ(tex->height(), 1);
     auto alpha = [&](int i) { return static_cast<int>(tex->pixels()[static_cast<size_t>(i)] >> 24); };
-    EXPECT_EQ(alpha(0), 128);                                                   // 0.5
-    EXPECT_EQ(alpha(64), 179);  // 0.7 at 0.5
+    EXPECT_EQ(alpha(0), 128);                                                           // 0.5
+    EXPECT_EQ(alpha(64), 179);                                                          // 0.7 at 0.5
     EXPECT_EQ(alpha(127), static_cast<int>(wave.Evaluate(127.0f / 128) * 255 + 0.5f));  // not the curve at 1
 }
 
@@ -255,7 +255,8 @@ struct Tank {
 }  // namespace
 
 TEST(AddRipper, DragStepFollowsTheDeviceLevel) {
-    for (auto [level, step] : {std::pair{eDeviceLevel::High, 30.0f}, {eDeviceLevel::Mid, 45.0f}, {eDeviceLevel::Low, 60.0f}}) {
+    for (auto [level, step] :
+         {std::pair{eDeviceLevel::High, 30.0f}, {eDeviceLevel::Mid, 45.0f}, {eDeviceLevel::Low, 60.0f}}) {
         Tank t(level);
         EXPECT_EQ(t.ripper->dragAddTimer, step);
         ASSERT_NE(t.ripper->mEventTrigger, nullptr);

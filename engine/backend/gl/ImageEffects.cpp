@@ -103,16 +103,16 @@ void main() {
         float dist = length(d);
         float across = (dist - wave.x * speed) / width + 0.5;
         if (across < 0.0 || across > 1.0 || dist < 1e-5) continue;
-        float fade = (1.0 - age) * (1.0 - age);
+        float fade = 1.0 - age;
         float h = (tap ? texture(uGrad, vec2(across, 0.5)).a : texture(uGradDrag, vec2(across, 0.5)).a) - 0.5;
         vec2 dir = d / dist;
         dir.x /= uAspect;
-        offset += dir * h * (tap ? 0.05 : 0.025) * fade;
+        offset += dir * h * (tap ? 0.1 : 0.045) * fade;
         float shine = h;
         vec3 tint = vec3(1.0);
         if (tap && uHasColor != 0) shine = texture(uColor, vec2(across, 0.5)).a - 0.5;
         if (tap && uHasFade != 0) tint = texture(uFade, vec2(age, 0.5)).rgb;
-        light += reflection.rgb * tint * max(shine, 0.0) * fade * (tap ? 0.55 : 0.3);
+        light += reflection.rgb * tint * max(shine, 0.0) * fade * (tap ? 1.6 : 0.8);
     }
     vec4 c = texture(uTex, vUv + offset);
     fragColor = vec4(min(c.rgb + light * c.a, vec3(c.a)), c.a);
