@@ -116,8 +116,8 @@ protected:
         list.scene.push_back(Quad(0, 0, 1080, 1920, Color(1, 1, 1, 1), {"SceneTexture/scene1", "scene1"}));
         for (int y = 0; y < 1920; y += 540)
             for (int x = 0; x < 1080; x += 540)
-                list.scene.push_back(Quad(static_cast<float>(x), static_cast<float>(y), 540, 540,
-                                          Color(1, 1, 1, 0.55f), SolitaireMarlune::art::CausticFrames()[7]));
+                list.scene.push_back(Quad(static_cast<float>(x), static_cast<float>(y), 540, 540, Color(1, 1, 1, 0.55f),
+                                          SolitaireMarlune::art::CausticFrames()[7]));
         return list;
     }
     // The chain the camera's enabled effects add this frame.
