@@ -36,7 +36,6 @@ DrawCommand Quad(float x, float y, float w, float h, engine::SpriteRef sprite, C
     return q;
 }
 
-
 void RenderFrames(benchmark::State& state, bool effects) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     SolitaireMarlune::art::RegisterGameArt();
@@ -76,7 +75,8 @@ void RenderFrames(benchmark::State& state, bool effects) {
         out.sceneEffects = fx.sceneEffects;
         for (auto& e : out.sceneEffects)
             if (e.name == "Ripples")
-                for (size_t k = 1; k < e.instances.size(); k += 3) e.instances[k].x += 0.001f * static_cast<float>(frame % 600);
+                for (size_t k = 1; k < e.instances.size(); k += 3)
+                    e.instances[k].x += 0.001f * static_cast<float>(frame % 600);
     });
     backend.Render();  // paints and uploads the sheets once
     glFinish();
@@ -86,8 +86,8 @@ void RenderFrames(benchmark::State& state, bool effects) {
         glFinish();
     }
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["frame_ms"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["frame_ms"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     engine::RenderSource::Set(nullptr);
     engine::World::Get().Clear();
     backend.Shutdown();

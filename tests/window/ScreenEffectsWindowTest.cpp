@@ -12,6 +12,7 @@
 #include "effects/PostGaussianBlur.h"
 #include "effects/RipperPostEffect.h"
 #include "effects/ScreenClearPostEffect.h"
+#include "engine/backend/gl/GlRenderer.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -165,6 +166,20 @@ TEST_F(ScreenEffectsWindowTest, BlurBehindAWindow) {
     const Shot blurred = Draw(list, "blur_behind_window");
     EXPECT_LT(Roughness(blurred, 100, 600), Roughness(sharp, 100, 600) * 0.7);
     EXPECT_EQ(blurred.At(540, 1220), sharp.At(540, 1220));  // the window stays crisp
+}
+
+TEST_F(ScreenEffectsWindowTest, ShaderThatDoesNotCompileLeavesThePictureAlone) {
+    backend->renderer().effects().Register("Broken", [](engine::gl::EffectPasses& passes, const engine::ImageEffect&) {
+        GLuint program = passes.Program("Broken", "#version 330 core\nthis is no shader\n");
+        if (program) passes.Run(program, passes.Scratch(7, passes.currentWidth(), passes.currentHeight()));
+    });
+    RenderList list = Tank();
+    const Shot plain = Draw(list, "tank_plain");
+    list.sceneEffects.push_back(engine::ImageEffect("Broken"));
+    const Shot broken = Draw(list, "tank_broken_effect");
+    EXPECT_FALSE(engine::ImageEffectSupport::ShaderSupported("Broken"));
+    EXPECT_EQ(Changed(plain, broken, 0, 0, 1080, 1920), 0);
+    engine::ImageEffectSupport::Reset();
 }
 
 TEST_F(ScreenEffectsWindowTest, HalfScratchedCover) {
