@@ -2,6 +2,8 @@
 
 #include "effects/AddRipper.h"
 #include "effects/Caustics.h"
+#include "effects/DistortPostEffect.h"
+#include "effects/MaskPostEffect.h"
 #include "effects/PostGaussianBlur.h"
 #include "effects/ScreenClearPostEffect.h"
 #include "effects/WaterCauticsPostEffect.h"
@@ -335,4 +337,33 @@ TEST(WaterCauticsPostEffect, FramesWrapAtTheirCountAndStandStillInLaterDeals) {
     SolitaireMarlune::DataStatistics::Instance().dataSave.roundOrder = 1;  // the first deal keeps the light moving
     h.Seconds(0.5);
     EXPECT_NE(fx->mIndex, index);
+}
+
+TEST(ScreenPostEffects, DistortionAndMaskPassTheirValuesOrNothingWithoutAShader) {
+    DeviceSupport restore;
+    uitest::Harness h;
+    engine::GameObject* cam = MainCamera();
+    auto* distort = cam->AddComponent<DistortPostEffect>();
+    distort->NoiseTexture = std::make_shared<engine::Texture2D>(4, 4);
+    auto* mask = cam->AddComponent<MaskPostEffect>();
+    mask->pos = {0.25f, 0.75f};
+    auto chain = Chain();
+    ASSERT_EQ(chain.size(), 2u);  // in the order they were enabled
+    EXPECT_EQ(chain[0].name, "Distort");
+    EXPECT_FLOAT_EQ(chain[0].Param("_DistortTimeFactor").x, 0.15f);
+    EXPECT_FLOAT_EQ(chain[0].Param("_DistortStrength").x, 0.01f);
+    EXPECT_EQ(chain[0].Texture("_NoiseTex"), distort->NoiseTexture->id());
+    EXPECT_EQ(chain[1].name, "Mask");
+    EXPECT_EQ(chain[1].Param("_Pos"), (engine::Vector4{0.25f, 0.75f, 0, 0}));
+    EXPECT_FLOAT_EQ(chain[1].Param("_Size").x, 5);
+    EXPECT_FLOAT_EQ(chain[1].Param("_EdgeBlurLength").x, 0.05f);
+    EXPECT_EQ(mask->mat, mask->_material.get());
+
+    // On a device without image effects neither makes a material: the image goes through.
+    engine::ImageEffectSupport::SetSupported(false);
+    auto* plain = cam->AddComponent<DistortPostEffect>();
+    distort->SetEnabled(false);
+    mask->SetEnabled(false);
+    EXPECT_TRUE(Chain().empty());
+    EXPECT_EQ(plain->_material, nullptr);
 }
