@@ -4,11 +4,14 @@
 #include <cmath>
 
 #include "app/StartupSteps.h"
+#include "app/art/EffectArt.h"
 #include "app/TankModels.h"
 #include "app/Wiring.h"
 
+#include "effects/AddRipper.h"
 #include "effects/PostGaussianBlur.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -82,6 +85,10 @@ void BuildTankScene(GameController& gc) {
         picture->size = {std::max(h * cam->aspect(), h / Helper::SceneDesignRatio), h};
     }
     picture->sortingOrder = -100;
+    // Taps and drags on the water reach the plane (the ripples listen there); fish and
+    // decorations in front of it are hit first.
+    auto* water = plane->AddComponent<engine::BoxCollider>();
+    water->size = {picture->size.x, picture->size.y, 0.01f};
     engine::GameObject::Create("CauticsPlane", plane->transform());
     engine::GameObject* effects = engine::GameObject::Create("EffectPart");
     // The default background school (a tank without one of its own shows it).
@@ -113,12 +120,16 @@ engine::GameObject* BuildFirstScene() {
     auto* tank = mainCam->AddComponent<engine::Camera>();
     tank->fieldOfView = 60;
     auto* blur = mainCam->AddComponent<PostGaussianBlur>();
+    blur->BlurSize = 2.55f;
     blur->SetEnabled(false);
+    // Touches on the tank ripple the water; the ripples draw through this camera.
+    mainCam->AddComponent<AddRipper>();
 
     GameController& gc = GameController::Instance();
     gc.mainCamera = tank;
     gc.SetPostGaussianBlur(blur);
     BuildTankScene(gc);
+    gc.fadeColorTex = SolitaireMarlune::art::MakeFadeColorTexture();
 
     engine::GameObject* canvas = engine::Template::Instantiate("UIPrefab/UICanvas");
     if (!canvas) return nullptr;

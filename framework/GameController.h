@@ -13,6 +13,8 @@
 // "GameController", making that object on first access when the scene has none.
 #pragma once
 
+#include <memory>
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -25,6 +27,9 @@
 #include "engine/routine/Task.h"
 
 class PostGaussianBlur;
+namespace engine {
+class Texture2D;
+}
 
 enum class eSceneState { loading = 0, main = 1, game = 2, result = 3 };
 
@@ -74,6 +79,8 @@ public:
     float mPauseAmountTime = 180;
     bool mIsShowPauseWnd = false;
     bool IsGaming = false;
+    // Given to tap ripples as their fade colour ("_FadeColorTex").
+    std::shared_ptr<engine::Texture2D> fadeColorTex;
     bool IsGame = false;
     eSceneState mSceneState = eSceneState::loading;
     bool IsInterstitial = false;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/art/EffectArt.h"
 #include "app/art/FishModelArt.h"
 #include "data/records/ClientManager.h"
 #include "engine/art/ArtLibrary.h"
@@ -33,6 +34,7 @@ void RegisterGameArt() {
     library.AddCatalogue("fish", kFishBudget, AddFishSheets);
     library.AddCatalogue("tank", kTankBudget, AddTankSheets);
     library.AddCatalogue("aquarium", kAquariumBudget, AddAquariumSheets);
+    library.AddCatalogue("effects", 6 * kMiB, AddEffectSheets);
     RegisterFishModels();
     // The table draws the chosen card theme, its felt and pile marks, and the
     // common panels and buttons, over the current tank's background and its fish: a

@@ -73,10 +73,37 @@ struct DrawCommand {
     bool operator==(const DrawCommand&) const = default;
 };
 
+// One camera image effect of the frame: a named chain of shader passes that
+// reads the image so far and writes the next one. The effect's own values go
+// with it so a backend only runs passes and a headless run can read them.
 struct ImageEffect {
-    std::string name;    // "GaussianBlur"
+    ImageEffect() = default;
+    ImageEffect(std::string effectName, float effectStrength = 1, int effectIterations = 1)
+        : name(std::move(effectName)), strength(effectStrength), iterations(effectIterations) {}
+
+    std::string name;    // "GaussianBlur", "Distort", "Mask", "Ripples"
     float strength = 1;  // effect-specific (blur: radius scale)
     int iterations = 1;
+    // The size of the effect's temporary targets in pixels; 0: its own choice.
+    int targetWidth = 0, targetHeight = 0;
+    // Shader properties by name (a float property is its x) and run-time
+    // textures (Texture2D::id) by property name.
+    std::vector<std::pair<std::string, Vector4>> params;
+    std::vector<std::pair<std::string, int>> textures;
+    // Per-instance rows for effects that draw many copies in one pass (ripples:
+    // two rows each, the centre and then the age, life and kind).
+    std::vector<Vector4> instances;
+
+    Vector4 Param(const std::string& property, Vector4 fallback = {}) const {
+        for (const auto& [n, v] : params)
+            if (n == property) return v;
+        return fallback;
+    }
+    int Texture(const std::string& property) const {
+        for (const auto& [n, id] : textures)
+            if (n == property) return id;
+        return 0;
+    }
     bool operator==(const ImageEffect&) const = default;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/render/Texture2D.h"
 
+#include <algorithm>
+
 #include <cairo.h>
 
 #include <cstring>
@@ -62,6 +64,34 @@ Texture2D::~Texture2D() { Live().erase(id_); }
 const Texture2D* Texture2D::Find(int id) {
     auto it = Live().find(id);
     return it == Live().end() ? nullptr : it->second;
+}
+
+std::vector<std::uint32_t> Texture2D::GetPixels(int x, int y, int blockWidth, int blockHeight) const {
+    std::vector<std::uint32_t> out;
+    if (x < 0 || y < 0 || blockWidth < 0 || blockHeight < 0 || x + blockWidth > width_ || y + blockHeight > height_) {
+        Log::Error("Texture2D::GetPixels: block ", x, ",", y, " ", blockWidth, " x ", blockHeight, " outside ", width_,
+                   " x ", height_);
+        return out;
+    }
+    out.reserve(static_cast<size_t>(blockWidth) * blockHeight);
+    for (int row = 0; row < blockHeight; ++row) {
+        const auto begin = pixels_.begin() + static_cast<std::ptrdiff_t>(y + row) * width_ + x;
+        out.insert(out.end(), begin, begin + blockWidth);
+    }
+    return out;
+}
+
+bool Texture2D::SetPixels(int x, int y, int blockWidth, int blockHeight, const std::vector<std::uint32_t>& argb) {
+    if (x < 0 || y < 0 || blockWidth < 0 || blockHeight < 0 || x + blockWidth > width_ || y + blockHeight > height_ ||
+        argb.size() != static_cast<size_t>(blockWidth) * blockHeight) {
+        Log::Error("Texture2D::SetPixels: block ", x, ",", y, " ", blockWidth, " x ", blockHeight, " of ", argb.size(),
+                   " pixels does not fit ", width_, " x ", height_);
+        return false;
+    }
+    for (int row = 0; row < blockHeight; ++row)
+        std::copy_n(argb.begin() + static_cast<std::ptrdiff_t>(row) * blockWidth, blockWidth,
+                    pixels_.begin() + static_cast<std::ptrdiff_t>(y + row) * width_ + x);
+    return true;
 }
 
 void Texture2D::SetPixels(int width, int height, std::vector<std::uint32_t> argb) {

@@ -41,6 +41,19 @@ public:
     // Counts the changes of the pixels (the window re-uploads when it moves on).
     int version() const { return version_; }
 
+    // Pixel blocks: a rectangle (x, y from the top-left, in pixels) read or
+    // written row by row. Writes change the pixels at once but the window sees
+    // them only after Apply(), so many blocks cost one upload. A block that does
+    // not lie wholly inside the texture is refused with a log line.
+    std::vector<std::uint32_t> GetPixels(int x, int y, int blockWidth, int blockHeight) const;
+    bool SetPixels(int x, int y, int blockWidth, int blockHeight, const std::vector<std::uint32_t>& argb);
+    void Apply() { ++version_; }
+
+    // How the window samples it: wrapped (repeating) or clamped at the edges,
+    // bilinear or nearest.
+    bool repeat = false;
+    bool bilinear = true;
+
     // The live texture with this id, or null.
     static const Texture2D* Find(int id);
 

@@ -161,6 +161,23 @@ void main() {
 }
 )";
 
+// "UI/ScratchMask": the image with its alpha times the mask's ("_MaskTex", a
+// run-time texture over the quad, rows top first): wiped mask pixels show through.
+const char* const kScratchMaskFragment = R"(#version 330 core
+uniform sampler2D uTex;
+uniform sampler2D uMask;
+uniform float uAlphaCut;
+uniform vec4 uLocal;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    vec2 local = vec2(vUv.x * uLocal.x + uLocal.y, vUv.y * uLocal.z + uLocal.w);
+    fragColor = texture(uTex, vUv) * vColor * texture(uMask, vec2(local.x, 1.0 - local.y)).a;
+    if (fragColor.a <= uAlphaCut) discard;
+}
+)";
+
 struct ShaderDefault {
     const char* name;
     float x, y, z, w;
@@ -229,6 +246,10 @@ bool Renderer::Init() {
     if (text_.Init())
         TextMetrics::SetMeasure(
             [this](const std::string& line, float size, bool bold) { return text_.MeasureLine(line, size, bold); });
+    effects_.SetTextureSource([this](int id) -> GLuint {
+        const Texture* t = RuntimeTexture(id);
+        return t ? t->id : 0;
+    });
     if (!effects_.Init()) return false;
     WarmUp();
     return true;
@@ -716,6 +737,7 @@ void Renderer::Flush() {
             glUniform4f(glGetUniformLocation(shaded->program, d.name), d.x, d.y, d.z, d.w);
         for (const auto& [name, v] : shading_->shaderParams)
             glUniform4f(glGetUniformLocation(shaded->program, name.c_str()), v.x, v.y, v.z, v.w);
+        BindMaskTexture(shaded->program);
     } else {
         glUseProgram(program_);
         glUniform2f(screenUniform_, logical_.x, logical_.y);
@@ -755,10 +777,12 @@ const Renderer::Texture* Renderer::RuntimeTexture(int id) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, r.texture.width, r.texture.height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
                  source->pixels().data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    const GLint filter = source->bilinear ? GL_LINEAR : GL_NEAREST;
+    const GLint wrap = source->repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     return &r.texture;
 }
 
@@ -888,6 +912,7 @@ const Renderer::ShaderProgram* Renderer::InterfaceShader(const std::string& name
     if (it != shaders_.end()) return it->second.program ? &it->second : nullptr;
     ShaderProgram& sp = shaders_[name];
     if (name == "UI/ShineMask") sp.program = BuildProgram("UI/ShineMask", kSpriteVertex, kShineMaskFragment);
+    else if (name == "UI/ScratchMask") sp.program = BuildProgram("UI/ScratchMask", kSpriteVertex, kScratchMaskFragment);
     else Log::Warning("Unknown interface shader ", name, ": drawn with the plain sprite shader");
     if (!sp.program) return nullptr;
     sp.screen = glGetUniformLocation(sp.program, "uScreen");
@@ -912,10 +937,27 @@ void Renderer::DrawShaded(const DrawCommand& cmd) {
                              -static_cast<float>(tex->height) / sh, 1 + static_cast<float>(sprite->y - tex->top) / sh};
         }
     }
+    for (const auto& [name, v] : cmd.shaderParams)
+        if (name == "_MaskTex") RuntimeTexture(static_cast<int>(v.x));  // uploaded before the batch starts
     shading_ = &cmd;
     DrawSpriteQuad(cmd);
     Flush();
     shading_ = nullptr;
+}
+
+void Renderer::BindMaskTexture(GLuint program) {
+    const GLint location = glGetUniformLocation(program, "uMask");
+    if (location < 0 || !shading_) return;
+    GLuint mask = white_;
+    for (const auto& [name, v] : shading_->shaderParams) {
+        if (name != "_MaskTex") continue;
+        const auto it = runtime_.find(static_cast<int>(v.x));
+        if (it != runtime_.end() && it->second.texture.id) mask = it->second.texture.id;
+    }
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, mask);
+    glUniform1i(location, 1);
+    glActiveTexture(GL_TEXTURE0);
 }
 
 }  // namespace engine::gl

@@ -147,6 +147,8 @@ private:
         Texture texture;
         int version = -1;
     };
+    // Binds the run-time mask texture of the shaded command ("_MaskTex") to `uMask`.
+    void BindMaskTexture(GLuint program);
     const Texture* RuntimeTexture(int id);
     void DropDeadRuntimeTextures();
     std::map<int, RuntimeUpload> runtime_;

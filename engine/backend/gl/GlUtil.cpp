@@ -7,7 +7,7 @@
 namespace engine::gl {
 namespace {
 
-GLuint Compile(const char* label, GLenum kind, const char* source) {
+GLuint Compile(const char* label, GLenum kind, const char* source, std::string* error) {
     GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
@@ -18,8 +18,12 @@ GLuint Compile(const char* label, GLenum kind, const char* source) {
         glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
         std::vector<char> text(static_cast<size_t>(length > 0 ? length : 1));
         glGetShaderInfoLog(shader, length, nullptr, text.data());
-        Log::Error("Shader ", label, (kind == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)"),
-                   " does not compile: ", text.data());
+        if (error)
+            *error = std::string(kind == GL_VERTEX_SHADER ? "vertex" : "fragment") +
+                     " shader does not compile: " + text.data();
+        else
+            Log::Error("Shader ", label, (kind == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)"),
+                       " does not compile: ", text.data());
         glDeleteShader(shader);
         return 0;
     }
@@ -37,9 +41,9 @@ void main() {
 }
 )";
 
-GLuint BuildProgram(const char* label, const char* vertexSource, const char* fragmentSource) {
-    GLuint vs = Compile(label, GL_VERTEX_SHADER, vertexSource);
-    GLuint fs = Compile(label, GL_FRAGMENT_SHADER, fragmentSource);
+GLuint BuildProgram(const char* label, const char* vertexSource, const char* fragmentSource, std::string* error) {
+    GLuint vs = Compile(label, GL_VERTEX_SHADER, vertexSource, error);
+    GLuint fs = vs ? Compile(label, GL_FRAGMENT_SHADER, fragmentSource, error) : 0;
     if (!vs || !fs) {
         if (vs) glDeleteShader(vs);
         if (fs) glDeleteShader(fs);
@@ -56,7 +60,8 @@ GLuint BuildProgram(const char* label, const char* vertexSource, const char* fra
     if (!ok) {
         char text[1024] = {};
         glGetProgramInfoLog(program, sizeof text, nullptr, text);
-        Log::Error("Shader program ", label, " does not link: ", text);
+        if (error) *error = std::string("program does not link: ") + text;
+        else Log::Error("Shader program ", label, " does not link: ", text);
         glDeleteProgram(program);
         return 0;
     }

@@ -9,7 +9,9 @@
 namespace engine::gl {
 
 // Compiles and links a program; 0 (and a log line naming `label`) on failure.
-GLuint BuildProgram(const char* label, const char* vertexSource, const char* fragmentSource);
+// With `error`, the reason goes there instead of the log.
+GLuint BuildProgram(const char* label, const char* vertexSource, const char* fragmentSource,
+                    std::string* error = nullptr);
 
 // A texture with a framebuffer around it, and a depth buffer (with the stencil the
 // interface masks use) when asked for.

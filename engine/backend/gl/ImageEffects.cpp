@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/platform/Log.h"
+#include "engine/render/CameraImageEffect.h"
 
 namespace engine::gl {
 namespace {
@@ -30,6 +31,101 @@ void main() {
 }
 )";
 
+// The image displaced by two drifting samples of a noise texture (red and
+// green around one half: no displacement).
+const char* const kDistortFragment = R"(#version 330 core
+uniform sampler2D uTex;
+uniform sampler2D uNoise;
+uniform float uTime;
+uniform float uFactor;
+uniform float uStrength;
+in vec2 vUv;
+out vec4 fragColor;
+void main() {
+    float t = uTime * uFactor;
+    vec2 n = texture(uNoise, vUv + vec2(t, t * 0.7)).rg + texture(uNoise, vUv * 1.37 - vec2(t * 0.6, t)).rg - 1.0;
+    fragColor = texture(uTex, vUv + n * uStrength);
+}
+)";
+
+// Dark outside a circle of radius 1 / size around the point, with a soft edge.
+const char* const kMaskFragment = R"(#version 330 core
+uniform sampler2D uTex;
+uniform vec2 uPos;
+uniform float uSize;
+uniform float uEdge;
+uniform float uAspect;
+in vec2 vUv;
+out vec4 fragColor;
+void main() {
+    vec2 d = vUv - uPos;
+    d.x *= uAspect;
+    float r = 1.0 / max(uSize, 0.001);
+    float m = smoothstep(r, r + max(uEdge, 0.0001), length(d));
+    vec4 c = texture(uTex, vUv);
+    fragColor = vec4(c.rgb * (1.0 - 0.85 * m), c.a);
+}
+)";
+
+// Every running ripple in one pass. Each ripple is a ring that spreads from its
+// centre; across the ring the wave profile (a curve baked into a 128 x 1 alpha
+// texture, one half: flat water) bends the image along the radius, fading out
+// over the ripple's life. Tap rings are wider and also lighten the water with
+// their colour curve, tinted by the fade colour texture along their life.
+const char* const kRipplesFragment = R"(#version 330 core
+#define MAX_RIPPLES 64
+uniform sampler2D uTex;
+uniform sampler2D uGrad;
+uniform sampler2D uGradDrag;
+uniform sampler2D uColor;
+uniform sampler2D uFade;
+uniform int uHasColor;
+uniform int uHasFade;
+uniform float uAspect;
+uniform int uCount;
+uniform vec4 uRipples[MAX_RIPPLES * 3];
+in vec2 vUv;
+out vec4 fragColor;
+void main() {
+    vec2 offset = vec2(0.0);
+    vec3 light = vec3(0.0);
+    for (int i = 0; i < uCount; ++i) {
+        vec2 centre = uRipples[i * 3].xy;
+        vec4 wave = uRipples[i * 3 + 1];
+        vec4 reflection = uRipples[i * 3 + 2];
+        bool tap = wave.z < 0.5;
+        float life = max(wave.y, 0.001);
+        float age = clamp(wave.x / life, 0.0, 1.0);
+        float speed = tap ? 0.42 : 0.26;
+        float width = tap ? 0.16 : 0.07;
+        vec2 d = vUv - centre;
+        d.x *= uAspect;
+        float dist = length(d);
+        float across = (dist - wave.x * speed) / width + 0.5;
+        if (across < 0.0 || across > 1.0 || dist < 1e-5) continue;
+        float fade = 1.0 - age;
+        float h = (tap ? texture(uGrad, vec2(across, 0.5)).a : texture(uGradDrag, vec2(across, 0.5)).a) - 0.5;
+        vec2 dir = d / dist;
+        dir.x /= uAspect;
+        offset += dir * h * (tap ? 0.1 : 0.045) * fade;
+        float shine = h;
+        vec3 tint = vec3(1.0);
+        if (tap && uHasColor != 0) shine = texture(uColor, vec2(across, 0.5)).a - 0.5;
+        if (tap && uHasFade != 0) tint = texture(uFade, vec2(age, 0.5)).rgb;
+        light += reflection.rgb * tint * max(shine, 0.0) * fade * (tap ? 1.6 : 0.8);
+    }
+    vec4 c = texture(uTex, vUv + offset);
+    fragColor = vec4(min(c.rgb + light * c.a, vec3(c.a)), c.a);
+}
+)";
+
+void BindTexture(GLuint program, const char* uniform, int unit, GLuint texture) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glUniform1i(glGetUniformLocation(program, uniform), unit);
+    glActiveTexture(GL_TEXTURE0);
+}
+
 }  // namespace
 
 RenderTarget& EffectPasses::Scratch(int slot, int width, int height) {
@@ -41,7 +137,11 @@ RenderTarget& EffectPasses::Scratch(int slot, int width, int height) {
 GLuint EffectPasses::Program(const std::string& name, const char* fragmentSource) {
     auto it = programs_->find(name);
     if (it != programs_->end()) return it->second;
-    GLuint program = BuildProgram(name.c_str(), kFullscreenVertex, fragmentSource);
+    std::string error;
+    GLuint program = ImageEffectSupport::ShaderSupported(name)
+                         ? BuildProgram(name.c_str(), kFullscreenVertex, fragmentSource, &error)
+                         : 0;
+    if (!program) ImageEffectSupport::MarkFailed(name, error.empty() ? "not supported" : error);
     (*programs_)[name] = program;
     return program;
 }
@@ -67,6 +167,9 @@ void EffectPasses::Copy(RenderTarget& target) { Run(Program("copy", kCopyFragmen
 bool ImageEffects::Init() {
     glGenVertexArrays(1, &vao_);
     Register("GaussianBlur", GaussianBlur);
+    Register("Distort", Distort);
+    Register("Mask", Mask);
+    Register("Ripples", Ripples);
     return vao_ != 0;
 }
 
@@ -88,6 +191,7 @@ GLuint ImageEffects::Apply(const RenderTarget& source, const std::vector<ImageEf
     passes.height_ = source.height;
     passes.scratch_ = &scratch_;
     passes.programs_ = &programs_;
+    passes.textureSource_ = textureSource_;
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
     for (const ImageEffect& effect : effects) {
@@ -96,24 +200,90 @@ GLuint ImageEffects::Apply(const RenderTarget& source, const std::vector<ImageEf
             if (reportedUnknown_.insert(effect.name).second) Log::Warning("Unknown image effect: ", effect.name);
             continue;
         }
+        // A switched-off effect (its shader failed) lets the image through.
+        if (!ImageEffectSupport::ShaderSupported(effect.name) && effect.name != "Ripples") continue;
         it->second(passes, effect);
     }
     return passes.currentTexture();
 }
 
 void GaussianBlur(EffectPasses& passes, const ImageEffect& effect) {
-    const int w = std::max(passes.currentWidth() / 4, 1);
-    const int h = std::max(passes.currentHeight() / 4, 1);
-    // Two halving copies average 4x4 source pixels into each quarter-size pixel.
-    passes.Copy(passes.Scratch(100, std::max(passes.currentWidth() / 2, 1), std::max(passes.currentHeight() / 2, 1)));
-    passes.Copy(passes.Scratch(101, w, h));
     GLuint blur = passes.Program("GaussianBlur", kBlurFragment);
-    const float radius = std::max(effect.strength, 0.0f);
+    if (!blur) return;
+    const bool sized = effect.targetWidth > 0 && effect.targetHeight > 0;
+    const int w = sized ? effect.targetWidth : std::max(passes.currentWidth() / 4, 1);
+    const int h = sized ? effect.targetHeight : std::max(passes.currentHeight() / 4, 1);
+    if (sized) {
+        passes.Copy(passes.Scratch(101, w, h));
+    } else {
+        // Two halving copies average 4x4 source pixels into each quarter-size pixel.
+        passes.Copy(
+            passes.Scratch(100, std::max(passes.currentWidth() / 2, 1), std::max(passes.currentHeight() / 2, 1)));
+        passes.Copy(passes.Scratch(101, w, h));
+    }
+    const float radius = std::max(effect.Param("_blurSize", {effect.strength, 0, 0, 0}).x, 0.0f);
     for (int i = 0; i < std::max(effect.iterations, 1); ++i) {
         passes.Run(blur, passes.Scratch(102, w, h),
                    [&](GLuint p) { glUniform2f(glGetUniformLocation(p, "uStep"), radius / w, 0); });
         passes.Run(blur, passes.Scratch(101, w, h),
                    [&](GLuint p) { glUniform2f(glGetUniformLocation(p, "uStep"), 0, radius / h); });
+    }
+}
+
+void Distort(EffectPasses& passes, const ImageEffect& effect) {
+    GLuint program = passes.Program("Distort", kDistortFragment);
+    const GLuint noise = passes.RuntimeTexture(effect.Texture("_NoiseTex"));
+    if (!program || !noise) return;
+    const int w = passes.currentWidth(), h = passes.currentHeight();
+    passes.Run(program, passes.Scratch(110 + (passes.currentTexture() == passes.Scratch(110, w, h).texture), w, h),
+               [&](GLuint p) {
+                   BindTexture(p, "uNoise", 1, noise);
+                   glUniform1f(glGetUniformLocation(p, "uTime"), effect.Param("_Time").x);
+                   glUniform1f(glGetUniformLocation(p, "uFactor"), effect.Param("_DistortTimeFactor").x);
+                   glUniform1f(glGetUniformLocation(p, "uStrength"), effect.Param("_DistortStrength").x);
+               });
+}
+
+void Mask(EffectPasses& passes, const ImageEffect& effect) {
+    GLuint program = passes.Program("Mask", kMaskFragment);
+    if (!program) return;
+    const int w = passes.currentWidth(), h = passes.currentHeight();
+    passes.Run(program, passes.Scratch(112 + (passes.currentTexture() == passes.Scratch(112, w, h).texture), w, h),
+               [&](GLuint p) {
+                   const Vector4 pos = effect.Param("_Pos", {0.5f, 0.5f, 0, 0});
+                   glUniform2f(glGetUniformLocation(p, "uPos"), pos.x, pos.y);
+                   glUniform1f(glGetUniformLocation(p, "uSize"), effect.Param("_Size", {5, 0, 0, 0}).x);
+                   glUniform1f(glGetUniformLocation(p, "uEdge"), effect.Param("_EdgeBlurLength").x);
+                   glUniform1f(glGetUniformLocation(p, "uAspect"), static_cast<float>(w) / static_cast<float>(h));
+               });
+}
+
+void Ripples(EffectPasses& passes, const ImageEffect& effect) {
+    constexpr int kMax = 64;  // ripples per pass; more take further passes
+    const int count = static_cast<int>(effect.instances.size() / 3);
+    if (count == 0) return;
+    GLuint program = passes.Program("Ripples", kRipplesFragment);
+    if (!program) return;
+    const GLuint grad = passes.RuntimeTexture(effect.Texture("_GradTex"));
+    const GLuint gradDrag = passes.RuntimeTexture(effect.Texture("_GradTexDrag"));
+    const GLuint color = passes.RuntimeTexture(effect.Texture("_ColorTex"));
+    const GLuint fade = passes.RuntimeTexture(effect.Texture("_FadeColorTex"));
+    const int w = passes.currentWidth(), h = passes.currentHeight();
+    for (int first = 0; first < count; first += kMax) {
+        const int n = std::min(kMax, count - first);
+        passes.Run(program, passes.Scratch(114 + (passes.currentTexture() == passes.Scratch(114, w, h).texture), w, h),
+                   [&](GLuint p) {
+                       BindTexture(p, "uGrad", 1, grad);
+                       BindTexture(p, "uGradDrag", 2, gradDrag ? gradDrag : grad);
+                       BindTexture(p, "uColor", 3, color);
+                       BindTexture(p, "uFade", 4, fade);
+                       glUniform1i(glGetUniformLocation(p, "uHasColor"), color != 0);
+                       glUniform1i(glGetUniformLocation(p, "uHasFade"), fade != 0);
+                       glUniform1f(glGetUniformLocation(p, "uAspect"), static_cast<float>(w) / static_cast<float>(h));
+                       glUniform1i(glGetUniformLocation(p, "uCount"), n);
+                       glUniform4fv(glGetUniformLocation(p, "uRipples"), n * 3,
+                                    &effect.instances[static_cast<size_t>(first) * 3].x);
+                   });
     }
 }
 

@@ -1,6 +1,8 @@
 // Full-screen image effects over the scene layer, run as shader passes between
 // render targets. Effects are found by name in a small registry, so a new effect
-// is one function that chains passes; "GaussianBlur" is built in.
+// is one function that chains passes; "GaussianBlur", "Distort", "Mask" and
+// "Ripples" are built in. A shader that does not build switches its effect off
+// (one log line, through ImageEffectSupport): the image goes through unchanged.
 #pragma once
 
 #include <functional>
@@ -24,8 +26,11 @@ public:
     // A scratch target of this size; effects use slots 0, 1, ... for ping-pong.
     RenderTarget& Scratch(int slot, int width, int height);
     // A program built from a fragment shader over the full-screen vertex shader,
-    // cached by name. The fragment reads `uTex` at `vUv`.
+    // cached by name. The fragment reads `uTex` at `vUv`. 0 when it does not build
+    // (the shader is then marked failed and its effect is skipped from then on).
     GLuint Program(const std::string& name, const char* fragmentSource);
+    // The GL texture of a run-time texture (Texture2D::id), uploaded when needed; 0: none.
+    GLuint RuntimeTexture(int id) const { return textureSource_ && id ? textureSource_(id) : 0; }
     // One full-screen pass of `program` reading the current image into `target`;
     // `setUniforms` runs with the program bound.
     void Run(GLuint program, RenderTarget& target, const std::function<void(GLuint)>& setUniforms = {});
@@ -39,6 +44,7 @@ private:
     int width_ = 0, height_ = 0;
     std::map<int, RenderTarget>* scratch_ = nullptr;
     std::map<std::string, GLuint>* programs_ = nullptr;
+    std::function<GLuint(int)> textureSource_;
 };
 
 using EffectFunction = std::function<void(EffectPasses&, const ImageEffect&)>;
@@ -49,6 +55,8 @@ public:
     void Release();
     void Register(const std::string& name, EffectFunction effect) { effects_[name] = std::move(effect); }
     bool Has(const std::string& name) const { return effects_.count(name) > 0; }
+    // How effects find the GL texture of a run-time texture id.
+    void SetTextureSource(std::function<GLuint(int)> source) { textureSource_ = std::move(source); }
     // Runs the effects in order over the image in `source`; returns the texture
     // holding the result (it may be smaller than the source).
     GLuint Apply(const RenderTarget& source, const std::vector<ImageEffect>& effects);
@@ -59,10 +67,19 @@ private:
     std::map<int, RenderTarget> scratch_;
     std::map<std::string, GLuint> programs_;
     std::set<std::string> reportedUnknown_;
+    std::function<GLuint(int)> textureSource_;
 };
 
-// Separable Gaussian blur at a quarter of the source size: `strength` scales the
-// tap distance, `iterations` repeats the horizontal + vertical pair.
+// Separable Gaussian blur: at the effect's target size (a quarter of the source
+// when it names none), copied down once; pass 0 (horizontal) then pass 1
+// (vertical), `iterations` times. "_blurSize" (else `strength`) scales the tap distance.
 void GaussianBlur(EffectPasses& passes, const ImageEffect& effect);
+// The image displaced by a drifting noise texture ("_NoiseTex", "_DistortTimeFactor",
+// "_DistortStrength", "_Time").
+void Distort(EffectPasses& passes, const ImageEffect& effect);
+// The image darkened outside a soft circle ("_Pos", "_Size", "_EdgeBlurLength").
+void Mask(EffectPasses& passes, const ImageEffect& effect);
+// Every running ripple in one pass (see RipperPostEffect for the rows).
+void Ripples(EffectPasses& passes, const ImageEffect& effect);
 
 }  // namespace engine::gl

@@ -1,0 +1,210 @@
+// The screen effects drawn by the window backend: the tank with caustics and a
+// tap ripple, the blur behind a window, and a half-scratched cover. With
+// MARLUNE_SHOT_DIR set the screenshots are kept there to be looked at.
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/art/EffectArt.h"
+#include "app/art/GameArt.h"
+#include "effects/PostGaussianBlur.h"
+#include "effects/RipperPostEffect.h"
+#include "effects/ScreenClearPostEffect.h"
+#include "engine/backend/gl/GlRenderer.h"
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderModel.h"
+#include "engine/render/RenderSource.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UIMaterial.h"
+#include "framework/GameController.h"
+
+namespace {
+
+using engine::Color;
+using engine::DrawCommand;
+using engine::RenderList;
+
+struct Shot {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> px;
+    std::uint32_t At(int x, int y) const { return px[static_cast<size_t>(height - 1 - y) * width + x] & 0xFFFFFF; }
+};
+
+Shot Load(const std::string& path) {
+    Shot s;
+    cairo_surface_t* img = cairo_image_surface_create_from_png(path.c_str());
+    if (cairo_surface_status(img) == CAIRO_STATUS_SUCCESS) {
+        s.width = cairo_image_surface_get_width(img);
+        s.height = cairo_image_surface_get_height(img);
+        const int stride = cairo_image_surface_get_stride(img);
+        const unsigned char* data = cairo_image_surface_get_data(img);
+        for (int y = 0; y < s.height; ++y)
+            for (int x = 0; x < s.width; ++x)
+                s.px.push_back(reinterpret_cast<const std::uint32_t*>(data + static_cast<size_t>(y) * stride)[x]);
+    }
+    cairo_surface_destroy(img);
+    return s;
+}
+
+int Luma(std::uint32_t rgb) { return (((rgb >> 16) & 0xFF) * 3 + ((rgb >> 8) & 0xFF) * 6 + (rgb & 0xFF)) / 10; }
+
+// How much neighbouring pixels differ along a row band: high for a sharp picture.
+double Roughness(const Shot& s, int y0, int y1) {
+    double sum = 0;
+    int n = 0;
+    for (int y = y0; y < y1; y += 3)
+        for (int x = 1; x < s.width; x += 2, ++n) sum += std::abs(Luma(s.At(x, y)) - Luma(s.At(x - 1, y)));
+    return sum / std::max(n, 1);
+}
+
+int Changed(const Shot& a, const Shot& b, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; y += 2)
+        for (int x = x0; x < x1; x += 2) n += std::abs(Luma(a.At(x, y)) - Luma(b.At(x, y))) > 6;
+    return n;
+}
+
+DrawCommand Quad(float x, float y, float w, float h, Color c, engine::SpriteRef sprite = {}) {
+    DrawCommand q;
+    q.corners[0] = {x, y};
+    q.corners[1] = {x + w, y};
+    q.corners[2] = {x + w, y + h};
+    q.corners[3] = {x, y + h};
+    q.color = c;
+    q.sprite = std::move(sprite);
+    return q;
+}
+
+class ScreenEffectsWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        SolitaireMarlune::art::RegisterGameArt();
+        engine::WindowOptions options;
+        options.fixedStep = true;
+        options.vsync = false;
+        options.windowWidth = 540;
+        options.windowHeight = 960;
+        backend = std::make_unique<engine::SdlBackend>(options);
+        ASSERT_TRUE(backend->Init(engine::BackendConfig{}));
+        const char* keep = std::getenv("MARLUNE_SHOT_DIR");
+        dir = keep ? std::filesystem::path(keep)
+                   : std::filesystem::temp_directory_path() / ("marlune_fx_" + std::to_string(getpid()));
+        std::filesystem::create_directories(dir);
+        camera = engine::GameObject::Create("Main Camera");
+        camera->AddComponent<engine::Camera>();
+    }
+    void TearDown() override {
+        engine::RenderSource::Set(nullptr);
+        engine::World::Get().Clear();
+        if (backend) backend->Shutdown();
+        if (!std::getenv("MARLUNE_SHOT_DIR")) std::filesystem::remove_all(dir);
+    }
+    Shot Draw(const RenderList& list, const std::string& name) {
+        engine::RenderSource::Set([list](RenderList& out) { out = list; });
+        backend->Render();
+        const std::string path = (dir / (name + ".png")).string();
+        EXPECT_TRUE(backend->Screenshot(path));
+        return Load(path);
+    }
+    // The tank picture with one caustic frame laid over it as light.
+    static RenderList Tank() {
+        RenderList list;
+        list.scene.push_back(Quad(0, 0, 1080, 1920, Color(1, 1, 1, 1), {"SceneTexture/scene1", "scene1"}));
+        for (int y = 0; y < 1920; y += 540)
+            for (int x = 0; x < 1080; x += 540)
+                list.scene.push_back(Quad(static_cast<float>(x), static_cast<float>(y), 540, 540, Color(1, 1, 1, 0.55f),
+                                          SolitaireMarlune::art::CausticFrames()[7]));
+        return list;
+    }
+    // The chain the camera's enabled effects add this frame.
+    static std::vector<engine::ImageEffect> Chain() {
+        RenderList list;
+        engine::RenderModel::Build(list);
+        return list.sceneEffects;
+    }
+
+    std::unique_ptr<engine::SdlBackend> backend;
+    std::filesystem::path dir;
+    engine::GameObject* camera = nullptr;
+};
+
+TEST_F(ScreenEffectsWindowTest, TankWithCausticsAndATapRipple) {
+    GameController::Instance().fadeColorTex = SolitaireMarlune::art::MakeFadeColorTexture();
+    auto* ripple = camera->AddComponent<RipperPostEffect>();
+    ripple->startPos = {0.5f, 0.45f, 0, 0};
+    ripple->Start();
+    ripple->ToStart(1.3f);
+    ripple->waveStartTime -= 0.6f;  // the wave has spread for 0.6 s
+    RenderList list = Tank();
+    const Shot calm = Draw(list, "tank_caustics");
+    list.sceneEffects = Chain();
+    ASSERT_EQ(list.sceneEffects.size(), 1u);
+    const Shot rippled = Draw(list, "tank_tap_ripple");
+    ASSERT_EQ(rippled.width, 1080);
+    // The ring (radius about 0.25 of the height around the centre) moves the picture; far corners stay calm.
+    EXPECT_GT(Changed(calm, rippled, 140, 364, 940, 1364), 2000);
+    EXPECT_EQ(Changed(calm, rippled, 0, 1800, 200, 1920), 0);
+    EXPECT_EQ(Changed(calm, rippled, 0, 0, 150, 150), 0);
+    GameController::Instance().fadeColorTex.reset();
+}
+
+TEST_F(ScreenEffectsWindowTest, BlurBehindAWindow) {
+    auto* blur = camera->AddComponent<PostGaussianBlur>();
+    blur->BlurSize = 2.55f;
+    RenderList list = Tank();
+    list.ui.push_back(Quad(140, 660, 800, 600, Color(0.98f, 0.96f, 0.9f, 0.96f)));
+    list.ui.push_back(Quad(140, 1180, 800, 80, Color(0.2f, 0.45f, 0.7f, 1)));
+    const Shot sharp = Draw(list, "tank_sharp");
+    list.sceneEffects = Chain();
+    ASSERT_EQ(list.sceneEffects.size(), 1u);
+    EXPECT_EQ(list.sceneEffects[0].targetHeight, 512);
+    const Shot blurred = Draw(list, "blur_behind_window");
+    EXPECT_LT(Roughness(blurred, 100, 600), Roughness(sharp, 100, 600) * 0.7);
+    EXPECT_EQ(blurred.At(540, 1220), sharp.At(540, 1220));  // the window stays crisp
+}
+
+TEST_F(ScreenEffectsWindowTest, ShaderThatDoesNotCompileLeavesThePictureAlone) {
+    backend->renderer().effects().Register("Broken", [](engine::gl::EffectPasses& passes, const engine::ImageEffect&) {
+        GLuint program = passes.Program("Broken", "#version 330 core\nthis is no shader\n");
+        if (program) passes.Run(program, passes.Scratch(7, passes.currentWidth(), passes.currentHeight()));
+    });
+    RenderList list = Tank();
+    const Shot plain = Draw(list, "tank_plain");
+    list.sceneEffects.push_back(engine::ImageEffect("Broken"));
+    const Shot broken = Draw(list, "tank_broken_effect");
+    EXPECT_FALSE(engine::ImageEffectSupport::ShaderSupported("Broken"));
+    EXPECT_EQ(Changed(plain, broken, 0, 0, 1080, 1920), 0);
+    engine::ImageEffectSupport::Reset();
+}
+
+TEST_F(ScreenEffectsWindowTest, HalfScratchedCover) {
+    engine::GameObject* go = engine::GameObject::Create("ScratchCover");
+    auto* image = go->AddComponent<engine::RawImage>();
+    image->texture = SolitaireMarlune::art::MakeScratchCover(540, 960);
+    auto* cover = go->AddComponent<ScreenClearPostEffect>();
+    cover->mTargetTexture = SolitaireMarlune::art::MakeScratchBrush();
+    cover->Start();
+    // A finger's zigzag over the left of the screen: about a quarter of the cover, so it stays.
+    for (int row = 0; row < 9; ++row)
+        for (int x = 40; x <= 440; x += 24) cover->ClearAt({static_cast<float>(x), 300.0f + row * 120.0f});
+    EXPECT_GT(cover->mClearColorNum, 0);
+    EXPECT_FALSE(go->IsDestroyed());
+
+    RenderList list = Tank();
+    DrawCommand q = Quad(0, 0, 1080, 1920, Color(1, 1, 1, 1));
+    q.texture = image->texture->id();
+    cover->mMat->ApplyTo(q);
+    list.ui.push_back(q);
+    const Shot s = Draw(list, "half_scratched_cover");
+    const Shot tank = Draw(Tank(), "tank_under_cover");
+    // Wiped: the tank shows; untouched: the silver cover.
+    EXPECT_EQ(Changed(s, tank, 100, 420, 380, 1200), 0);
+    EXPECT_GT(Changed(s, tank, 640, 400, 1000, 1500), 30000);
+}
+
+}  // namespace
