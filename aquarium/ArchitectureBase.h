@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "aquarium/ArchitectureCollider.h"
 #include "aquarium/Thing.h"
 #include "data/records/ArchitectureData.h"
 #include "data/tables/AquariumInfo.h"
@@ -32,6 +33,8 @@ public:
     void Update(float) override {}
 
     const ArchitectureInfo& Info() const { return mInfo; }
+    // The collider mark found on the visual (null when the template has none).
+    ArchitectureCollider* Collider() const { return mArchitectureCollider.Get(); }
     // The record: for a saved decoration the player state's own, else the transient one.
     ArchitectureData& GetArchitectureData();
 
@@ -44,4 +47,5 @@ private:
     ArchitectureInfo mInfo;
     std::string mRecordUid;
     ArchitectureData mOwnData;
+    engine::WeakRef<ArchitectureCollider> mArchitectureCollider;
 };

@@ -22,6 +22,8 @@ constexpr std::size_t kFishBudget = 20 * kMiB;
 constexpr std::size_t kTankBudget = 50 * kMiB;
 // The shadow, the hunger bar and the effect sprites.
 constexpr std::size_t kAquariumBudget = 4 * kMiB;
+// 42 decoration pictures of 256 × 256 pixels (a quarter MiB each).
+constexpr std::size_t kDecorBudget = 12 * kMiB;
 
 }  // namespace
 
@@ -33,6 +35,7 @@ void RegisterGameArt() {
     library.AddCatalogue("fish", kFishBudget, AddFishSheets);
     library.AddCatalogue("tank", kTankBudget, AddTankSheets);
     library.AddCatalogue("aquarium", kAquariumBudget, AddAquariumSheets);
+    library.AddCatalogue("decor", kDecorBudget, AddDecorSheets);
     RegisterFishModels();
     // The table draws the chosen card theme, its felt and pile marks, and the
     // common panels and buttons: a window paints those while the loading bar runs.
