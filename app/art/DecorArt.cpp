@@ -88,7 +88,7 @@ void CoralFan(cairo_t* cr, double w, double h, int v) {
     const Rgb c = Tint(0xFF6F91, v);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     std::function<void(double, double, double, double, int)> branch = [&](double x, double y, double a, double len,
-                                                                           int depth) {
+                                                                          int depth) {
         const double x2 = x + std::cos(a) * len, y2 = y - std::sin(a) * len;
         cairo_move_to(cr, x, y);
         cairo_line_to(cr, x2, y2);
@@ -343,8 +343,7 @@ void Amphora(cairo_t* cr, double w, double h, int v) {
     Outline(cr, c);
     for (double s : {-1.0, 1.0}) {  // handles
         cairo_move_to(cr, w * (0.5 + s * 0.08), h * 0.14);
-        cairo_curve_to(cr, w * (0.5 + s * 0.3), h * 0.1, w * (0.5 + s * 0.34), h * 0.3, w * (0.5 + s * 0.25),
-                       h * 0.36);
+        cairo_curve_to(cr, w * (0.5 + s * 0.3), h * 0.1, w * (0.5 + s * 0.34), h * 0.3, w * (0.5 + s * 0.25), h * 0.36);
         SetColor(cr, Mix(c, Hex(0x2A1008), 0.5));
         cairo_set_line_width(cr, 9);
         cairo_stroke(cr);
@@ -486,9 +485,9 @@ void SeaBridge(cairo_t* cr, double w, double h, int v) {
 }
 
 using Painter = void (*)(cairo_t*, double, double, int);
-constexpr Painter kPainters[kDesigns] = {CoralFan,     Anemone,   TreasureChest, GiantClam,    CastleTower, RockArch,
-                                         Kelp,         StarfishRock, ShipWheel,  Anchor,       Diver,       Amphora,
-                                         CrystalSpire, GlowMushroom, PearlShell, LanternStone, Pagoda,      SeaBridge};
+constexpr Painter kPainters[kDesigns] = {
+    CoralFan, Anemone, TreasureChest, GiantClam,    CastleTower,  RockArch,   Kelp,         StarfishRock, ShipWheel,
+    Anchor,   Diver,   Amphora,       CrystalSpire, GlowMushroom, PearlShell, LanternStone, Pagoda,       SeaBridge};
 
 }  // namespace
 
