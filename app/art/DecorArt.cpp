@@ -93,7 +93,7 @@ void CoralFan(cairo_t* cr, double w, double h, int v) {
         cairo_move_to(cr, x, y);
         cairo_line_to(cr, x2, y2);
         SetColor(cr, Mix(c, Hex(0x5A1030), 0.25));
-        cairo_set_line_width(cr, 4 + depth * 3.5);
+        cairo_set_line_width(cr, 5 + depth * 3);
         cairo_stroke(cr);
         if (depth == 0) {
             cairo_arc(cr, x2, y2, 6, 0, 2 * kPi);
@@ -104,7 +104,7 @@ void CoralFan(cairo_t* cr, double w, double h, int v) {
         branch(x2, y2, a + 0.38, len * 0.72, depth - 1);
         branch(x2, y2, a - 0.38, len * 0.72, depth - 1);
     };
-    branch(w / 2, h - 18, kPi / 2, h * 0.26, 4);
+    for (double a : {kPi / 2 + 0.5, kPi / 2 - 0.5, kPi / 2}) branch(w / 2, h - 18, a, h * 0.2, 4);
     Rock(cr, w / 2, h - 6, w * 0.2, h * 0.08, Hex(0x7A8A96), 5);
 }
 

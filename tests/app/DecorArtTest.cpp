@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         art::RegisterGameArt();
         ArchitectureCollider::Register();
-            ASSERT_TRUE(LoadConfig());
+        ASSERT_TRUE(LoadConfig());
         ASSERT_TRUE(data_test::Run(DataManager::Instance().LoadTables({DataManager::Loaders()[2]})));
     }
     void TearDown() override { engine::World::Get().Clear(); }
