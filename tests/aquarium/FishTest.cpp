@@ -221,4 +221,31 @@ TEST_F(AquariumFixture, AWonDecorationWaitsForTheSwitchThenArrivesSavesAndTellsT
     engine::Messenger::RemoveListener(listener);
 }
 
+TEST_F(AquariumFixture, AWonDecorationWithoutAnAnimatorStandsButIsNeitherSavedNorAnnounced) {
+    GameController::Instance().architecturePart = engine::GameObject::Create("ArchitecturePart");
+    ArchitectureInfo info;
+    info.id = 9;
+    info.view = "NoSuchDecoration";
+    info.targetPos = {1, -1, 0};
+    ClientManager::Instance().mArchitectureDataDict.Set("w2", ArchitectureData("w2", 9));
+    int heard = 0;
+    const auto listener = engine::Messenger::AddListener("NewBuildingAnimFinished", [&] { ++heard; });
+    engine::LogCapture capture;
+    data_test::Run(ArchitectureBase::CreateInstance(info, ArchitectureData("w2", 9)));
+    for (int i = 0; i < 90; ++i) {
+        engine::Time::BeginFrame(1.0f / 60);
+        engine::World::Get().RunUpdate();
+        engine::Scheduler::ResumeUpdate();
+        engine::Scheduler::ResumeEndOfFrame();
+    }
+    ArchitectureBase* deco = ArchitectureBase::allList->back();
+    EXPECT_TRUE(deco->go()->activeSelf());
+    EXPECT_EQ(deco->trans()->localPosition(), info.targetPos);
+    EXPECT_TRUE(capture.Contains("Decoration 9: no animator")) << capture.Text();
+    EXPECT_FALSE(ClientManager::Instance().mArchitectureDataDict.Find("w2")->pos);
+    EXPECT_NE(BehaviorManager::Instance().state, BehaviorManager::State::newItemAppear);
+    EXPECT_EQ(heard, 0);
+    engine::Messenger::RemoveListener(listener);
+}
+
 }  // namespace
