@@ -3,8 +3,10 @@
 // row's target, on the "Architecture" layer, scaled to the screen. A built-in
 // decoration of a tank (made fresh at every tank build) is placed at once; a won
 // decoration placed for the first time waits, hidden, until no tank switch is in
-// progress and then saves its position. allList holds every live decoration in
-// creation order.
+// progress, then plays its animator's "In" (the picture drops in and settles),
+// saves its position and tells the fish director (newItemAppear with its
+// collider mark); "NewBuildingAnimFinished" is broadcast once "In" has ended.
+// allList holds every live decoration in creation order.
 #pragma once
 
 #include <optional>
