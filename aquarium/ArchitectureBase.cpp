@@ -1,16 +1,23 @@
 #include "aquarium/ArchitectureBase.h"
 
+#include <algorithm>
+#include <any>
 #include <cfenv>
 #include <cmath>
 #include <memory>
 
+#include "aquarium/ArchitectureCollider.h"
+#include "aquarium/BehaviorManager.h"
 #include "data/LayerDefine.h"
 #include "data/records/ClientManager.h"
 #include "engine/audio/AudioManager.h"
+#include "engine/events/Messenger.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
+#include "engine/routine/Routine.h"
 #include "engine/template/Template.h"
+#include "engine/ui/StateAnimator.h"
 #include "framework/GameController.h"
 #include "framework/HelperScreen.h"
 
@@ -20,6 +27,29 @@ void SetLayerDeep(engine::Transform* t, int layer) {
     t->gameObject()->SetLayer(layer);
     for (engine::Transform* c : t->children()) SetLayerDeep(c, layer);
 }
+
+// The entrance of a newly won decoration while its animator plays "In": the
+// picture drops from above its place and settles with a small bounce, growing
+// from a third of its size. Ends at the picture's rest pose.
+engine::Routine PlayEntrance(engine::WeakRef<engine::StateAnimator> animator, engine::WeakRef<engine::Transform> visual,
+                             engine::Vector3 restPos, engine::Vector3 restScale) {
+    constexpr float kDrop = 1.5f;
+    while (animator && visual && animator->currentState() == "In" && animator->normalizedTime() < 1) {
+        const float t = std::clamp(animator->normalizedTime(), 0.0f, 1.0f);
+        const float fall = 1 - t;
+        // Ease-out with one overshoot (back easing) for the size, a bounce for the height.
+        const float c = 1.70158f, u = t - 1;
+        const float grow = 1 + (c + 1) * u * u * u + c * u * u;
+        const float height = kDrop * fall * fall + 0.12f * std::sin(t * 3.14159265f) * fall;
+        visual->SetLocalPosition(restPos + engine::Vector3{0, height, 0});
+        visual->SetLocalScale(restScale * (1.0f / 3 + (2.0f / 3) * grow));
+        co_await engine::Wait::EndOfFrame();
+    }
+    if (visual) {
+        visual->SetLocalPosition(restPos);
+        visual->SetLocalScale(restScale);
+    }
+}
 }  // namespace
 
 engine::Task<void> ArchitectureBase::CreateInstance(const ArchitectureInfo& info,
@@ -27,6 +57,7 @@ engine::Task<void> ArchitectureBase::CreateInstance(const ArchitectureInfo& info
     static const bool resetWithRun = (ThingStore::onReset.push_back([] { allList.reset(); }), true);
     (void)resetWithRun;
     if (!allList) allList.emplace();
+    ArchitectureCollider::Register();
     auto entity = std::make_unique<ArchitectureBase>();
     ArchitectureBase* raw = entity.get();
     ThingStore::Instance().Keep(std::move(entity));
@@ -60,13 +91,17 @@ engine::Task<bool> ArchitectureBase::Init(const ArchitectureInfo& info, engine::
     engine::GameObject* visual = nullptr;
     if (!engine::Resources::IsSafePath(path))
         engine::Log::Error("Decoration ", info.id, ": refused template path \"", path, "\"");
-    else visual = engine::Template::Instantiate(path, root->transform());
+    else {
+        ArchitectureCollider::Register();
+        visual = engine::Template::Instantiate(path, root->transform());
+    }
     if (!visual) {
         engine::Log::Error("Decoration ", info.id, ": no template \"", path, "\"; it stands without a picture");
         visual = engine::GameObject::Create(info.view.empty() ? "Architecture" : info.view, root->transform());
     }
     mVisualGo = visual;
     mVisualTrans = visual->transform();
+    mArchitectureCollider = visual->GetComponentInChildren<ArchitectureCollider>(true);
 
     (void)Position();
 
@@ -99,9 +134,26 @@ engine::Task<void> ArchitectureBase::Position() {
     root = mGO.Get();
     root->SetActive(true);
     root->transform()->SetLocalPosition(target);
+
+    // The entrance: the first animator below the entity plays "In"; when it ends
+    // the rest of the game hears of the new decoration.
+    auto* animator = root->GetComponentInChildren<engine::StateAnimator>();
+    if (!animator) {
+        engine::Log::Error("Decoration ", mInfo.id, ": no animator; the entrance is skipped");
+        co_return;
+    }
+    animator->SetTrigger("In");
+    animator->Play("In");
+    if (engine::Transform* visual = mVisualTrans.Get())
+        engine::Routines::Start(animator,
+                                PlayEntrance(animator, visual, visual->localPosition(), visual->localScale()));
+    Helper::AnimatorDoCompletement(animator, "In", [] { engine::Messenger::Broadcast("NewBuildingAnimFinished"); });
+
     ArchitectureData& placed = GetArchitectureData();
     placed.pos = RoundedPos(target);
     if (ClientManager::HasInstance()) ClientManager::Instance().SaveArchitectureData();
+    BehaviorManager::Instance().SetState(BehaviorManager::State::newItemAppear,
+                                         {std::any(mArchitectureCollider.Get())});
 }
 
 std::vector<double> ArchitectureBase::RoundedPos(engine::Vector3 p) {

@@ -3,14 +3,17 @@
 // row's target, on the "Architecture" layer, scaled to the screen. A built-in
 // decoration of a tank (made fresh at every tank build) is placed at once; a won
 // decoration placed for the first time waits, hidden, until no tank switch is in
-// progress and then saves its position. allList holds every live decoration in
-// creation order.
+// progress, then plays its animator's "In" (the picture drops in and settles),
+// saves its position and tells the fish director (newItemAppear with its
+// collider mark); "NewBuildingAnimFinished" is broadcast once "In" has ended.
+// allList holds every live decoration in creation order.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "aquarium/ArchitectureCollider.h"
 #include "aquarium/Thing.h"
 #include "data/records/ArchitectureData.h"
 #include "data/tables/AquariumInfo.h"
@@ -32,6 +35,8 @@ public:
     void Update(float) override {}
 
     const ArchitectureInfo& Info() const { return mInfo; }
+    // The collider mark found on the visual (null when the template has none).
+    ArchitectureCollider* Collider() const { return mArchitectureCollider.Get(); }
     // The record: for a saved decoration the player state's own, else the transient one.
     ArchitectureData& GetArchitectureData();
 
@@ -44,4 +49,5 @@ private:
     ArchitectureInfo mInfo;
     std::string mRecordUid;
     ArchitectureData mOwnData;
+    engine::WeakRef<ArchitectureCollider> mArchitectureCollider;
 };

@@ -23,6 +23,8 @@ constexpr std::size_t kFishBudget = 20 * kMiB;
 constexpr std::size_t kTankBudget = 50 * kMiB;
 // The shadow, the hunger bar and the effect sprites.
 constexpr std::size_t kAquariumBudget = 4 * kMiB;
+// 42 decoration pictures of 256 × 256 pixels (a quarter MiB each).
+constexpr std::size_t kDecorBudget = 12 * kMiB;
 
 }  // namespace
 
@@ -35,6 +37,7 @@ void RegisterGameArt() {
     library.AddCatalogue("tank", kTankBudget, AddTankSheets);
     library.AddCatalogue("aquarium", kAquariumBudget, AddAquariumSheets);
     library.AddCatalogue("effects", 6 * kMiB, AddEffectSheets);
+    library.AddCatalogue("decor", kDecorBudget, AddDecorSheets);
     RegisterFishModels();
     // The table draws the chosen card theme, its felt and pile marks, and the
     // common panels and buttons, over the current tank's background and its fish: a
@@ -43,10 +46,13 @@ void RegisterGameArt() {
         ClientManager& client = ClientManager::Instance();
         char theme[32];
         std::snprintf(theme, sizeof theme, "UI_New/Card_%02d", client.cardStyleData.index);
-        std::vector<std::string> sheets{
-            theme,          "UI_New/Game",
-            "UI/Common",    "SceneTexture/scene" + std::to_string(client.mUserData.CurSceneID),
-            "Fish/Sprites", "Effects/Sprites"};
+        std::vector<std::string> sheets{theme,
+                                        "UI_New/Game",
+                                        "UI/Common",
+                                        "SceneTexture/scene" + std::to_string(client.mUserData.CurSceneID),
+                                        "Fish/Sprites",
+                                        "Effects/Sprites",
+                                        "Fish/Architecture"};
         return sheets;
     });
 }

@@ -3,6 +3,8 @@
 // start by the game, and by the tests and benchmarks that draw or inspect art.
 #pragma once
 
+#include <string>
+
 namespace engine::art {
 class ArtLibrary;
 }
@@ -22,5 +24,10 @@ void AddUiSheets(engine::art::ArtLibrary& library);
 void AddTankSheets(engine::art::ArtLibrary& library);
 // The fish's shadow and hunger bar ("Fish/Sprites") and the effect sprites ("Effects/Sprites").
 void AddAquariumSheets(engine::art::ArtLibrary& library);
+// The decoration pictures, sprite "Arch_NN" of the sheet "Fish/Architecture" for
+// every decoration view NN from 01 to kDecorationViews (DecorArt.cpp).
+inline constexpr int kDecorationViews = 42;
+std::string DecorationView(int number);
+void AddDecorSheets(engine::art::ArtLibrary& library);
 
 }  // namespace SolitaireMarlune::art

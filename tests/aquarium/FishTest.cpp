@@ -6,10 +6,14 @@
 #include <cmath>
 
 #include "aquarium/ArchitectureBase.h"
+#include "aquarium/BehaviorManager.h"
 #include "aquarium/FishBase.h"
 #include "data/records/ClientManager.h"
 #include "data/LayerDefine.h"
+#include "data/tables/DataManager.h"
 #include "engine/core/World.h"
+#include "engine/events/Messenger.h"
+#include "engine/routine/Scheduler.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Graphic.h"
 #include "framework/GameController.h"
@@ -171,6 +175,77 @@ TEST_F(AquariumFixture, ADecorationStandsAtItsTargetAndATableNameCannotLeaveTheR
     EXPECT_TRUE(ClientManager::Instance().mArchitectureDataDict.size() == 0) << "a built-in decoration was saved";
     // The saved form of a position: three decimals, halves to even.
     EXPECT_EQ(ArchitectureBase::RoundedPos(info.targetPos), (std::vector<double>{0.062f, 0.188f, 2}));
+}
+
+TEST_F(AquariumFixture, AWonDecorationWaitsForTheSwitchThenArrivesSavesAndTellsTheGameOnce) {
+    GameController& gc = GameController::Instance();
+    gc.architecturePart = engine::GameObject::Create("ArchitecturePart");
+    gc.isSwichingScene = true;
+    ASSERT_TRUE(data_test::Run(DataManager::Instance().LoadTables({DataManager::Loaders()[2]})));
+    const ArchitectureInfo* info = DataManager::Instance().GetArchitectureInfo(3);
+    ASSERT_NE(info, nullptr);
+    ClientManager::Instance().mArchitectureDataDict.Set("w1", ArchitectureData("w1", 3));
+    int heard = 0;
+    const auto listener = engine::Messenger::AddListener("NewBuildingAnimFinished", [&] { ++heard; });
+    auto frame = [] {
+        engine::Time::BeginFrame(1.0f / 60);
+        engine::World::Get().RunStarts();
+        engine::World::Get().RunUpdate();
+        engine::Scheduler::ResumeUpdate();
+        engine::Scheduler::ResumeEndOfFrame();
+    };
+    data_test::Run(ArchitectureBase::CreateInstance(*info, ArchitectureData("w1", 3)));
+    ArchitectureBase* deco = ArchitectureBase::allList->back();
+    ASSERT_NE(deco->Collider(), nullptr) << "the template's collider mark";
+    for (int i = 0; i < 30; ++i) frame();
+    EXPECT_FALSE(deco->go()->activeSelf()) << "shown during the tank switch";
+    EXPECT_FALSE(ClientManager::Instance().mArchitectureDataDict.Find("w1")->pos);
+
+    gc.isSwichingScene = false;
+    const engine::Vector3 rest{0, 0, 0};
+    engine::Transform* picture = deco->visualTrans();
+    frame();
+    frame();
+    ASSERT_TRUE(deco->go()->activeSelf());
+    EXPECT_EQ(deco->trans()->localPosition(), info->targetPos);
+    EXPECT_GT(picture->localPosition().y, rest.y + 0.1f) << "the entrance starts above the rest place";
+    const ArchitectureData& saved = *ClientManager::Instance().mArchitectureDataDict.Find("w1");
+    EXPECT_TRUE(saved.isInit);
+    EXPECT_EQ(saved.pos, ArchitectureBase::RoundedPos(info->targetPos));
+    EXPECT_EQ(BehaviorManager::Instance().state, BehaviorManager::State::newItemAppear);
+    EXPECT_EQ(heard, 0) << "told before the entrance ended";
+    for (int i = 0; i < 120; ++i) frame();
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(picture->localPosition(), rest);
+    EXPECT_EQ(picture->localScale(), (engine::Vector3{1, 1, 1}));
+    engine::Messenger::RemoveListener(listener);
+}
+
+TEST_F(AquariumFixture, AWonDecorationWithoutAnAnimatorStandsButIsNeitherSavedNorAnnounced) {
+    GameController::Instance().architecturePart = engine::GameObject::Create("ArchitecturePart");
+    ArchitectureInfo info;
+    info.id = 9;
+    info.view = "NoSuchDecoration";
+    info.targetPos = {1, -1, 0};
+    ClientManager::Instance().mArchitectureDataDict.Set("w2", ArchitectureData("w2", 9));
+    int heard = 0;
+    const auto listener = engine::Messenger::AddListener("NewBuildingAnimFinished", [&] { ++heard; });
+    engine::LogCapture capture;
+    data_test::Run(ArchitectureBase::CreateInstance(info, ArchitectureData("w2", 9)));
+    for (int i = 0; i < 90; ++i) {
+        engine::Time::BeginFrame(1.0f / 60);
+        engine::World::Get().RunUpdate();
+        engine::Scheduler::ResumeUpdate();
+        engine::Scheduler::ResumeEndOfFrame();
+    }
+    ArchitectureBase* deco = ArchitectureBase::allList->back();
+    EXPECT_TRUE(deco->go()->activeSelf());
+    EXPECT_EQ(deco->trans()->localPosition(), info.targetPos);
+    EXPECT_TRUE(capture.Contains("Decoration 9: no animator")) << capture.Text();
+    EXPECT_FALSE(ClientManager::Instance().mArchitectureDataDict.Find("w2")->pos);
+    EXPECT_NE(BehaviorManager::Instance().state, BehaviorManager::State::newItemAppear);
+    EXPECT_EQ(heard, 0);
+    engine::Messenger::RemoveListener(listener);
 }
 
 }  // namespace
