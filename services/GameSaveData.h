@@ -1,6 +1,7 @@
-// The SDK's typed records in the preferences store: each record is the JSON text of its
-// fields (typed-converter form, declaration order) under a preferences key. Save hands
-// the change to the store's writer at once; DefaultSave leaves it for the next save.
+// The SDK's typed records in the preferences store, written as the game's records are
+// (DataStorage: the JSON text of the fields in typed-converter form under a preferences
+// key; Save hands the change to the store's writer at once, DefaultSave leaves it for
+// the next save).
 // Saved text that cannot be read as the record reads as absent: it is logged and kept
 // under "<name>_corrupt" so that the caller's fresh default record loses nothing.
 #pragma once
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "data/codec/RecordJson.h"
+#include "data/records/DataStorage.h"
 #include "engine/singleton/Singleton.h"
 
 namespace QuorlySDK {
@@ -18,11 +20,11 @@ class GameSaveData : public engine::Singleton<GameSaveData> {
 public:
     template <typename T>
     void Save(const std::string& name, const T& data) {
-        SetText(name, RecordJson::Write(data, JsonForm::TypedConverter), true);
+        SolitaireMarlune::DataStorage::Instance().Save(name, data);
     }
     template <typename T>
     void DefaultSave(const std::string& name, const T& data) {
-        SetText(name, RecordJson::Write(data, JsonForm::TypedConverter), false);
+        SolitaireMarlune::DataStorage::Instance().DefaultSave(name, data);
     }
     // The record under `name`; nothing when the key is absent or empty, or when its text
     // cannot be read as the record (then logged and kept aside).
@@ -39,11 +41,10 @@ public:
         return value;
     }
     // The stored text itself; empty when the key is absent.
-    std::string GetData(const std::string& name);
-    bool Exist(const std::string& name);
+    std::string GetData(const std::string& name) { return SolitaireMarlune::DataStorage::Instance().GetData(name); }
+    bool Exist(const std::string& name) { return SolitaireMarlune::DataStorage::Instance().Exist(name); }
 
 private:
-    void SetText(const std::string& name, const std::string& text, bool flush);
     void KeepUnreadable(const std::string& name, const std::string& text, const std::string& error);
 };
 
