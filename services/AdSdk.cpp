@@ -297,10 +297,7 @@ void AdSdk::InitAds(engine::GameObject* go) {
 }
 
 void AdSdk::StartProviders() {
-    // In the consent region personalised ads wait for the player's answer; elsewhere the
-    // stored agreement (agreed by default) holds.
-    DataGDPRConfirm& gdpr = DataGDPRConfirm::Instance();
-    const bool consent = WatchDog::Instance().isTeu ? gdpr.ConsentForAds() : gdpr.GetGDPRAgreeState();
+    const bool consent = ConsentForProviders();
     auto run = [](AdSdk* self, std::weak_ptr<int> token, bool consent) -> engine::Routine {
         const std::vector<std::string> names = self->adConfig->providers;
         for (const std::string& name : names) {
@@ -362,6 +359,18 @@ void AdSdk::ReadAppOpts() {
         else if (key == "ad_after_rate") adAfterRate = QuorlyUtils::ParserInt(value, adAfterRate);
         else if (key == "contact_email") email = value;
     }
+}
+
+bool AdSdk::ConsentForProviders() {
+    // In the consent region personalised ads wait for the player's answer; elsewhere the
+    // stored agreement (agreed by default) holds.
+    DataGDPRConfirm& gdpr = DataGDPRConfirm::Instance();
+    return WatchDog::Instance().isTeu ? gdpr.ConsentForAds() : gdpr.GetGDPRAgreeState();
+}
+
+void AdSdk::ApplyConsent() {
+    const bool consent = ConsentForProviders();
+    for (auto& ad : adList) ad->gdprAgreeState = consent;
 }
 
 void AdSdk::SetAdList(std::shared_ptr<AdBase> ad) {

@@ -72,6 +72,11 @@ public:
     void InitWidgets(engine::GameObject* go);
     void InitAds(engine::GameObject* go);
     void SetAdList(std::shared_ptr<AdBase> ad);
+    // The consent the providers' requests carry: in the consent region personalised
+    // only once the player has answered and agreed; elsewhere the stored agreement.
+    static bool ConsentForProviders();
+    // The player answered the consent dialog: the providers' next requests carry it.
+    void ApplyConsent();
     void OnAdEvent(AdBase* provider, AdBase::AdEvent event);
     bool CanShowInterstitial(int times);
     void ShowSmartInterstitial(int times);
