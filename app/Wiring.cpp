@@ -168,7 +168,8 @@ void WireFramework() {
     WireTextureFetch();
     // The SDK's dialogs ask the mediation whether the promotion may show and how often the
     // rating prompt comes; the ad start-up offers consent through the real dialog.
-    QuorlySDK::RateController::isShowSelfAd = [] { return QuorlySDK::AdSdk::Instance().showSelfAd; };
+    QuorlySDK::RateController::isShowSelfAd = [] { return QuorlySDK::AdSdk::Instance().IsShowSelfAd(); };
+    QuorlySDK::UIQuitWindow::sentToBack = [] { QuorlySDK::AdSdk::Instance().SentToBack(); };
     QuorlySDK::RateController::ratePopTimes = [] { return QuorlySDK::AdSdk::Instance().GetRatePopTimes(); };
     QuorlySDK::DataGDPRConfirm::showPrompt = [] { QuorlySDK::UIGDPRConfirmDialog::OfferIfDue(AdInit::uiRoot); };
     WireAnalytics();

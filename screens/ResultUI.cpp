@@ -93,6 +93,8 @@ void ResultUI::OnShow() {
         client.SaveUserData();
         client.mGameEventData.completeDeals += 1;
         client.SaveGameEventData();
+        // Each counted deal reports whether the maker's own promotion is being shown.
+        QuorlyGame::TAEvent::SendShowSelfADEvent(QuorlySDK::AdSdk::Instance().IsShowSelfAd() ? "TRUE" : "FALSE");
     }
     const auto& record = gm.GameData();
     lastScore = record.score;
@@ -105,6 +107,7 @@ void ResultUI::OnShow() {
     // A won deal offers its coins doubled for a rewarded video, where ads are served.
     isWatchAD = lastCoins > 0 && QuorlySDK::AdSdk::Instance().IsAdConfInited() ? 1 : 0;
     Helper::dailyADRate = isWatchAD ? 2 : 1;
+    if (isWatchAD) QuorlyGame::TAEvent::SendEvent("ad_exposure", {{"ad_scene", "complete"}});
     if (engine::Transform* ad = transform()->Find("Content/btnWatchAD")) ad->gameObject()->SetActive(isWatchAD == 1);
     engine::Messenger::Broadcast(Assets::Scripts::Utilities::Event::GameEvent::ResultUIShow);
     QuorlyGame::TAEvent::SendFunnelNewPlayerEvent("victory_popup");

@@ -198,9 +198,10 @@ void AdLogicManager::InitAds(engine::GameObject* canvas) {
 }
 
 void AdLogicManager::OnCheckDogCompleted() {
-    if (WatchDog::Instance().isDog) return;
-    // The watchdog has answered: the consent prompt comes before any provider starts.
+    // The watchdog has answered: the consent prompt comes before any provider starts
+    // (and is offered under the bad state too, as at the start step).
     ShowGDPRDialog(canvasGo);
+    if (WatchDog::Instance().isDog) return;
     AdSdk::Instance().InitAds(canvasGo);
 }
 

@@ -16,6 +16,9 @@
 #include "services/SdkDialogs.h"
 #include "services/SdkMessenger.h"
 #include "services/SdkSettings.h"
+#include "services/SelfAd.h"
+#include "services/SelfAdWrapper.h"
+#include "services/UIDialog.h"
 #include "services/WatchDog.h"
 
 namespace QuorlySDK {
@@ -294,10 +297,7 @@ void AdSdk::InitAds(engine::GameObject* go) {
 }
 
 void AdSdk::StartProviders() {
-    // In the consent region personalised ads wait for the player's answer; elsewhere the
-    // stored agreement (agreed by default) holds.
-    DataGDPRConfirm& gdpr = DataGDPRConfirm::Instance();
-    const bool consent = WatchDog::Instance().isTeu ? gdpr.ConsentForAds() : gdpr.GetGDPRAgreeState();
+    const bool consent = ConsentForProviders();
     auto run = [](AdSdk* self, std::weak_ptr<int> token, bool consent) -> engine::Routine {
         const std::vector<std::string> names = self->adConfig->providers;
         for (const std::string& name : names) {
@@ -306,12 +306,52 @@ void AdSdk::StartProviders() {
             AdInitObject obj{name, self->canvasGo, self->adConfig.get(), consent,
                              [self](AdBase* ad, AdEvent e) { self->OnAdEvent(ad, e); }};
             SdkMessenger::Bus().Broadcast<AdInitObject*>(MESSAGE_ADSDK_INIT, &obj);
-            if (name == "own") QuorlyUtils::Log("AdSdk the cross-promotion provider is not served yet");
+            if (name == "own") {
+                self->showSelfAd = true;
+                auto own = std::make_shared<SelfAdWrapper>();
+                own->Init(self->canvasGo, self->adConfig.get(), consent,
+                          [self](AdBase* ad, AdEvent e) { self->OnAdEvent(ad, e); });
+                self->adList.push_back(std::move(own));
+            }
             co_await engine::Wait::NextFrame();
         }
     };
     engine::Routines::Start(nullptr, run(this, alive_, consent));
 }
+
+bool AdSdk::IsShowSelfAd() {
+    return !WatchDog::Instance().isDog && IsAdConfInited() && SelfAd::Instance().IsShowAd() && IsShowProvider("own");
+}
+
+void AdSdk::ShowSelfAd(const SelfAdIconData& iconData, bool portrait) {
+    if (WatchDog::Instance().isDog) return;
+    std::optional<SelfAdUnit> unit = SelfAd::Instance().GetAvaiableAd(iconData, portrait);
+    if (!unit) return;
+    for (auto& ad : adList) {
+        if (ad->ToString() != "own") continue;
+        if (auto* own = dynamic_cast<SelfAdWrapper*>(ad.get())) own->ShowInterstitial(unit);
+        return;
+    }
+}
+
+void AdSdk::ShowQuit() {
+    if (!WatchDog::Instance().isDog && showSelfAd) {
+        if (std::optional<SelfAdUnit> unit = SelfAd::Instance().GetAvaiableAd("quit", true)) {
+            if (auto* dialog = UIDialog::Create<SelfAdQuitDialog>(canvasGo)) {
+                dialog->SetAd(*unit);
+                dialog->ShowQuitDialog();
+                return;
+            }
+        }
+    }
+    if (auto* window = UIDialog::Create<UIQuitWindow>(canvasGo)) {
+        window->Show();
+        return;
+    }
+    SentToBack();
+}
+
+void AdSdk::SentToBack() { engine::Native::SendToBack(); }
 
 void AdSdk::ReadAppOpts() {
     for (const auto& [key, value] : adConfig->GetAppOpts()) {
@@ -319,6 +359,18 @@ void AdSdk::ReadAppOpts() {
         else if (key == "ad_after_rate") adAfterRate = QuorlyUtils::ParserInt(value, adAfterRate);
         else if (key == "contact_email") email = value;
     }
+}
+
+bool AdSdk::ConsentForProviders() {
+    // In the consent region personalised ads wait for the player's answer; elsewhere the
+    // stored agreement (agreed by default) holds.
+    DataGDPRConfirm& gdpr = DataGDPRConfirm::Instance();
+    return WatchDog::Instance().isTeu ? gdpr.ConsentForAds() : gdpr.GetGDPRAgreeState();
+}
+
+void AdSdk::ApplyConsent() {
+    const bool consent = ConsentForProviders();
+    for (auto& ad : adList) ad->gdprAgreeState = consent;
 }
 
 void AdSdk::SetAdList(std::shared_ptr<AdBase> ad) {

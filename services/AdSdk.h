@@ -22,6 +22,7 @@ class GameObject;
 namespace QuorlySDK {
 
 class AdConfig;
+class SelfAdIconData;
 
 class AdSdk : public engine::Singleton<AdSdk> {
 public:
@@ -56,11 +57,26 @@ public:
     void ShowRewardedVideo(std::function<void()> videoFinishCallback);
     void ShowBanner();
     void HideBanner();
+    // The watchdog allows ads, the configuration is ready, the promotion has something
+    // to show and "own" is among the enabled providers.
+    bool IsShowSelfAd();
+    // Shows the promoted app of a tapped icon through the "own" provider.
+    void ShowSelfAd(const SelfAdIconData& iconData, bool portrait);
+    // The quit dialog with a promoted app when one may be shown; otherwise the plain
+    // quit window; when neither can be created, the app goes to the background.
+    void ShowQuit();
+    // Sends the app to the background (on the desktop the window minimises).
+    void SentToBack();
 
     // SDK side.
     void InitWidgets(engine::GameObject* go);
     void InitAds(engine::GameObject* go);
     void SetAdList(std::shared_ptr<AdBase> ad);
+    // The consent the providers' requests carry: in the consent region personalised
+    // only once the player has answered and agreed; elsewhere the stored agreement.
+    static bool ConsentForProviders();
+    // The player answered the consent dialog: the providers' next requests carry it.
+    void ApplyConsent();
     void OnAdEvent(AdBase* provider, AdBase::AdEvent event);
     bool CanShowInterstitial(int times);
     void ShowSmartInterstitial(int times);

@@ -3,6 +3,7 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
 #include "engine/routine/Task.h"
+#include "services/AdSdk.h"
 #include "services/GameSaveData.h"
 #include "services/QuorlyUtils.h"
 #include "services/SdkLinks.h"
@@ -153,6 +154,7 @@ void UIGDPRConfirmDialog::Answer(bool agree) {
     if (answered_) return;
     answered_ = true;
     DataGDPRConfirm::Instance().SetGDPRAgreeState(agree);
+    AdSdk::Instance().ApplyConsent();
     if (state != 2) Close();
 }
 

@@ -21,6 +21,10 @@ std::function<bool()>& Restarter() {
     static std::function<bool()> f;
     return f;
 }
+std::function<bool()>& BackSender() {
+    static std::function<bool()> f;
+    return f;
+}
 bool HasScheme(const std::string& url, const char* scheme) { return url.rfind(scheme, 0) == 0; }
 }  // namespace
 
@@ -85,6 +89,14 @@ bool Native::RestartProcess() {
 }
 
 void Native::SetUrlOpener(std::function<bool(const std::string&)> opener) { Opener() = std::move(opener); }
+bool Native::SendToBack() {
+    if (BackSender()) return BackSender()();
+    Log::Info("SendToBack: no window to minimise");
+    return false;
+}
+
+void Native::SetBackSender(std::function<bool()> sender) { BackSender() = std::move(sender); }
+
 void Native::SetRestarter(std::function<bool()> restarter) { Restarter() = std::move(restarter); }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 // The desktop's stand-ins for the phone's platform calls: open a link with the
-// system's opener (a mailto: link brings up the mail program) and restart the
-// process. The link goes to the opener as one argument, never through a shell.
-// Tests replace both actions to see what would have happened.
+// system's opener (a mailto: link brings up the mail program), restart the
+// process, and send the app to the background (the window minimises). The link goes to the opener as one argument,
+// never through a shell. Tests replace both actions to see what would have happened.
 #pragma once
 
 #include <functional>
@@ -18,6 +18,11 @@ public:
     // Replaces the current process by a new run with the same command line; returns
     // false (logged) when that cannot be done.
     static bool RestartProcess();
+    // Sends the app to the background: the window backend minimises its window; with
+    // no window (headless) it only logs. False when nothing was minimised.
+    static bool SendToBack();
+    // The window backend plugs in its minimise while its window lives (null unplugs).
+    static void SetBackSender(std::function<bool()> sender);
 
     // The command line the process started with (main passes it on).
     static void SetCommandLine(int argc, char** argv);

@@ -8,6 +8,8 @@
 #include "data/records/ClientManager.h"
 #include "framework/ui/UIManager.h"
 #include "screens/ResultUI.h"
+#include "services/AnalyticsService.h"
+#include "services/EventLog.h"
 #include "tests/support/LoopbackHost.h"
 
 namespace gametest {
@@ -52,6 +54,18 @@ TEST_F(AdVideo, TheResultScreensVideoPlaysItsPlaceholderAndPaysTheScreen) {
     const int won = result->lastCoins;
     ASSERT_GT(won, 0);
     const double coins = ClientManager::Instance().mUserData.Coin;
+    {
+        // The offer is reported as an ad exposure of the result screen.
+        EventLog& log = AnalyticsService::Instance().Files().Log(AnalyticsChannel::Main);
+        log.Flush();
+        std::ifstream in(log.Path());
+        int exposures = 0;
+        for (std::string line; std::getline(in, line);) {
+            const auto r = nlohmann::json::parse(line);
+            exposures += r["name"] == "ad_exposure" && r["properties"]["ad_scene"] == "complete";
+        }
+        EXPECT_EQ(exposures, 1);
+    }
 
     ASSERT_TRUE(g.Press("Result", "Content/btnWatchAD"));
     ASSERT_TRUE(g.Until([&] { return g.State()["ad"]["showing"] == "rewardedVideo"; }, 60));

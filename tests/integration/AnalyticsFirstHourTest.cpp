@@ -35,7 +35,7 @@ const std::vector<std::string> kWhitelist = {"game_start",         "game_win",
                                              "remoteConfig_music", "user_level_group",
                                              "task_user",          "first_game_start_time",
                                              "levelVersion_use",   "new_device",
-                                             "activity_get"};
+                                             "activity_get",       "adsdk_show_selfAD"};
 
 // Both files of a service (the older first), as lines.
 std::vector<nlohmann::ordered_json> ReadBack(AnalyticsChannel channel, std::vector<std::uintmax_t>& sizes) {
@@ -154,6 +154,7 @@ TEST(AnalyticsFirstHour, EventsInOrderWithCommonPropertiesInsideTheWhitelistAndT
                                      "coin_get",
                                      "resource_coin",
                                      "SET user_coin",
+                                     "adsdk_show_selfAD",
                                      "funnel_new_player:victory_popup",
                                      "funnel_new_player:victory_close",
                                      "SET game_progress",

@@ -668,6 +668,56 @@ TEST_F(AdsTest, AdsAreNonPersonalisedUntilThePlayerAnswersInTheConsentRegion) {
     }
 }
 
+TEST_F(AdsTest, TheConsentDialogComesOnceTheWatchdogHasAnsweredAndItsAnswerReachesLaterRequests) {
+    struct Case {
+        const char* name;
+        bool answeredEarly;  // the watchdog's answer is in before the ad side is created
+        bool region, dog;
+        bool offered;
+    };
+    for (const Case& c : std::vector<Case>{{"answer before the start step", true, true, false, true},
+                                           {"answer after the start step", false, true, false, true},
+                                           {"bad state", true, false, true, true},
+                                           {"outside the region", true, false, false, false}}) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        DataGDPRConfirm::Instance().SetGDPRFirstShow(true);
+        DataGDPRConfirm::Instance().SetGDPRAgreeState(true);
+        DataGDPRConfirm::showPrompt = [] { UIGDPRConfirmDialog::OfferIfDue(AdInit::uiRoot); };
+        WatchDog& dog = WatchDog::Instance();
+        dog.isInit = c.answeredEarly;
+        dog.isTeu = c.region;
+        dog.isDog = c.dog;
+        StartAds();
+        if (!c.answeredEarly) {
+            // The query was still running at the start step: nothing was offered or started.
+            EXPECT_EQ(UIGDPRConfirmDialog::open(), nullptr);
+            EXPECT_TRUE(Net::A().requests().empty());
+            dog.isInit = true;
+            AdLogicManager::Instance().OnCheckDogCompleted();
+            Frames(30);
+        }
+        UIGDPRConfirmDialog* dialog = UIGDPRConfirmDialog::open();
+        EXPECT_EQ(dialog != nullptr, c.offered);
+        if (c.dog) {
+            EXPECT_TRUE(Net::A().requests().empty()) << "no provider under the bad state";
+        } else {
+            ASSERT_FALSE(Net::A().requests().empty());
+            for (const auto& r : Net::A().requests()) EXPECT_EQ(r.nonPersonalised, c.region);
+        }
+        if (!dialog || c.dog) continue;
+        // Agreeing makes the next requests personalised.
+        dialog->ClickAgree();
+        Frames(3);
+        const std::size_t before = Net::A().requests().size();
+        Sdk().adList[0]->RequestInterstitial();
+        ASSERT_GT(Net::A().requests().size(), before);
+        EXPECT_FALSE(Net::A().requests().back().nonPersonalised);
+    }
+    DataGDPRConfirm::showPrompt = nullptr;
+}
+
 TEST_F(AdsTest, LoadFailuresAreRetriedThreeTimesInARow) {
     Net::A().Script(AdFormat::Interstitial).fill = false;
     Net::B().Script(AdFormat::Banner).fill = false;

@@ -16,6 +16,12 @@
 #include "services/QuorlyUtils.h"
 #include "services/SdkMessenger.h"
 #include "services/SdkLinks.h"
+#include "services/AdConfig.h"
+#include "services/AdSdk.h"
+#include "services/RemoteConfigProvider.h"
+#include "services/SdkDialogs.h"
+#include "services/SelfAdWrapper.h"
+#include "services/WatchDog.h"
 #include "tests/services/SdkFixture.h"
 #include "tests/support/PromoArt.h"
 
@@ -94,6 +100,98 @@ protected:
     std::vector<std::string> downloadedIcons_;
     engine::ListenerId downloaded_ = 0;
 };
+
+// A remote provider answering the ad configuration's own options.
+class OwnOptsRemote : public QuorlySDK::RemoteConfigProvider {
+public:
+    explicit OwnOptsRemote(std::string opts) : opts_(std::move(opts)) { ready = true; }
+    std::string GetValue(const std::string& key) override { return key == "own_opts" ? opts_ : std::string(); }
+
+private:
+    std::string opts_;
+};
+
+TEST_F(Promotion, TheOwnProviderStartsThePromotionAndShowsItAsItsInterstitial) {
+    using Ev = QuorlySDK::AdBase::AdEvent;
+    // The configuration's own options name where the promotion comes from.
+    host_.Set("/promo/other.conf", {200, ThreeApps()});
+    QuorlySDK::AdConfig conf;
+    conf.remoteConfig = std::make_shared<OwnOptsRemote>("conf=" + host_.Url("/promo/other.conf"));
+    engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+    QuorlySDK::SelfAdWrapper own;
+    std::vector<Ev> events;
+    own.Init(canvas, &conf, true, [&](QuorlySDK::AdBase*, Ev e) { events.push_back(e); });
+    EXPECT_EQ(own.ToString(), "own");
+    EXPECT_EQ(SelfAd::Instance().mConfUrl, host_.Url("/promo/other.conf"));
+    EXPECT_EQ(SelfAd::Instance().mIconUrl, host_.Url("/remote_config/icon/"));
+    EXPECT_FALSE(own.IsInterstitalLoaded());
+    ASSERT_TRUE(Pump([&] { return own.IsInterstitalLoaded(); }));
+    EXPECT_FALSE(own.IsBannerLoaded());
+
+    // A missing unit shows nothing; each shown one reports its opening and, once its
+    // dialog has closed, its closing; the next interstitial gets a new dialog.
+    own.ShowInterstitial(std::nullopt);
+    EXPECT_TRUE(events.empty());
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        events.clear();
+        own.ShowInterstitial();
+        QuorlySDK::SelfAdInterstitial* dialog = own.interstitial();
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->transform()->parent(), canvas->transform());
+        ASSERT_TRUE(dialog->adUnit());
+        EXPECT_NE(dialog->adUnit()->url.find("%2Cinterstitial"), std::string::npos);
+        EXPECT_EQ(events, std::vector<Ev>{Ev::ad_will_open});
+        Frames(2);
+        EXPECT_TRUE(dialog->GetDialogActiveSelf());
+        dialog->Close();
+        Frames(3);
+        EXPECT_EQ(events, (std::vector<Ev>{Ev::ad_will_open, Ev::ad_closed}));
+        EXPECT_EQ(own.interstitial(), nullptr);
+    }
+
+    // The mediation's quit: the dialog with a promoted app while the promotion runs,
+    // otherwise the plain quit window, whose exit sends the app to the background.
+    QuorlySDK::AdSdk& sdk = QuorlySDK::AdSdk::Instance();
+    sdk.canvasGo = canvas;
+    QuorlySDK::WatchDog::Instance().isInit = true;
+    int minimised = 0;
+    engine::Native::SetBackSender([&] { return ++minimised > 0; });
+    QuorlySDK::UIQuitWindow::sentToBack = [&sdk] { sdk.SentToBack(); };
+    struct Case {
+        bool started, dog, promoted;
+    };
+    for (const Case& c : std::vector<Case>{{true, false, true}, {false, false, false}, {true, true, false}}) {
+        SCOPED_TRACE(testing::Message() << c.started << c.dog);
+        sdk.showSelfAd = c.started;
+        QuorlySDK::WatchDog::Instance().isDog = c.dog;
+        sdk.ShowQuit();
+        Frames(2);
+        auto* promoted = canvas->GetComponentInChildren<QuorlySDK::SelfAdQuitDialog>();
+        auto* plain = canvas->GetComponentInChildren<QuorlySDK::UIQuitWindow>();
+        EXPECT_EQ(promoted != nullptr, c.promoted);
+        EXPECT_EQ(plain != nullptr, !c.promoted);
+        if (plain) {
+            plain->Exit();
+            Frames(3);
+            EXPECT_EQ(minimised, 1);
+            minimised = 0;
+        }
+        for (auto* d : canvas->GetComponentsInChildren<QuorlySDK::UIDialog>(true))
+            engine::GameObject::Destroy(d->gameObject());
+        Frames(1);
+    }
+    QuorlySDK::WatchDog::Instance().isDog = false;
+    QuorlySDK::UIQuitWindow::sentToBack = nullptr;
+    engine::Native::SetBackSender(nullptr);
+    {
+        // With no window the call only says so.
+        engine::LogCapture log;
+        EXPECT_FALSE(engine::Native::SendToBack());
+        EXPECT_TRUE(log.Contains("SendToBack: no window to minimise"));
+    }
+    engine::GameObject::Destroy(canvas);
+}
 
 TEST(PromotionChoice, PrioritiesShareTheDrawInProportion) {
     struct Case {

@@ -17,6 +17,7 @@
 #include "engine/app/Application.h"
 #include "engine/backend/sdl/SdlAudio.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Native.h"
 #include "engine/render/RenderSource.h"
 
 namespace engine {
@@ -128,12 +129,19 @@ bool SdlBackend::Init(const BackendConfig& config) {
         return false;
     }
     UpdateViewport();
+    // Sending the app to the background on the desktop minimises the window.
+    Native::SetBackSender([this] {
+        if (!window_) return false;
+        SDL_MinimizeWindow(window_);
+        return true;
+    });
     sdl::OpenAudio();  // silent (one log line) where no device opens
     lastCounter_ = SDL_GetPerformanceCounter();
     return true;
 }
 
 void SdlBackend::Shutdown() {
+    Native::SetBackSender(nullptr);
     sdl::CloseAudio();
     if (context_) {
         renderer_.Release();
