@@ -84,8 +84,8 @@ private:
 
 struct FishAnimClip {
     static constexpr int swimming = 0, amazed = 1, backflip = 2, define = 3, frightened = 4, happily = 5,
-                         happysmile = 6, rotation = 7, sayhello = 8, sleep = 9, think = 10, unhappy = 11,
-                         wavehand = 12, verticalBend = 13, leftBend = 14, rightBend = 15;
+                         happysmile = 6, rotation = 7, sayhello = 8, sleep = 9, think = 10, unhappy = 11, wavehand = 12,
+                         verticalBend = 13, leftBend = 14, rightBend = 15;
     static constexpr int gentyCount = 1, happyCount = 2, inspireCount = 2, unhappyCount = 1, questionCount = 1,
                          amazedCount = 2, dailyConut = 2;
     // A clip for a talk mood (genty 0, happily 1, inspire 2, unhappy 3, question 4,

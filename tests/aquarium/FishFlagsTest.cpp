@@ -38,8 +38,8 @@ TEST(SpeedFlag, ProfileRisesHoldsAndSlowsWithOneCallback) {
     };
     // Steps of 0.5 s: the slow-down ends after half its planned time (at 4 s here,
     // where the time check would also end it) and the callback runs once.
-    const Row rows[] = {{2, SpeedState::quicken}, {3, SpeedState::quicken},   {3, SpeedState::uniform},
-                        {3, SpeedState::uniform}, {3, SpeedState::uniform},   {3, SpeedState::uniform},
+    const Row rows[] = {{2, SpeedState::quicken}, {3, SpeedState::quicken},  {3, SpeedState::uniform},
+                        {3, SpeedState::uniform}, {3, SpeedState::uniform},  {3, SpeedState::uniform},
                         {2, SpeedState::slow},    {1, SpeedState::quiescent}};
     for (int i = 0; i < 8; ++i) {
         f.Update(0.5f);
@@ -99,10 +99,10 @@ TEST(RotateFlag, TurnClampsPitchAndNeverRolls) {
         float pitch, yaw;
     };
     const Row rows[] = {
-        {{0, -1, 1}, false, 100, 25, 0},   // 45 degrees down, held at 25
-        {{0, 1, 1}, false, 100, -25, 0},   // 45 degrees up
-        {{0, -1, 1}, true, 100, 20, 0},    // the tighter limit
-        {{1, 0, 0}, false, 0.5f, 0, 45},   // half way round to the right in one step
+        {{0, -1, 1}, false, 100, 25, 0},           // 45 degrees down, held at 25
+        {{0, 1, 1}, false, 100, -25, 0},           // 45 degrees up
+        {{0, -1, 1}, true, 100, 20, 0},            // the tighter limit
+        {{1, 0, 0}, false, 0.5f, 0, 45},           // half way round to the right in one step
         {{0, -0.2f, 1}, false, 100, 11.3099f, 0},  // within the limit: as asked
     };
     for (const Row& r : rows) {
@@ -137,7 +137,8 @@ TEST(AnimFlag, ClipsSpeedsAndMissingClip) {
         player->clips.push_back(clip);
     }
     int defaults = 0;
-    engine::Messenger::AddListener<>("FishPlayDefault", [&] { ++defaults; }, &defaults);
+    engine::Messenger::AddListener<>(
+        "FishPlayDefault", [&] { ++defaults; }, &defaults);
     AnimFlag anim(model->transform());
     anim.SetAnimClip(FishAnimClip::swimming);
     anim.SetSpeed(3);
@@ -180,14 +181,14 @@ TEST(AlphaFlag, DepthTintFloorsAndGuard) {
         float ratio, alpha;
     };
     const Row rows[] = {
-        {-3, 5, 1, 1, 1},        // at the near limit: full white
-        {-4, 5, 4, 1, 1},        // nearer still
-        {0, 5, 1, 0.625f, 1},    // 5 / 8 and 5 / 2 (clamped)
-        {2, 5, 1, 0.375f, 1},    // 3 / 8 and 3 / 2
-        {4, 5, 1, 0.3f, 0.7f},   // 1 / 8 and 1 / 2 held at the floors
-        {4, 5, 4, 0.7f, 0.8f},   // tank 4 keeps more of its colour
-        {0, 3, 1, 0.5f, 1},      // no room for the alpha span (3 - 3): full alpha
-        {1, 2, 1, 0.3f, 1},      // a negative alpha span: full alpha
+        {-3, 5, 1, 1, 1},       // at the near limit: full white
+        {-4, 5, 4, 1, 1},       // nearer still
+        {0, 5, 1, 0.625f, 1},   // 5 / 8 and 5 / 2 (clamped)
+        {2, 5, 1, 0.375f, 1},   // 3 / 8 and 3 / 2
+        {4, 5, 1, 0.3f, 0.7f},  // 1 / 8 and 1 / 2 held at the floors
+        {4, 5, 4, 0.7f, 0.8f},  // tank 4 keeps more of its colour
+        {0, 3, 1, 0.5f, 1},     // no room for the alpha span (3 - 3): full alpha
+        {1, 2, 1, 0.3f, 1},     // a negative alpha span: full alpha
     };
     for (const Row& r : rows) {
         const AlphaFlag::Tint t = AlphaFlag::DepthTint(r.z, r.posZ, r.scene);

@@ -10,6 +10,7 @@
 #include "data/records/ClientManager.h"
 #include "data/LayerDefine.h"
 #include "engine/core/World.h"
+#include "engine/random/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Graphic.h"
 #include "framework/GameController.h"
@@ -174,3 +175,63 @@ TEST_F(AquariumFixture, ADecorationStandsAtItsTargetAndATableNameCannotLeaveTheR
 }
 
 }  // namespace
+
+// A tank of 20 fish over three simulated minutes: once a fish has swum into the visible
+// box it never leaves it, sleeps and thinks end in `wander`, and a trip out of the
+// screen and back ends in `wander` inside the box again.
+TEST_F(AquariumFixture, ATankOfFishKeepsToTheVisibleBoxAndReturnsToWander) {
+    engine::Random::InitState(7);
+    GameController::Instance().mCurFishNum = 3;
+    std::vector<FishBase*> fish;
+    for (int i = 0; i < 20; ++i) fish.push_back(SavedFish("16000000" + std::to_string(i), 50, 0));
+    std::vector<bool> inside(fish.size(), false);
+    const float d = 10;
+    auto within = [&](engine::Vector3 p, float slack) {
+        const float k = (p.z + d) / d;
+        return std::fabs(p.x) <= 3.0f * k + slack && std::fabs(p.y) <= 5.77f * k + slack && p.z >= -5 - slack &&
+               p.z <= 5 + slack;
+    };
+    int escapes = 0;
+    auto frames = [&](float seconds, bool check) {
+        for (float t = 0; t < seconds; t += 1.0f / 30) {
+            schedule->Step(1.0f / 30);
+            if (!check) continue;
+            for (size_t i = 0; i < fish.size(); ++i) {
+                const engine::Vector3 p = fish[i]->trans()->localPosition();
+                if (within(p, 0)) inside[i] = true;
+                else if (inside[i] && !within(p, 1e-3f)) ++escapes;
+            }
+        }
+    };
+    frames(60, true);
+    for (size_t i = 0; i < fish.size(); ++i) {
+        EXPECT_TRUE(inside[i]) << "fish " << i << " never swam in";
+        EXPECT_EQ(fish[i]->State(), eFishState::wander) << "fish " << i;
+    }
+    fish[0]->Sleep();
+    fish[1]->Think();
+    EXPECT_EQ(fish[0]->State(), eFishState::behavior);
+    const engine::Vector3 held = fish[0]->trans()->localPosition();
+    frames(3, true);
+    EXPECT_EQ(fish[0]->trans()->localPosition(), held) << "a sleeping fish stands still";
+    EXPECT_EQ(fish[1]->State(), eFishState::wander);
+    frames(6, true);
+    EXPECT_EQ(fish[0]->State(), eFishState::wander);
+    EXPECT_EQ(fish[0]->animFlag().clip(), FishAnimClip::swimming);
+
+    // Out of the screen: each fish stays just outside its nearer edge until sent back.
+    for (FishBase* f : fish) f->SetState(eFishState::exit);
+    frames(3, false);
+    for (FishBase* f : fish) {
+        EXPECT_EQ(f->State(), eFishState::exit);
+        EXPECT_FALSE(within(f->trans()->localPosition(), 0)) << "an exit fish came back";
+    }
+    for (FishBase* f : fish) f->SetState(eFishState::enter);
+    std::fill(inside.begin(), inside.end(), false);
+    frames(110, true);
+    for (size_t i = 0; i < fish.size(); ++i) {
+        EXPECT_TRUE(inside[i]) << "fish " << i << " did not come back";
+        EXPECT_EQ(fish[i]->State(), eFishState::wander) << "fish " << i;
+    }
+    EXPECT_EQ(escapes, 0) << "frames with a fish outside the visible box";
+}
