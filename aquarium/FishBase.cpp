@@ -60,7 +60,7 @@ engine::Transform* PartOf(const engine::WeakRef<engine::GameObject>& part) {
 // Cruising speeds of the idle swim (world units a second).
 constexpr float kWanderSpeed = 0.8f;
 constexpr float kEnterSpeed = 1.6f;
-// The lerp rate of the turn toward the leg's target (per second).
+// The lerp rate of the turn toward a calm leg's target (per second).
 constexpr float kTurnRate = 2.5f;
 // Keys of the fish's own one-shot timers.
 constexpr int kBehaviorTimer = 0x0F15;
@@ -145,8 +145,7 @@ FishBase* FishBase::Init(const FishInfo& info, Vector3 position, const FishData&
         // A newly added fish swims in at once in a burst of bubbles, announced by a sound.
         ShowEffect("Effects/eff_prefab/effects_fishbubble2", 5);
         engine::AudioManager::Get().PlaySound("AddNewFish");
-        mSpeedFlag.SetCurSpeed(kEnterSpeed);
-        StartLeg(PickCalmTarget());
+        StartSwimIn();
     } else if (obj) {
         SetState(eFishState::wander);
         if (normalScale != Vector3{0, 0, 0} && mVisualTrans) engine::DOScale(mVisualTrans.Get(), normalScale, 2);
@@ -313,6 +312,7 @@ void FishBase::ToEnterOrExit() {
     const float f = Helper::GetFringeFitPer();
     mTarPos = {p.x > 0 ? edge + 1.2f * f : -edge - 1.2f * f, p.y, p.z};
     mTarTime = 1;
+    mSwimInClock = -1;
     mSpeedFlag.RemoveCallback();
     mSpeedFlag.SetCurSpeed((mTarPos - p).Magnitude());  // reaches the edge in one second
     mRotateFlag.SetRotate(15, mTarPos - p, mInfo.id == 14, nullptr);
@@ -327,10 +327,52 @@ void FishBase::StartLeg(Vector3 target) {
     const float dist = (target - root->localPosition()).Magnitude();
     const float cruise = mState == eFishState::wander ? kWanderSpeed : kEnterSpeed;
     mTarTime = std::max(0.5f, dist / cruise);
+    mTurnRate = kTurnRate;
     mSpeedFlag.mMinSpeed = cruise * 0.4f;
     mSpeedFlag.SetVarSpeedConfig(0.3f, 0.3f);
     mSwimming = true;
     mSpeedFlag.StartVarSpeed(dist, mTarTime, [this] { OnLegEnd(); });
+}
+
+void FishBase::ToMoveByTargetPos(Vector3 target, float downShare, float time, float turnRate, float startSpeed,
+                                 float minSpeed) {
+    engine::Transform* root = mTrans.Get();
+    if (!root) return;
+    mSwimInClock = -1;
+    mTarPos = target;
+    mTarTime = time;
+    mTurnRate = turnRate;
+    mSpeedFlag.SetCurSpeed(startSpeed);
+    mSpeedFlag.mMinSpeed = minSpeed;
+    mSpeedFlag.SetVarSpeedConfig(0, downShare);
+    mSwimming = true;
+    mSpeedFlag.StartVarSpeed((target - root->localPosition()).Magnitude(), time, [this] { OnLegEnd(); });
+}
+
+void FishBase::StartSwimIn() {
+    engine::Transform* root = mTrans.Get();
+    if (!root) return;
+    const float cy = mConfinePos.y;
+    mSwimInFrom = {0, cy, -3};
+    mSwimInTo = {-1, -1, -3};
+    root->SetLocalPosition(mSwimInFrom);
+    root->SetLocalRotation(RotateFlag::LookRotation(Vector3{1, cy - 1, -3} - mSwimInFrom));
+    mSwimming = false;
+    mSwimInClock = 0;
+}
+
+void FishBase::UpdateSwimIn(float seconds) {
+    engine::Transform* root = mTrans.Get();
+    if (mSwimInClock < 0 || !root) return;
+    mSwimInClock += seconds;
+    if (mSwimInClock >= 0.8f) {
+        // The leg toward the middle takes over from the slide.
+        mSwimInClock = -1;
+        if (mState != eFishState::exit) ToMoveByTargetPos({1, 0, -3.5f}, 0.5f, 1, 10, 1.5f, 1);
+        return;
+    }
+    const float eased = std::sin(std::min(mSwimInClock, 1.0f) * 1.5707964f);  // out-sine over 1 s
+    root->SetLocalPosition(engine::Vector3::Lerp(mSwimInFrom, mSwimInTo, eased));
 }
 
 void FishBase::OnLegEnd() {
@@ -400,6 +442,7 @@ void FishBase::IdleSwim(float seconds) {
     if (engine::Transform* middle = mMiddleTrans.Get())
         middle->SetLocalPosition({0, 0.06f * std::sin(mSwimClock * 1.7f + static_cast<float>(mUID % 7)), 0});
     mRotateFlag.Update(seconds);
+    UpdateSwimIn(seconds);
     if (mEnterWait > 0) {
         mEnterWait -= seconds;
         if (mEnterWait > 0) return;
@@ -423,7 +466,7 @@ void FishBase::IdleSwim(float seconds) {
         return;
     }
     const Vector3 to = mTarPos - p;
-    if (to.Magnitude() > 0.05f) mRotateFlag.SetRotate(kTurnRate, to, mInfo.id == 14, nullptr);
+    if (to.Magnitude() > 0.05f) mRotateFlag.SetRotate(mTurnRate, to, mInfo.id == 14, nullptr);
     const float speed = std::max(0.0f, mSpeedFlag.CurSpeed());
     mSpeedFlag.Update(seconds);  // may end the leg and start the next one
     const Vector3 forward = root->localRotation() * Vector3{0, 0, 1};

@@ -159,8 +159,16 @@ protected:
     void UpdateBubble();
     // The calm swim that stands in for the swimming rules.
     void IdleSwim(float seconds);
-    // Starts a swim leg toward `target` on a speed profile.
+    // Starts a calm swim leg toward `target` on a speed profile.
     void StartLeg(engine::Vector3 target);
+    // A leg toward `target` over `time` seconds with the given slow-down share, turn
+    // rate, start and minimum speed (no speed-up: the start speed holds until the slow-down).
+    void ToMoveByTargetPos(engine::Vector3 target, float downShare, float time, float turnRate, float startSpeed,
+                           float minSpeed);
+    // The swim-in of a newly added fish: from the top edge down and across, then a
+    // short leg toward the middle, then `wander`.
+    void StartSwimIn();
+    void UpdateSwimIn(float seconds);
     void OnLegEnd();
     // `next` held so that no coordinate goes further outside the visible box at its
     // depth (and the depth range) than `from` already is.
@@ -205,6 +213,10 @@ protected:
     float mEnterWait = 0;
     bool mSwimming = false;
     float mSwimClock = 0;
+    float mTurnRate = 2.5f;
+    // The swim-in's clock (below 0: not swimming in) and its slide.
+    float mSwimInClock = -1;
+    engine::Vector3 mSwimInFrom{}, mSwimInTo{};
     // Half the size of the fish's body in world units at scale 1 (its screen rectangle).
     float mBodyRadius = 0.6f;
 };

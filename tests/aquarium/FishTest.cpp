@@ -235,3 +235,25 @@ TEST_F(AquariumFixture, ATankOfFishKeepsToTheVisibleBoxAndReturnsToWander) {
     }
     EXPECT_EQ(escapes, 0) << "frames with a fish outside the visible box";
 }
+
+// A newly added fish slides down from the top edge, swims a short leg toward the
+// middle and then wanders.
+TEST_F(AquariumFixture, ANewlyAddedFishSwimsInFromTheTopAndThenWanders) {
+    FishData data("1500000000", 1, "1500000000");
+    data.eatTime = std::to_string(Helper::GetTimeStamp());
+    ClientManager::Instance().mFishDataDict.Set(data.uid, data);
+    FishBase* fish = FishBase::CreateInstance(Info(1), data, true);
+    EXPECT_EQ(fish->State(), eFishState::createFish);
+    EXPECT_EQ(fish->trans()->localPosition(), (engine::Vector3{0, 5.77f, -3}));
+    Run(0.5f);
+    // Out-sine over 1 s: sin(45 degrees) of the way to (-1, -1, -3).
+    const engine::Vector3 p = fish->trans()->localPosition();
+    EXPECT_NEAR(p.x, -0.7071f, 0.02f);
+    EXPECT_NEAR(p.y, 5.77f - 6.77f * 0.7071f, 0.1f);
+    EXPECT_EQ(fish->State(), eFishState::createFish);
+    Run(1.0f);
+    EXPECT_FLOAT_EQ(fish->speedFlag().mMinSpeed, 1);
+    EXPECT_EQ(fish->TarPos(), (engine::Vector3{1, 0, -3.5f}));
+    Run(1.0f);
+    EXPECT_EQ(fish->State(), eFishState::wander);
+}
