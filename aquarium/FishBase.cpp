@@ -60,6 +60,10 @@ engine::Transform* PartOf(const engine::WeakRef<engine::GameObject>& part) {
 // Cruising speeds of the idle swim (world units a second).
 constexpr float kWanderSpeed = 0.8f;
 constexpr float kEnterSpeed = 1.6f;
+// The lerp rate of the turn toward a calm leg's target (per second).
+constexpr float kTurnRate = 2.5f;
+// Keys of the fish's own one-shot timers.
+constexpr int kBehaviorTimer = 0x0F15;
 
 }  // namespace
 
@@ -130,6 +134,9 @@ FishBase* FishBase::Init(const FishInfo& info, Vector3 position, const FishData&
     CheckHunger();
 
     SetLayerDeep(mVisualTrans.Get(), Define::Get().FishLayer);
+    mRotateFlag.SetTrans(root->transform());
+    mAnimFlag.SetTrans(mVisualTrans.Get());
+    mAlphaFlag.SetMat(mVisualTrans.Get(), mCameraTransPosZ);
     mFringeFitPer = Helper::GetFringeFitPer();
 
     mIsInit = true;
@@ -138,9 +145,7 @@ FishBase* FishBase::Init(const FishInfo& info, Vector3 position, const FishData&
         // A newly added fish swims in at once in a burst of bubbles, announced by a sound.
         ShowEffect("Effects/eff_prefab/effects_fishbubble2", 5);
         engine::AudioManager::Get().PlaySound("AddNewFish");
-        mTarPos = PickCalmTarget();
-        mSwimming = true;
-        mSpeed = kEnterSpeed;
+        StartSwimIn();
     } else if (obj) {
         SetState(eFishState::wander);
         if (normalScale != Vector3{0, 0, 0} && mVisualTrans) engine::DOScale(mVisualTrans.Get(), normalScale, 2);
@@ -257,9 +262,12 @@ void FishBase::SetState(eFishState state, bool extParam) {
     const eFishState pre = mPreState;
     mState = state;
     switch (state) {
-        case eFishState::wander:
-            mTarPos = PickCalmTarget();
-            mSwimming = true;
+        case eFishState::wander: StartLeg(PickCalmTarget()); break;
+        case eFishState::behavior:
+            // Held still while the act plays.
+            mSwimming = false;
+            mSpeedFlag.RemoveCallback();
+            mSpeedFlag.SetCurSpeed(0);
             break;
         case eFishState::enter:
             (void)FishAsyncEnter(pre == eFishState::exit, !extParam);
@@ -283,17 +291,16 @@ engine::Task<void> FishBase::FishAsyncEnter(bool isFromExitState, bool isWait) {
         if (mVisualTrans) mVisualTrans->SetLocalScale(initScale * 0.85f);
         root->SetLocalPosition(StartPoint(mConfinePos, mCameraTransPosZ, engine::Random::Range(0, 2)));
         root->SetLocalRotation(engine::Quaternion::Euler({0, 0, 0}));
-        mSpeed = 2;
+        mSpeedFlag.SetCurSpeed(2);
+        mAlphaFlag.SetAlpha(1);
     }
     mSwimming = false;
+    mSpeedFlag.RemoveCallback();
     mEnterWait = 0;
     // The n-th fish of the tank set-up waits up to 2 (n - 1) s, so the school arrives in turn.
     if (isWait)
         mEnterWait = 2 * engine::Random::Range(0.1f, static_cast<float>(GameController::Instance().mCurFishNum));
-    if (mEnterWait <= 0) {
-        mTarPos = PickCalmTarget();
-        mSwimming = true;
-    }
+    if (mEnterWait <= 0) StartLeg(PickCalmTarget());
     co_return;
 }
 
@@ -305,9 +312,112 @@ void FishBase::ToEnterOrExit() {
     const float f = Helper::GetFringeFitPer();
     mTarPos = {p.x > 0 ? edge + 1.2f * f : -edge - 1.2f * f, p.y, p.z};
     mTarTime = 1;
-    mSpeed = (mTarPos - p).Magnitude();  // reaches the edge in one second
+    mSwimInClock = -1;
+    mSpeedFlag.RemoveCallback();
+    mSpeedFlag.SetCurSpeed((mTarPos - p).Magnitude());  // reaches the edge in one second
+    mRotateFlag.SetRotate(15, mTarPos - p, mInfo.id == 14, nullptr);
     mEnterWait = 0;
     mSwimming = true;
+}
+
+void FishBase::StartLeg(Vector3 target) {
+    engine::Transform* root = mTrans.Get();
+    if (!root) return;
+    mTarPos = target;
+    const float dist = (target - root->localPosition()).Magnitude();
+    const float cruise = mState == eFishState::wander ? kWanderSpeed : kEnterSpeed;
+    mTarTime = std::max(0.5f, dist / cruise);
+    mTurnRate = kTurnRate;
+    mSpeedFlag.mMinSpeed = cruise * 0.4f;
+    mSpeedFlag.SetVarSpeedConfig(0.3f, 0.3f);
+    mSwimming = true;
+    mSpeedFlag.StartVarSpeed(dist, mTarTime, [this] { OnLegEnd(); });
+}
+
+void FishBase::ToMoveByTargetPos(Vector3 target, float downShare, float time, float turnRate, float startSpeed,
+                                 float minSpeed) {
+    engine::Transform* root = mTrans.Get();
+    if (!root) return;
+    mSwimInClock = -1;
+    mTarPos = target;
+    mTarTime = time;
+    mTurnRate = turnRate;
+    mSpeedFlag.SetCurSpeed(startSpeed);
+    mSpeedFlag.mMinSpeed = minSpeed;
+    mSpeedFlag.SetVarSpeedConfig(0, downShare);
+    mSwimming = true;
+    mSpeedFlag.StartVarSpeed((target - root->localPosition()).Magnitude(), time, [this] { OnLegEnd(); });
+}
+
+void FishBase::StartSwimIn() {
+    engine::Transform* root = mTrans.Get();
+    if (!root) return;
+    const float cy = mConfinePos.y;
+    mSwimInFrom = {0, cy, -3};
+    mSwimInTo = {-1, -1, -3};
+    root->SetLocalPosition(mSwimInFrom);
+    root->SetLocalRotation(RotateFlag::LookRotation(Vector3{1, cy - 1, -3} - mSwimInFrom));
+    mSwimming = false;
+    mSwimInClock = 0;
+}
+
+void FishBase::UpdateSwimIn(float seconds) {
+    engine::Transform* root = mTrans.Get();
+    if (mSwimInClock < 0 || !root) return;
+    mSwimInClock += seconds;
+    if (mSwimInClock >= 0.8f) {
+        // The leg toward the middle takes over from the slide.
+        mSwimInClock = -1;
+        if (mState != eFishState::exit) ToMoveByTargetPos({1, 0, -3.5f}, 0.5f, 1, 10, 1.5f, 1);
+        return;
+    }
+    const float eased = std::sin(std::min(mSwimInClock, 1.0f) * 1.5707964f);  // out-sine over 1 s
+    root->SetLocalPosition(engine::Vector3::Lerp(mSwimInFrom, mSwimInTo, eased));
+}
+
+void FishBase::OnLegEnd() {
+    mSwimming = false;
+    if (mState == eFishState::createFish || mState == eFishState::enter || mState == eFishState::wander)
+        SetState(eFishState::wander);
+}
+
+Vector3 FishBase::KeepInside(Vector3 from, Vector3 next) const {
+    auto hold = [](float v, float was, float lo, float hi) {
+        if (v > hi) return std::max(hi, std::min(v, was));
+        if (v < lo) return std::min(lo, std::max(v, was));
+        return v;
+    };
+    const float d = mCameraTransPosZ;
+    next.z = hold(next.z, from.z, mFishConfinePosZ[0], mFishConfinePosZ[1]);
+    const float k = d > 0 ? (next.z + d) / d : 1;
+    const float hw = mConfinePos.x * k, hh = mConfinePos.y * k;
+    next.x = hold(next.x, from.x, -hw, hw);
+    next.y = hold(next.y, from.y, -hh, hh);
+    return next;
+}
+
+void FishBase::Sleep() {
+    Behave(FishAnimClip::sleep, "Effects/eff_prefab/effects_fishsleeping", FishDefine::FishSleepTime);
+}
+
+void FishBase::Think() {
+    Behave(FishAnimClip::think, "Effects/eff_prefab/effects_fishquestion", FishDefine::FishThinkTime);
+}
+
+void FishBase::Behave(int clip, const char* effect, float seconds) {
+    if (!mIsInit) return;
+    SetState(eFishState::behavior);
+    mAnimFlag.SetSpeed(1);
+    mAnimFlag.SetAnimClip(clip);
+    ShowEffect(effect, seconds);
+    ScheduleManager* schedule = ScheduleManager::Instance();
+    if (!schedule) return;
+    const ScheduleUpdateHandler key = ScheduleUpdateHandler::Keyed(this, kBehaviorTimer, nullptr);
+    schedule->Off(key);
+    schedule->Once(seconds, ScheduleUpdateHandler::Keyed(this, kBehaviorTimer, [this](float) {
+                       mAnimFlag.SetAnimClip(FishAnimClip::swimming);
+                       if (mState == eFishState::behavior) SetState(eFishState::wander);
+                   }));
 }
 
 Vector3 FishBase::PickCalmTarget() const {
@@ -331,49 +441,44 @@ void FishBase::IdleSwim(float seconds) {
     mSwimClock += seconds;
     if (engine::Transform* middle = mMiddleTrans.Get())
         middle->SetLocalPosition({0, 0.06f * std::sin(mSwimClock * 1.7f + static_cast<float>(mUID % 7)), 0});
+    mRotateFlag.Update(seconds);
+    UpdateSwimIn(seconds);
     if (mEnterWait > 0) {
         mEnterWait -= seconds;
         if (mEnterWait > 0) return;
         mEnterWait = 0;
-        mTarPos = PickCalmTarget();
-        mSwimming = true;
+        StartLeg(PickCalmTarget());
     }
     if (!mSwimming) return;
     const Vector3 p = root->localPosition();
-    const Vector3 to = mTarPos - p;
-    const float dist = to.Magnitude();
-    const float cruise = mState == eFishState::exit     ? std::max(mSpeed, 0.1f)
-                         : mState == eFishState::wander ? kWanderSpeed
-                                                        : kEnterSpeed;
-    // Ease toward the cruising speed, and slow down over the last half unit.
-    mSpeed += (cruise - mSpeed) * std::min(1.0f, seconds * 2);
-    const float speed = std::max(0.05f, mSpeed * std::min(1.0f, dist / 0.5f + 0.2f));
-    if (dist <= speed * seconds || dist < 0.02f) {
-        root->SetLocalPosition(mTarPos);
-        mSwimming = false;
-        if (mState == eFishState::exit) return;  // stays outside until it is sent back
-        if (mState == eFishState::createFish || mState == eFishState::enter || mState == eFishState::wander)
-            SetState(eFishState::wander);
+    if (mState == eFishState::exit) {
+        // Straight out past the nearer edge; it stays there until it is sent back.
+        const Vector3 to = mTarPos - p;
+        const float dist = to.Magnitude();
+        const float step = std::max(mSpeedFlag.CurSpeed(), 0.1f) * seconds;
+        if (dist <= step) {
+            root->SetLocalPosition(mTarPos);
+            mSwimming = false;
+            StartAction();
+            return;
+        }
+        root->SetLocalPosition(p + to * (step / dist));
         return;
     }
-    const Vector3 dir = to * (1 / dist);
-    root->SetLocalPosition(p + dir * (speed * seconds));
-    // Turn toward the swimming direction about the vertical axis, mostly side-on.
-    // Kept within 50 degrees of side-on: a fish seen head-on or from behind is a thin sliver.
-    float yaw = std::atan2(dir.x, dir.z) * 57.29578f;
-    yaw = yaw >= 0 ? std::clamp(yaw, 40.0f, 140.0f) : std::clamp(yaw, -140.0f, -40.0f);
-    const float pitch = std::clamp(-std::asin(std::clamp(dir.y, -1.0f, 1.0f)) * 57.29578f, -20.0f, 20.0f);
-    const float k = std::min(1.0f, seconds * 3);
-    float turn = std::fmod(yaw - mYaw + 540.0f, 360.0f) - 180.0f;  // the shorter way round
-    mYaw += turn * k;
-    mPitch += (pitch - mPitch) * k;
-    root->SetLocalRotation(engine::Quaternion::Euler({mPitch, mYaw, 0}));
+    const Vector3 to = mTarPos - p;
+    if (to.Magnitude() > 0.05f) mRotateFlag.SetRotate(mTurnRate, to, mInfo.id == 14, nullptr);
+    const float speed = std::max(0.0f, mSpeedFlag.CurSpeed());
+    mSpeedFlag.Update(seconds);  // may end the leg and start the next one
+    const Vector3 forward = root->localRotation() * Vector3{0, 0, 1};
+    root->SetLocalPosition(KeepInside(p, p + forward * (speed * seconds)));
 }
 
 void FishBase::Update(float seconds) {
     if (mIsDestroy || mIsPaused) return;
     Thing::Update(seconds);
     IdleSwim(seconds);
+    mAnimFlag.Update(seconds);
+    mAlphaFlag.Update(seconds);
     if (GameController::Instance().mSceneState == eSceneState::main) UpdateShadow();
     UpdateBubble();
 }
@@ -455,6 +560,9 @@ bool FishBase::GetFishFaceState() const {
 void FishBase::OnDestroy() {
     if (mIsDestroy) return;
     if (fishDict) fishDict->Remove(mUID);
+    if (ScheduleManager* schedule = ScheduleManager::Instance())
+        schedule->Off(ScheduleUpdateHandler::Keyed(this, kBehaviorTimer, nullptr));
+    mSpeedFlag.RemoveCallback();
     if (engine::Transform* root = mTrans.Get()) engine::DOKill(root);
     StopTick();
     if (engine::GameObject* shadow = mShadowGO.Get()) engine::GameObject::Destroy(shadow);

@@ -5,15 +5,18 @@
 // record of the player state's fish dictionary: the fish keeps the record's uid and
 // reaches the record through it, so both always read and write one object.
 //
-// Until the swimming rules exist, a fish keeps to a gentle idle swim of its own:
-// after its entry wait it swims in from the side it started at and then drifts
-// between calm points of the tank, in every scene state (behind the cards too).
+// Until the swimming rules exist, a fish swims calm legs of its own: after its entry
+// wait it swims in from the side it started at and then drifts between calm points of
+// the tank, in every scene state (behind the cards too). Each leg runs on the fish's
+// speed profile (SpeedFlag) and smooth turn (RotateFlag); the fish moves along its
+// heading and never swims further out of the visible box than it already is.
 #pragma once
 
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "aquarium/FishFlags.h"
 #include "aquarium/HitNeighborInfo.h"
 #include "aquarium/Thing.h"
 #include "data/codec/OrderedMap.h"
@@ -111,6 +114,15 @@ public:
     // Brings the record's hunger up to date (one unit every 18 minutes since the last
     // meal) and fills the hunger bar.
     void CheckHunger();
+    // The director's idle acts: a clip held in `behavior` for FishSleepTime or
+    // FishThinkTime seconds, then back to `wander`.
+    void Sleep();
+    void Think();
+
+    SpeedFlag& speedFlag() { return mSpeedFlag; }
+    RotateFlag& rotateFlag() { return mRotateFlag; }
+    AnimFlag& animFlag() { return mAnimFlag; }
+    AlphaFlag& alphaFlag() { return mAlphaFlag; }
 
     const FishInfo& Info() const { return mInfo; }
     // The saved record (the player state's own when it holds this uid).
@@ -145,8 +157,23 @@ protected:
     void UpdateShadow();
     void SetShadowAlpha(float alpha);
     void UpdateBubble();
-    // The gentle swim that stands in for the swimming rules.
+    // The calm swim that stands in for the swimming rules.
     void IdleSwim(float seconds);
+    // Starts a calm swim leg toward `target` on a speed profile.
+    void StartLeg(engine::Vector3 target);
+    // A leg toward `target` over `time` seconds with the given slow-down share, turn
+    // rate, start and minimum speed (no speed-up: the start speed holds until the slow-down).
+    void ToMoveByTargetPos(engine::Vector3 target, float downShare, float time, float turnRate, float startSpeed,
+                           float minSpeed);
+    // The swim-in of a newly added fish: from the top edge down and across, then a
+    // short leg toward the middle, then `wander`.
+    void StartSwimIn();
+    void UpdateSwimIn(float seconds);
+    void OnLegEnd();
+    // `next` held so that no coordinate goes further outside the visible box at its
+    // depth (and the depth range) than `from` already is.
+    engine::Vector3 KeepInside(engine::Vector3 from, engine::Vector3 next) const;
+    void Behave(int clip, const char* effect, float seconds);
     engine::Vector3 PickCalmTarget() const;
     engine::Task<void> FishAsyncEnter(bool isFromExitState, bool isWait);
     void ToEnterOrExit();
@@ -177,12 +204,19 @@ protected:
     eFishHeadState mFishHeadState = eFishHeadState::empty;
     engine::Vector3 normalScale{};
 
+    SpeedFlag mSpeedFlag;
+    RotateFlag mRotateFlag;
+    AnimFlag mAnimFlag;
+    AlphaFlag mAlphaFlag;
+
     // The idle swim.
     float mEnterWait = 0;
     bool mSwimming = false;
-    float mSpeed = 0;
     float mSwimClock = 0;
-    float mYaw = 0, mPitch = 0;
+    float mTurnRate = 2.5f;
+    // The swim-in's clock (below 0: not swimming in) and its slide.
+    float mSwimInClock = -1;
+    engine::Vector3 mSwimInFrom{}, mSwimInTo{};
     // Half the size of the fish's body in world units at scale 1 (its screen rectangle).
     float mBodyRadius = 0.6f;
 };

@@ -14,6 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/events/Messenger.h"
 #include "engine/routine/Scheduler.h"
+#include "engine/random/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Graphic.h"
 #include "framework/GameController.h"
@@ -249,3 +250,85 @@ TEST_F(AquariumFixture, AWonDecorationWithoutAnAnimatorStandsButIsNeitherSavedNo
 }
 
 }  // namespace
+
+// A tank of 20 fish over three simulated minutes: once a fish has swum into the visible
+// box it never leaves it, sleeps and thinks end in `wander`, and a trip out of the
+// screen and back ends in `wander` inside the box again.
+TEST_F(AquariumFixture, ATankOfFishKeepsToTheVisibleBoxAndReturnsToWander) {
+    engine::Random::InitState(7);
+    GameController::Instance().mCurFishNum = 3;
+    std::vector<FishBase*> fish;
+    for (int i = 0; i < 20; ++i) fish.push_back(SavedFish("16000000" + std::to_string(i), 50, 0));
+    std::vector<bool> inside(fish.size(), false);
+    const float d = 10;
+    auto within = [&](engine::Vector3 p, float slack) {
+        const float k = (p.z + d) / d;
+        return std::fabs(p.x) <= 3.0f * k + slack && std::fabs(p.y) <= 5.77f * k + slack && p.z >= -5 - slack &&
+               p.z <= 5 + slack;
+    };
+    int escapes = 0;
+    auto frames = [&](float seconds, bool check) {
+        for (float t = 0; t < seconds; t += 1.0f / 30) {
+            schedule->Step(1.0f / 30);
+            if (!check) continue;
+            for (size_t i = 0; i < fish.size(); ++i) {
+                const engine::Vector3 p = fish[i]->trans()->localPosition();
+                if (within(p, 0)) inside[i] = true;
+                else if (inside[i] && !within(p, 1e-3f)) ++escapes;
+            }
+        }
+    };
+    frames(60, true);
+    for (size_t i = 0; i < fish.size(); ++i) {
+        EXPECT_TRUE(inside[i]) << "fish " << i << " never swam in";
+        EXPECT_EQ(fish[i]->State(), eFishState::wander) << "fish " << i;
+    }
+    fish[0]->Sleep();
+    fish[1]->Think();
+    EXPECT_EQ(fish[0]->State(), eFishState::behavior);
+    const engine::Vector3 held = fish[0]->trans()->localPosition();
+    frames(3, true);
+    EXPECT_EQ(fish[0]->trans()->localPosition(), held) << "a sleeping fish stands still";
+    EXPECT_EQ(fish[1]->State(), eFishState::wander);
+    frames(6, true);
+    EXPECT_EQ(fish[0]->State(), eFishState::wander);
+    EXPECT_EQ(fish[0]->animFlag().clip(), FishAnimClip::swimming);
+
+    // Out of the screen: each fish stays just outside its nearer edge until sent back.
+    for (FishBase* f : fish) f->SetState(eFishState::exit);
+    frames(3, false);
+    for (FishBase* f : fish) {
+        EXPECT_EQ(f->State(), eFishState::exit);
+        EXPECT_FALSE(within(f->trans()->localPosition(), 0)) << "an exit fish came back";
+    }
+    for (FishBase* f : fish) f->SetState(eFishState::enter);
+    std::fill(inside.begin(), inside.end(), false);
+    frames(110, true);
+    for (size_t i = 0; i < fish.size(); ++i) {
+        EXPECT_TRUE(inside[i]) << "fish " << i << " did not come back";
+        EXPECT_EQ(fish[i]->State(), eFishState::wander) << "fish " << i;
+    }
+    EXPECT_EQ(escapes, 0) << "frames with a fish outside the visible box";
+}
+
+// A newly added fish slides down from the top edge, swims a short leg toward the
+// middle and then wanders.
+TEST_F(AquariumFixture, ANewlyAddedFishSwimsInFromTheTopAndThenWanders) {
+    FishData data("1500000000", 1, "1500000000");
+    data.eatTime = std::to_string(Helper::GetTimeStamp());
+    ClientManager::Instance().mFishDataDict.Set(data.uid, data);
+    FishBase* fish = FishBase::CreateInstance(Info(1), data, true);
+    EXPECT_EQ(fish->State(), eFishState::createFish);
+    EXPECT_EQ(fish->trans()->localPosition(), (engine::Vector3{0, 5.77f, -3}));
+    Run(0.5f);
+    // Out-sine over 1 s: sin(45 degrees) of the way to (-1, -1, -3).
+    const engine::Vector3 p = fish->trans()->localPosition();
+    EXPECT_NEAR(p.x, -0.7071f, 0.02f);
+    EXPECT_NEAR(p.y, 5.77f - 6.77f * 0.7071f, 0.1f);
+    EXPECT_EQ(fish->State(), eFishState::createFish);
+    Run(1.0f);
+    EXPECT_FLOAT_EQ(fish->speedFlag().mMinSpeed, 1);
+    EXPECT_EQ(fish->TarPos(), (engine::Vector3{1, 0, -3.5f}));
+    Run(1.0f);
+    EXPECT_EQ(fish->State(), eFishState::wander);
+}
