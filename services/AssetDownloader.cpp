@@ -84,8 +84,7 @@ void AssetDownloader::OnResponse(const engine::HttpResponse& response) {
     Complete(response.ok, taskList_.front().url, response.body, response.error);
 }
 
-void AssetDownloader::Complete(bool success, const std::string& url, const std::string& bytes,
-                               const std::string& error) {
+void AssetDownloader::Complete(bool success, std::string url, const std::string& bytes, const std::string& error) {
     DownloadTask& task = taskList_.front();
     std::string value;
     if (success && task.isContent) {

@@ -587,19 +587,19 @@ TEST_F(AdsTest, AnalyticsAttributionAndRevenueOfAdEvents) {
         if (r.service == AnalyticsChannel::Main && (r.name == "ad_opened" || r.name == "ad_finished")) ad.push_back(&r);
         if (r.service == AnalyticsChannel::Main && r.name == "user_advalue") {
             advalue = true;
-            EXPECT_FLOAT_EQ(r.properties["ad_value"].get<float>(), 0.001234f);
-            EXPECT_EQ(r.properties["ad_type"], "reward");
+            EXPECT_FLOAT_EQ(r.properties.value("ad_value", 0.0f), 0.001234f);
+            EXPECT_EQ(r.properties.value("ad_type", ""), "reward");
         }
         if (r.service == AnalyticsChannel::Attribution && r.kind == "event") {
             attribution.push_back(r.name);
-            if (r.name == "ad_revenue") currency = r.properties["currency"].get<std::string>();
+            if (r.name == "ad_revenue") currency = r.properties.value("currency", "");
         }
     }
     ASSERT_EQ(ad.size(), 3u) << "the mediation's and the network's opened, then the finish";
     for (const AnalyticsRecord* r : ad) {
-        EXPECT_EQ(r->properties["ad_type"], "rewardedVideo");
-        EXPECT_EQ(r->properties["ad_source"], "admob");
-        EXPECT_EQ(r->properties["ad_situation"], "result_btn");
+        EXPECT_EQ(r->properties.value("ad_type", ""), "rewardedVideo");
+        EXPECT_EQ(r->properties.value("ad_source", ""), "admob");
+        EXPECT_EQ(r->properties.value("ad_situation", ""), "result_btn");
     }
     EXPECT_EQ(ad[2]->name, "ad_finished");
     EXPECT_TRUE(advalue);

@@ -110,11 +110,12 @@ TEST(Mask, ChildrenAreDrawnBetweenTheMaskAndItsEnd) {
 
 namespace {
 struct Field {
+    // Declared before the harness: the scene's teardown ends the edit, which reports here.
+    std::vector<std::string> changed, ended, submitted;
     uitest::Harness h;
     GameObject* canvas = MakeCanvas();
     InputField* field = nullptr;
     Text* text = nullptr;
-    std::vector<std::string> changed, ended, submitted;
     Field() {
         GameObject* go = Node("Input", canvas->transform(), {0, 200}, {600, 100}, true);
         GameObject* label = Node("Text", go->transform(), {0, 0}, {600, 100});
