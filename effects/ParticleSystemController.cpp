@@ -9,7 +9,7 @@ namespace Assets::Scripts::Utilities {
 void ParticleSystemController::AddParticleInfo(const std::string& id, ParticleSystemInfo info) {
     std::string key = id;
     for (int counter = 1; particleSystems.count(key); ++counter) key += std::to_string(counter);
-    particleSystems.emplace(key, std::move(info));
+    particleSystems.emplace(key, info);
 }
 
 void ParticleSystemController::DestroyAfterAllParticleFinished(const std::string& id) {

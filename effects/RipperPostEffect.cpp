@@ -1,6 +1,7 @@
 #include "effects/RipperPostEffect.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/time/Time.h"
 #include "framework/GameController.h"
@@ -34,7 +35,7 @@ std::shared_ptr<engine::Texture2D> RipperWave::BakeCurve(const engine::Animation
     std::vector<std::uint32_t> px(128);
     for (int i = 0; i < 128; ++i) {
         const float v = std::clamp(curve.Evaluate(static_cast<float>(i) / 128.0f), 0.0f, 1.0f);
-        const auto c = static_cast<std::uint32_t>(v * 255.0f + 0.5f);
+        const auto c = static_cast<std::uint32_t>(std::lround(v * 255.0f));
         px[static_cast<size_t>(i)] = (c << 24) | (c << 16) | (c << 8) | c;
     }
     tex->SetPixels(128, 1, std::move(px));

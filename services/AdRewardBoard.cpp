@@ -37,7 +37,7 @@ AdRewardBoard::AdRewardBoard() {
     }
     iconListener_ = SdkMessenger::Bus().On<SelfAdIconPtr>(
         "AD_ICON_DOWNLOAD_COMPLETED",
-        [this](SelfAdIconPtr icon) {
+        [this](const SelfAdIconPtr& icon) {
             if (!adRewardSave || !icon) return;
             for (AdRewardSave& r : *adRewardSave)
                 if (r.appId == icon->id) {

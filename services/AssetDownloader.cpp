@@ -81,10 +81,13 @@ void AssetDownloader::StartNext() {
 
 void AssetDownloader::OnResponse(const engine::HttpResponse& response) {
     if (!currentTask_) return;
-    Complete(response.ok, taskList_.front().url, response.body, response.error);
+    // A copy of the address: the task goes before its callbacks run.
+    const std::string url = taskList_.front().url;
+    Complete(response.ok, url, response.body, response.error);
 }
 
-void AssetDownloader::Complete(bool success, std::string url, const std::string& bytes, const std::string& error) {
+void AssetDownloader::Complete(bool success, const std::string& url, const std::string& bytes,
+                               const std::string& error) {
     DownloadTask& task = taskList_.front();
     std::string value;
     if (success && task.isContent) {

@@ -65,8 +65,8 @@ private:
     void Download(bool isContent, const std::string& url, float delay, int retry, bool disableCache, Callback callback);
     void StartNext();
     void OnResponse(const engine::HttpResponse& response);
-    // `url` is a copy: the task it names is removed before the callbacks run.
-    void Complete(bool success, std::string url, const std::string& bytes, const std::string& error);
+    // `url` must not refer to the task's own address: the task is removed before the callbacks run.
+    void Complete(bool success, const std::string& url, const std::string& bytes, const std::string& error);
     void RemoveCurrent();
     void CallAll(const std::vector<Callback>& callbacks, const std::string& value, const std::string& url);
 

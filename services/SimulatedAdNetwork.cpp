@@ -55,7 +55,7 @@ void SimulatedAdNetwork::ResetAll() {
     ++Generation();
 }
 
-void SimulatedAdNetwork::Deliver(int ad, Notice notice, double afterSeconds) {
+void SimulatedAdNetwork::Deliver(int ad, const Notice& notice, double afterSeconds) {
     const int generation = Generation();
     auto it = ads_.find(ad);
     if (it == ads_.end() || !it->second.listener) return;

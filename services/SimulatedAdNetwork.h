@@ -106,7 +106,7 @@ private:
         bool shown = false;
         Listener listener;
     };
-    void Deliver(int ad, Notice notice, double afterSeconds);
+    void Deliver(int ad, const Notice& notice, double afterSeconds);
     void StartLoad(int ad);
     static void Tick();
     static void Close();

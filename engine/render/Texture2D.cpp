@@ -171,7 +171,7 @@ std::shared_ptr<TextureRequest> TextureRequest::Get(const std::string& url) {
         return req;
     }
     std::weak_ptr<TextureRequest> weak = req;
-    it->second(url, [weak](std::string error, std::vector<std::uint8_t> bytes) {
+    it->second(url, [weak](std::string error, const std::vector<std::uint8_t>& bytes) {
         if (auto r = weak.lock()) r->Complete(std::move(error), bytes);
     });
     return req;

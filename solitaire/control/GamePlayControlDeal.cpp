@@ -14,7 +14,6 @@
 #include "data/EventDefine.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/GameController.h"
-#include "services/InterstitalController.h"
 #include "framework/ui/UIManager.h"
 #include "services/TAEvent.h"
 #include "solitaire/cards/DealCardsAni.h"

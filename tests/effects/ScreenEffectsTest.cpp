@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include "effects/AddRipper.h"
 #include "effects/Caustics.h"
@@ -219,9 +220,9 @@ TEST(RipperWave, CurvesAreFlatTangentHermites) {
     ASSERT_EQ(tex->width(), 128);
     ASSERT_EQ(tex->height(), 1);
     auto alpha = [&](int i) { return static_cast<int>(tex->pixels()[static_cast<size_t>(i)] >> 24); };
-    EXPECT_EQ(alpha(0), 128);                                                           // 0.5
-    EXPECT_EQ(alpha(64), 179);                                                          // 0.7 at 0.5
-    EXPECT_EQ(alpha(127), static_cast<int>(wave.Evaluate(127.0f / 128) * 255 + 0.5f));  // not the curve at 1
+    EXPECT_EQ(alpha(0), 128);                                                                 // 0.5
+    EXPECT_EQ(alpha(64), 179);                                                                // 0.7 at 0.5
+    EXPECT_EQ(alpha(127), static_cast<int>(std::lround(wave.Evaluate(127.0f / 128) * 255)));  // not the curve at 1
 }
 
 namespace {

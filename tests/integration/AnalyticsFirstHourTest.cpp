@@ -55,7 +55,7 @@ std::vector<nlohmann::ordered_json> ReadBack(AnalyticsChannel channel, std::vect
 // The tokens of the main service's records: events as their name (funnel steps and
 // windows with their key), user properties as "op name".
 std::string Token(const nlohmann::ordered_json& r) {
-    const std::string name = r["name"];
+    std::string name = r["name"];
     if (r["kind"] == "user") return r["op"].get<std::string>() + " " + name;
     if (name == "funnel_new_player") return name + ":" + r["properties"]["funnel_key"].get<std::string>();
     if (name == "funnel_window")

@@ -120,7 +120,7 @@ protected:
     }
 
     // Writes the remote values, starts the ad side and waits for the providers' loads.
-    void StartAds(Values remote = BaseRemote()) {
+    void StartAds(const Values& remote = BaseRemote()) {
         nlohmann::json values = nlohmann::json::object();
         for (auto& [k, v] : remote) values[k] = v;
         WriteDataFile("remote_ad_settings.json", nlohmann::json{{"answer", "success"}, {"values", values}}.dump());

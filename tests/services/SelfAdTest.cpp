@@ -58,7 +58,8 @@ protected:
             return true;
         });
         downloaded_ = QuorlySDK::SdkMessenger::Bus().On<SelfAdIconPtr>(
-            "AD_ICON_DOWNLOAD_COMPLETED", [this](SelfAdIconPtr icon) { downloadedIcons_.push_back(icon->icon); });
+            "AD_ICON_DOWNLOAD_COMPLETED",
+            [this](const SelfAdIconPtr& icon) { downloadedIcons_.push_back(icon->icon); });
     }
     void TearDown() override {
         QuorlySDK::SdkMessenger::Bus().Clear();

@@ -71,7 +71,8 @@ TEST(ScenePointer, TouchesReachSceneObjectsThroughTheMainCameraRay) {
 }
 
 TEST(ScenePointer, TheNearestColliderAndAnyInterfaceElementInFrontTakeTheTouch) {
-    auto run = [](const char* what, const std::function<void(Scene&)>& setup, std::vector<std::string> expected) {
+    auto run = [](const char* what, const std::function<void(Scene&)>& setup,
+                  const std::vector<std::string>& expected) {
         SCOPED_TRACE(what);
         uitest::Harness h;
         Scene s;

@@ -125,9 +125,9 @@ struct Field {
         Node("Elsewhere", canvas->transform(), {0, -400}, {200, 100}, true);
         field = go->AddComponent<InputField>();
         field->characterLimit = 8;
-        field->onValueChanged.AddListener([this](std::string s) { changed.push_back(s); });
-        field->onEndEdit.AddListener([this](std::string s) { ended.push_back(s); });
-        field->onSubmit.AddListener([this](std::string s) { submitted.push_back(s); });
+        field->onValueChanged.AddListener([this](const std::string& s) { changed.push_back(s); });
+        field->onEndEdit.AddListener([this](const std::string& s) { ended.push_back(s); });
+        field->onSubmit.AddListener([this](const std::string& s) { submitted.push_back(s); });
         h.Frame();
     }
     bool PlaceholderShown() { return field->transform()->Find("Placeholder")->gameObject()->activeSelf(); }
