@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/events/Messenger.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/platform/Log.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TransformTweens.h"
@@ -80,7 +81,12 @@ void CoinFall::Init(ViewNormal* coinView, int coinId, engine::GameObject* marker
     state = CoinFallState::Fall;
     engine::Transform* fbx = transform()->Find("Content/FBX");
     FBX = fbx ? fbx->gameObject() : nullptr;
-    if (FBX) FBX->SetActive(true);
+    if (FBX) {
+        FBX->SetActive(true);
+        // Taps find a lying coin by its collider on the tagged model.
+        FBX->SetTag("Coin");
+        if (!FBX->GetComponent<engine::Collider>()) FBX->AddComponent<engine::SphereCollider>()->radius = 0.3f;
+    }
     if (engine::Transform* content = transform()->Find("Content")) content->gameObject()->SetActive(true);
     SetColliders(gameObject(), true);
 }
