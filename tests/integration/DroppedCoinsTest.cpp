@@ -101,7 +101,8 @@ TEST_F(DroppedCoins, EachCoinIsCreditedOnceLandsOnAFreeFloorSpotAndIsCountedInOn
     EXPECT_EQ(Coins(g)[0]["state"], kFall);
 
     // They land and hop; each rests on the floor, away from the others, toward the middle.
-    ASSERT_TRUE(RunChecked(g, [&] { return AllIn(g, kOnFloor); }, 60 * 4));
+    ASSERT_TRUE(RunChecked(
+        g, [&] { return AllIn(g, kOnFloor); }, 60 * 4));
     g.Frames(100);  // the hop
     const auto coins = Coins(g);
     ASSERT_EQ(coins.size(), 3u);
@@ -120,7 +121,8 @@ TEST_F(DroppedCoins, EachCoinIsCreditedOnceLandsOnAFreeFloorSpotAndIsCountedInOn
     EXPECT_LT(spots[2].x, FishAt(0.45f, 0.1f).x) << "a coin of the right half hops left";
 
     // After their wait they fly together and are counted in, 10 each, exactly once.
-    ASSERT_TRUE(RunChecked(g, [&] { return Coins(g).empty(); }, 60 * 8));
+    ASSERT_TRUE(RunChecked(
+        g, [&] { return Coins(g).empty(); }, 60 * 8));
     g.Frames(60);
     EXPECT_EQ(arrivals_, 30);
     EXPECT_EQ(CoinBar::coinNum, before + 30);
@@ -136,7 +138,8 @@ TEST_F(DroppedCoins, ATapSendsTheLyingCoinsAFallingOneWaitsAndTheHiddenOverlaySh
     const int before = Balance();
     Helper::FallCoin(FishAt(-0.3f, 0.2f));
     Helper::FallCoin(FishAt(0.3f, 0.2f));
-    ASSERT_TRUE(RunChecked(g, [&] { return AllIn(g, kOnFloor); }, 60 * 4));
+    ASSERT_TRUE(RunChecked(
+        g, [&] { return AllIn(g, kOnFloor); }, 60 * 4));
     g.Frames(100);
     Helper::FallCoin(FishAt(0.0f, 0.5f));  // still falling when the others are tapped
     g.Frames(2);
@@ -151,8 +154,11 @@ TEST_F(DroppedCoins, ATapSendsTheLyingCoinsAFallingOneWaitsAndTheHiddenOverlaySh
     EXPECT_EQ(coins[2]["state"], kFall) << "a falling coin is not collected";
     g.Frames(10);
     EXPECT_EQ(Coins(g)[0]["state"], kFly);
-    ASSERT_TRUE(RunChecked(g, [&] { return arrivals_ == 20; }, 60 * 2));
-    ASSERT_TRUE(RunChecked(g, [&] { return Coins(g).empty(); }, 60 * 10)) << "the third lands, waits and flies";
+    ASSERT_TRUE(RunChecked(
+        g, [&] { return arrivals_ == 20; }, 60 * 2));
+    ASSERT_TRUE(RunChecked(
+        g, [&] { return Coins(g).empty(); }, 60 * 10))
+        << "the third lands, waits and flies";
     EXPECT_EQ(arrivals_, 30);
     EXPECT_EQ(CoinBar::coinNum, before + 30);
 
@@ -173,7 +179,8 @@ TEST_F(DroppedCoins, LeavingTheHomeOverlayClearsFallingAndQueuedCoinsWithoutCoun
     Listen();
     const int before = Balance();
     for (float x : {-0.5f, -0.2f, 0.2f, 0.5f}) Helper::FallCoin(FishAt(x, 0.2f));
-    ASSERT_TRUE(RunChecked(g, [&] { return AllIn(g, kOnFloor); }, 60 * 4));
+    ASSERT_TRUE(RunChecked(
+        g, [&] { return AllIn(g, kOnFloor); }, 60 * 4));
     g.Frames(100);
     Helper::FallCoin(FishAt(0, 0.5f));
     // The fly-all sequence has sent its first coin; three wait for their turn, one falls.
