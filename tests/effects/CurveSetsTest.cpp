@@ -42,7 +42,8 @@ TEST_F(RewardCurves, TheShippedFileGivesEveryNameItsSetWithRunnableFlights) {
     EXPECT_GT(fall->top, 0);
     EXPECT_LT(fall->left, fall->right);
     EXPECT_GT(fly->t, 0);
-    for (const engine::AnimationCurve* c : {&fall->curveX, &fall->curveUpY, &fall->curveDownY, &fly->curveX, &fly->curveUpY}) {
+    for (const engine::AnimationCurve* c :
+         {&fall->curveX, &fall->curveUpY, &fall->curveDownY, &fly->curveX, &fly->curveUpY}) {
         ASSERT_GE(c->length(), 2);
         EXPECT_FLOAT_EQ(c->Evaluate(0), 0);
         EXPECT_FLOAT_EQ(c->Evaluate(1), 1);
