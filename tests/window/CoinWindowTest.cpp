@@ -36,8 +36,8 @@ int GoldAround(const std::string& png, int px, int py, int radius) {
     if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
         const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
         for (int y = std::max(0, py - radius); y < std::min(h, py + radius); ++y) {
-            const auto* row =
-                reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(s) + (h - 1 - y) * cairo_image_surface_get_stride(s));
+            const auto* row = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(s) +
+                                                                     (h - 1 - y) * cairo_image_surface_get_stride(s));
             for (int x = std::max(0, px - radius); x < std::min(w, px + radius); ++x) {
                 const int r = (row[x] >> 16) & 0xFF, g = (row[x] >> 8) & 0xFF, b = row[x] & 0xFF;
                 if (r > 190 && g > 130 && b < 110) ++gold;
