@@ -1,6 +1,8 @@
 #include "home/HomeUI.h"
 
+#include "data/HomeEvent.h"
 #include "data/records/ClientManager.h"
+#include "engine/events/Messenger.h"
 #include "framework/GameController.h"
 
 void HomeUI::OnShow() {
@@ -10,7 +12,10 @@ void HomeUI::OnShow() {
     gc.IsGame = false;
     gc.PlayHomeBgm(0);
     OnFishFeed();
+    engine::Messenger::Broadcast(Assets::Scripts::Utilities::Event::HomeEvent::HomeUIShow);
 }
+
+void HomeUI::OnHide() { engine::Messenger::Broadcast(Assets::Scripts::Utilities::Event::HomeEvent::HideUI); }
 
 void HomeUI::OnFishFeed() {
     engine::Transform* feed = transform()->Find("Content/btnFeed");
