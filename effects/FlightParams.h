@@ -1,6 +1,7 @@
-// What the reward flights read of the named reward-curve sets: one plain copy per
-// flight, taken when the flight starts (a later change of a set applies to the next
-// flight). Nothing when the set is missing: the flight then cannot run.
+// What the reward flights read of the named reward-curve sets (CurveController): one
+// plain copy per flight, taken when the flight starts, so a later change of a set
+// applies to the next flight and a set going with its scene never cuts a flight
+// short. Nothing when the set is missing or of another kind: the flight cannot run.
 #pragma once
 
 #include <optional>

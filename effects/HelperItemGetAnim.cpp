@@ -79,6 +79,7 @@ void ShowCoinLabel(const ItemGetAnimInfo& info) {
     if (info.watchAD) {
         state = "effects_Multiply_double";
         if (engine::Transform* m = VisualChild(label, "Multiply_fly/Multiply")) {
+            m->gameObject()->SetActive(true);
             if (auto* img = m->gameObject()->GetComponent<engine::Image>())
                 img->sprite = {"UI_New/MultiplyingPower", "x" + std::to_string(rate)};
         }
