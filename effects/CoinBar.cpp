@@ -53,20 +53,20 @@ void CoinBar::RegisterComponents() {
     using engine::ComponentRegistry;
     using engine::TemplateFields::Read;
     ComponentRegistry::Register<CoinBar>(
-        "CoinBar", {{"panelType",
-                     [](CoinBar& c, const nlohmann::json& v, std::string& err) {
-                         std::string name;
-                         if (!Read(v, name, err)) return false;
-                         auto type = EnumFromName<UIPanelType>(name, false);
-                         if (!type) return err = "unknown panel type \"" + name + "\"", false;
-                         c.panelType = *type;
-                         return true;
-                     }},
-                    {"icon", [](CoinBar& c, const nlohmann::json& v, std::string& err) { return Read(v, c.iconPath, err); }},
-                    {"text", [](CoinBar& c, const nlohmann::json& v, std::string& err) { return Read(v, c.textPath, err); }},
-                    {"effects", [](CoinBar& c, const nlohmann::json& v, std::string& err) {
-                         return Read(v, c.effectPath, err);
-                     }}});
+        "CoinBar",
+        {{"panelType",
+          [](CoinBar& c, const nlohmann::json& v, std::string& err) {
+              std::string name;
+              if (!Read(v, name, err)) return false;
+              auto type = EnumFromName<UIPanelType>(name, false);
+              if (!type) return err = "unknown panel type \"" + name + "\"", false;
+              c.panelType = *type;
+              return true;
+          }},
+         {"icon", [](CoinBar& c, const nlohmann::json& v, std::string& err) { return Read(v, c.iconPath, err); }},
+         {"text", [](CoinBar& c, const nlohmann::json& v, std::string& err) { return Read(v, c.textPath, err); }},
+         {"effects",
+          [](CoinBar& c, const nlohmann::json& v, std::string& err) { return Read(v, c.effectPath, err); }}});
     ComponentRegistry::Register<CoinFall>("CoinFall");
 }
 

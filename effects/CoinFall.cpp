@@ -47,10 +47,8 @@ const CurveParams& SetOf(CurveName name) {
 }
 
 engine::Tween& Eased(engine::Tween& tween, const engine::AnimationCurve& curve, engine::Ease fallback) {
-    if (curve.length() >= 2)
-        tween.SetEase(curve);
-    else
-        tween.SetEase(fallback);
+    if (curve.length() >= 2) tween.SetEase(curve);
+    else tween.SetEase(fallback);
     return tween;
 }
 
@@ -203,8 +201,8 @@ void CoinFall::FlyCoin() {
     const engine::Vector2 local = Helper::GetLocalUIPosByWorldPos(worldPos, space);
     flying->trans()->SetLocalPosition({local.x, local.y, 0});
 
-    const Vector3 target = Helper::coinIcon && Helper::coinIcon() ? Helper::coinIcon()->position()
-                                                                  : flying->trans()->position();
+    const Vector3 target =
+        Helper::coinIcon && Helper::coinIcon() ? Helper::coinIcon()->position() : flying->trans()->position();
 
     // The "+10" over the coin, released when its state has played.
     if (ViewNormal* label = ViewManager::Instance().CreateView(kPlusLabelPath)) {

@@ -57,7 +57,8 @@ void CoinFallController::AutoFlyCoin(CoinFall* leading) {
         flying.emplace_back(ref, c->life());
     }
     if (leading) {
-        auto it = std::find_if(flying.begin(), flying.end(), [leading](const auto& e) { return e.first.Get() == leading; });
+        auto it =
+            std::find_if(flying.begin(), flying.end(), [leading](const auto& e) { return e.first.Get() == leading; });
         if (it != flying.end()) std::rotate(flying.begin(), it, it + 1);
     }
     if (flying.empty()) return;
@@ -94,8 +95,10 @@ int CoinFallController::LiveCount() const {
 }
 
 void CoinFallController::OnEnable() {
-    engine::Messenger::AddListener(HomeEvent::HomeUIShow, [this] { InitCoinFall(); }, this);
-    engine::Messenger::AddListener(HomeEvent::HideUI, [this] { AutoFlyCoinNoAnim(); }, this);
+    engine::Messenger::AddListener(
+        HomeEvent::HomeUIShow, [this] { InitCoinFall(); }, this);
+    engine::Messenger::AddListener(
+        HomeEvent::HideUI, [this] { AutoFlyCoinNoAnim(); }, this);
 }
 
 void CoinFallController::OnDisable() {

@@ -103,9 +103,9 @@ struct Rewards : ::testing::Test {
         points->flyTime = 0.5f, points->flyDelay = 0.2f, points->originalScaleRate = 1, points->finalScaleRate = 0.6f;
 
         engine::Messenger::AddListener<ItemType, int>(CommonEvent::ItemGetAnimFinish,
-                                       [this](ItemType t, int share) { landed.emplace_back(t, share); });
+                                                      [this](ItemType t, int share) { landed.emplace_back(t, share); });
         engine::Messenger::AddListener<ItemType>(CommonEvent::ItemGetAnimAllFinish,
-                                       [this](ItemType t) { allFinished.push_back(t); });
+                                                 [this](ItemType t) { allFinished.push_back(t); });
         engine::Messenger::AddListener(CommonEvent::FlyIconFinished, [this] { ++flyIconFinished; });
         engine::Messenger::AddListener(CommonEvent::PopUIFinished, [this] { ++popUIFinished; });
         h.Frame();
@@ -376,7 +376,9 @@ TEST_F(Rewards, BurstSharesAndTheCounterSpan) {
         {ItemType::fishFood, 25, std::vector<int>(25, 1)},
     };
     std::vector<std::pair<int, float>> counted;
-    Helper::flightHooks.homeCoinChangeAnim = [&](int amount, float seconds, bool) { counted.emplace_back(amount, seconds); };
+    Helper::flightHooks.homeCoinChangeAnim = [&](int amount, float seconds, bool) {
+        counted.emplace_back(amount, seconds);
+    };
     Helper::flightHooks.flyToFoodBtn = Helper::flightHooks.homeCoinChangeAnim;
     int bumps = 0;
     Helper::flightHooks.homeCoinBump = [&] { ++bumps; };
