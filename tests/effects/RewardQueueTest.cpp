@@ -456,3 +456,72 @@ TEST_F(Rewards, DoubledCoinsShowTheBaseAmountAndItsMultiplier) {
     const std::vector<int> shares = SharesOf(ItemType::coin);
     EXPECT_EQ(std::accumulate(shares.begin(), shares.end(), 0), 120);
 }
+
+TEST_F(Rewards, FishFoodHandsOverAtItsLastArrival) {
+    std::vector<ItemType> headAtLanding;
+    engine::Messenger::AddListener<ItemType, int>(CommonEvent::ItemGetAnimFinish, [&](ItemType, int) {
+        const Helper::FlyIconMsg* head = Helper::GetFlyIconMsg(0);
+        headAtLanding.push_back(head ? head->info.itemType : ItemType::none);
+    });
+    Queue({Request(ItemType::fishFood, 25), Request(ItemType::key, 1)});
+    h.Seconds(2.5);
+    EXPECT_EQ(SharesOf(ItemType::fishFood), (std::vector<int>{2, 2, 2, 2, 2, 2, 2, 2, 2, 7}));
+    EXPECT_EQ(allFinished, std::vector<ItemType>{ItemType::fishFood});
+    // Every food landing happens while the food is the head; the key flight comes after.
+    ASSERT_EQ(headAtLanding.size(), 11u);
+    for (int k = 0; k < 10; ++k) EXPECT_EQ(headAtLanding[static_cast<std::size_t>(k)], ItemType::fishFood) << k;
+    EXPECT_EQ(SharesOf(ItemType::key), std::vector<int>{1});
+    EXPECT_FALSE(MaskShown());
+}
+
+TEST_F(Rewards, DoubledPointsShowHalfTheirValueFirst) {
+    Helper::flightHooks.isCurrentScoreDouble = [] { return true; };
+    struct Case {
+        int value;
+        const char* first;
+        const char* then;
+    };
+    const Case cases[] = {{30, "+15", "+30"}, {7, "+3.5", "+7"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        landed.clear();
+        Queue({Request(ItemType::scoreMadnessPoints, c.value)});
+        h.Seconds(0.3);
+        engine::Transform* t =
+            GameObject::Find("FlyItemPart")->transform()->Find("View/eff_UIprize_ActPoints/Content/Icon/Text");
+        ASSERT_NE(t, nullptr);
+        auto* text = t->gameObject()->GetComponent<engine::Text>();
+        EXPECT_EQ(text->text, c.first);
+        h.Seconds(1.3);
+        EXPECT_EQ(text->text, c.then);
+        EXPECT_TRUE(landed.empty());  // it leaves only after 1.5 s
+        h.Seconds(1.2);
+        EXPECT_EQ(SharesOf(ItemType::scoreMadnessPoints), std::vector<int>{0});
+        EXPECT_TRUE(Helper::FlyIconActionQueue.empty());
+        ViewManager::Instance().DestroyFreeCaches();
+    }
+}
+
+TEST_F(Rewards, TheRewardStageFlightRunsItsCallbackAndFreesInput) {
+    auto* stage = CurveController::Instance().GetCurveInfo<ScoreMadnesssTargetFly>(CurveName::ScoreMadnesssTargetFly);
+    ASSERT_NE(stage, nullptr);
+    stage->flyTime = 0.5f, stage->flyDelay = 0.2f, stage->originalScaleRate = 1, stage->finalScaleRate = 0.6f;
+    int effects = 0, ended = 0;
+    Helper::flightHooks.playScoreRewardEffect = [&] { ++effects; };
+    Helper::GetNewScoreTargetAnim([&] { ++ended; });
+    EXPECT_TRUE(MaskShown());
+    h.Seconds(0.5);
+    EXPECT_EQ(ended, 0);
+    h.Seconds(0.5);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(effects, 1);
+    EXPECT_FALSE(MaskShown());
+
+    // Without its set the stage still ends: at once.
+    GameObject::Destroy(GameObject::Find("Curves"));
+    h.Frame();
+    CurveController::Instance().InitCurvePrefab();
+    Helper::GetNewScoreTargetAnim([&] { ++ended; });
+    EXPECT_EQ(ended, 2);
+    EXPECT_FALSE(MaskShown());
+}

@@ -1,6 +1,7 @@
 // The rewards of a won deal flying home in a real window (offscreen driver, fixed frame
 // step): mid-flight the coins are drawn on their way between their start points and the
-// coin counter, and the whole batch ends with input free again.
+// coin counter, and the whole batch ends with input free again; a burst of coins
+// credited on the spot springs out and curves to the counter.
 #include <cairo.h>
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "app/GameApp.h"
 #include "data/records/ClientManager.h"
 #include "effects/HelperFlyIcon.h"
+#include "effects/HelperItemGetAnim.h"
 #include "effects/HelperTips.h"
 #include "engine/app/Application.h"
 #include "engine/backend/sdl/SdlBackend.h"
@@ -59,6 +61,7 @@ TEST(RewardFlightWindow, WonPrizesFlyAlongTheirPathsToTheHomeCounters) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     const std::string coinsShot = (dir / "coins.png").string(), pointsShot = (dir / "points.png").string();
+    const std::string burstShot = (dir / "burst.png").string();
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     engine::WindowOptions window;
     window.fixedStep = true;
@@ -69,7 +72,9 @@ TEST(RewardFlightWindow, WonPrizesFlyAlongTheirPathsToTheHomeCounters) {
     engine::CalendarClock::SetFixed(std::chrono::system_clock::time_point(std::chrono::seconds(1'900'000'000)), 0);
 
     long frame = 0, homeAt = -1;
-    bool tookCoins = false, tookPoints = false, maskUpMidFlight = false, maskDownAtEnd = false;
+    bool tookCoins = false, tookPoints = false, tookBurst = false, maskUpMidFlight = false, maskDownAtEnd = false;
+    bool burstMaskFree = false;
+    int burstDone = 0;
     std::vector<engine::Vector2> coinsOnScreen;
     engine::Vector2 start, target;
     const int id = engine::Application::AddFrameStep(engine::Application::Step::Animators, [&](float, float) {
@@ -110,7 +115,13 @@ TEST(RewardFlightWindow, WonPrizesFlyAlongTheirPathsToTheHomeCounters) {
             start = {s.x, s.y};
         }
         if (frame == homeAt + 60 + 204) tookPoints = sdl->Screenshot(pointsShot);
-        if (frame == homeAt + 60 + 330) {
+        // A burst of coins credited on the spot, once the batch is over.
+        if (frame == homeAt + 60 + 260) {
+            burstMaskFree = !Helper::IsTouchMaskShown();
+            Helper::FlyItemIcon(ItemType::coin, 30, [&] { ++burstDone; });
+        }
+        if (frame == homeAt + 60 + 290) tookBurst = sdl->Screenshot(burstShot);
+        if (frame == homeAt + 60 + 360) {
             maskDownAtEnd = !Helper::IsTouchMaskShown() && Helper::FlyIconActionQueue.empty();
             engine::Application::Current()->Quit();
         }
@@ -125,6 +136,9 @@ TEST(RewardFlightWindow, WonPrizesFlyAlongTheirPathsToTheHomeCounters) {
     EXPECT_EQ(code, 0);
     ASSERT_TRUE(tookCoins);
     ASSERT_TRUE(tookPoints);
+    ASSERT_TRUE(tookBurst);
+    EXPECT_TRUE(burstMaskFree);  // the batch had let go of the touch mask
+    EXPECT_EQ(burstDone, 1);
     EXPECT_TRUE(maskUpMidFlight);
     EXPECT_TRUE(maskDownAtEnd);
     // Ten coins are out; the ones in the air lie between the start and the counter, and
