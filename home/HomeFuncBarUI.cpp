@@ -17,6 +17,7 @@ using Assets::Scripts::Utilities::Event::CommonEvent;
 
 void HomeFuncBarUI::OnInit() {
     imgCoin = transform()->Find("Top/imgCoin");
+    keyImg = transform()->Find("Top/keyImg");
     if (engine::Transform* t = transform()->Find("Top/txtCoin"))
         txtCoin = t->gameObject()->GetComponent<engine::Text>();
     coinBar = gameObject()->GetComponentInChildren<CoinBar>(true);

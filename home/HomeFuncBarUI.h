@@ -1,7 +1,8 @@
 // The home function bars (type HomeFuncBar). So far: the coin icon "Top/imgCoin"
 // (reward flights aim at it), the coin counter on "Top" (a CoinBar counting the coin
 // arrivals of the home flights into "Top/txtCoin"), and the start button
-// "Bottom/btnStart", which leaves the home screen for the next deal.
+// "Bottom/btnStart", which leaves the home screen for the next deal; keys, decorations
+// and tanks won fly to the key image "Top/keyImg".
 #pragma once
 
 #include "engine/core/Object.h"
@@ -15,6 +16,7 @@ class CoinBar;
 class HomeFuncBarUI : public engine::CloneableComponent<HomeFuncBarUI, UIBase> {
 public:
     engine::WeakRef<engine::Transform> imgCoin;
+    engine::WeakRef<engine::Transform> keyImg;
     engine::WeakRef<engine::Text> txtCoin;
     engine::WeakRef<CoinBar> coinBar;
     int mFirstLevelType = -1;  // the level type of the first deal launched in this run
