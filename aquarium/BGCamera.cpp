@@ -11,7 +11,8 @@ using engine::Vector3;
 
 Vector3 BGCamera::RestScale(Vector3 current, float width, float height) {
     Vector3 rest{1, 1, 1};
-    if (width > 0 && height / width < Helper::SceneDesignRatio) rest = current * (width * Helper::SceneDesignRatio / height);
+    if (width > 0 && height / width < Helper::SceneDesignRatio)
+        rest = current * (width * Helper::SceneDesignRatio / height);
     rest.z = current.z;
     return rest;
 }
@@ -41,10 +42,11 @@ engine::Task<void> BGCamera::LoadMainAnim(int ui) {
     engine::Transform* t = transform();
     engine::DOKill(t);
     // The zoom ends exactly at the rest scale whatever the ease's last value.
-    engine::DOScale(t, mInitScale, endTimer).SetEase(endCurve).OnComplete([ref = engine::WeakRef<engine::Transform>(t),
-                                                                            rest = mInitScale] {
-        if (engine::Transform* bg = ref.Get()) bg->SetLocalScale(rest);
-    });
+    engine::DOScale(t, mInitScale, endTimer)
+        .SetEase(endCurve)
+        .OnComplete([ref = engine::WeakRef<engine::Transform>(t), rest = mInitScale] {
+            if (engine::Transform* bg = ref.Get()) bg->SetLocalScale(rest);
+        });
     if (engine::GameObject* part = GameController::Instance().architecturePart.Get()) {
         engine::DOKill(part->transform());
         engine::DOScale(part->transform(), Vector3{1, 1, 1}, endTimer).SetEase(endCurve);

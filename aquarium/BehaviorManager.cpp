@@ -158,16 +158,21 @@ void BehaviorManager::FixedUpdate() {
 void BehaviorManager::Update() {
 #ifdef MARLUNE_DEVTOOLS
     // Developer builds: the key "0" starts a talk line of a random situation.
-    if (engine::Input::keyDownThisFrame('0') && hooks.startTalk) hooks.startTalk(engine::Random::Range(0, 14), nullptr, nullptr);
+    if (engine::Input::keyDownThisFrame('0') && hooks.startTalk)
+        hooks.startTalk(engine::Random::Range(0, 14), nullptr, nullptr);
 #endif
 }
 
 void BehaviorManager::OnEnable() {
     auto& bus = engine::Messenger::Bus();
-    bus.On<>("FirstFishFreeGuide", [this] { OnFishToSayThx(); }, this);
-    bus.On<>("FeedFishGuide", [this] { FeedFishGuide(); }, this);
-    bus.On<>("LeaderBoardGuide", [this] { LeaderBoardGuide(); }, this);
-    bus.On<>("CheckSceneGuide", [this] { CheckSceneGuide(); }, this);
+    bus.On<>(
+        "FirstFishFreeGuide", [this] { OnFishToSayThx(); }, this);
+    bus.On<>(
+        "FeedFishGuide", [this] { FeedFishGuide(); }, this);
+    bus.On<>(
+        "LeaderBoardGuide", [this] { LeaderBoardGuide(); }, this);
+    bus.On<>(
+        "CheckSceneGuide", [this] { CheckSceneGuide(); }, this);
 }
 
 void BehaviorManager::OnDisable() { engine::Messenger::Bus().RemoveOwner(this); }

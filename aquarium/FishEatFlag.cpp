@@ -84,8 +84,10 @@ FishEatFlag::FishEatFlag(engine::Transform* trans, FishBase* fishBase) : mTrans(
             mHungerFrame = frame->transform();
         }
     }
-    engine::Messenger::AddListener<>("SaveFishStart", [this] { hideHungryFrameFlag = true; }, this);
-    engine::Messenger::AddListener<>("SaveFishFinished", [this] { hideHungryFrameFlag = false; }, this);
+    engine::Messenger::AddListener<>(
+        "SaveFishStart", [this] { hideHungryFrameFlag = true; }, this);
+    engine::Messenger::AddListener<>(
+        "SaveFishFinished", [this] { hideHungryFrameFlag = false; }, this);
 }
 
 FishEatFlag::~FishEatFlag() {
@@ -200,8 +202,8 @@ void FishEatFlag::EatTrigger() {
     if (!mIsTrigger || Data().hunger >= CommonDefine::maxHungerValue()) return;
     engine::Transform* root = mTrans.Get();
     engine::Collider* picked = nullptr;
-    for (engine::Collider* c : engine::Physics::OverlapSphere(root->position(), kSearchRadius,
-                                                               Define::Get().FoodLayerMask)) {
+    for (engine::Collider* c :
+         engine::Physics::OverlapSphere(root->position(), kSearchRadius, Define::Get().FoodLayerMask)) {
         if (c->gameObject()->activeInHierarchy()) {
             picked = c;
             break;
@@ -323,17 +325,20 @@ void FishEatFlag::ShowStar() {
     ScheduleManager* schedule = ScheduleManager::Instance();
     if (!schedule) return;
     schedule->Off(ScheduleUpdateHandler::Keyed(this, kStarFollow, nullptr));
-    schedule->On(0, ScheduleUpdateHandler::Keyed(this, kStarFollow, [this](float) {
-                     ViewNormal* star = starView.Get();
-                     if (!star || !star->trans() || !star->gameObject()->activeInHierarchy()) {
-                         starView = nullptr;
-                         if (ScheduleManager* s = ScheduleManager::Instance())
-                             s->Off(ScheduleUpdateHandler::Keyed(this, kStarFollow, nullptr));
-                         return;
-                     }
-                     PlaceFrame(star->trans());
-                 }),
-                 static_cast<int>(1.5f / 0.016f) + 2);
+    schedule->On(
+        0,
+        ScheduleUpdateHandler::Keyed(this, kStarFollow,
+                                     [this](float) {
+                                         ViewNormal* star = starView.Get();
+                                         if (!star || !star->trans() || !star->gameObject()->activeInHierarchy()) {
+                                             starView = nullptr;
+                                             if (ScheduleManager* s = ScheduleManager::Instance())
+                                                 s->Off(ScheduleUpdateHandler::Keyed(this, kStarFollow, nullptr));
+                                             return;
+                                         }
+                                         PlaceFrame(star->trans());
+                                     }),
+        static_cast<int>(1.5f / 0.016f) + 2);
 }
 
 void FishEatFlag::StartEat() {

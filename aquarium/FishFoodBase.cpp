@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "aquarium/ArchitectureCollider.h"
 #include "aquarium/BehaviorManager.h"
 #include "data/LayerDefine.h"
 #include "engine/physics/BoxCollider.h"
@@ -94,6 +95,7 @@ void FishFoodBase::PlaceVisual() {
     engine::Transform* root = mTrans.Get();
     if (!root || !mInWater) return;
     ClearVisual();
+    ArchitectureCollider::Register();  // the pellets' box colliders
     engine::GameObject* visual = engine::Template::Instantiate(kFoodPrefab, root);
     if (!visual) {
         engine::Log::Error("Fish food: no template \"", kFoodPrefab, "\"; the portion drops no pellets");
@@ -140,11 +142,14 @@ void FishFoodBase::StartFade() {
         engine::SpriteRenderer* s = SpriteOf(pellet);
         if (!s) continue;
         engine::WeakRef<engine::SpriteRenderer> ref(s);
-        engine::Tween::To([ref] { return ref ? ref->color : engine::Color{1, 1, 1, 0}; },
-                          [ref](engine::Color c) {
-                              if (ref) ref->color = c;
-                          },
-                          engine::Color{1, 1, 1, 0}, 0.5f)
+        engine::Tween::To(
+            [ref] {
+                return ref ? ref->color : engine::Color{1, 1, 1, 0};
+            },
+            [ref](engine::Color c) {
+                if (ref) ref->color = c;
+            },
+            engine::Color{1, 1, 1, 0}, 0.5f)
             .SetTarget(pellet->transform())
             .SetLink([ref] { return static_cast<bool>(ref); });
     }

@@ -29,8 +29,8 @@ public:
     void Invoke(Args... args) {
         const std::vector<Entry> snapshot = handlers_;
         for (const Entry& e : snapshot) {
-            const bool still = std::any_of(handlers_.begin(), handlers_.end(),
-                                           [&](const Entry& h) { return h.fn == e.fn; });
+            const bool still =
+                std::any_of(handlers_.begin(), handlers_.end(), [&](const Entry& h) { return h.fn == e.fn; });
             if (still) (*e.fn)(args...);
         }
     }
