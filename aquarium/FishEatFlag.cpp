@@ -12,6 +12,9 @@
 #include "data/LayerDefine.h"
 #include "data/records/ClientManager.h"
 #include "data/tables/ConfigManager.h"
+#include "effects/HelperCoinFall.h"
+#include "effects/HelperFlyIcon.h"
+#include "effects/HelperPopWnd.h"
 #include "effects/HelperVisuals.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/events/Messenger.h"
@@ -23,7 +26,6 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/GameController.h"
-#include "framework/HelperActivity.h"
 #include "framework/HelperScreen.h"
 #include "framework/HelperTime.h"
 #include "framework/ScheduleManager.h"
@@ -129,9 +131,9 @@ bool FishEatFlag::CanEat() const {
     if (mFishBase->State() == eFishState::exit) return false;
     if (GameController::Instance().mSceneState == eSceneState::game) return false;
     if (!UIManager::HasInstance() || !UIManager::Instance().onlyHomeUI) return false;
-    if (hooks.rewardsPending && hooks.rewardsPending()) return false;
+    if (!Helper::FlyIconActionQueue.empty() || !Helper::PopWndList.empty()) return false;
     if (ClientManager::HasInstance() && ClientManager::Instance().mScoreMadnessData.isInScoreMadness &&
-        Helper::scoreActivityCheckFlag)
+        Helper::ScoreActivityCheckFlag)
         return false;
     if (GuideController::HasInstance()) {
         const GuideController& guide = GuideController::Instance();
@@ -257,7 +259,7 @@ void FishEatFlag::Prize() {
         engine::Messenger::Broadcast("FallGift", from);
         return;
     }
-    if (hooks.fallCoin) hooks.fallCoin(from);
+    Helper::FallCoin(from);
 }
 
 void FishEatFlag::CheckEatendFishFood() {

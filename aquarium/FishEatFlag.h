@@ -23,15 +23,11 @@ class Image;
 
 class FishEatFlag {
 public:
-    // What the eating asks of its neighbours made elsewhere (reward queues, gift
-    // boxes, dropped coins, the home overlay); plugged in by the composition root.
+    // What the eating asks of its neighbours on later floors (gift boxes, the home
+    // overlay); plugged in by the composition root.
     struct Hooks {
-        // A reward flight is queued or a pop-up is waiting: nobody eats.
-        std::function<bool()> rewardsPending;
         // True (and the flag cleared) when the next full fish lets a gift box fall.
         std::function<bool()> takeFlyGift;
-        // A coin of a full fish falls into the tank from this world point.
-        std::function<void(engine::Vector3)> fallCoin;
         // The home overlay's feed button is shown (when the home panel is made).
         std::function<void()> showFeedButton;
     };

@@ -2,9 +2,13 @@
 // starts the home music (and, on the way back from a deal, calls the school back to
 // the centre); the feed button "Content/btnFeed" shows only once there is a fish to
 // feed and the feeding tutorial is done, and a tap on it spends one portion of fish
-// food and drops it into the tank while at least one fish is not full.
+// food and drops it into the tank while at least one fish is not full; rewards handed
+// to it fly to the home counters one after another through the fly-icon queue.
 #pragma once
 
+#include <vector>
+
+#include "data/ItemGetAnimInfo.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "framework/ui/UIBase.h"
@@ -25,4 +29,11 @@ public:
     // The feed button: with food in stock and a fish that is not full, spends one
     // portion and has the director drop it.
     void OnBtnFeedClick();
+    // Queues one reward flight per request, aimed at its home counter, 0.2 s from now,
+    // and starts the head flight.
+    void PrepareItemFly(const std::vector<ItemGetAnimInfo>& infos) override;
+    // Where a reward of `type` lands on the home screen.
+    engine::Vector3 FlyTarget(ItemType type) const;
+
+    bool flyItemAnim = false;  // reward flights were queued by this panel
 };
