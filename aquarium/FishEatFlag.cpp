@@ -419,6 +419,13 @@ void FishBase::OnFeetFinish() {
 }
 
 void FishBase::StartEatFlag() {
+    // The run's end frees the fish without their destroy: their answers go with them.
+    static const bool resetWithRun = (ThingStore::onReset.push_back([] {
+        FishFoodBase::feetFishEvent.Clear();
+        FishFoodBase::feetFishFinishEvent.Clear();
+    }),
+                                      true);
+    (void)resetWithRun;
     mEatFlag = std::make_unique<FishEatFlag>(mTrans.Get(), this);
     FishFoodBase::feetFishEvent.Add(this, [this](Vector3 p) { OnFeetFish(p); });
     FishFoodBase::feetFishFinishEvent.Add(this, [this] { OnFeetFinish(); });

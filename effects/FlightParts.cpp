@@ -127,10 +127,8 @@ void FinishAtOnce(const ItemGetAnimInfo& info, FlyIconTicket ticket, const char*
 
 std::string PlusNumber(double v) {
     char buf[32];
-    if (std::floor(v) == v && std::fabs(v) < 1e15)
-        std::snprintf(buf, sizeof buf, "+%lld", static_cast<long long>(v));
-    else
-        std::snprintf(buf, sizeof buf, "+%.7g", v);
+    if (std::floor(v) == v && std::fabs(v) < 1e15) std::snprintf(buf, sizeof buf, "+%lld", static_cast<long long>(v));
+    else std::snprintf(buf, sizeof buf, "+%.7g", v);
     return buf;
 }
 

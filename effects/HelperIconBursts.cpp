@@ -31,8 +31,17 @@ struct BurstSide {
 
 BurstSide SideOf(ItemType itemType) {
     if (itemType == ItemType::fishFood)
-        return {"Getfishfood", HookPos(flightHooks.feedBtnPos, {}), flightHooks.flyToFoodBtn, -80, 50, 20, 50,
-                120, 150, -20, -20};
+        return {"Getfishfood",
+                HookPos(flightHooks.feedBtnPos, {}),
+                flightHooks.flyToFoodBtn,
+                -80,
+                50,
+                20,
+                50,
+                120,
+                150,
+                -20,
+                -20};
     BurstSide side{"GetCoin", {}, nullptr, -120, 30, -120, -80, -60, -40, 50, 75};
     if (GameController::Instance().mSceneState == eSceneState::game && !PanelOpen(UIPanelType::Shop)) {
         side.target = HookPos(flightHooks.gameCoinPos, {});
@@ -137,17 +146,16 @@ void FlyItemIcon(ItemType itemType, int price, std::function<void()> complete) {
         if (b->arrived == 1 && counter) counter(b->info.value, span, false);
         if (b->arrived == n && !endedEarly) {
             if (complete) complete();
-            if (b->ticket != kAnyFlyIcon)
-                FinishFlyIconAction(name, b->ticket);
-            else if (FlyIconActionQueue.empty())
-                HideTouchMask();
+            if (b->ticket != kAnyFlyIcon) FinishFlyIconAction(name, b->ticket);
+            else if (FlyIconActionQueue.empty()) HideTouchMask();
         }
         if (coin) {
             Play("CoinToWindows");
             if ((n == 1 || (k % 2 == 0 && k != n - 1)) && flightHooks.homeCoinBump) flightHooks.homeCoinBump();
         }
     };
-    for (int k = 0; k < n; ++k) Launch(icons[static_cast<std::size_t>(k)].second, burst, icons[static_cast<std::size_t>(k)].first, k);
+    for (int k = 0; k < n; ++k)
+        Launch(icons[static_cast<std::size_t>(k)].second, burst, icons[static_cast<std::size_t>(k)].first, k);
 }
 
 }  // namespace Helper

@@ -48,7 +48,8 @@ engine::Routine PointsFlight(ItemGetAnimInfo info, FlyIconTicket ticket) {
     const Vector3 T = HookPos(flightHooks.scoreMadnessPointPos, info.target);
     engine::StateAnimator* animator = icon->visualGO()->GetComponent<engine::StateAnimator>();
     engine::Text* text = nullptr;
-    if (engine::Transform* t = VisualChild(icon, "Content/Icon/Text")) text = t->gameObject()->GetComponent<engine::Text>();
+    if (engine::Transform* t = VisualChild(icon, "Content/Icon/Text"))
+        text = t->gameObject()->GetComponent<engine::Text>();
 
     float delay = p->flyDelay;
     const bool doubled = flightHooks.isCurrentScoreDouble && flightHooks.isCurrentScoreDouble();
