@@ -53,7 +53,8 @@ protected:
     }
     // The fish records as the preferences store holds them now, by uid.
     static nlohmann::json SavedFish() {
-        const nlohmann::json all = nlohmann::json::parse(engine::PlayerPrefs::GetString("FishData", "{}"), nullptr, false);
+        const nlohmann::json all =
+            nlohmann::json::parse(engine::PlayerPrefs::GetString("FishData", "{}"), nullptr, false);
         nlohmann::json byUid = nlohmann::json::object();
         if (all.is_object())
             for (auto& [uid, f] : all.items()) byUid[uid] = f;
