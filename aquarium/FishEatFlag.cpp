@@ -45,6 +45,9 @@ constexpr int kStarFollow = 0xEA74;
 // The fish's own timer of its answer to a drop.
 constexpr int kFeedTimer = 0xEA75;
 
+// tan(30 degrees): the steepest dive or climb toward a pellet.
+constexpr float kMaxPitchTan = 0.57735027f;
+
 // The talk situations the eating starts.
 constexpr int kTalkHungry = 8;
 constexpr int kTalkEatFull = 10;
@@ -164,7 +167,11 @@ void FishEatFlag::Update(float seconds) {
         const float speed = speedFlag.CurSpeed();
         Vector3 step;
         if (engine::Transform* target = mTarget.Get()) {
-            const Vector3 to = target->position() - root->position();
+            Vector3 to = target->position() - root->position();
+            // A fish dives at most this steeply toward a pellet (it never stands on its nose).
+            const float flat = std::sqrt(to.x * to.x + to.z * to.z);
+            const float steepest = flat * kMaxPitchTan;
+            if (flat > 1e-4f && std::fabs(to.y) > steepest) to.y = to.y > 0 ? steepest : -steepest;
             if (to.Magnitude() > 1e-5f) {
                 const engine::Quaternion want = RotateFlag::LookRotation(to);
                 const engine::Quaternion now = root->localRotation();

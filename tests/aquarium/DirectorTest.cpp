@@ -146,7 +146,8 @@ TEST_F(Director, TheRandomIntervalTimerAndTheChoosers) {
     EXPECT_GE(standard, 15);
 
     EXPECT_EQ(BehaviorManager::RandomSort(std::vector<int>{7}), std::vector<int>{7});
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(BehaviorManager::RandomSort(std::vector<int>{1, 2}), (std::vector<int>{2, 1}));
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(BehaviorManager::RandomSort(std::vector<int>{1, 2}), (std::vector<int>{2, 1}));
 
     EXPECT_EQ(Director_().ChooseFishToTalkWithUser(), nullptr);
     FishBase* wander = Fish(3, 10);
