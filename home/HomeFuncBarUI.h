@@ -34,6 +34,10 @@ public:
     void RefreshCoin();
     // Where coin flights aim: the coin icon.
     engine::Vector3 GetCoinPos() const;
+    // Shows or hides the bottom row "Bottom" (at (0, 0) shown, (0, -320) hidden); a row
+    // already there (shown: y at -20 or above; hidden: -300 or below) is left alone.
+    // The row has no slide animation yet, so it moves at once either way.
+    void ShowBottom(bool show, bool isAnim);
     // Asks the fish-event director for the level-up fish behaviour.
     void CheckLevelUpBehavior() {}
 
