@@ -1,16 +1,21 @@
 #include "app/Wiring.h"
 
 #include "aquarium/BehaviorManager.h"
+#include "aquarium/FishBase.h"
+#include "aquarium/FishMoveRuleManager.h"
 #include "aquarium/TankSpawner.h"
 #include "data/records/ClientManager.h"
 #include "data/AnalyticsCalls.h"
+#include "data/GameEvent.h"
 #include "effects/HelperPopWnd.h"
 #include "effects/HelperTips.h"
+#include "engine/events/Messenger.h"
 #include "engine/net/Http.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "framework/GameController.h"
 #include "framework/HelperScreen.h"
+#include "framework/ScheduleManager.h"
 #include "framework/ui/UIManager.h"
 #include "home/HomeFuncBarUI.h"
 #include "home/HomeUI.h"
@@ -138,6 +143,51 @@ void WireGameScreen() {
     };
 }
 
+// Stand-in until the fish-event director moves the school between the screens: the game
+// screen's show sends the fish out and starts their crossings behind the cards; its hide
+// ends the crossings and brings the fish back; at home the depth areas are rebalanced
+// every 2 s.
+void WireSwimming() {
+    auto eachFish = [](eFishState state) {
+        if (!FishBase::fishDict) return;
+        std::vector<FishBase*> fish;
+        for (auto& [uid, f] : *FishBase::fishDict) fish.push_back(f);
+        for (FishBase* f : fish)
+            if (!f->isDestroyed()) f->SetState(state);
+    };
+    auto areaCheck = [](bool on) {
+        ScheduleManager* s = ScheduleManager::Instance();
+        if (!s) return;
+        const auto check = ScheduleUpdateHandler::Of(&FishMoveRuleManager::Instance(), &FishMoveRuleManager::CheckArea);
+        s->Off(check);
+        if (on) s->On(2, check, 2147483647);
+    };
+    // Wired again with every new scene: the listeners of an earlier one go first.
+    static const int owner = 0;
+    engine::Messenger::RemoveOwner(&owner);
+    engine::Messenger::AddListener(
+        Assets::Scripts::Utilities::Event::GameEvent::GameUIShow,
+        [eachFish, areaCheck] {
+            areaCheck(false);
+            eachFish(eFishState::exit);
+            FishMoveRuleManager::Instance().StartGamingMove();
+        },
+        &owner);
+    engine::Messenger::AddListener(
+        Assets::Scripts::Utilities::Event::GameEvent::GameUIHide,
+        [eachFish, areaCheck] {
+            FishMoveRuleManager::Instance().StopGamingMove();
+            eachFish(eFishState::enter);
+            areaCheck(true);
+        },
+        &owner);
+    UIManager::Hooks& hooks = UIManager::hooks;
+    hooks.enteringHome = [previous = hooks.enteringHome, areaCheck] {
+        if (previous) previous();
+        areaCheck(true);
+    };
+}
+
 }  // namespace
 
 // Run-time textures named by an http(s) address are fetched by the engine's HTTP
@@ -165,6 +215,7 @@ void WireFramework() {
     };
     WireController();
     WireGameScreen();
+    WireSwimming();
     WireTextureFetch();
     // The SDK's dialogs ask the mediation whether the promotion may show and how often the
     // rating prompt comes; the ad start-up offers consent through the real dialog.

@@ -16,6 +16,7 @@
 #include "engine/routine/Scheduler.h"
 #include "engine/random/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Graphic.h"
 #include "framework/GameController.h"
 #include "framework/HelperTime.h"
@@ -44,15 +45,23 @@ protected:
         GameController& gc = GameController::Instance();
         gc.mainCamera = cam->AddComponent<engine::Camera>();
         gc.mConfinePos = {3, 5.77f};
+        gc.mSceneState = eSceneState::main;
         gc.fishPart = engine::GameObject::Create("FishPart");
         gc.HungerBarPart = engine::GameObject::Create("HungerBarPart");
         schedule = engine::GameObject::Create("ScheduleManager")->AddComponent<ScheduleManager>();
         schedule->SetInitedForTest(true);
     }
-    void TearDown() override { engine::World::Get().Clear(); }
-    // Walks the timers for `seconds` of frame time in 1/60 s frames.
+    void TearDown() override {
+        engine::World::Get().Clear();
+        engine::TweenManager::KillAll();
+    }
+    // Walks the timers and the tweens for `seconds` of frame time in 1/60 s frames.
     void Run(float seconds) {
-        for (float t = 0; t < seconds; t += 1.0f / 60) schedule->Step(1.0f / 60);
+        for (float t = 0; t < seconds; t += 1.0f / 60) Step(1.0f / 60);
+    }
+    void Step(float dt) {
+        schedule->Step(dt);
+        engine::TweenManager::Update(dt, dt);
     }
     static FishInfo Info(int id) {
         FishInfo info;
@@ -269,7 +278,7 @@ TEST_F(AquariumFixture, ATankOfFishKeepsToTheVisibleBoxAndReturnsToWander) {
     int escapes = 0;
     auto frames = [&](float seconds, bool check) {
         for (float t = 0; t < seconds; t += 1.0f / 30) {
-            schedule->Step(1.0f / 30);
+            Step(1.0f / 30);
             if (!check) continue;
             for (size_t i = 0; i < fish.size(); ++i) {
                 const engine::Vector3 p = fish[i]->trans()->localPosition();
