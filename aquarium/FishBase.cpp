@@ -227,10 +227,10 @@ void FishBase::CheckHunger() {
         eat = now;
         data.eatTime = std::to_string(now);
     }
-    const std::int64_t elapsed = now - eat;
-    // floor division: a clock set back before the meal gives negative units.
-    std::int64_t units = elapsed / 1080;
-    if (elapsed % 1080 != 0 && elapsed < 0) --units;
+    // A clock set back before the meal takes nothing and gives nothing back: the meal time
+    // stays, so the units are counted once the clock has passed it again.
+    const std::int64_t elapsed = std::max<std::int64_t>(0, now - eat);
+    const std::int64_t units = elapsed / 1080;
     std::int64_t hunger = data.hunger - units;
     if (hunger < 0) {
         hunger = 0;

@@ -84,7 +84,8 @@ FishMoveRule::FishMoveRule(FishBase* fish) : mFishBase(fish) {
 }
 
 FishMoveRule::~FishMoveRule() {
-    if (ScheduleManager* s = ScheduleManager::Instance()) s->Off(ScheduleUpdateHandler::Keyed(this, kRearmTimer, nullptr));
+    if (ScheduleManager* s = ScheduleManager::Instance())
+        s->Off(ScheduleUpdateHandler::Keyed(this, kRearmTimer, nullptr));
     mDepthClamp.Kill();
     mFloorClamp.Kill();
 }
@@ -231,8 +232,8 @@ void FishMoveRule::MoveStep(float seconds) {
         if (!InTank(next)) {
             StartAction();
         } else {
-            root->SetLocalPosition({lockPosArr[0] ? p.x : next.x, lockPosArr[1] ? p.y : next.y,
-                                    lockPosArr[2] ? p.z : next.z});
+            root->SetLocalPosition(
+                {lockPosArr[0] ? p.x : next.x, lockPosArr[1] ? p.y : next.y, lockPosArr[2] ? p.z : next.z});
             // The clip follows the speed (the fish's own tick applies it).
             const float s = speed.CurSpeed();
             mFishBase->animFlag().SetSpeed(mFishBase->Info().id == 1 ? s * 0.5f : s);
@@ -297,8 +298,8 @@ void FishMoveRule::CheckBottomTank(Vector3 p) {
         root->SetLocalPosition({p.x < 0 ? -w - 1 : w + 1, p.y, p.z});
         mFishBase->speedFlag().SetCurSpeed(1);
     }
-    const float plane = p.z > CommonDefine::MaxBottomPosZ ? CommonDefine::MaxPlanePosZTop
-                                                          : CommonDefine::MaxPlanePosZBottom;
+    const float plane =
+        p.z > CommonDefine::MaxBottomPosZ ? CommonDefine::MaxPlanePosZTop : CommonDefine::MaxPlanePosZBottom;
     const float denom = mView.d * plane;
     const float g = (denom > 0 ? p.z / denom : 0) * mView.h(p.z) + 0.1f;
     // Behind depth 0 the floor is held only near the front of the back area.
@@ -347,8 +348,7 @@ void FishMoveRule::ToMoveByTargetPos(Vector3 target, std::function<void()> actio
             if (!t || points->empty()) return;
             const Vector3 at = t->localPosition();
             const std::size_t last = points->size() - 1;
-            while (*next < last &&
-                   Vector3::Dot(at - (*points)[*next], (*points)[*next + 1] - (*points)[*next]) >= 0)
+            while (*next < last && Vector3::Dot(at - (*points)[*next], (*points)[*next + 1] - (*points)[*next]) >= 0)
                 ++*next;
             const Vector3 ahead = (*points)[*next] - at;
             if (ahead.Magnitude() > 1e-4f) t->SetLocalRotation(RotateFlag::LookRotation(ahead));

@@ -8,6 +8,7 @@
 #include "aquarium/ArchitectureBase.h"
 #include "aquarium/BehaviorManager.h"
 #include "aquarium/FishBase.h"
+#include "data/CommonDefine.h"
 #include "data/records/ClientManager.h"
 #include "data/LayerDefine.h"
 #include "data/tables/DataManager.h"
@@ -16,6 +17,7 @@
 #include "engine/routine/Scheduler.h"
 #include "engine/random/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/time/CalendarClock.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Graphic.h"
 #include "framework/GameController.h"
@@ -148,23 +150,30 @@ TEST_F(AquariumFixture, AFishOfTheTankSetUpStartsOutsideAnEdgeAndEnters) {
 }
 
 TEST_F(AquariumFixture, TheHungerCheckTakesOneUnitPer18MinutesOnceAndClamps) {
+    const int max = CommonDefine::maxHungerValue();
     struct Case {
         int hunger;
         std::int64_t ago;
         int expected;
     } cases[] = {
-        {8, 0, 8}, {8, 1079, 8}, {8, 1080, 7}, {8, 10 * 86400, 0}, {8, -1, 9}, {100, -1, 100},
+        {8, 0, 8},  {8, 1079, 8},   {8, 1080, 7},   {8, 10 * 86400, 0},
+        {8, -1, 8}, {8, -86400, 8}, {max, -1, max}, {max + 5, 0, max},
     };
     int n = 0;
     for (const Case& c : cases) {
         engine::LogCapture capture;
         FishBase* fish = SavedFish("17000000" + std::to_string(n++), c.hunger, c.ago);
         EXPECT_EQ(fish->GetFishData().hunger, c.expected) << "hunger " << c.hunger << ", fed " << c.ago << " s ago";
-        EXPECT_EQ(capture.Contains("改时间啦"), c.hunger == 100 && c.ago < 0);
+        EXPECT_EQ(capture.Contains("改时间啦"), c.hunger > max);
         // A second check (the fish comes back) takes nothing more off.
         fish->CheckHunger();
         EXPECT_EQ(fish->GetFishData().hunger, c.expected);
     }
+    // A meal time ahead of the clock counts once the clock has passed it.
+    FishBase* ahead = SavedFish("17000099", 8, -600);
+    engine::CalendarClock::Advance(std::chrono::seconds(600 + 1080));
+    ahead->CheckHunger();
+    EXPECT_EQ(ahead->GetFishData().hunger, 7);
 }
 
 TEST_F(AquariumFixture, ADecorationStandsAtItsTargetAndATableNameCannotLeaveTheResources) {
@@ -261,8 +270,8 @@ TEST_F(AquariumFixture, AWonDecorationWithoutAnAnimatorStandsButIsNeitherSavedNo
 }  // namespace
 
 // A tank of 20 fish over three simulated minutes: once a fish has swum into the visible
-// box it never leaves it, sleeps and thinks end in `wander`, and a trip out of the
-// screen and back ends in `wander` inside the box again.
+// box it never leaves it further than the side clamp puts it back, sleeps and thinks end in `wander`, and a trip out of
+// the screen and back ends in `wander` inside the box again.
 TEST_F(AquariumFixture, ATankOfFishKeepsToTheVisibleBoxAndReturnsToWander) {
     engine::Random::InitState(7);
     GameController::Instance().mCurFishNum = 3;
@@ -283,7 +292,7 @@ TEST_F(AquariumFixture, ATankOfFishKeepsToTheVisibleBoxAndReturnsToWander) {
             for (size_t i = 0; i < fish.size(); ++i) {
                 const engine::Vector3 p = fish[i]->trans()->localPosition();
                 if (within(p, 0)) inside[i] = true;
-                else if (inside[i] && !within(p, 1e-3f)) ++escapes;
+                else if (inside[i] && !within(p, 1.05f)) ++escapes;  // past the clamps' reach
             }
         }
     };
