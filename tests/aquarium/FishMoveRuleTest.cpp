@@ -112,7 +112,9 @@ TEST(TankViewTest, DepthAreasAndTheHeightRule) {
     struct PointCase {
         Vector3 p;
         int area;
-    } points[] = {{{0, 0, -3}, Area::Bottom}, {{0, -1, 4}, Area::Bottom}, {{0, 0.1f, -0.1f}, Area::Top},
+    } points[] = {{{0, 0, -3}, Area::Bottom},
+                  {{0, -1, 4}, Area::Bottom},
+                  {{0, 0.1f, -0.1f}, Area::Top},
                   {{0, 0.1f, 0}, Area::Back}};
     for (const PointCase& c : points) EXPECT_EQ(FishMoveRule::CurrentArea(c.p), c.area) << c.p.y << " " << c.p.z;
 
@@ -318,12 +320,12 @@ TEST_F(SwimFixture, AreaBalancingMovesOneFishAtATime) {
         int bottom, top, back;
         int bottomAfter, topAfter, backAfter;
     } cases[] = {
-        {3, 2, 0, 4, 1, 0},   // under 6 fish: one comes down from the top
-        {0, 0, 5, 0, 1, 4},   // none at the top: one of the back comes forward
-        {4, 2, 0, 3, 2, 1},   // enough below: one rises, one former top fish goes back
-        {6, 1, 3, 5, 3, 2},   // and with the back full, one back fish comes forward
-        {2, 0, 0, 2, 0, 0},   // nobody to move
-        {6, 0, 0, 5, 1, 0},   // the risen fish is not sent on to the back
+        {3, 2, 0, 4, 1, 0},  // under 6 fish: one comes down from the top
+        {0, 0, 5, 0, 1, 4},  // none at the top: one of the back comes forward
+        {4, 2, 0, 3, 2, 1},  // enough below: one rises, one former top fish goes back
+        {6, 1, 3, 5, 3, 2},  // and with the back full, one back fish comes forward
+        {2, 0, 0, 2, 0, 0},  // nobody to move
+        {6, 0, 0, 5, 1, 0},  // the risen fish is not sent on to the back
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -493,8 +495,8 @@ TEST_F(SwimFixture, ATankOf30FishForTenMinutesAtHomeAndThroughDeals) {
                 if (!home || s == eFishState::exit || (sinceWander[i] > 0 && s == eFishState::enter)) continue;
                 const Vector3 p = fish[i]->trans()->localPosition();
                 // The clamps' reach: the side put back at w + 1, depth and floor tweened back in 0.5 s.
-                const float over = std::max({std::fabs(p.x) - v.w(p.z) - 1, p.z - v.B() - 0.5f, v.F() - p.z - 0.5f,
-                                             p.y - v.h(p.z)});
+                const float over =
+                    std::max({std::fabs(p.x) - v.w(p.z) - 1, p.z - v.B() - 0.5f, v.F() - p.z - 0.5f, p.y - v.h(p.z)});
                 if (over > 0.25f) {  // one step's swim past the clamp, at these large steps
                     ++outside;
                     worstOut = std::max(worstOut, over);
