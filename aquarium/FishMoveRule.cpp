@@ -131,8 +131,10 @@ Vector3 FishMoveRule::GetTargetPos() {
     if (mFishBase->State() == eFishState::wander) {
         mArea = CurrentArea(p);
         // Now and then a fish near the floor comes forward toward the viewer: it keeps its
-        // heading and its speed plan, only its hunger frame shows.
-        if (mArea == Area::Bottom && fed && engine::Random::Range(0, mForwardPlayerRate) == 0) {
+        // heading and its speed plan, only its hunger frame shows. A fish that has stopped
+        // (after a sleep, a think or a talk) takes a new swim instead, or it would stay put.
+        const bool moving = mFishBase->speedFlag().CurSpeed() > 0.2f;
+        if (mArea == Area::Bottom && fed && moving && engine::Random::Range(0, mForwardPlayerRate) == 0) {
             if (refreshHungerFrame) refreshHungerFrame(mFishBase);
             mForwardPlayerRate = 3;
             return {p.x, p.y, mFishConfinePosZ[0]};

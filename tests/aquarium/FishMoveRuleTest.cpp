@@ -26,6 +26,7 @@
 #include "framework/GameController.h"
 #include "framework/HelperTime.h"
 #include "framework/ScheduleManager.h"
+#include "screens/GuideManager.h"
 #include "tests/data/DataTestSupport.h"
 
 using engine::Vector3;
@@ -200,6 +201,46 @@ TEST_F(SwimFixture, AWanderTargetLiesInTheAssignedAreaAndASmallSchoolKeepsOffThe
     FishBase* gone = fish[1];
     gone->OnDestroy();
     EXPECT_EQ(gone->moveRule()->GetTargetPos(), (Vector3{0, 0, 0}));
+}
+
+TEST_F(SwimFixture, AFedFishNearTheFloorComesForwardOnlyWhileItMoves) {
+    data_test::Run(GuideManager::Instance().Init());
+    GuideManager::Instance().SetGuideEvent(GuideManager::GuideEvent::GuideToFeed, "1");
+    FishBase* f = Fish(2, "17050000");
+    f->Pause();
+    f->SetStateDirect(eFishState::wander);
+    FishMoveRule& rule = *f->moveRule();
+    EXPECT_EQ(rule.mForwardPlayerRate, 4);
+    Place(f, {1, -1, -3});
+    f->speedFlag().SetCurSpeed(1);
+    f->speedFlag().RemoveCallback();
+    rule.mForwardPlayerRate = 1;  // the draw in [0, 1) always picks it
+    EXPECT_EQ(rule.GetTargetPos(), (Vector3{1, -1, -5})) << "toward the viewer, on its heading";
+    EXPECT_EQ(rule.mForwardPlayerRate, 3);
+    // A stopped fish gets a swim of its own instead.
+    rule.mForwardPlayerRate = 1;
+    f->speedFlag().SetCurSpeed(0);
+    const Vector3 t = rule.GetTargetPos();
+    EXPECT_NE(t.z, -5);
+    EXPECT_TRUE(f->speedFlag().IsVarSpeeding());
+}
+
+TEST_F(SwimFixture, APathSwimFollowsTheCurveAndEndsAtTheTarget) {
+    FishBase* f = Fish(2, "17060000");
+    f->Pause();
+    Place(f, {-2, 0, -3});
+    int done = 0;
+    f->moveRule()->ToMoveByTargetPos({0, -1, -7.5f}, [&] { ++done; });
+    const float seconds = 0.3f * (Vector3{0, -1, -7.5f} - Vector3{-2, 0, -3}).Magnitude();
+    Run(seconds * 0.5f);
+    // Half way along, facing on along the curve (toward the viewer and to the right).
+    const Vector3 facing = f->trans()->localRotation() * Vector3{0, 0, 1};
+    EXPECT_LT(facing.z, 0);
+    EXPECT_EQ(done, 0);
+    Run(seconds * 0.5f + 0.05f);
+    EXPECT_EQ(done, 1);
+    const Vector3 end = f->trans()->localPosition();
+    EXPECT_NEAR((end - Vector3{0, -1, -7.5f}).Magnitude(), 0, 1e-3f);
 }
 
 TEST_F(SwimFixture, TheTankTestAtItsExactEdges) {
