@@ -2,6 +2,7 @@
 #include "app/StartupSteps.h"
 
 #include "aquarium/BehaviorManager.h"
+#include "aquarium/FishMoveRuleManager.h"
 #include "aquarium/LoadSceneTexture.h"
 #include "collection/FishBoxMananger.h"
 #include "collection/UnlockFishMananger.h"
@@ -76,7 +77,12 @@ std::vector<StartupStep> GameStartupSteps() {
     steps.push_back(
         Await("ActivityManager.InitActivities", [] { return ActivityManager::Instance().InitActivities(); }));
     steps.push_back(Await("ViewManager.Init", [] { return ViewManager::Instance().Init(); }));
-    steps.push_back(Await("GameController.Init", [] { return GameController::Instance().Init(); }));
+    steps.push_back({"GameController.Init", []() -> Task<bool> {
+                         const bool ok = co_await GameController::Instance().Init();
+                         // The swimming rules measure the tank once the camera is measured.
+                         if (ok) FishMoveRuleManager::Instance().Init();
+                         co_return ok;
+                     }});
     steps.push_back(Await("LoadSceneTexture.Init", [] { return LoadSceneTexture::Instance().Init(); }));
     steps.push_back(Await("GuideManager.Init", [] { return GuideManager::Instance().Init(); }));
     steps.push_back(Do("GuideController.Init", [] { GuideController::Instance().Init(); }));

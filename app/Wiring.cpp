@@ -1,20 +1,25 @@
 #include "app/Wiring.h"
 
 #include "aquarium/BehaviorManager.h"
+#include "aquarium/FishBase.h"
 #include "aquarium/FishEatFlag.h"
 #include "aquarium/FishFoodBase.h"
-#include "collection/FishBoxMananger.h"
+#include "aquarium/FishMoveRuleManager.h"
 #include "aquarium/TankSpawner.h"
-#include "data/records/ClientManager.h"
+#include "collection/FishBoxMananger.h"
 #include "data/AnalyticsCalls.h"
+#include "data/GameEvent.h"
+#include "data/records/ClientManager.h"
 #include "effects/HelperItemGetAnim.h"
 #include "effects/HelperPopWnd.h"
 #include "effects/HelperTips.h"
+#include "engine/events/Messenger.h"
 #include "engine/net/Http.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "framework/GameController.h"
 #include "framework/HelperScreen.h"
+#include "framework/ScheduleManager.h"
 #include "framework/ui/UIManager.h"
 #include "home/HomeFuncBarUI.h"
 #include "home/HomeUI.h"
@@ -165,6 +170,26 @@ void WireGameScreen() {
     };
 }
 
+// Stand-in until the fish-event director moves the school between the screens: the game
+// screen's show sends the fish out and starts their crossings behind the cards; its hide
+// ends the crossings and brings the fish back; at home the depth areas are rebalanced
+// every 2 s.
+void WireSwimming() {
+    // The director runs the depth-area check between its enter and exit codes, and stops
+    // the in-deal swimming when the school leaves the centre.
+    BehaviorManager::hooks.checkArea = [](float dt) { FishMoveRuleManager::Instance().CheckArea(dt); };
+    BehaviorManager::hooks.stopGamingMove = [] { FishMoveRuleManager::Instance().StopGamingMove(); };
+    // Showing the cards starts the fish's slow crossings behind them; hiding them ends those.
+    static const int owner = 0;
+    engine::Messenger::RemoveOwner(&owner);
+    engine::Messenger::AddListener(
+        Assets::Scripts::Utilities::Event::GameEvent::GameUIShow,
+        [] { FishMoveRuleManager::Instance().StartGamingMove(); }, &owner);
+    engine::Messenger::AddListener(
+        Assets::Scripts::Utilities::Event::GameEvent::GameUIHide,
+        [] { FishMoveRuleManager::Instance().StopGamingMove(); }, &owner);
+}
+
 }  // namespace
 
 // Run-time textures named by an http(s) address are fetched by the engine's HTTP
@@ -220,6 +245,7 @@ void WireFramework() {
     WireController();
     WireFeeding();
     WireGameScreen();
+    WireSwimming();
     WireTextureFetch();
     // The SDK's dialogs ask the mediation whether the promotion may show and how often the
     // rating prompt comes; the ad start-up offers consent through the real dialog.

@@ -58,11 +58,6 @@ engine::Transform* PartOf(const engine::WeakRef<engine::GameObject>& part) {
     return go ? go->transform() : nullptr;
 }
 
-// Cruising speeds of the idle swim (world units a second).
-constexpr float kWanderSpeed = 0.8f;
-constexpr float kEnterSpeed = 1.6f;
-// The lerp rate of the turn toward a calm leg's target (per second).
-constexpr float kTurnRate = 2.5f;
 // Keys of the fish's own one-shot timers.
 constexpr int kBehaviorTimer = 0x0F15;
 
@@ -141,6 +136,7 @@ FishBase* FishBase::Init(const FishInfo& info, Vector3 position, const FishData&
     mRotateFlag.SetTrans(root->transform());
     mAnimFlag.SetTrans(mVisualTrans.Get());
     mAlphaFlag.SetMat(mVisualTrans.Get(), mCameraTransPosZ);
+    mFishMoveRule = std::make_unique<FishMoveRule>(this);
     mFringeFitPer = Helper::GetFringeFitPer();
     StartEatFlag();
 
@@ -236,10 +232,10 @@ void FishBase::CheckHunger() {
         eat = now;
         data.eatTime = std::to_string(now);
     }
-    const std::int64_t elapsed = now - eat;
-    // floor division: a clock set back before the meal gives negative units.
-    std::int64_t units = elapsed / 1080;
-    if (elapsed % 1080 != 0 && elapsed < 0) --units;
+    // A clock set back before the meal takes nothing and gives nothing back: the meal time
+    // stays, so the units are counted once the clock has passed it again.
+    const std::int64_t elapsed = std::max<std::int64_t>(0, now - eat);
+    const std::int64_t units = elapsed / 1080;
     std::int64_t hunger = data.hunger - units;
     if (hunger < 0) {
         hunger = 0;
@@ -267,10 +263,9 @@ void FishBase::SetState(eFishState state, bool extParam) {
     const eFishState pre = mPreState;
     mState = state;
     switch (state) {
-        case eFishState::wander: StartLeg(PickCalmTarget()); break;
+        case eFishState::wander: mTarPos = mFishMoveRule->GetTargetPos(); break;
         case eFishState::behavior:
             // Held still while the act plays.
-            mSwimming = false;
             mSpeedFlag.RemoveCallback();
             mSpeedFlag.SetCurSpeed(0);
             break;
@@ -308,8 +303,15 @@ engine::Task<void> FishBase::FishAsyncEnter(bool isFromExitState, bool isWait) {
     // The n-th fish of the tank set-up waits up to 2 (n - 1) s, so the school arrives in turn.
     if (isWait)
         mEnterWait = 2 * engine::Random::Range(0.1f, static_cast<float>(GameController::Instance().mCurFishNum));
-    if (mEnterWait <= 0) StartLeg(PickCalmTarget());
+    if (mEnterWait <= 0) EnterTank();
     co_return;
+}
+
+void FishBase::EnterTank() {
+    // A small school keeps to the floor; a larger one also fills the back.
+    const std::size_t count = fishDict ? fishDict->size() : 0;
+    mFishMoveRule->SetTargetArea(count <= 5 ? FishMoveRule::Area::Bottom : engine::Random::Range(0, 2));
+    mTarPos = mFishMoveRule->GetTargetPos();
 }
 
 void FishBase::ToEnterOrExit() {
@@ -326,35 +328,6 @@ void FishBase::ToEnterOrExit() {
     mRotateFlag.SetRotate(15, mTarPos - p, mInfo.id == 14, nullptr);
     mEnterWait = 0;
     mSwimming = true;
-}
-
-void FishBase::StartLeg(Vector3 target) {
-    engine::Transform* root = mTrans.Get();
-    if (!root) return;
-    mTarPos = target;
-    const float dist = (target - root->localPosition()).Magnitude();
-    const float cruise = mState == eFishState::wander ? kWanderSpeed : kEnterSpeed;
-    mTarTime = std::max(0.5f, dist / cruise);
-    mTurnRate = kTurnRate;
-    mSpeedFlag.mMinSpeed = cruise * 0.4f;
-    mSpeedFlag.SetVarSpeedConfig(0.3f, 0.3f);
-    mSwimming = true;
-    mSpeedFlag.StartVarSpeed(dist, mTarTime, [this] { OnLegEnd(); });
-}
-
-void FishBase::ToMoveByTargetPos(Vector3 target, float downShare, float time, float turnRate, float startSpeed,
-                                 float minSpeed) {
-    engine::Transform* root = mTrans.Get();
-    if (!root) return;
-    mSwimInClock = -1;
-    mTarPos = target;
-    mTarTime = time;
-    mTurnRate = turnRate;
-    mSpeedFlag.SetCurSpeed(startSpeed);
-    mSpeedFlag.mMinSpeed = minSpeed;
-    mSpeedFlag.SetVarSpeedConfig(0, downShare);
-    mSwimming = true;
-    mSpeedFlag.StartVarSpeed((target - root->localPosition()).Magnitude(), time, [this] { OnLegEnd(); });
 }
 
 void FishBase::StartSwimIn() {
@@ -376,32 +349,15 @@ void FishBase::UpdateSwimIn(float seconds) {
     if (mSwimInClock >= 0.8f) {
         // The leg toward the middle takes over from the slide.
         mSwimInClock = -1;
-        if (mState != eFishState::exit) ToMoveByTargetPos({1, 0, -3.5f}, 0.5f, 1, 10, 1.5f, 1);
+        if (mState != eFishState::exit) {
+            mTarPos = {1, 0, -3.5f};
+            mFishMoveRule->ToMoveByTargetPos(
+                mTarPos, 0.5f, 1, 10, [this] { SetState(eFishState::wander); }, nullptr, 1.5f, 1);
+        }
         return;
     }
     const float eased = std::sin(std::min(mSwimInClock, 1.0f) * 1.5707964f);  // out-sine over 1 s
     root->SetLocalPosition(engine::Vector3::Lerp(mSwimInFrom, mSwimInTo, eased));
-}
-
-void FishBase::OnLegEnd() {
-    mSwimming = false;
-    if (mState == eFishState::createFish || mState == eFishState::enter || mState == eFishState::wander)
-        SetState(eFishState::wander);
-}
-
-Vector3 FishBase::KeepInside(Vector3 from, Vector3 next) const {
-    auto hold = [](float v, float was, float lo, float hi) {
-        if (v > hi) return std::max(hi, std::min(v, was));
-        if (v < lo) return std::min(lo, std::max(v, was));
-        return v;
-    };
-    const float d = mCameraTransPosZ;
-    next.z = hold(next.z, from.z, mFishConfinePosZ[0], mFishConfinePosZ[1]);
-    const float k = d > 0 ? (next.z + d) / d : 1;
-    const float hw = mConfinePos.x * k, hh = mConfinePos.y * k;
-    next.x = hold(next.x, from.x, -hw, hw);
-    next.y = hold(next.y, from.y, -hh, hh);
-    return next;
 }
 
 void FishBase::Sleep() {
@@ -428,67 +384,43 @@ void FishBase::Behave(int clip, const char* effect, float seconds) {
                    }));
 }
 
-Vector3 FishBase::PickCalmTarget() const {
-    // Mostly across the tank, little toward or away from the viewer, so the fish shows its side.
-    const float d = mCameraTransPosZ;
-    const Vector3 from = mTrans ? mTrans->localPosition() : Vector3{};
-    const float lo = mFishConfinePosZ[0] * 0.6f, hi = mFishConfinePosZ[1] * 0.8f;
-    const float zFrom = std::clamp(from.z, lo, hi);
-    const float z = std::clamp(zFrom + engine::Random::Range(-1.5f, 1.5f), lo, hi);
-    const float k = d > 0 ? (z + d) / d : 1;
-    const float hw = mConfinePos.x * k, hh = mConfinePos.y * k;
-    float x = engine::Random::Range(-0.7f * hw, 0.7f * hw);
-    if (std::fabs(x - from.x) < 0.6f * hw)
-        x = from.x > 0 ? -engine::Random::Range(0.1f, 0.7f) * hw : engine::Random::Range(0.1f, 0.7f) * hw;
-    return {x, engine::Random::Range(-0.5f * hh, 0.35f * hh), z};
-}
-
-void FishBase::IdleSwim(float seconds) {
+void FishBase::UpdateOwnMoves(float seconds) {
     engine::Transform* root = mTrans.Get();
     if (!root) return;
-    mSwimClock += seconds;
-    if (engine::Transform* middle = mMiddleTrans.Get())
-        middle->SetLocalPosition({0, 0.06f * std::sin(mSwimClock * 1.7f + static_cast<float>(mUID % 7)), 0});
-    mRotateFlag.Update(seconds);
     UpdateSwimIn(seconds);
     if (mEnterWait > 0) {
         mEnterWait -= seconds;
         if (mEnterWait > 0) return;
         mEnterWait = 0;
-        StartLeg(PickCalmTarget());
+        EnterTank();
     }
-    if (!mSwimming) return;
+    if (mState != eFishState::exit || !mSwimming) return;
+    // Straight out past the nearer edge; it stays there until it is sent back.
+    mRotateFlag.Update(seconds);
     const Vector3 p = root->localPosition();
-    if (mState == eFishState::exit) {
-        // Straight out past the nearer edge; it stays there until it is sent back.
-        const Vector3 to = mTarPos - p;
-        const float dist = to.Magnitude();
-        const float step = std::max(mSpeedFlag.CurSpeed(), 0.1f) * seconds;
-        if (dist <= step) {
-            root->SetLocalPosition(mTarPos);
-            mSwimming = false;
-            StartAction();
-            return;
-        }
-        root->SetLocalPosition(p + to * (step / dist));
+    const Vector3 to = mTarPos - p;
+    const float dist = to.Magnitude();
+    const float step = std::max(mSpeedFlag.CurSpeed(), 0.1f) * seconds;
+    if (dist <= step) {
+        root->SetLocalPosition(mTarPos);
+        mSwimming = false;
+        StartAction();
         return;
     }
-    const Vector3 to = mTarPos - p;
-    if (to.Magnitude() > 0.05f) mRotateFlag.SetRotate(mTurnRate, to, mInfo.id == 14, nullptr);
-    const float speed = std::max(0.0f, mSpeedFlag.CurSpeed());
-    mSpeedFlag.Update(seconds);  // may end the leg and start the next one
-    const Vector3 forward = root->localRotation() * Vector3{0, 0, 1};
-    root->SetLocalPosition(KeepInside(p, p + forward * (speed * seconds)));
+    root->SetLocalPosition(p + to * (step / dist));
 }
 
 void FishBase::Update(float seconds) {
     if (mIsDestroy || mIsPaused) return;
     Thing::Update(seconds);
-    IdleSwim(seconds);
+    UpdateOwnMoves(seconds);
     if (mEatFlag) mEatFlag->Update(seconds);
+    // At home the swimming rules move the fish; in a deal the school's crossings do.
+    const bool home = GameController::Instance().mSceneState == eSceneState::main;
+    if (home && mFishMoveRule) mFishMoveRule->Update(seconds);
     mAnimFlag.Update(seconds);
     mAlphaFlag.Update(seconds);
-    if (GameController::Instance().mSceneState == eSceneState::main) UpdateShadow();
+    if (home) UpdateShadow();
     UpdateBubble();
 }
 

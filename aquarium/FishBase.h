@@ -5,11 +5,9 @@
 // record of the player state's fish dictionary: the fish keeps the record's uid and
 // reaches the record through it, so both always read and write one object.
 //
-// Until the swimming rules exist, a fish swims calm legs of its own: after its entry
-// wait it swims in from the side it started at and then drifts between calm points of
-// the tank, in every scene state (behind the cards too). Each leg runs on the fish's
-// speed profile (SpeedFlag) and smooth turn (RotateFlag); the fish moves along its
-// heading and never swims further out of the visible box than it already is.
+// At home the fish's swimming rules (FishMoveRule) choose its targets and move it on
+// its speed profile (SpeedFlag) and smooth turn (RotateFlag); during a deal the school's
+// crossings behind the cards move it (FishMoveRuleManager).
 #pragma once
 
 #include <functional>
@@ -18,6 +16,7 @@
 #include <string>
 
 #include "aquarium/FishFlags.h"
+#include "aquarium/FishMoveRule.h"
 #include "aquarium/HitNeighborInfo.h"
 #include "aquarium/Thing.h"
 #include "data/codec/OrderedMap.h"
@@ -134,6 +133,7 @@ public:
     RotateFlag& rotateFlag() { return mRotateFlag; }
     AnimFlag& animFlag() { return mAnimFlag; }
     AlphaFlag& alphaFlag() { return mAlphaFlag; }
+    FishMoveRule* moveRule() const { return mFishMoveRule.get(); }
 
     const FishInfo& Info() const { return mInfo; }
     // The saved record (the player state's own when it holds this uid).
@@ -172,24 +172,15 @@ protected:
     void UpdateShadow();
     void SetShadowAlpha(float alpha);
     void UpdateBubble();
-    // The calm swim that stands in for the swimming rules.
-    void IdleSwim(float seconds);
-    // Starts a calm swim leg toward `target` on a speed profile.
-    void StartLeg(engine::Vector3 target);
-    // A leg toward `target` over `time` seconds with the given slow-down share, turn
-    // rate, start and minimum speed (no speed-up: the start speed holds until the slow-down).
-    void ToMoveByTargetPos(engine::Vector3 target, float downShare, float time, float turnRate, float startSpeed,
-                           float minSpeed);
+    // The moves that run in every scene state: the swim-in, the entry wait and the exit swim.
+    void UpdateOwnMoves(float seconds);
+    // The end of the entry wait: the depth area for the school's size and the first target.
+    void EnterTank();
     // The swim-in of a newly added fish: from the top edge down and across, then a
     // short leg toward the middle, then `wander`.
     void StartSwimIn();
     void UpdateSwimIn(float seconds);
-    void OnLegEnd();
-    // `next` held so that no coordinate goes further outside the visible box at its
-    // depth (and the depth range) than `from` already is.
-    engine::Vector3 KeepInside(engine::Vector3 from, engine::Vector3 next) const;
     void Behave(int clip, const char* effect, float seconds);
-    engine::Vector3 PickCalmTarget() const;
     engine::Task<void> FishAsyncEnter(bool isFromExitState, bool isWait);
     void ToEnterOrExit();
 
@@ -225,11 +216,9 @@ protected:
     AlphaFlag mAlphaFlag;
     std::unique_ptr<FishEatFlag> mEatFlag;
 
-    // The idle swim.
+    std::unique_ptr<FishMoveRule> mFishMoveRule;
     float mEnterWait = 0;
-    bool mSwimming = false;
-    float mSwimClock = 0;
-    float mTurnRate = 2.5f;
+    bool mSwimming = false;  // the exit swim runs
     // The swim-in's clock (below 0: not swimming in) and its slide.
     float mSwimInClock = -1;
     engine::Vector3 mSwimInFrom{}, mSwimInTo{};

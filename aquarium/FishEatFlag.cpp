@@ -233,7 +233,8 @@ void FishEatFlag::EatTrigger() {
     picked->SetEnabled(false);
     LetGo();
     mTarget = pellet;
-    mFishBase->ToMoveByTargetPos(pellet->position(), 0, d, 5, 2, 1.5f);
+    if (FishMoveRule* rule = mFishBase->moveRule())
+        rule->ToMoveByTargetPos(pellet->position(), 0, d, 5, nullptr, nullptr, 2, 1.5f);
     ++checkIndex;
 }
 

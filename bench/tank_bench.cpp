@@ -1,5 +1,7 @@
-// A frame of the tank with 30 fish: headless, the logic only (each fish's tick, its
-// idle swim, the swimming clip bending its body, the shadow and bubble placement).
+// A frame of the tank with 30 fish: headless, the logic only. At home: each fish's tick
+// with its swimming rules (targets, tank test, clamps), its three obstacle rays among
+// the school and two decorations, the swimming clip bending its body, the shadow and
+// bubble placement, and the area balancing. In a deal: the crossings behind the cards.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -8,6 +10,9 @@
 #include "app/TankModels.h"
 #include "app/art/GameArt.h"
 #include "aquarium/FishBase.h"
+#include "aquarium/FishMoveRuleManager.h"
+#include "data/LayerDefine.h"
+#include "engine/physics/BoxCollider.h"
 #include "data/tables/ConfigManager.h"
 #include "engine/app/Application.h"
 #include "engine/backend/headless/HeadlessBackend.h"
@@ -52,7 +57,25 @@ struct TankApp {
             info.view = (info.id < 10 ? "Fish_0" : "Fish_") + std::to_string(info.id);
             FishBase::CreateInstance(info, FishData(std::to_string(1'800'000'000 + i), info.id, "bench"));
         }
+        for (engine::Vector3 at : {engine::Vector3{-1.5f, -2.5f, -1}, engine::Vector3{2, -2, 2}}) {
+            engine::GameObject* deco = engine::GameObject::Create("Deco", gc.fishPart->transform());
+            engine::GameObject* holder = engine::GameObject::Create("holder", deco->transform());
+            engine::GameObject* box = engine::GameObject::Create("box", holder->transform());
+            box->transform()->SetPosition(at);
+            box->SetLayer(Define::Get().ArchitectureLayer);
+            box->AddComponent<engine::BoxCollider>()->size = {1.2f, 1.2f, 1.2f};
+        }
+        FishMoveRuleManager::Instance().Init();
+        schedule->On(2, ScheduleUpdateHandler::Of(&FishMoveRuleManager::Instance(), &FishMoveRuleManager::CheckArea),
+                     2147483647);
         for (int i = 0; i < 120; ++i) app->Frame();  // the school swims in
+    }
+    // The cards are dealt: the fish leave and cross behind them.
+    void Deal() {
+        GameController::Instance().mSceneState = eSceneState::game;
+        for (auto& [uid, fish] : *FishBase::fishDict) fish->SetState(eFishState::exit);
+        FishMoveRuleManager::Instance().StartGamingMove();
+        for (int i = 0; i < 60 * 30; ++i) app->Frame();
     }
     ~TankApp() {
         engine::World::Get().Clear();
@@ -67,5 +90,13 @@ void BM_TankFrame30FishHeadless(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_TankFrame30FishHeadless)->Unit(benchmark::kMicrosecond);
+
+void BM_TankFrame30FishInADealHeadless(benchmark::State& state) {
+    TankApp tank(30);
+    tank.Deal();
+    for (auto _ : state) tank.app->Frame();
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_TankFrame30FishInADealHeadless)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "aquarium/ArchitectureBase.h"
 #include "aquarium/BehaviorManager.h"
 #include "aquarium/FishBase.h"
+#include "data/CommonDefine.h"
 #include "data/records/ClientManager.h"
 #include "data/LayerDefine.h"
 #include "data/tables/DataManager.h"
@@ -16,6 +17,8 @@
 #include "engine/routine/Scheduler.h"
 #include "engine/random/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/time/CalendarClock.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Graphic.h"
 #include "framework/GameController.h"
 #include "framework/HelperTime.h"
@@ -44,15 +47,23 @@ protected:
         GameController& gc = GameController::Instance();
         gc.mainCamera = cam->AddComponent<engine::Camera>();
         gc.mConfinePos = {3, 5.77f};
+        gc.mSceneState = eSceneState::main;
         gc.fishPart = engine::GameObject::Create("FishPart");
         gc.HungerBarPart = engine::GameObject::Create("HungerBarPart");
         schedule = engine::GameObject::Create("ScheduleManager")->AddComponent<ScheduleManager>();
         schedule->SetInitedForTest(true);
     }
-    void TearDown() override { engine::World::Get().Clear(); }
-    // Walks the timers for `seconds` of frame time in 1/60 s frames.
+    void TearDown() override {
+        engine::World::Get().Clear();
+        engine::TweenManager::KillAll();
+    }
+    // Walks the timers and the tweens for `seconds` of frame time in 1/60 s frames.
     void Run(float seconds) {
-        for (float t = 0; t < seconds; t += 1.0f / 60) schedule->Step(1.0f / 60);
+        for (float t = 0; t < seconds; t += 1.0f / 60) Step(1.0f / 60);
+    }
+    void Step(float dt) {
+        schedule->Step(dt);
+        engine::TweenManager::Update(dt, dt);
     }
     static FishInfo Info(int id) {
         FishInfo info;
@@ -139,23 +150,30 @@ TEST_F(AquariumFixture, AFishOfTheTankSetUpStartsOutsideAnEdgeAndEnters) {
 }
 
 TEST_F(AquariumFixture, TheHungerCheckTakesOneUnitPer18MinutesOnceAndClamps) {
+    const int max = CommonDefine::maxHungerValue();
     struct Case {
         int hunger;
         std::int64_t ago;
         int expected;
     } cases[] = {
-        {8, 0, 8}, {8, 1079, 8}, {8, 1080, 7}, {8, 10 * 86400, 0}, {8, -1, 9}, {100, -1, 100},
+        {8, 0, 8},  {8, 1079, 8},   {8, 1080, 7},   {8, 10 * 86400, 0},
+        {8, -1, 8}, {8, -86400, 8}, {max, -1, max}, {max + 5, 0, max},
     };
     int n = 0;
     for (const Case& c : cases) {
         engine::LogCapture capture;
         FishBase* fish = SavedFish("17000000" + std::to_string(n++), c.hunger, c.ago);
         EXPECT_EQ(fish->GetFishData().hunger, c.expected) << "hunger " << c.hunger << ", fed " << c.ago << " s ago";
-        EXPECT_EQ(capture.Contains("改时间啦"), c.hunger == 100 && c.ago < 0);
+        EXPECT_EQ(capture.Contains("改时间啦"), c.hunger > max);
         // A second check (the fish comes back) takes nothing more off.
         fish->CheckHunger();
         EXPECT_EQ(fish->GetFishData().hunger, c.expected);
     }
+    // A meal time ahead of the clock counts once the clock has passed it.
+    FishBase* ahead = SavedFish("17000099", 8, -600);
+    engine::CalendarClock::Advance(std::chrono::seconds(600 + 1080));
+    ahead->CheckHunger();
+    EXPECT_EQ(ahead->GetFishData().hunger, 7);
 }
 
 TEST_F(AquariumFixture, ADecorationStandsAtItsTargetAndATableNameCannotLeaveTheResources) {
@@ -252,8 +270,8 @@ TEST_F(AquariumFixture, AWonDecorationWithoutAnAnimatorStandsButIsNeitherSavedNo
 }  // namespace
 
 // A tank of 20 fish over three simulated minutes: once a fish has swum into the visible
-// box it never leaves it, sleeps and thinks end in `wander`, and a trip out of the
-// screen and back ends in `wander` inside the box again.
+// box it never leaves it further than the side clamp puts it back, sleeps and thinks end in `wander`, and a trip out of
+// the screen and back ends in `wander` inside the box again.
 TEST_F(AquariumFixture, ATankOfFishKeepsToTheVisibleBoxAndReturnsToWander) {
     engine::Random::InitState(7);
     GameController::Instance().mCurFishNum = 3;
@@ -269,12 +287,12 @@ TEST_F(AquariumFixture, ATankOfFishKeepsToTheVisibleBoxAndReturnsToWander) {
     int escapes = 0;
     auto frames = [&](float seconds, bool check) {
         for (float t = 0; t < seconds; t += 1.0f / 30) {
-            schedule->Step(1.0f / 30);
+            Step(1.0f / 30);
             if (!check) continue;
             for (size_t i = 0; i < fish.size(); ++i) {
                 const engine::Vector3 p = fish[i]->trans()->localPosition();
                 if (within(p, 0)) inside[i] = true;
-                else if (inside[i] && !within(p, 1e-3f)) ++escapes;
+                else if (inside[i] && !within(p, 1.05f)) ++escapes;  // past the clamps' reach
             }
         }
     };

@@ -3,6 +3,8 @@
 // their own uids, a tank change rebuilds the tank with the new tank's built-in
 // decorations and the same fish, and a saved tank or fish the tables do not know is
 // replaced or skipped with a log line instead of holding the start on the loading screen.
+#include <vector>
+
 #include "GameHarness.h"
 #include "data/records/ClientManager.h"
 #include "data/tables/DataManager.h"
@@ -47,17 +49,19 @@ TEST_F(Tank, SavedFishSwimInAtTheNextStartAndATankChangeRebuildsTheTank) {
     EXPECT_EQ(fish[0]["id"], 1);
     EXPECT_EQ(fish[1]["id"], 3);
     EXPECT_EQ(fish[0]["state"], "enter");
-    // Given a few seconds the fish are on the screen, where the snapshot says.
-    g.Frames(60 * 8);
-    fish = g.State()["tank"]["fish"];
-    for (const auto& f : fish) {
-        const auto& r = f["rect"];
-        EXPECT_GT(r[2].get<int>(), 10);
-        EXPECT_GE(r[0].get<int>() + r[2].get<int>() / 2, 0) << f.dump();
-        EXPECT_LE(r[0].get<int>() + r[2].get<int>() / 2, 1600) << f.dump();
-        EXPECT_GE(r[1].get<int>() + r[3].get<int>() / 2, 0) << f.dump();
-        EXPECT_LE(r[1].get<int>() + r[3].get<int>() / 2, 1920) << f.dump();
+    // The player is in a deal: the fish cross the background behind the cards one after
+    // another, so within half a minute each has been on the screen, where the snapshot says.
+    std::vector<bool> seen(2, false);
+    for (int second = 0; second < 30; ++second) {
+        g.Frames(60);
+        fish = g.State()["tank"]["fish"];
+        for (size_t i = 0; i < fish.size() && i < seen.size(); ++i) {
+            const auto& r = fish[i]["rect"];
+            const int cx = r[0].get<int>() + r[2].get<int>() / 2, cy = r[1].get<int>() + r[3].get<int>() / 2;
+            if (r[2].get<int>() > 10 && cx >= 0 && cx <= 1600 && cy >= 0 && cy <= 1920) seen[i] = true;
+        }
     }
+    EXPECT_TRUE(seen[0] && seen[1]) << fish.dump();
 
     // The tank list's switch: the fish wait for the switch panel, the decorations change at once.
     ClientManager& now = ClientManager::Instance();

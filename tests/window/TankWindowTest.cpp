@@ -20,6 +20,7 @@
 #include "engine/app/Application.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/sdl/WindowBackend.h"
+#include "engine/render/Screen.h"
 #include "engine/time/CalendarClock.h"
 #include "framework/ScheduleManager.h"
 
@@ -97,7 +98,15 @@ TEST(TankWindow, SavedFishAreDrawnWhereTheStateSaysBehindTheCards) {
         auto* sdl = dynamic_cast<engine::SdlBackend*>(&engine::Application::Current()->backend());
         if (!sdl) return engine::Application::Current()->Quit();
         const nlohmann::json state = GameStateSnapshot(frame);
-        if (hiddenAt < 0 && state["inited"].get<bool>() && frame > 60 * 4 && state["tank"]["fish"].size() == 2) {
+        // In the deal the fish cross the background one after another: wait until both are on the screen.
+        auto onScreen = [](const nlohmann::json& f) {
+            const auto& r = f["rect"];
+            const int cx = r[0].get<int>() + r[2].get<int>() / 2, cy = r[1].get<int>() + r[3].get<int>() / 2;
+            return cx > 0 && cx < engine::Screen::width() && cy > 0 && cy < engine::Screen::height();
+        };
+        const nlohmann::json& now = state["tank"]["fish"];
+        if (hiddenAt < 0 && state["inited"].get<bool>() && frame > 60 * 4 && now.size() == 2 && onScreen(now[0]) &&
+            onScreen(now[1])) {
             // The last drawn frame shows the fish; the next ones are drawn without them.
             took = sdl->Screenshot(with);
             fish = state["tank"]["fish"];
