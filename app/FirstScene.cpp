@@ -8,6 +8,8 @@
 #include "app/TankModels.h"
 #include "app/Wiring.h"
 
+#include "aquarium/TalkManager.h"
+
 #include "effects/AddRipper.h"
 #include "effects/PostGaussianBlur.h"
 #include "engine/core/GameObject.h"
@@ -129,6 +131,7 @@ engine::GameObject* BuildFirstScene() {
     gc.mainCamera = tank;
     gc.SetPostGaussianBlur(blur);
     BuildTankScene(gc);
+    TalkManager::Instance();  // the fish talk's idle timer runs from the first scene on
     gc.fadeColorTex = SolitaireMarlune::art::MakeFadeColorTexture();
 
     engine::GameObject* canvas = engine::Template::Instantiate("UIPrefab/UICanvas");

@@ -18,10 +18,12 @@
 
 #include "aquarium/FishFlags.h"
 #include "aquarium/HitNeighborInfo.h"
+#include "aquarium/TalkFlag.h"
 #include "aquarium/Thing.h"
 #include "data/codec/OrderedMap.h"
 #include "data/records/FishData.h"
 #include "data/tables/AquariumInfo.h"
+#include "effects/HelperVisuals.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Math.h"
 #include "engine/routine/Task.h"
@@ -62,7 +64,7 @@ struct FishDefine {
     static inline const engine::Vector3 ChatFacetoFacePos{0, -1, -7.5f};
 };
 
-class FishBase : public Thing {
+class FishBase : public Thing, public ChatFrameHolder {
 public:
     // Makes fishDict when there is none, makes the fish and runs its Init. `extParam`:
     // a newly added fish (swims in with a bubble effect); `obj`: a freed caged fish's
@@ -123,6 +125,17 @@ public:
     RotateFlag& rotateFlag() { return mRotateFlag; }
     AnimFlag& animFlag() { return mAnimFlag; }
     AlphaFlag& alphaFlag() { return mAlphaFlag; }
+    TalkFlag& fishTalkFlag() { return mFishTalkFlag; }
+
+    // Binds a talk bubble to the fish and places it at once.
+    void SetChatFrame(ChatItem* chat) override;
+    // The bubble bound to the fish now, or null (a bubble handed on to another fish is not).
+    ChatItem* chatFrame() const;
+    bool GetIsChatFrameActive() const;
+    // A bubble or the hunger frame shows over the fish.
+    bool GetIsAnyFrameActive() const;
+    // Where a bubble over the fish is placed under the bubble layer.
+    engine::Vector3 ChatFramePos() const;
 
     const FishInfo& Info() const { return mInfo; }
     // The saved record (the player state's own when it holds this uid).
@@ -196,7 +209,7 @@ protected:
     engine::Vector3 mTarPos{}, mTarDir{};
     float mTarTime = 0;
     engine::Vector3 initScale{1, 1, 1};
-    engine::WeakRef<engine::GameObject> mChatFrame;
+    engine::WeakRef<ChatItem> mChatFrame;
     engine::Vector2 mChatOffsetPos{};
     float mFringeFitPer = 1;
     bool mIsAvoid = false;
@@ -208,6 +221,7 @@ protected:
     RotateFlag mRotateFlag;
     AnimFlag mAnimFlag;
     AlphaFlag mAlphaFlag;
+    TalkFlag mFishTalkFlag{this};
 
     // The idle swim.
     float mEnterWait = 0;
