@@ -33,8 +33,8 @@ const std::string& RootName(const FishBase* fish) {
 void SwimAlongCurve(FishBase* fish, Vector3 target, std::function<void()> arrived) {
     engine::Transform* root = fish->trans();
     const Vector3 from = root->localPosition();
-    auto points = std::make_shared<std::vector<Vector3>>(
-        Belizer::GetBeizerList(from, {target.x, target.y, from.z}, target, 100));
+    auto points =
+        std::make_shared<std::vector<Vector3>>(Belizer::GetBeizerList(from, {target.x, target.y, from.z}, target, 100));
     const float duration = 0.3f * (target - from).Magnitude();
     auto next = std::make_shared<std::size_t>(0);
     engine::Tween path = engine::DOLocalPath(root, *points, duration, engine::PathType::CatmullRom, 10);

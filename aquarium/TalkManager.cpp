@@ -21,12 +21,10 @@ bool Busy(const FishBase* fish) { return fish->GetIsAnyFrameActive(); }
 void TalkManager::FixedUpdate() {
     // Only the home screen counts toward an idle line: loading, a deal and the result do not.
     if (GameController::Instance().mSceneState != eSceneState::main) return;
-    BehaviorManager::DailyBehaviorTimer(engine::Time::fixedDeltaTime(), FishDefine::DailyTalkInterval,
-                                        _dailyTalkTimer, _dailyTalkStandard, [this] {
-                                            StartTalk(engine::Random::Range(0, 2) == 0 ? TalkScene::story
-                                                                                       : TalkScene::dailyforuser,
-                                                      nullptr, nullptr);
-                                        });
+    BehaviorManager::DailyBehaviorTimer(
+        engine::Time::fixedDeltaTime(), FishDefine::DailyTalkInterval, _dailyTalkTimer, _dailyTalkStandard, [this] {
+            StartTalk(engine::Random::Range(0, 2) == 0 ? TalkScene::story : TalkScene::dailyforuser, nullptr, nullptr);
+        });
 }
 
 void TalkManager::StartTalk(TalkScene scene, FishBase* fish, std::function<void()> endCB) {

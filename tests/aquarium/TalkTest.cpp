@@ -60,10 +60,10 @@ protected:
         engine::GameObject* canvas =
             engine::GameObject::Create("UICanvas", nullptr, std::make_unique<engine::RectTransform>());
         canvas->AddComponent<engine::Canvas>();
-        gc.HungerBarPart = engine::GameObject::Create("HungerBarPart", canvas->transform(),
-                                                      std::make_unique<engine::RectTransform>());
-        gc.BehaviorPart = engine::GameObject::Create("BehaviorPart", canvas->transform(),
-                                                     std::make_unique<engine::RectTransform>());
+        gc.HungerBarPart =
+            engine::GameObject::Create("HungerBarPart", canvas->transform(), std::make_unique<engine::RectTransform>());
+        gc.BehaviorPart =
+            engine::GameObject::Create("BehaviorPart", canvas->transform(), std::make_unique<engine::RectTransform>());
         engine::Random::InitState(11);
         h.Frame();
     }
@@ -84,7 +84,8 @@ protected:
     static int ActiveBubbles() {
         int n = 0;
         for (engine::Transform* view : GameController::Instance().BehaviorPart->transform()->children())
-            if (auto* chat = view->gameObject()->GetComponentInChildren<ChatItem>(); chat && chat->gameObject()->activeInHierarchy())
+            if (auto* chat = view->gameObject()->GetComponentInChildren<ChatItem>();
+                chat && chat->gameObject()->activeInHierarchy())
                 ++n;
         return n;
     }
