@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "aquarium/TalkManager.h"
 #include "data/CommonDefine.h"
 #include "data/LayerDefine.h"
 #include "data/records/ClientManager.h"
@@ -418,9 +419,13 @@ void FishBase::Behave(int clip, const char* effect, float seconds) {
     if (!schedule) return;
     const ScheduleUpdateHandler key = ScheduleUpdateHandler::Keyed(this, kBehaviorTimer, nullptr);
     schedule->Off(key);
-    schedule->Once(seconds, ScheduleUpdateHandler::Keyed(this, kBehaviorTimer, [this](float) {
+    schedule->Once(seconds, ScheduleUpdateHandler::Keyed(this, kBehaviorTimer, [this, clip](float) {
                        mAnimFlag.SetAnimClip(FishAnimClip::swimming);
-                       if (mState == eFishState::behavior) SetState(eFishState::wander);
+                       if (mState != eFishState::behavior) return;
+                       SetState(eFishState::wander);
+                       // A fish that wakes up says so.
+                       if (clip == FishAnimClip::sleep)
+                           TalkManager::Instance().StartTalk(TalkScene::wakeup, this, [] {});
                    }));
 }
 

@@ -33,7 +33,8 @@ constexpr const char* kLines =
     "id,chinese,english,scene,mood,state\n"
     "1,,Nice to see you!,story,happily,wherever\n"
     "2,,<b>Hello</b> up close!,encounterfish,question,facetoface\n"
-    "3,,I'm peckish.,hungry,unhappy,whereverbutstatic\n";
+    "3,,I'm peckish.,hungry,unhappy,whereverbutstatic\n"
+    "4,,Yawn!,wakeup,genty,whereverbutstatic\n";
 
 class Talk : public ::testing::Test, public data_test::DataFixture {
 protected:
@@ -176,6 +177,18 @@ TEST_F(Talk, AStoppingLineHoldsItsFishUnderAFollowingBubbleThenLetsItWander) {
     h.Seconds(2);
     EXPECT_NE(fish->trans()->localPosition(), held + Vector3(1, 0.5f, 0)) << "swims on to a new target";
     EXPECT_EQ(ended, 1);
+}
+
+TEST_F(Talk, AFishThatWakesUpSaysSoAndSwimsOn) {
+    FishBase* fish = Fish("1", {0, 0, -1});
+    fish->Sleep();
+    h.Seconds(FishDefine::FishSleepTime - 0.1);
+    EXPECT_EQ(ActiveBubbles(), 0);
+    h.Seconds(0.2);
+    EXPECT_EQ(Said(fish), "Yawn!");
+    EXPECT_EQ(fish->State(), eFishState::behavior);
+    h.Seconds(2);
+    EXPECT_EQ(fish->State(), eFishState::wander);
 }
 
 TEST_F(Talk, AFaceToFaceLineBringsTheNearestFishToTheViewerAndBackToWander) {

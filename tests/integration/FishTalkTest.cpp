@@ -90,7 +90,7 @@ TEST_F(FishTalk, TenMinutesAtHomeWithTenFishTalkAtTheIdleIntervalsOnlyOnTheHomeS
         }
         return w;
     };
-    // Each line comes on a firing of the idle timer, and the timer fires every 30 to 60 s.
+    // Each line comes from a firing of the idle timer, and the timer fires every 30 to 60 s.
     auto idleIntervals = [](const Watch& w, double from) {
         double last = from;
         for (double t : w.fires) {
@@ -98,9 +98,10 @@ TEST_F(FishTalk, TenMinutesAtHomeWithTenFishTalkAtTheIdleIntervalsOnlyOnTheHomeS
             EXPECT_LE(t - last, 60 + 0.11) << "fired at " << t;
             last = t;
         }
+        // A line in passing shows at the firing; a face-to-face one once its fish has swum up.
         for (double t : w.lines) {
             bool onFire = false;
-            for (double f : w.fires) onFire = onFire || std::fabs(f - t) < 0.01;
+            for (double f : w.fires) onFire = onFire || (t >= f - 0.01 && t <= f + 5);
             EXPECT_TRUE(onFire) << "a line at " << t << " without a firing";
         }
     };
