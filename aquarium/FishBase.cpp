@@ -140,6 +140,7 @@ FishBase* FishBase::Init(const FishInfo& info, Vector3 position, const FishData&
     mRotateFlag.SetTrans(root->transform());
     mAnimFlag.SetTrans(mVisualTrans.Get());
     mAlphaFlag.SetMat(mVisualTrans.Get(), mCameraTransPosZ);
+    mFishTouchFlag.Init();
     mFringeFitPer = Helper::GetFringeFitPer();
 
     mIsInit = true;

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "aquarium/FishFlags.h"
+#include "aquarium/FishTouchFlag.h"
 #include "aquarium/HitNeighborInfo.h"
 #include "aquarium/TalkFlag.h"
 #include "aquarium/Thing.h"
@@ -126,6 +127,7 @@ public:
     AnimFlag& animFlag() { return mAnimFlag; }
     AlphaFlag& alphaFlag() { return mAlphaFlag; }
     TalkFlag& fishTalkFlag() { return mFishTalkFlag; }
+    FishTouchFlag& fishTouchFlag() { return mFishTouchFlag; }
 
     // Binds a talk bubble to the fish and places it at once.
     void SetChatFrame(ChatItem* chat) override;
@@ -222,6 +224,7 @@ protected:
     AnimFlag mAnimFlag;
     AlphaFlag mAlphaFlag;
     TalkFlag mFishTalkFlag{this};
+    FishTouchFlag mFishTouchFlag{this};
 
     // The idle swim.
     float mEnterWait = 0;
