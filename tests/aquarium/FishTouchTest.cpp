@@ -73,8 +73,8 @@ TEST_F(FishTouch, OnlyAFreeWanderingOrEnteringFishCountsTapsAndTheTenthIsLetGo) 
     FishBase* fish = Fish(2);
     FishTouchFlag& touch = fish->fishTouchFlag();
     ASSERT_TRUE(touch.mEventTrigger) << "the model takes pointer events";
-    for (eFishState busy : {eFishState::exit, eFishState::behavior, eFishState::eat, eFishState::guide,
-                            eFishState::createFish}) {
+    for (eFishState busy :
+         {eFishState::exit, eFishState::behavior, eFishState::eat, eFishState::guide, eFishState::createFish}) {
         SCOPED_TRACE(EnumName(busy));
         fish->SetStateDirect(busy);
         Tap(fish);
