@@ -1,12 +1,16 @@
-// Fish taps on a fish of a small tank: taps count only in `wander` and `enter` and
-// while no reaction runs, every tenth counted tap is let go, each reaction is reported
-// once, and a speed burst's turn rate follows its own time (the same at every frame
-// rate) and never goes below zero.
+// Taps in a small tank. A fish counts taps only in `wander` and `enter` and while no
+// reaction runs, lets every tenth counted tap go and reports each reaction once; a
+// speed burst's turn rate follows its own time (the same at every frame rate) and
+// never goes below zero. A touch on a decoration ripples the water.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "aquarium/ArchitectureBase.h"
 #include "aquarium/FishBase.h"
+#include "effects/AddRipper.h"
+#include "engine/ui/EventTrigger.h"
+#include "framework/ui/UIManager.h"
 #include "data/records/ClientManager.h"
 #include "engine/core/World.h"
 #include "engine/random/Random.h"
@@ -155,6 +159,31 @@ TEST_F(FishTouch, ABurstsTurnRateFollowsItsOwnTimeAtEveryFrameRateAndStaysAtZero
             fish->OnDestroy();
         }
     }
+}
+
+TEST_F(FishTouch, ATouchOnADecorationRipplesTheWater) {
+    GameController& gc = GameController::Instance();
+    gc.architecturePart = engine::GameObject::Create("ArchitecturePart");
+    AddRipper* ripper = gc.mainCamera->gameObject()->AddComponent<AddRipper>();
+    UIManager::Instance().onlyHomeUI = true;
+    ArchitectureInfo info;
+    info.id = 101;
+    info.view = "Arch_01";
+    ArchitectureData builtIn("0", 101);
+    builtIn.isInit = true;
+    data_test::Run(ArchitectureBase::CreateInstance(info, builtIn));
+    ASSERT_TRUE(ArchitectureBase::allList && ArchitectureBase::allList->size() == 1);
+    auto* trigger = ArchitectureBase::allList->front()->visualGo()->GetComponent<engine::EventTrigger>();
+    ASSERT_NE(trigger, nullptr);
+    engine::PointerEventData e;
+    e.position = {500, 700};
+    trigger->OnPointerDown(e);
+    EXPECT_TRUE(ripper->mRipperPostEffects.empty()) << "the ripple comes as the finger lifts";
+    trigger->OnPointerUp(e);
+    EXPECT_EQ(ripper->mRipperPostEffects.size(), 1u);
+    e.position = {600, 700};
+    trigger->OnDrag(e);
+    EXPECT_EQ(ripper->mRipperDragPostEffects.size(), 1u);
 }
 
 }  // namespace

@@ -60,7 +60,8 @@ TEST_F(FishTap, TappingAFishWhereTheSnapshotShowsItMakesItReactAndTheTenthTapIsL
         const int before = taps();
         const auto at = GameHarness::Centre(g.State()["tank"]["fish"][0]["rect"]);
         g.Tap(at);
-        EXPECT_EQ(taps(), before + (n == 10 ? 0 : 1)) << (n == 10 ? "the tenth tap reacted" : "the tap did not reach the fish");
+        EXPECT_EQ(taps(), before + (n == 10 ? 0 : 1))
+            << (n == 10 ? "the tenth tap reacted" : "the tap did not reach the fish");
     }
 }
 
