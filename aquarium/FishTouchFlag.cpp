@@ -133,8 +133,10 @@ void FishTouchFlag::Around() {
     if (engine::StateAnimator* a = MiddleAnimator(fish)) a->SetTrigger("Around");
     Helper::ShowFishEffect("effects_fishbubble", fish->trans(), 5);
     engine::AudioManager::Get().PlaySound("FishTurn");
+    // The wait is the bend clip's length (none when the model has no such clip).
     engine::ClipPlayer* player = fish->animFlag().player();
-    const float length = player && player->isPlaying() ? player->length() : 0;
+    const bool bends = player && fish->animFlag().clip() == FishAnimClip::verticalBend && player->isPlaying();
+    const float length = bends ? player->length() : 0;
     engine::Sequence wait = engine::Tween::NewSequence();
     wait.AppendInterval(length);
     wait.AppendCallback([this, fish] {
