@@ -9,6 +9,7 @@
 #include "app/Wiring.h"
 
 #include "aquarium/BGCamera.h"
+#include "aquarium/TalkManager.h"
 
 #include "effects/AddRipper.h"
 #include "effects/CoinBar.h"
@@ -146,6 +147,7 @@ engine::GameObject* BuildFirstScene() {
     BuildTankScene(gc);
     // The reward-curve sets, found by the flights through CurveController.
     CurveSets::CreateCurvesObject();
+    TalkManager::Instance();  // the fish talk's idle timer runs from the first scene on
     gc.fadeColorTex = SolitaireMarlune::art::MakeFadeColorTexture();
 
     engine::GameObject* canvas = engine::Template::Instantiate("UIPrefab/UICanvas");

@@ -5,11 +5,15 @@
 #include "aquarium/FishEatFlag.h"
 #include "aquarium/FishFoodBase.h"
 #include "aquarium/FishMoveRuleManager.h"
+#include "aquarium/TalkManager.h"
 #include "aquarium/TankSpawner.h"
+#include "aquarium/FishTouchFlag.h"
 #include "collection/FishBoxMananger.h"
 #include "data/AnalyticsCalls.h"
 #include "data/GameEvent.h"
 #include "data/records/ClientManager.h"
+#include "devtools/GMTool.h"
+#include "effects/HelperCoinFall.h"
 #include "effects/HelperItemGetAnim.h"
 #include "effects/HelperPopWnd.h"
 #include "effects/HelperTips.h"
@@ -76,6 +80,14 @@ void WirePanels() {
 
 // The tank's calls into the home overlay and the gift boxes.
 void WireFeeding() {
+    // The talk lines the director asks for (a full fish's line, the idle moods).
+    BehaviorManager::hooks.startTalk = [](int scene, FishBase* fish, std::function<void()> done) {
+        TalkManager::Instance().StartTalk(static_cast<TalkScene>(scene), fish, std::move(done));
+    };
+    // With the developer flag on, a tapped fish drops a coin where it is.
+    FishTouchFlag::developerTap = [](engine::Vector3 at) {
+        if (GMTool::Instance().GMTest) Helper::FallCoin(at);
+    };
     BehaviorManager::hooks.showHomeBottom = [] {
         HomeFuncBarUI* bar = UIManager::Instance().homeFuncBarUI.Get();
         if (!bar) return false;

@@ -10,18 +10,27 @@
 #include "aquarium/BehaviorManager.h"
 #include "data/LayerDefine.h"
 #include "data/records/ClientManager.h"
+#include "effects/AddRipper.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/events/Messenger.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
 #include "engine/routine/Routine.h"
+#include "engine/render/Camera.h"
 #include "engine/template/Template.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/StateAnimator.h"
 #include "framework/GameController.h"
 #include "framework/HelperScreen.h"
 
 namespace {
+// The ripples of the tank camera (none before the camera has them).
+AddRipper* TankRipper() {
+    engine::Camera* cam = GameController::Instance().mainCamera.Get();
+    return cam ? cam->gameObject()->GetComponent<AddRipper>() : nullptr;
+}
+
 void SetLayerDeep(engine::Transform* t, int layer) {
     if (!t) return;
     t->gameObject()->SetLayer(layer);
@@ -102,6 +111,15 @@ engine::Task<bool> ArchitectureBase::Init(const ArchitectureInfo& info, engine::
     mVisualGo = visual;
     mVisualTrans = visual->transform();
     mArchitectureCollider = visual->GetComponentInChildren<ArchitectureCollider>(true);
+    // A touch on the decoration ripples the water as one on the water does: a ripple
+    // where the finger lifts, drag ripples along a drag.
+    auto* trigger = visual->AddComponent<engine::EventTrigger>();
+    Helper::AddTriggerEvent(trigger, engine::EventTriggerType::PointerUp, [](engine::PointerEventData& e) {
+        if (AddRipper* ripper = TankRipper()) ripper->RipperPostEffectPointDown(e);
+    });
+    Helper::AddTriggerEvent(trigger, engine::EventTriggerType::Drag, [](engine::PointerEventData& e) {
+        if (AddRipper* ripper = TankRipper()) ripper->RipperPostEffectPointDrag(e);
+    });
 
     (void)Position();
 

@@ -6,9 +6,12 @@
 #include <memory>
 
 #include "aquarium/FishEatFlag.h"
+#include "aquarium/TalkManager.h"
 #include "data/CommonDefine.h"
 #include "data/LayerDefine.h"
 #include "data/records/ClientManager.h"
+#include "effects/ChatItem.h"
+#include "framework/ViewNormal.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/events/Messenger.h"
 #include "engine/physics/SphereCollider.h"
@@ -137,6 +140,7 @@ FishBase* FishBase::Init(const FishInfo& info, Vector3 position, const FishData&
     mAnimFlag.SetTrans(mVisualTrans.Get());
     mAlphaFlag.SetMat(mVisualTrans.Get(), mCameraTransPosZ);
     mFishMoveRule = std::make_unique<FishMoveRule>(this);
+    mFishTouchFlag.Init();
     mFringeFitPer = Helper::GetFringeFitPer();
     StartEatFlag();
 
@@ -265,7 +269,10 @@ void FishBase::SetState(eFishState state, bool extParam) {
     switch (state) {
         case eFishState::wander: mTarPos = mFishMoveRule->GetTargetPos(); break;
         case eFishState::behavior:
-            // Held still while the act plays.
+            // Held still while the act plays (an entry still waiting or sliding in stops too).
+            mEnterWait = 0;
+            mSwimInClock = -1;
+            mSwimming = false;
             mSpeedFlag.RemoveCallback();
             mSpeedFlag.SetCurSpeed(0);
             break;
@@ -378,9 +385,13 @@ void FishBase::Behave(int clip, const char* effect, float seconds) {
     if (!schedule) return;
     const ScheduleUpdateHandler key = ScheduleUpdateHandler::Keyed(this, kBehaviorTimer, nullptr);
     schedule->Off(key);
-    schedule->Once(seconds, ScheduleUpdateHandler::Keyed(this, kBehaviorTimer, [this](float) {
+    schedule->Once(seconds, ScheduleUpdateHandler::Keyed(this, kBehaviorTimer, [this, clip](float) {
                        mAnimFlag.SetAnimClip(FishAnimClip::swimming);
-                       if (mState == eFishState::behavior) SetState(eFishState::wander);
+                       if (mState != eFishState::behavior) return;
+                       SetState(eFishState::wander);
+                       // A fish that wakes up says so.
+                       if (clip == FishAnimClip::sleep)
+                           TalkManager::Instance().StartTalk(TalkScene::wakeup, this, [] {});
                    }));
 }
 
@@ -445,16 +456,42 @@ void FishBase::UpdateShadow() {
 
 void FishBase::SetShadowAlpha(float alpha) { mShadowAlpha = alpha; }
 
-void FishBase::UpdateBubble() {
-    engine::GameObject* bubble = mChatFrame.Get();
-    if (!bubble || !bubble->activeInHierarchy()) return;
-    if (UIManager::HasInstance() && !UIManager::Instance().onlyHomeUI) {
-        bubble->SetActive(false);
-        return;
-    }
+void FishBase::SetChatFrame(ChatItem* chat) {
+    mChatFrame = chat;
+    UpdateBubble();
+}
+
+ChatItem* FishBase::chatFrame() const {
+    ChatItem* chat = mChatFrame.Get();
+    return chat && chat->mHolder == static_cast<const ChatFrameHolder*>(this) ? chat : nullptr;
+}
+
+bool FishBase::GetIsChatFrameActive() const {
+    ChatItem* chat = chatFrame();
+    return chat && chat->gameObject()->activeInHierarchy();
+}
+
+bool FishBase::GetIsAnyFrameActive() const {
+    return GetIsChatFrameActive() || (mEatFlag && mEatFlag->GetIsHungerFrameActive());
+}
+
+Vector3 FishBase::ChatFramePos() const {
     const float h = mFringeFitPer > 1 ? 170 * mFringeFitPer : 170 / mFringeFitPer;
     const Vector2 at = GetCurUIScreenPos({mChatOffsetPos.x - 50, mChatOffsetPos.y + h});
-    bubble->transform()->SetLocalPosition({at.x, at.y, 0});
+    return {at.x, at.y, 0};
+}
+
+void FishBase::UpdateBubble() {
+    ChatItem* chat = chatFrame();
+    if (!chat || !chat->gameObject()->activeInHierarchy()) return;
+    if (UIManager::HasInstance() && !UIManager::Instance().onlyHomeUI) {
+        chat->gameObject()->SetActive(false);
+        return;
+    }
+    // The bubble's view root sits under the bubble layer; a plain bubble is its own root.
+    ViewNormal* view = chat->mView.Get();
+    engine::Transform* place = view && !view->mDestroyed ? view->trans() : chat->transform();
+    place->SetLocalPosition(ChatFramePos());
 }
 
 Vector3 FishBase::PointPosition(const char* name) const {
@@ -514,4 +551,10 @@ void FishBase::OnDestroy() {
     mShadowSprite = nullptr;
     mHungerSlider = nullptr;
     Thing::OnDestroy();
+    // A bubble of a fish that is gone is not left talking in the water.
+    if (ChatItem* chat = chatFrame()) {
+        chat->mHolder = nullptr;
+        chat->gameObject()->SetActive(false);
+    }
+    mChatFrame = nullptr;
 }

@@ -17,11 +17,14 @@
 
 #include "aquarium/FishFlags.h"
 #include "aquarium/FishMoveRule.h"
+#include "aquarium/FishTouchFlag.h"
 #include "aquarium/HitNeighborInfo.h"
+#include "aquarium/TalkFlag.h"
 #include "aquarium/Thing.h"
 #include "data/codec/OrderedMap.h"
 #include "data/records/FishData.h"
 #include "data/tables/AquariumInfo.h"
+#include "effects/HelperVisuals.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Math.h"
 #include "engine/routine/Task.h"
@@ -64,7 +67,7 @@ struct FishDefine {
 
 class FishEatFlag;
 
-class FishBase : public Thing {
+class FishBase : public Thing, public ChatFrameHolder {
 public:
     FishBase();
     ~FishBase() override;
@@ -100,8 +103,6 @@ public:
     // The answers to a food drop and to the release of a portion (the food events).
     void OnFeetFish(engine::Vector3 position);
     void OnFeetFinish();
-    // A talk bubble or the hunger frame is shown over the fish.
-    bool GetIsAnyFrameActive() const;
     FishEatFlag* eatFlag() const { return mEatFlag.get(); }
 
     // An obstacle ahead and its description (written by the obstacle probe).
@@ -134,6 +135,18 @@ public:
     AnimFlag& animFlag() { return mAnimFlag; }
     AlphaFlag& alphaFlag() { return mAlphaFlag; }
     FishMoveRule* moveRule() const { return mFishMoveRule.get(); }
+    TalkFlag& fishTalkFlag() { return mFishTalkFlag; }
+    FishTouchFlag& fishTouchFlag() { return mFishTouchFlag; }
+
+    // Binds a talk bubble to the fish and places it at once.
+    void SetChatFrame(ChatItem* chat) override;
+    // The bubble bound to the fish now, or null (a bubble handed on to another fish is not).
+    ChatItem* chatFrame() const;
+    bool GetIsChatFrameActive() const;
+    // A bubble or the hunger frame shows over the fish.
+    bool GetIsAnyFrameActive() const;
+    // Where a bubble over the fish is placed under the bubble layer.
+    engine::Vector3 ChatFramePos() const;
 
     const FishInfo& Info() const { return mInfo; }
     // The saved record (the player state's own when it holds this uid).
@@ -202,7 +215,7 @@ protected:
     engine::Vector3 mTarPos{}, mTarDir{};
     float mTarTime = 0;
     engine::Vector3 initScale{1, 1, 1};
-    engine::WeakRef<engine::GameObject> mChatFrame;
+    engine::WeakRef<ChatItem> mChatFrame;
     engine::Vector2 mChatOffsetPos{};
     float mFringeFitPer = 1;
     bool mIsAvoid = false;
@@ -215,6 +228,8 @@ protected:
     AnimFlag mAnimFlag;
     AlphaFlag mAlphaFlag;
     std::unique_ptr<FishEatFlag> mEatFlag;
+    TalkFlag mFishTalkFlag{this};
+    FishTouchFlag mFishTouchFlag{this};
 
     std::unique_ptr<FishMoveRule> mFishMoveRule;
     float mEnterWait = 0;

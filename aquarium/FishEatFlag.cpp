@@ -446,8 +446,3 @@ void FishBase::StopEatFlag() {
         schedule->Off(ScheduleUpdateHandler::Keyed(this, kFeedTimer, nullptr));
     if (mEatFlag) mEatFlag->OnDestory();
 }
-
-bool FishBase::GetIsAnyFrameActive() const {
-    engine::GameObject* chat = mChatFrame.Get();
-    return (chat && chat->activeInHierarchy()) || (mEatFlag && mEatFlag->GetIsHungerFrameActive());
-}

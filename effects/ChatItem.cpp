@@ -129,6 +129,7 @@ void ChatItem::OnDisable() {
             ChatItem* c = item.Get();
             if (!c || !c->mGoingBack || c->gameObject()->activeInHierarchy()) co_return;
             c->disEnableAction = nullptr;
+            c->mHolder = nullptr;
             if (ViewNormal* v = c->mView.Get(); v && !v->mDestroyed) {
                 ViewManager& views = ViewManager::Instance();
                 if (v->trans()->parent() != views.mTrans()) views.ReleaseView(v);  // not parked yet

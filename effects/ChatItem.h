@@ -21,6 +21,7 @@ class StateAnimator;
 class Text;
 }  // namespace engine
 class ViewNormal;
+class ChatFrameHolder;
 
 // The bubble templates by resource path (the directory names differ in case on purpose:
 // each template lives where its users name it).
@@ -48,6 +49,10 @@ public:
     bool mIsHideAnim = true;
     // The view the bubble was made as (empty for a plain instance): where it goes back.
     engine::WeakRef<ViewNormal> mView;
+    // The fish this showing of the bubble is bound to (null for a free bubble); a bubble
+    // going back to the view cache is bound to nobody, so a fish never follows or waits
+    // for a bubble that was handed to another fish since.
+    ChatFrameHolder* mHolder = nullptr;
 
     bool IsHideAnim() const { return mIsHideAnim; }
     void SetIsHideAnim(bool v) { mIsHideAnim = v; }

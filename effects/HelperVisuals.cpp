@@ -48,6 +48,7 @@ ChatItem* MakeBubble(const std::string& path) {
     ChatItem* chat = visual->GetComponent<ChatItem>();
     if (!chat) chat = visual->AddComponent<ChatItem>();
     chat->mView = view;
+    chat->mHolder = nullptr;
     return chat;
 }
 
@@ -133,7 +134,10 @@ ChatItem* CreateChatFrame(const std::string& str, engine::Vector3 pos, float hid
     view->trans()->SetLocalScale({1, 1, 1});
     view->trans()->SetLocalPosition(pos);
     SetUpBubble(chat, str, hideTime, std::move(complete));
-    if (fishBase) fishBase->SetChatFrame(chat);
+    if (fishBase) {
+        chat->mHolder = fishBase;
+        fishBase->SetChatFrame(chat);
+    }
     return chat;
 }
 

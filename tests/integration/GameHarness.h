@@ -63,6 +63,7 @@ public:
         engine::AppConfig config;
         config.backend.width = 1600;
         config.backend.height = 1920;
+        config.backend.fixedFrameSeconds = 1.0f / static_cast<float>(framesPerSecond_);
         ASSERT_TRUE(app_->Init(config));
         frame_ = 0;
         BuildFirstScene();
@@ -92,10 +93,14 @@ public:
         }
     }
 
+    // Frames of 1/fps s from the next Start on (60 unless told; long runs take bigger steps).
+    void SetFramesPerSecond(int fps) { framesPerSecond_ = std::max(1, fps); }
+    int FramesPerSecond() const { return framesPerSecond_; }
+
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
             ++frame_;
-            if (frame_ % 60 == 0) engine::CalendarClock::Advance(std::chrono::seconds(1));
+            if (frame_ % framesPerSecond_ == 0) engine::CalendarClock::Advance(std::chrono::seconds(1));
             app_->Frame();
         }
     }
@@ -190,6 +195,7 @@ private:
     std::unique_ptr<engine::Application> app_;
     engine::HeadlessBackend* backend_ = nullptr;
     long frame_ = 0;
+    int framesPerSecond_ = 60;
 };
 
 }  // namespace gametest
