@@ -1,7 +1,12 @@
 #include "home/HomeUI.h"
 
 #include "data/records/ClientManager.h"
+#include "effects/HelperFlyIcon.h"
+#include "effects/HelperItemGetAnim.h"
+#include "engine/routine/Routine.h"
 #include "framework/GameController.h"
+#include "framework/ui/UIManager.h"
+#include "home/HomeFuncBarUI.h"
 
 void HomeUI::OnShow() {
     GameController& gc = GameController::Instance();
@@ -18,4 +23,52 @@ void HomeUI::OnFishFeed() {
     const ClientManager& client = ClientManager::Instance();
     const bool tutorialDone = client.guideData.feedFish == Assets::Scripts::Guide::Data::GuideState::FINISHED;
     feed->gameObject()->SetActive(tutorialDone && client.mFishDataDict.size() > 0);
+}
+
+namespace {
+
+engine::Routine QueueFlightsLater(engine::WeakRef<HomeUI> home, std::vector<ItemGetAnimInfo> infos) {
+    co_await engine::Wait::Seconds(0.2);
+    HomeUI* self = home.Get();
+    if (!self || infos.empty()) co_return;
+    for (ItemGetAnimInfo& info : infos) {
+        info.target = self->FlyTarget(info.itemType);
+        Helper::AddFlyIconMsg(info);
+    }
+    self->flyItemAnim = true;
+    Helper::RunFlyIconHead();
+}
+
+engine::Vector3 PositionOf(engine::Transform* t) { return t ? t->position() : engine::Vector3{}; }
+
+engine::Vector3 HookPosition(const std::function<std::optional<engine::Vector3>()>& hook) {
+    if (!hook) return {};
+    return hook().value_or(engine::Vector3{});
+}
+
+}  // namespace
+
+void HomeUI::PrepareItemFly(const std::vector<ItemGetAnimInfo>& infos) {
+    UIBase::PrepareItemFly(infos);
+    engine::Routines::Start(nullptr, QueueFlightsLater(engine::WeakRef<HomeUI>(this), infos));
+}
+
+engine::Vector3 HomeUI::FlyTarget(ItemType type) const {
+    switch (type) {
+        case ItemType::coin: {
+            HomeFuncBarUI* bar = UIManager::Instance().homeFuncBarUI.Get();
+            return PositionOf(bar ? bar->imgCoin.Get() : nullptr);
+        }
+        case ItemType::fishFood: {
+            engine::Transform* feed = const_cast<HomeUI*>(this)->transform()->Find("Content/btnFeed");
+            return PositionOf(feed ? feed->parent() : nullptr);
+        }
+        case ItemType::building:
+        case ItemType::scene:
+        case ItemType::key:
+        case ItemType::hint:
+        case ItemType::back: return HookPosition(Helper::flightHooks.homeKeyPos);
+        case ItemType::scoreMadnessPoints: return HookPosition(Helper::flightHooks.scoreMadnessPointPos);
+        default: return {};
+    }
 }

@@ -1,8 +1,12 @@
 // The home overlay panel (type Home). So far: its show sets the home scene state and
 // starts the home music; the feed button "Content/btnFeed" shows only once there
-// is a fish to feed and the feeding tutorial is done.
+// is a fish to feed and the feeding tutorial is done; rewards handed to it fly to the
+// home counters one after another through the fly-icon queue.
 #pragma once
 
+#include <vector>
+
+#include "data/ItemGetAnimInfo.h"
 #include "framework/ui/UIBase.h"
 
 class HomeUI : public engine::CloneableComponent<HomeUI, UIBase> {
@@ -11,4 +15,11 @@ public:
     void OnShow() override;
     // Refreshes the feed button (shown once fish and the feeding tutorial allow it).
     void OnFishFeed();
+    // Queues one reward flight per request, aimed at its home counter, 0.2 s from now,
+    // and starts the head flight.
+    void PrepareItemFly(const std::vector<ItemGetAnimInfo>& infos) override;
+    // Where a reward of `type` lands on the home screen.
+    engine::Vector3 FlyTarget(ItemType type) const;
+
+    bool flyItemAnim = false;  // reward flights were queued by this panel
 };
