@@ -27,6 +27,7 @@
 #include "framework/widgets/SmallPanels.h"
 #include "home/HomeFuncBarUI.h"
 #include "home/HomeUI.h"
+#include "screens/BuyPropUI.h"
 #include "screens/GameUI.h"
 #include "screens/LoadingUI.h"
 #include "screens/PauseUI.h"
@@ -51,6 +52,7 @@ void RegisterUIComponents() {
     ComponentRegistry::Register<HomeUI>("HomeUI");
     ComponentRegistry::Register<HomeFuncBarUI>("HomeFuncBarUI");
     ComponentRegistry::Register<GameUI>("GameUI");
+    ComponentRegistry::Register<BuyPropUI>("BuyPropUI");
     ComponentRegistry::Register<PauseUI>("PauseUI");
     ComponentRegistry::Register<ResultUI>("ResultUI");
     ComponentRegistry::Register<UIHint>("UIHint");

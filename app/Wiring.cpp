@@ -4,6 +4,7 @@
 #include "aquarium/TankSpawner.h"
 #include "data/records/ClientManager.h"
 #include "data/AnalyticsCalls.h"
+#include "effects/HelperItemGetAnim.h"
 #include "effects/HelperPopWnd.h"
 #include "effects/HelperTips.h"
 #include "engine/net/Http.h"
@@ -135,6 +136,31 @@ void WireGameScreen() {
     hooks.gamePanel = []() -> engine::Transform* {
         GameUI* ui = UIManager::Instance().gameUI.Get();
         return ui ? ui->transform() : nullptr;
+    };
+
+    // The game screen's calls into the tank, the home overlay and the rules window.
+    GameUIHooks& game = GameUIHooks::Get();
+    game.directorState = [](int state) { BehaviorManager::Instance().SetState(state, {}); };
+    game.howToPlayGuideFinished = [] {
+        return ClientManager::Instance().guideData.howToPlay == Assets::Scripts::Guide::Data::GuideState::FINISHED;
+    };
+    // The reward flights' targets on the game screen: the props' buttons and the side coin label.
+    auto shopOpen = [] {
+        UIBase* shop = UIManager::Instance().GetUI(UIPanelType::Shop, false);
+        return shop && shop->gameObject()->activeSelf();
+    };
+    Helper::flightHooks.gamePropFlyAnim = [shopOpen](const ItemGetAnimInfo& info, Helper::FlyIconTicket ticket) {
+        GameUI* ui = UIManager::Instance().gameUI.Get();
+        if (!ui || shopOpen()) return Helper::FinishFlyIconAction(EnumName(info.itemType), ticket);
+        ui->PropFlyAnim(info, ticket);
+    };
+    Helper::flightHooks.gameCoinPos = [shopOpen]() -> std::optional<engine::Vector3> {
+        GameUI* ui = UIManager::Instance().gameUI.Get();
+        if (!ui || shopOpen()) return std::nullopt;
+        return ui->GetCoinPos();
+    };
+    Helper::flightHooks.gameCoinChangeAnim = [](int num, float timer, bool isAD) {
+        if (GameUI* ui = UIManager::Instance().gameUI.Get()) ui->CoinChangeAnim(num, timer, isAD);
     };
 }
 

@@ -12,7 +12,16 @@
 
 class ViewNormal;
 
-enum class CoinFallState { None = 0, Initialized = 1, Fall = 2, Jump = 3, OnFloor = 4, Fly = 5, PrepareFly = 6, Destroy = 7 };
+enum class CoinFallState {
+    None = 0,
+    Initialized = 1,
+    Fall = 2,
+    Jump = 3,
+    OnFloor = 4,
+    Fly = 5,
+    PrepareFly = 6,
+    Destroy = 7
+};
 
 class CoinFall : public engine::CloneableComponent<CoinFall> {
 public:

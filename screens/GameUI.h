@@ -14,6 +14,7 @@
 // reward arrivals in GameUISideLabel.cpp.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -46,8 +47,12 @@ namespace SolitaireMarlune {
 class GamePlayControl;
 }
 
+class CoinBar;
 class FlyItemAnim;
 class TweenPathItem;
+
+// Gives a label node ("Icon" and "Num" children) its coin counter, counting for `panel`.
+CoinBar* PrepareCoinBar(engine::GameObject* go, UIPanelType panel);
 
 // What the game screen asks of the floors above it (the tank, the caged fish, the home
 // overlay and its shop, the rules window, the rescue panel), plugged in by the
@@ -156,7 +161,8 @@ public:
     void AddHint(int num);
     void AddUndo(int num);
     // Flies info.value icons of a bought or won hint/undo pack to its button.
-    void PropFlyAnim(const ItemGetAnimInfo& info);
+    // `ticket` is the fly-icon queue's ticket of the flight (finished when the last icon lands).
+    void PropFlyAnim(const ItemGetAnimInfo& info, std::uint64_t ticket = 0);
     void PlayHintAnim();
     void StopHintAnim();
     engine::Transform* GetHintButton() const { return btnHint.Get(); }
@@ -240,5 +246,8 @@ private:
     engine::Routine HideSideLabelTask();
     engine::Routine UpdateSideLabelTask();
     void OpenBuyProp(const char* kind);
-    bool howToPlayPending = false;
+    // Owner keys of the listeners held while shown and of the first deal's rules window.
+    char shownListeners_ = 0, howToPlayListener_ = 0, stopHintListener_ = 0, hintFrameListener_ = 0;
+    std::uint64_t leftHandListener_ = 0;
+    int propFlightsLanded_ = 0;
 };

@@ -93,6 +93,8 @@ TEST(AnalyticsFirstHour, EventsInOrderWithCommonPropertiesInsideTheWhitelistAndT
     {
         GameHarness g(dir);
         g.Start();
+        // The player has switched automatic hints on in the settings.
+        engine::PlayerPrefs::SetString("SettingData", R"({"autoGuide":1})");
         ASSERT_TRUE(g.Until(
             [&] {
                 engine::Http::WaitIdle();
@@ -110,16 +112,20 @@ TEST(AnalyticsFirstHour, EventsInOrderWithCommonPropertiesInsideTheWhitelistAndT
         WinDealInPlay(g, klondike::DrawMode::One);
         LeaveResultForHome(g);
 
+        // Undo is unlocked from the third deal on and spends a prop once three normal deals
+        // are won: the record counts that many.
+        ClientManager::Instance().mGameEventData.completeDeals = 3;
+        ClientManager::Instance().mUserData.completeDeals = 3;
         StartFromHome(g);
         ClientManager::Instance().mSettingData.autoFollow = 0;
         {
             Replayer r(g, SolveDealInPlay(klondike::DrawMode::One));
             r.Play(1);
-            ASSERT_TRUE(g.Press("Game", "Content/Bottom/btnUndo"));
+            ASSERT_TRUE(g.Press("Game", "Content/Bottom/OperatorPanel/Undo/Button"));
             ASSERT_TRUE(g.Until([&] { return g.Ctrl().cardIsMovingCount == 0; }, 600));
         }
         for (const char* button : {"Content/btnRestart", "Content/btnNewDeal"}) {
-            ASSERT_TRUE(g.Press("Game", "Content/Bottom/btnPause"));
+            ASSERT_TRUE(g.Press("Game", "Content/Bottom/OperatorPanel/Pause/Button"));
             ASSERT_TRUE(g.Until([&] { return !g.Button("Pause", button).is_null(); }, 120));
             g.Frames(30);
             ASSERT_TRUE(g.Press("Pause", button));

@@ -60,7 +60,9 @@ TEST_F(GameBinaryConsole, InfoLinesGoToTheLogFileAndTheSnapshotListsButtons) {
     EXPECT_EQ(state["panels"][0]["type"], "Game");
     int found = 0;
     for (const auto& b : state["panels"][0]["buttons"]) {
-        if (b["path"] != "Content/Bottom/btnPause" && b["path"] != "Content/Bottom/btnUndo") continue;
+        if (b["path"] != "Content/Bottom/OperatorPanel/Pause/Button" &&
+            b["path"] != "Content/Bottom/OperatorPanel/Undo/Button")
+            continue;
         ++found;
         EXPECT_TRUE(b["interactable"].get<bool>());
         EXPECT_TRUE(b["reachable"].get<bool>());

@@ -97,7 +97,8 @@ TEST(GameWindow, LoadingScreenThenGamePanelThenATapOnAButtonThenCloseQuits) {
         if (game && game->gameObject()->activeInHierarchy() && !loading && gameSince < 0) gameSince = frame;
         if (gameSince > 0 && frame == gameSince + 40) {  // the panel's opening has played
             tookGame = sdl->Screenshot(gameShot);
-            auto* rt = dynamic_cast<engine::RectTransform*>(game->transform()->Find("Content/Bottom/btnPause"));
+            auto* rt = dynamic_cast<engine::RectTransform*>(
+                game->transform()->Find("Content/Bottom/OperatorPanel/Pause/Button"));
             engine::Button* button = rt ? rt->gameObject()->GetComponent<engine::Button>() : nullptr;
             if (!button) return app->Quit();
             button->onClick.AddListener([&] { ++clicks; });
