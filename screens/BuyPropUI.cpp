@@ -119,8 +119,13 @@ void BuyPropUI::OnAfterHide() {
         game->PrepareItemFly({info});
     }
     if (goToCoinShop) {
-        if (auto& shop = GameUIHooks::Get().showCoinStore) shop("buy_prop_coin_btn");
-        if (game) game->FadeWnd(false);
+        // The game display is dimmed only behind a shop that opened; the shop brings it back.
+        auto& shop = GameUIHooks::Get().showCoinStore;
+        if (shop && shop("buy_prop_coin_btn")) {
+            if (game) game->FadeWnd(false);
+        } else {
+            engine::Log::Info("BuyPropUI: no coin shop to open");
+        }
     }
     engine::Messenger::Broadcast(GameEvent::GameContinue);
 }

@@ -69,8 +69,8 @@ struct GameUIHooks {
     std::function<void(engine::GameObject*)> fishUnlockInit;
     std::function<bool()> fishUnlockShow;
     std::function<void()> fishUnlockHide;
-    // Opens the coin shop from the home function bar with a reason.
-    std::function<void(const std::string&)> showCoinStore;
+    // Opens the coin shop from the home function bar with a reason; false when it could not.
+    std::function<bool(const std::string&)> showCoinStore;
     // The world x of the home overlay's unlock-fish button (the fish-hint arrow points there).
     std::function<std::optional<float>()> unlockFishButtonX;
     // Opens the rules window: type 1 when the player asked, 0 for the first deal's own opening.

@@ -207,13 +207,11 @@ void AddToBadge(engine::StateAnimator* anim, engine::GameObject* addBadge, engin
 }  // namespace
 
 void GameUI::AddHint(int num) {
-    AddToBadge(hintAnim.Get(), hintAddTrans.Get(), hintNumTrans.Get(), hintNumText.Get(), hintInfinityObj.Get(),
-               num);
+    AddToBadge(hintAnim.Get(), hintAddTrans.Get(), hintNumTrans.Get(), hintNumText.Get(), hintInfinityObj.Get(), num);
 }
 
 void GameUI::AddUndo(int num) {
-    AddToBadge(undoAnim.Get(), undoAddTrans.Get(), undoNumTrans.Get(), undoNumText.Get(), undoInfinityObj.Get(),
-               num);
+    AddToBadge(undoAnim.Get(), undoAddTrans.Get(), undoNumTrans.Get(), undoNumText.Get(), undoInfinityObj.Get(), num);
 }
 
 void GameUI::PropFlyAnim(const ItemGetAnimInfo& info, std::uint64_t ticket) {
@@ -235,63 +233,65 @@ void GameUI::PropFlyAnim(const ItemGetAnimInfo& info, std::uint64_t ticket) {
     }
     engine::Transform* iconNode = target->Find(isHint ? "Bg/Eff_IconTools_tips" : "Bg/Eff_IconTools_return");
     if (iconNode) Helper::SetCanvas(iconNode->gameObject(), true);
-    const PropFlight params{curve->originSize, curve->minSize, curve->time, curve->internalTime, curve->curve,
-                            curve->minCurve};
+    const PropFlight params{curve->originSize,   curve->minSize, curve->time,
+                            curve->internalTime, curve->curve,   curve->minCurve};
     // Not owned by the panel: a flight that has started always lands and finishes its message.
-    engine::Routines::Start(nullptr, [](engine::WeakRef<GameUI> self, ItemGetAnimInfo info, PropFlight params,
-                                     engine::WeakRef<TweenPathItem> pathRef, engine::WeakRef<engine::Transform> targetRef,
-                                     engine::WeakRef<engine::Transform> iconRef, std::string name,
-                                     std::uint64_t ticket) -> engine::Routine {
-        const int n = info.value;
-        auto landed = std::make_shared<int>(0);
-        const std::string sprite = info.itemType == ItemType::hint ? "img_hint" : "img_return";
-        for (int i = 0; i < n; ++i) {
-            GameUI* ui = self.Get();
-            TweenPathItem* p = pathRef.Get();
-            engine::Transform* tgt = targetRef.Get();
-            ViewNormal* view = ui && p && tgt ? ViewManager::Instance().CreateView(kPropItemPath) : nullptr;
-            auto arrive = [self, landed, n, info, iconRef, name, ticket](engine::WeakRef<ViewNormal> v) {
-                ++*landed;
-                if (ViewNormal* vv = v.Get())
-                    if (vv->trans()->childCount() > 0) vv->trans()->GetChild(0)->gameObject()->SetActive(false);
-                engine::Messenger::Broadcast<ItemType, int>(
-                    Assets::Scripts::Utilities::Event::CommonEvent::ItemGetAnimFinish, info.itemType, 1);
-                engine::Routines::Start(nullptr, [](engine::WeakRef<ViewNormal> v) -> engine::Routine {
-                    co_await engine::Wait::Seconds(0.5);
-                    if (ViewNormal* vv = v.Get()) ViewManager::Instance().ReleaseView(vv);
-                }(v));
-                if (*landed == n) {
-                    if (engine::Transform* icon = iconRef.Get()) Helper::RemoveCanvas(icon->gameObject());
-                    Helper::FinishFlyIconAction(name, ticket);
+    engine::Routines::Start(
+        nullptr,
+        [](engine::WeakRef<GameUI> self, ItemGetAnimInfo info, PropFlight params,
+           engine::WeakRef<TweenPathItem> pathRef, engine::WeakRef<engine::Transform> targetRef,
+           engine::WeakRef<engine::Transform> iconRef, std::string name,
+           std::uint64_t ticket) -> engine::Routine {
+            const int n = info.value;
+            auto landed = std::make_shared<int>(0);
+            const std::string sprite = info.itemType == ItemType::hint ? "img_hint" : "img_return";
+            for (int i = 0; i < n; ++i) {
+                GameUI* ui = self.Get();
+                TweenPathItem* p = pathRef.Get();
+                engine::Transform* tgt = targetRef.Get();
+                ViewNormal* view = ui && p && tgt ? ViewManager::Instance().CreateView(kPropItemPath) : nullptr;
+                auto arrive = [self, landed, n, info, iconRef, name, ticket](engine::WeakRef<ViewNormal> v) {
+                    ++*landed;
+                    if (ViewNormal* vv = v.Get())
+                        if (vv->trans()->childCount() > 0) vv->trans()->GetChild(0)->gameObject()->SetActive(false);
+                    engine::Messenger::Broadcast<ItemType, int>(
+                        Assets::Scripts::Utilities::Event::CommonEvent::ItemGetAnimFinish, info.itemType, 1);
+                    engine::Routines::Start(nullptr, [](engine::WeakRef<ViewNormal> v) -> engine::Routine {
+                        co_await engine::Wait::Seconds(0.5);
+                        if (ViewNormal* vv = v.Get()) ViewManager::Instance().ReleaseView(vv);
+                    }(v));
+                    if (*landed == n) {
+                        if (engine::Transform* icon = iconRef.Get()) Helper::RemoveCanvas(icon->gameObject());
+                        Helper::FinishFlyIconAction(name, ticket);
+                    }
+                };
+                if (!view) {
+                    // A missing icon template still lands its share.
+                    engine::Log::Error("GameUI: cannot make the prop icon \"", kPropItemPath, "\"");
+                    arrive({});
+                } else {
+                    engine::Transform* t = view->trans();
+                    if (t->childCount() > 0)
+                        if (auto* img = t->GetChild(0)->gameObject()->GetComponent<engine::Image>())
+                            img->sprite = {"UI_New/Reward", sprite};
+                    t->SetParent(ui->transform(), false);
+                    t->SetLocalPosition({0, 0, 0});
+                    t->SetLocalScale(engine::Vector3::One() * params.originSize);
+                    t->SetLocalRotation(engine::Quaternion::Identity());
+                    engine::GameObject* flyPart = GameController::Instance().FlyItemPart.Get();
+                    t->SetParent(flyPart ? flyPart->transform() : ui->transform(), true);
+                    t->SetAsFirstSibling();
+                    engine::DOScale(t, params.minSize, params.time).SetEase(params.minCurve);
+                    p->tweenTimer = params.time;
+                    p->curve = params.curve;
+                    engine::WeakRef<ViewNormal> vref(view);
+                    p->SetMove(t, t->position(), tgt->position(), [arrive, vref] { arrive(vref); });
                 }
-            };
-            if (!view) {
-                // A missing icon template still lands its share.
-                engine::Log::Error("GameUI: cannot make the prop icon \"", kPropItemPath, "\"");
-                arrive({});
-            } else {
-                engine::Transform* t = view->trans();
-                if (t->childCount() > 0)
-                    if (auto* img = t->GetChild(0)->gameObject()->GetComponent<engine::Image>())
-                        img->sprite = {"UI_New/Reward", sprite};
-                t->SetParent(ui->transform(), false);
-                t->SetLocalPosition({0, 0, 0});
-                t->SetLocalScale(engine::Vector3::One() * params.originSize);
-                t->SetLocalRotation(engine::Quaternion::Identity());
-                engine::GameObject* flyPart = GameController::Instance().FlyItemPart.Get();
-                t->SetParent(flyPart ? flyPart->transform() : ui->transform(), true);
-                t->SetAsFirstSibling();
-                engine::DOScale(t, params.minSize, params.time).SetEase(params.minCurve);
-                p->tweenTimer = params.time;
-                p->curve = params.curve;
-                engine::WeakRef<ViewNormal> vref(view);
-                p->SetMove(t, t->position(), tgt->position(), [arrive, vref] { arrive(vref); });
+                if (i + 1 < n) co_await engine::Wait::Seconds(params.internalTime);
             }
-            if (i + 1 < n) co_await engine::Wait::Seconds(params.internalTime);
-        }
-    }(engine::WeakRef<GameUI>(this), info, params, engine::WeakRef<TweenPathItem>(path),
-                                                      engine::WeakRef<engine::Transform>(target),
-                                                      engine::WeakRef<engine::Transform>(iconNode), name, ticket));
+        }(engine::WeakRef<GameUI>(this), info, params, engine::WeakRef<TweenPathItem>(path),
+                                 engine::WeakRef<engine::Transform>(target),
+                                 engine::WeakRef<engine::Transform>(iconNode), name, ticket));
 }
 
 // --- idle attention of the hint button ---
@@ -299,7 +299,8 @@ void GameUI::PropFlyAnim(const ItemGetAnimInfo& info, std::uint64_t ticket) {
 void GameUI::PlayHintAnim() {
     if (CompleteDeals() == 0) return;
     engine::Messenger::RemoveOwner(&stopHintListener_);
-    engine::Messenger::AddListener<>(GameEvent::OperateInGame, [this] { StopHintAnim(); }, &stopHintListener_);
+    engine::Messenger::AddListener<>(
+        GameEvent::OperateInGame, [this] { StopHintAnim(); }, &stopHintListener_);
     stopPlayHintAnim = false;
     if (auto* a = hintAnim.Get()) a->SetTrigger("Active");
 }

@@ -37,7 +37,8 @@ CoinBar* PrepareCoinBar(engine::GameObject* go, UIPanelType panel) {
     if (!bar->icon) bar->icon = go->transform()->Find("Icon");
     if (!bar->coinEffectTrans) bar->coinEffectTrans = go->transform()->Find("Icon");
     if (!bar->txtCoin)
-        if (engine::Transform* num = go->transform()->Find("Num")) bar->txtCoin = num->gameObject()->GetComponent<engine::Text>();
+        if (engine::Transform* num = go->transform()->Find("Num"))
+            bar->txtCoin = num->gameObject()->GetComponent<engine::Text>();
     bar->panelType = panel;
     return bar;
 }
@@ -102,16 +103,12 @@ engine::Routine GameUI::HideSideLabelTask() {
     if (!label || !start) co_return;
     engine::Tween::Kill(label);
     engine::WeakRef<GameUI> self(this);
-    engine::DOMoveX(label, start->position().x, 0.5f)
-        .SetTarget(label)
-        .SetEase(engine::Ease::InBack)
-        .OnComplete([self] {
-            GameUI* ui = self.Get();
-            if (!ui) return;
-            if (CoinBar* bar = ui->SideCoinBar() ? ui->SideCoinBar()->GetComponent<CoinBar>() : nullptr)
-                bar->ClearEffect();
-            if (engine::GameObject* holder = ui->sideHolder.Get()) holder->SetActive(false);
-        });
+    engine::DOMoveX(label, start->position().x, 0.5f).SetTarget(label).SetEase(engine::Ease::InBack).OnComplete([self] {
+        GameUI* ui = self.Get();
+        if (!ui) return;
+        if (CoinBar* bar = ui->SideCoinBar() ? ui->SideCoinBar()->GetComponent<CoinBar>() : nullptr) bar->ClearEffect();
+        if (engine::GameObject* holder = ui->sideHolder.Get()) holder->SetActive(false);
+    });
 }
 
 engine::Vector3 GameUI::GetCoinPos() {
@@ -225,7 +222,8 @@ void GameUI::ShowHintFrame() {
     if (!frame) return;
     hintFrameHide = false;
     engine::Messenger::RemoveOwner(&hintFrameListener_);
-    engine::Messenger::AddListener<>(GameEvent::OperateInGame, [this] { HideHintFrame(); }, &hintFrameListener_);
+    engine::Messenger::AddListener<>(
+        GameEvent::OperateInGame, [this] { HideHintFrame(); }, &hintFrameListener_);
     frame->SetActive(true);
     if (engine::Transform* arrow = hintFrameArrow.Get()) {
         auto& x = GameUIHooks::Get().unlockFishButtonX;
@@ -257,8 +255,11 @@ void GameUI::HideHintFrame() {
             if (s.name == "HintGuide_out") return s.length;
         return 0.f;
     }();
-    engine::Routines::Start(this, [](engine::WeakRef<engine::GameObject> f, float seconds) -> engine::Routine {
-        co_await engine::Wait::Seconds(seconds);
-        if (engine::GameObject* go = f.Get()) go->SetActive(false);
-    }(ref, length), "hintFrame");
+    engine::Routines::Start(
+        this,
+        [](engine::WeakRef<engine::GameObject> f, float seconds) -> engine::Routine {
+            co_await engine::Wait::Seconds(seconds);
+            if (engine::GameObject* go = f.Get()) go->SetActive(false);
+        }(ref, length),
+        "hintFrame");
 }
