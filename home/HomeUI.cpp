@@ -1,9 +1,11 @@
 #include "home/HomeUI.h"
 
+#include "data/HomeEvent.h"
 #include "data/records/ClientManager.h"
 #include "effects/HelperFlyIcon.h"
 #include "effects/HelperItemGetAnim.h"
 #include "engine/routine/Routine.h"
+#include "engine/events/Messenger.h"
 #include "framework/GameController.h"
 #include "framework/ui/UIManager.h"
 #include "home/HomeFuncBarUI.h"
@@ -15,7 +17,10 @@ void HomeUI::OnShow() {
     gc.IsGame = false;
     gc.PlayHomeBgm(0);
     OnFishFeed();
+    engine::Messenger::Broadcast(Assets::Scripts::Utilities::Event::HomeEvent::HomeUIShow);
 }
+
+void HomeUI::OnHide() { engine::Messenger::Broadcast(Assets::Scripts::Utilities::Event::HomeEvent::HideUI); }
 
 void HomeUI::OnFishFeed() {
     engine::Transform* feed = transform()->Find("Content/btnFeed");
