@@ -84,8 +84,8 @@ TEST_F(GameScreen, SecondDealLocksUndoAndPlaysPropsFreeUnderTheInfinitySign) {
     // Undo shows its lock and ignores the tap: the move stays, nothing is spent or sent.
     EXPECT_TRUE(GameNodeActive((std::string(kUndo) + "/Bg/Eff_IconTools_return/Content/lock").c_str()));
     int operateMessages = 0;
-    const auto listener = engine::Messenger::AddListener<>(
-        Assets::Scripts::Utilities::Event::GameEvent::OperateInGame, [&] { ++operateMessages; });
+    const auto listener = engine::Messenger::AddListener<>(Assets::Scripts::Utilities::Event::GameEvent::OperateInGame,
+                                                           [&] { ++operateMessages; });
     ASSERT_TRUE(g.Press("Game", kUndo));
     g.Frames(30);
     EXPECT_EQ(g.State()["deal"]["moves"], 1);
@@ -115,6 +115,8 @@ TEST_F(GameScreen, APackBoughtWithExactlyThePriceFliesItsIconsOneFewerCoinGoesTo
     client.gameProp.hintTimes = 0;
     client.gameProp.undoTimes = 0;
     client.mUserData.Coin = hintPrice;
+    // Past the caged-fish lesson: the queue lifts the touch mask when the flights are done.
+    client.guideData.unlockFish = Assets::Scripts::Guide::Data::GuideState::FINISHED;
     // The prop flight's timings, as the "Curves" object of the scene carries them.
     if (!CurveController::Instance().GetCurveParams(CurveName::GetGameProp)) {
         engine::GameObject* curves = engine::GameObject::Find("Curves");
@@ -160,7 +162,7 @@ TEST_F(GameScreen, APackBoughtWithExactlyThePriceFliesItsIconsOneFewerCoinGoesTo
 
     // One coin fewer than the undo pack: nothing is spent or added, the panel closes.
     client.mUserData.Coin = undoPrice - 1;
-    ASSERT_TRUE(g.Press("Game", kUndo)) << g.Button("Game", kUndo).dump() << g.State()["activePanels"].dump() << Helper::IsTouchMaskShown();
+    ASSERT_TRUE(g.Press("Game", kUndo)) << "the touch mask of the flights is still up";
     ASSERT_TRUE(g.Until([&] { return !g.Button("BuyProp", "Content/Center/Box/UndoPart/btnBuy").is_null(); }, 120));
     g.Frames(20);
     ASSERT_TRUE(g.Press("BuyProp", "Content/Center/Box/UndoPart/btnBuy"));
@@ -177,8 +179,9 @@ TEST_F(GameScreen, SideCoinLabelIsFittedFromItsDesignedWidthAtEveryShow) {
     GameUI* ui = UIManager::Instance().gameUI.Get();
     engine::Text* num = GameText("Content/BottomPart/Side/CoinSide/SideLabel/Num");
     ASSERT_TRUE(num && ui->SideLabel());
-    const float expected = ui->DesignedSideLabelWidth() +
-                           (engine::TextMetrics::LineWidth(num->text, num->fontSize, num->bold) - ui->_originSideLabelWidth);
+    const float expected =
+        ui->DesignedSideLabelWidth() +
+        (engine::TextMetrics::LineWidth(num->text, num->fontSize, num->bold) - ui->_originSideLabelWidth);
     for (int show = 0; show < 3; ++show) {
         ui->UpdateSideLabel();  // what the card step of each show runs
         g.Frames(4);
