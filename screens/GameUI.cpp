@@ -163,6 +163,16 @@ void GameUI::OnInit() {
     FindPropNodes();
     FindSideLabelNodes();
     if (auto& hook = GameUIHooks::Get().fishUnlockInit) hook(btnUnlockFish.Get());
+    // The operator panel follows the left-handed setting as soon as it changes.
+    leftHandListener_ = ClientManager::Instance().leftHandChangeEvent.Add([self] {
+        if (GameUI* ui = self.Get()) ui->ChangeMenuPartLayout(ClientManager::Instance().mSettingData.leftHand == 1);
+    });
+}
+
+void GameUI::OnDestroy() {
+    if (leftHandListener_ && ClientManager::HasInstance())
+        ClientManager::Instance().leftHandChangeEvent.Remove(leftHandListener_);
+    leftHandListener_ = 0;
 }
 
 // --- listeners ---
@@ -317,6 +327,7 @@ void GameUI::ShowCard() {
         ShowMenuPart(true, false);
     }
     ClientManager& client = ClientManager::Instance();
+    ChangeMenuPartLayout(client.mSettingData.leftHand == 1);
     if (ctrl) ctrl->SetAutoHintSwitch(client.mSettingData.autoGuide == 1);
     if (CompleteDeals() > 0) {
         SetActive(btnCardStyle, true);

@@ -115,6 +115,7 @@ public:
     void OnHide() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     bool OnBack() override;
 
     // Shows or hides the bottom operator panel (never in the first deal).

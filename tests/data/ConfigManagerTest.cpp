@@ -40,7 +40,7 @@ TEST(ConfigManager, BrokenFilesFailNamingWhatIsWrong) {
         {"\"hint\": \"120,3\"", "\"hint\": \"120,,3\"", "\"cost\".\"hint\""},
         // A price without its pack size is refused rather than read past its end.
         {"\"hint\": \"120,3\"", "\"hint\": \"120\"", "need a price and a count"},
-        {"\"back\": \"100,2\"", "\"back\": \"\"", "need a price and a count"},
+        {"\"back\": \"100,2\"", "\"back\": \"100\"", "need a price and a count"},
         {", \"AddLove\": \"1\"", "", "\"fish\" has no \"AddLove\""},
         {"\"user\": {", "\"usr\": {", "section \"user\" is missing"},
         {"\"relife\": [50, 100, \"200\"]", "\"relife\": []", "relife"},

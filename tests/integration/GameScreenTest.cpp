@@ -131,8 +131,12 @@ TEST_F(GameScreen, APackBoughtWithExactlyThePriceFliesItsIconsOneFewerCoinGoesTo
         set->minCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
         CurveController::Instance().InitCurvePrefab();
     }
+    client.mSettingData.leftHand = 1;
     StartFromHome(g);
     EXPECT_TRUE(GameNodeActive((std::string(kHint) + "/Bg/Add").c_str())) << "no purchase badge at 0 hints";
+    // Left-handed: undo takes the left slot and pause the right one.
+    EXPECT_LT(g.Button("Game", kUndo)["rect"][0].get<int>(), g.Button("Game", kHint)["rect"][0].get<int>());
+    EXPECT_GT(g.Button("Game", kPause)["rect"][0].get<int>(), g.Button("Game", kHint)["rect"][0].get<int>());
 
     // Exactly the price: the coins are spent, the pack is saved at once.
     ASSERT_TRUE(g.Press("Game", kHint));

@@ -117,7 +117,8 @@ TEST(GameHudWindow, TheHudOfALaterDealAndTheSideCoinLabelDuringACoinFlight) {
             tookCoins = sdl->Screenshot(coinShot);
             coinsAt = frame;
             engine::RectTransform* label = game->SideLabel();
-            if (!label || !label->gameObject()->activeInHierarchy()) problems.push_back("the side coin label is hidden");
+            if (!label || !label->gameObject()->activeInHierarchy())
+                problems.push_back("the side coin label is hidden");
         }
         if (coinsAt > 0 && frame == coinsAt + 5) app->Quit();
     });
