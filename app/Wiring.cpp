@@ -14,6 +14,7 @@
 #include "framework/ui/UIManager.h"
 #include "home/HomeFuncBarUI.h"
 #include "home/HomeUI.h"
+#include "screens/GameScreenCalls.h"
 #include "screens/GameUI.h"
 #include "screens/GuideController.h"
 #include "screens/ResultAnimManager.h"
@@ -136,6 +137,12 @@ void WireGameScreen() {
         GameUI* ui = UIManager::Instance().gameUI.Get();
         return ui ? ui->transform() : nullptr;
     };
+    hooks.playHelpMagic = [](engine::Vector3 at, std::function<void()> aimed) {
+        if (GameUI* ui = UIManager::Instance().gameUI.Get()) ui->PlayHelpMagic(at, std::move(aimed));
+        else if (aimed) aimed();
+    };
+    // Leaving a deal for home sends the school away from the centre.
+    GameScreenCalls::Get().fishAway = [] { BehaviorManager::Instance().SetState(1002, {0}); };
 }
 
 }  // namespace

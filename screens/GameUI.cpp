@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "framework/GameController.h"
 #include "framework/ui/UIManager.h"
+#include "screens/NoMoreMoveUI.h"
 #include "screens/ResultAnimManager.h"
 #include "solitaire/cards/CardTableLayout.h"
 #include "solitaire/control/GameManager.h"
@@ -61,6 +62,7 @@ void GameUI::OnShow() {
 }
 
 void GameUI::OnHide() {
+    ReleaseHelpMagic();
     GameController::Instance().IsGaming = false;
     // The deal in play is saved and its clock stopped while the screen is away.
     engine::Messenger::Broadcast(QuorlyGame::EventDefine::PAUSE_GAME);
@@ -70,8 +72,9 @@ void GameUI::OnHide() {
 bool GameUI::GetIsCanOpenPause() const {
     if (!SolitaireMarlune::GamePlayControl::HasInstance()) return false;
     const auto& ctrl = SolitaireMarlune::GamePlayControl::Instance();
+    const NoMoreMoveUI* rescue = NoMoreMoveUI::Current();
     return GameController::Instance().IsGaming && mIsCanOpenPause && UIManager::Instance().OnlyGameUI() &&
-           !ctrl.isWin && !ResultAnimManager::Instance().mIsResultAnimPlay;
+           !ctrl.isWin && !ResultAnimManager::Instance().mIsResultAnimPlay && !(rescue && rescue->isHelperMagic);
 }
 
 void GameUI::OnBtnUndoClick() {
@@ -91,7 +94,7 @@ void GameUI::OnBtnUndoClick() {
 }
 
 void GameUI::OnBtnPauseClick() {
-    if (GetIsCanOpenPause()) UIManager::Instance().Show(UIPanelType::Pause);
+    if (GetIsCanOpenPause()) UIManager::Instance().Show(UIPanelType::GameMenu);
 }
 
 bool GameUI::OnBack() {

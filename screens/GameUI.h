@@ -5,8 +5,11 @@
 // under "Content/Center", beside its hint frame "Content/Center/UIHint".
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "framework/ViewNormal.h"
 #include "framework/ui/UIBase.h"
 
 class GameUI : public engine::CloneableComponent<GameUI, UIBase> {
@@ -22,8 +25,13 @@ public:
     bool GetIsCanOpenPause() const;
     // The undo button: takes the last move back (spending an undo prop unless props are free).
     void OnBtnUndoClick();
-    // The pause button: opens the pause panel when the screen allows it.
+    // The pause button: opens the game menu when the screen allows it.
     void OnBtnPauseClick();
-    // The back key during a deal opens the pause panel, as the pause button does.
+    // The back key during a deal opens the game menu, as the pause button does.
     bool OnBack() override;
+    // The magic wand's effect at a world position; `aimed` runs once the wand has aimed.
+    void PlayHelpMagic(engine::Vector3 position, std::function<void()> aimed);
+    // Lets go of the wand's effect view at once (the screen hides).
+    void ReleaseHelpMagic();
+    engine::WeakRef<ViewNormal> helpMagicView;
 };
