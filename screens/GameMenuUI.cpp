@@ -124,7 +124,12 @@ void GameMenuUI::OnBtnNewDealClick() {
         QuorlyGame::TAEvent::SendFailEvent(rid);
         QuorlyGame::TAEvent::SendGameFinishEvent(rid, "new_game");
         engine::Messenger::Broadcast<std::string>(GameEvent::GameStart, "menu");
-        if (GamePlayControl::HasInstance()) GamePlayControl::Instance().StartNewGame();
+        if (GamePlayControl::HasInstance()) {
+            // The dead deal was discarded when the menu closed; the new one is played.
+            auto& ctrl = GamePlayControl::Instance();
+            ctrl.isGiveUp = false;
+            ctrl.StartNewGame();
+        }
         ClientManager::Instance().SaveGameEventData();
     });
 }

@@ -109,12 +109,11 @@ void NoMoreMoveUI::FadeFish(float to, float seconds, float delay) {
     if (!img) return;
     engine::Tween::Kill(img);
     engine::WeakRef<engine::Image> ref(img);
-    engine::Tween::To(
-        [ref] { return ref ? ref->color.a : 0.0f; },
-        [ref](float a) {
-            if (engine::Image* i = ref.Get()) i->color.a = a;
-        },
-        to, seconds)
+    engine::Tween::To([ref] { return ref ? ref->color.a : 0.0f; },
+                      [ref](float a) {
+                          if (engine::Image* i = ref.Get()) i->color.a = a;
+                      },
+                      to, seconds)
         .SetDelay(delay)
         .SetTarget(img);
 }

@@ -18,8 +18,7 @@ namespace PanelButtons {
 
 // The button at `path` under `root` with `action` added to its clicks; null (and a log
 // line naming `owner`) when the template has none there.
-engine::Button* Bind(engine::Transform* root, const char* owner, const std::string& path,
-                     std::function<void()> action);
+engine::Button* Bind(engine::Transform* root, const char* owner, const std::string& path, std::function<void()> action);
 // The object at `path` under `root`, or null (and a log line naming `owner`).
 engine::GameObject* Node(engine::Transform* root, const char* owner, const std::string& path);
 // The text component at `path` under `root`, or null.

@@ -118,11 +118,11 @@ TEST(AnalyticsFirstHour, EventsInOrderWithCommonPropertiesInsideTheWhitelistAndT
             ASSERT_TRUE(g.Press("Game", "Content/Bottom/btnUndo"));
             ASSERT_TRUE(g.Until([&] { return g.Ctrl().cardIsMovingCount == 0; }, 600));
         }
-        for (const char* button : {"Content/btnRestart", "Content/btnNewDeal"}) {
+        for (const char* button : {"Content/Center/Box/btnRetry", "Content/Center/Box/btnNewDeal"}) {
             ASSERT_TRUE(g.Press("Game", "Content/Bottom/btnPause"));
-            ASSERT_TRUE(g.Until([&] { return !g.Button("Pause", button).is_null(); }, 120));
+            ASSERT_TRUE(g.Until([&] { return !g.Button("GameMenu", button).is_null(); }, 120));
             g.Frames(30);
-            ASSERT_TRUE(g.Press("Pause", button));
+            ASSERT_TRUE(g.Press("GameMenu", button));
             ASSERT_TRUE(
                 g.Until([&] { return g.Playing() && g.State()["activePanels"] == nlohmann::json{"Game"}; }, 600));
         }
