@@ -8,7 +8,10 @@
 #include "Replay.h"
 #include "data/records/ClientManager.h"
 #include "data/tables/ConfigManager.h"
+#include "data/records/DataStatistics.h"
+#include "data/tables/DataManager.h"
 #include "framework/ui/UIManager.h"
+#include "screens/PauseUI.h"
 #include "screens/GameUI.h"
 #include "screens/NoMoreMoveUI.h"
 #include "services/SimulatedAdNetwork.h"
@@ -33,8 +36,7 @@ const std::string kGiveUp = std::string(kBox) + "btnClose";
 
 // Nothing can reach a foundation; the nine of hearts only goes back and forth between
 // the two black tens, under which the two of diamonds lies face down.
-const std::vector<std::pair<int, const char*>> kDead = {
-    {7, "+S2"}, {8, "-D2 +C9"}, {9, "+S10 +H9"}, {10, "+C10"}};
+const std::vector<std::pair<int, const char*>> kDead = {{7, "+S2"}, {8, "-D2 +C9"}, {9, "+S10 +H9"}, {10, "+C10"}};
 
 class Rescue : public ::testing::Test {
 protected:
@@ -52,7 +54,9 @@ protected:
         ASSERT_TRUE(host_.Start());
         host_.Set("/watch/cat.php", {200, R"({"is_hit": 0, "is_teu": 0})"});
         std::ofstream(dir_ / "SdkSettings.json") << nlohmann::json{
-            {"adPlatform", "android"}, {"serverHost", host_.Url("")}, {"assetHost", host_.Url("")}}.dump();
+            {"adPlatform", "android"},
+            {"serverHost", host_.Url("")},
+            {"assetHost", host_.Url("")}}.dump();
         std::ofstream(dir_ / "remote_ad_settings.json") << R"({"answer": "success", "values": {
             "ad_provider": "admob=1", "ad_opts": "banner_on=0;full_on=1;rewardedvideo_on=1",
             "full_opts_extra": "times=3;video_cap=100", "video_opts": "admob_v=10", "full_opts": "admob_f=10",
@@ -231,12 +235,13 @@ TEST_F(Rescue, AChosenCardStyleRedrawsEveryCardAndSurvivesARestart) {
     g.Start();
     ASSERT_TRUE(g.Until([&] { return g.Playing(); }, 60 * 30));
     UIManager::Instance().Show(UIPanelType::CardStyle);
-    ASSERT_TRUE(g.Until([&] { return !g.Button("CardStyle", "Content/Center/Box/pokeGroup/item3/Button").is_null(); },
-                        120));
+    ASSERT_TRUE(
+        g.Until([&] { return !g.Button("CardStyle", "Content/Center/Box/pokeGroup/item3/Button").is_null(); }, 120));
     g.Frames(30);
     ASSERT_TRUE(g.Press("CardStyle", "Content/Center/Box/pokeGroup/item3/Button"));
     g.Frames(2);
-    for (CardBase* c : g.Ctrl().deck) ASSERT_EQ(c->GetComponent<SolitaireMarlune::CardStyleInGame>()->SheetName(), "UI_New/Card_03");
+    for (CardBase* c : g.Ctrl().deck)
+        ASSERT_EQ(c->GetComponent<SolitaireMarlune::CardStyleInGame>()->SheetName(), "UI_New/Card_03");
     ASSERT_TRUE(g.Press("CardStyle", "Content/Center/Box/btnClose"));
     g.Frames(30);
     g.Stop(false);
@@ -245,6 +250,60 @@ TEST_F(Rescue, AChosenCardStyleRedrawsEveryCardAndSurvivesARestart) {
     EXPECT_EQ(ClientManager::Instance().cardStyleData.index, 3);
     for (CardBase* c : g.Ctrl().deck)
         EXPECT_EQ(c->GetComponent<SolitaireMarlune::CardStyleInGame>()->SheetName(), "UI_New/Card_03");
+}
+
+TEST_F(Rescue, TheIdlePauseOpensAfterItsTimeAndSetsItsVideoOfferFromTheRuleAtEveryShow) {
+    WithAds();
+    GameHarness g(dir_);
+    g.Start();
+    ASSERT_TRUE(g.Until([&] { return g.Playing(); }, 60 * 30));
+    ClientManager::Instance().mSettingData.autoFollow = 0;
+    // One pause video a day.
+    FaAdDataRoot schedule;
+    schedule.FreeCoin = {FaAdData{0, 0, 1}};
+    DataManager::Instance().SetAdsMethodsData(schedule);
+    auto& stats = SolitaireMarlune::DataStatistics::Instance();
+    const std::string watch = "Content/btnWatchAD";
+    auto idle = [&](bool expectOpen) {
+        g.Tap({60, 60});  // a touch on the table restarts the idle time
+        g.Frames(60 * 178);
+        EXPECT_FALSE(g.PanelActive("Pause")) << "the pause opened before its time";
+        if (!expectOpen) return;
+        ASSERT_TRUE(g.Until([&] { return g.PanelActive("Pause"); }, 60 * 4)) << "no idle pause";
+        g.Frames(30);
+    };
+
+    // The first deals of the order offer no video.
+    stats.dataSave.roundOrder = 1;
+    idle(true);
+    EXPECT_FALSE(g.Button("Pause", "Content/btnContinue").is_null());
+    EXPECT_TRUE(g.Button("Pause", watch).is_null());
+    ASSERT_TRUE(g.Press("Pause", "Content/btnContinue"));
+    ASSERT_TRUE(g.Until([&] { return !g.PanelActive("Pause"); }, 60));
+
+    // From the second deal on the next show offers it again.
+    stats.dataSave.roundOrder = 2;
+    idle(true);
+    ASSERT_FALSE(g.Button("Pause", watch).is_null()) << "the video offer never came back";
+    const double coins = ClientManager::Instance().mUserData.Coin;
+    ASSERT_TRUE(g.Press("Pause", watch));
+    ASSERT_TRUE(g.Until([&] { return g.State()["ad"]["showing"] == "rewardedVideo"; }, 120));
+    ASSERT_TRUE(g.Until([&] { return g.State()["ad"]["secondsLeft"].get<double>() == 0; }, 60 * 10));
+    g.Tap(GameHarness::Centre(g.State()["ad"]["close"]));
+    ASSERT_TRUE(g.Until([&] { return !g.PanelActive("Pause"); }, 120)) << "the granted pause stays";
+    EXPECT_EQ(ClientManager::Instance().mUserData.Coin, coins + PauseUI::RewardCoins());
+    EXPECT_EQ(ClientManager::Instance().mAdsMethodsData.PauseCoin->num, 1);
+
+    // The day's limit is reached: the next pause has no video.
+    idle(true);
+    EXPECT_TRUE(g.Button("Pause", watch).is_null());
+    ASSERT_TRUE(g.Press("Pause", "Content/btnContinue"));
+
+    // No pause after a win.
+    ASSERT_TRUE(g.Until([&] { return !g.PanelActive("Pause") && g.Playing(); }, 120));
+    WinDealInPlay(g, klondike::DrawMode::One);
+    g.Frames(60 * 190);
+    EXPECT_FALSE(g.PanelActive("Pause"));
 }
 
 }  // namespace
