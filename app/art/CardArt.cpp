@@ -660,13 +660,13 @@ void PaintThemeDetail(cairo_t* cr, double w, double h, int theme) {
     RoundedRect(cr, 2, 2, w - 4, h - 4, 24);
     VerticalGradient(cr, 2, h - 2, Hex(0x1E7A6A), Hex(0x0B3D3F));
     cairo_fill(cr);
-    const double s = h * 0.68 / kCardH;
+    const double s = h * 0.6 / kCardH;
     struct Placed {
         double dx, angle;
         int suit, rank;  // rank 0: the back
     };
     const Placed cards[5] = {
-        {-0.30, -0.30, -1, 0}, {-0.14, -0.15, 0, 1}, {0.0, 0.0, 1, 13}, {0.14, 0.15, 2, 12}, {0.30, 0.30, 3, 11}};
+        {-0.24, -0.3, -1, 0}, {-0.12, -0.15, 0, 1}, {0.0, 0.0, 1, 13}, {0.12, 0.15, 2, 12}, {0.24, 0.3, 3, 11}};
     for (const Placed& p : cards) {
         cairo_save(cr);
         cairo_translate(cr, w / 2 + p.dx * w, h * 0.56 + std::abs(p.dx) * h * 0.12);
