@@ -59,9 +59,9 @@ TEST(CardTablePanelsWindow, EachPanelIsDrawnOverTheTable) {
         const char* name;
         UIPanelType panel;  // Empty: the hint bubble
     };
-    const std::vector<Shot> shots = {{"table", UIPanelType::Empty},       {"rescue", UIPanelType::NoMoreMove},
-                                     {"menu", UIPanelType::GameMenu},     {"pause", UIPanelType::Pause},
-                                     {"styles", UIPanelType::CardStyle},  {"hint", UIPanelType::Empty}};
+    const std::vector<Shot> shots = {{"table", UIPanelType::Empty},      {"rescue", UIPanelType::NoMoreMove},
+                                     {"menu", UIPanelType::GameMenu},    {"pause", UIPanelType::Pause},
+                                     {"styles", UIPanelType::CardStyle}, {"hint", UIPanelType::Empty}};
     std::vector<std::string> taken;
     long frame = 0, gameSince = -1;
     const int step = engine::Application::AddFrameStep(engine::Application::Step::Animators, [&](float, float) {
