@@ -31,8 +31,11 @@
 #include "home/HomeFuncBarUI.h"
 #include "home/HomeUI.h"
 #include "screens/BuyPropUI.h"
+#include "screens/CardStyleUI.h"
+#include "screens/GameMenuUI.h"
 #include "screens/GameUI.h"
 #include "screens/LoadingUI.h"
+#include "screens/NoMoreMoveUI.h"
 #include "screens/PauseUI.h"
 #include "screens/ResultUI.h"
 #include "screens/UIHint.h"
@@ -59,6 +62,10 @@ void RegisterUIComponents() {
     ComponentRegistry::Register<PauseUI>("PauseUI");
     ComponentRegistry::Register<ResultUI>("ResultUI");
     ComponentRegistry::Register<UIHint>("UIHint");
+    ComponentRegistry::Register<NoMoreMoveUI>("NoMoreMoveUI");
+    ComponentRegistry::Register<GameMenuUI>("GameMenuUI");
+    ComponentRegistry::Register<Assets::Scripts::CardStyle::Logic::CardStyleUI>("CardStyleUI");
+    ComponentRegistry::Register<Assets::Scripts::CardStyle::Logic::CardStyleItem>("CardStyleItem");
     ComponentRegistry::Register<WaitUI>("WaitUI");
     ComponentRegistry::Register<PopupWnd>("PopupWnd");
     ComponentRegistry::Register<Assets::Scripts::Error::InternetErrorUI>("InternetErrorUI");

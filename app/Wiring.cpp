@@ -15,6 +15,7 @@
 #include "framework/ui/UIManager.h"
 #include "home/HomeFuncBarUI.h"
 #include "home/HomeUI.h"
+#include "screens/GameScreenCalls.h"
 #include "screens/GameUI.h"
 #include "screens/GuideController.h"
 #include "screens/ResultAnimManager.h"
@@ -162,6 +163,12 @@ void WireGameScreen() {
     Helper::flightHooks.gameCoinChangeAnim = [](int num, float timer, bool isAD) {
         if (GameUI* ui = UIManager::Instance().gameUI.Get()) ui->CoinChangeAnim(num, timer, isAD);
     };
+    hooks.playHelpMagic = [](engine::Vector3 at, std::function<void()> aimed) {
+        if (GameUI* ui = UIManager::Instance().gameUI.Get()) ui->PlayHelpMagic(at, std::move(aimed));
+        else if (aimed) aimed();
+    };
+    // Leaving a deal for home sends the school away from the centre.
+    GameScreenCalls::Get().fishAway = [] { BehaviorManager::Instance().SetState(1002, {0}); };
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "screens/GameUINodes.h"
 #include "screens/GuideController.h"
 #include "screens/GuideManager.h"
+#include "screens/NoMoreMoveUI.h"
 #include "screens/ResultAnimManager.h"
 #include "services/AdSdk.h"
 #include "services/SdkDialogs.h"
@@ -409,12 +410,12 @@ engine::Routine GameUI::PopHowToPlayUITask(bool saved) {
 void GameUI::OnHide() {
     UnsubscribeShown();
     engine::Messenger::RemoveOwner(&howToPlayListener_);
+    ReleaseHelpMagic();
     GameController::Instance().IsGaming = false;
     QuorlySDK::AdSdk::Instance().HideBanner();
     QuorlyGame::TAEvent::SendBannerHideEvent("close_puzzle_game_wnd");
     auto& hooks = GameUIHooks::Get();
     if (hooks.fishUnlockHide) hooks.fishUnlockHide();
-    if (hooks.releaseHelpMagic) hooks.releaseHelpMagic();
     // The deal in play is saved and its clock stopped while the screen is away.
     engine::Messenger::Broadcast(EventDefine::PAUSE_GAME);
     engine::Messenger::Broadcast(GameEvent::GameUIHide);
@@ -471,9 +472,9 @@ void GameUI::ChangeMenuPartLayout(bool isLeft) {
 bool GameUI::GetIsCanOpenPause() const {
     const auto* ctrl = Control();
     if (!ctrl) return false;
-    auto& magic = GameUIHooks::Get().helperMagicPending;
+    const NoMoreMoveUI* rescue = NoMoreMoveUI::Current();
     return GameController::Instance().IsGaming && mIsCanOpenPause && UIManager::Instance().OnlyGameUI() &&
-           !(magic && magic()) && !ctrl->isWin && !ResultAnimManager::Instance().mIsResultAnimPlay;
+           !(rescue && rescue->isHelperMagic) && !ctrl->isWin && !ResultAnimManager::Instance().mIsResultAnimPlay;
 }
 
 void GameUI::SetSkipAnimBtn(bool isShow) {
@@ -493,10 +494,6 @@ void GameUI::HidePlayCardFingerGo() {
     if (!playCardFingerGo || !playCardFingerGo->activeSelf()) return;
     playCardFingerGo->SetActive(false);
     QuorlyGame::TAEvent::SendFunnelNew2PlayerEvent("firstcard_click");
-}
-
-void GameUI::PlayHelpMagic(engine::Vector3 worldPos) {
-    if (auto& hook = GameUIHooks::Get().playHelpMagic) hook(worldPos);
 }
 
 // --- counters ---

@@ -26,6 +26,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Math.h"
 #include "engine/routine/Routine.h"
+#include "framework/ViewNormal.h"
 #include "framework/ui/UIBase.h"
 
 namespace engine {
@@ -75,14 +76,8 @@ struct GameUIHooks {
     std::function<std::optional<float>()> unlockFishButtonX;
     // Opens the rules window: type 1 when the player asked, 0 for the first deal's own opening.
     std::function<void(int)> showHowToPlay;
-    // The no-more-moves panel waits for its magic-wand effect.
-    std::function<bool()> helperMagicPending;
     // The how-to-play lesson is finished.
     std::function<bool()> howToPlayGuideFinished;
-    // The magic wand's effect at a world point.
-    std::function<void(engine::Vector3)> playHelpMagic;
-    // The magic wand's effect view is released (the screen hides).
-    std::function<void()> releaseHelpMagic;
 
     static GameUIHooks& Get() {
         static GameUIHooks hooks;
@@ -137,8 +132,8 @@ public:
     // Continues the show sequence after the first deal's caged-fish rescue.
     void ShowSaveFishTarget(int type);
     void HidePlayCardFingerGo();
-    // The magic wand's effect at a world point (the rescue's wand; a flash at the card).
-    void PlayHelpMagic(engine::Vector3 worldPos);
+    // The magic wand's effect at a world position; `aimed` runs once the wand has aimed.
+    void PlayHelpMagic(engine::Vector3 position, std::function<void()> aimed);
 
     // --- counters ---
     void UpdateScore(int score, bool doAnim);
@@ -251,4 +246,10 @@ private:
     char shownListeners_ = 0, howToPlayListener_ = 0, stopHintListener_ = 0, hintFrameListener_ = 0;
     std::uint64_t leftHandListener_ = 0;
     int propFlightsLanded_ = 0;
+    // The magic wand's effect view while it shows.
+    engine::WeakRef<ViewNormal> helpMagicView;
+
+public:
+    // Lets go of the wand's effect view at once (the screen hides).
+    void ReleaseHelpMagic();
 };

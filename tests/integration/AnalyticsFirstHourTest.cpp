@@ -124,11 +124,11 @@ TEST(AnalyticsFirstHour, EventsInOrderWithCommonPropertiesInsideTheWhitelistAndT
             ASSERT_TRUE(g.Press("Game", "Content/Bottom/OperatorPanel/Undo/Button"));
             ASSERT_TRUE(g.Until([&] { return g.Ctrl().cardIsMovingCount == 0; }, 600));
         }
-        for (const char* button : {"Content/btnRestart", "Content/btnNewDeal"}) {
+        for (const char* button : {"Content/Center/Box/btnRetry", "Content/Center/Box/btnNewDeal"}) {
             ASSERT_TRUE(g.Press("Game", "Content/Bottom/OperatorPanel/Pause/Button"));
-            ASSERT_TRUE(g.Until([&] { return !g.Button("Pause", button).is_null(); }, 120));
+            ASSERT_TRUE(g.Until([&] { return !g.Button("GameMenu", button).is_null(); }, 120));
             g.Frames(30);
-            ASSERT_TRUE(g.Press("Pause", button));
+            ASSERT_TRUE(g.Press("GameMenu", button));
             ASSERT_TRUE(
                 g.Until([&] { return g.Playing() && g.State()["activePanels"] == nlohmann::json{"Game"}; }, 600));
         }
@@ -166,11 +166,11 @@ TEST(AnalyticsFirstHour, EventsInOrderWithCommonPropertiesInsideTheWhitelistAndT
                                      "SET game_progress",
                                      "game_start",
                                      "undo_use",
-                                     "funnel_window:popup:pause",
+                                     "funnel_window:popup:menu",
                                      "funnel_window:click:menu",
                                      "game_fail",
                                      "game_start",
-                                     "funnel_window:popup:pause",
+                                     "funnel_window:popup:menu",
                                      "funnel_window:click:menu",
                                      "game_fail",
                                      "game_finish",

@@ -132,25 +132,26 @@ TEST_F(GameFlow, WinRelaunchHomeStartMoveUndoPauseContinueRestartNewDeal) {
         EXPECT_EQ(undone["deal"]["moves"].get<int>(), before["deal"]["moves"].get<int>() + 2);
     }
 
-    // Pause, then Continue; the back key opens and closes the pause panel the same way.
+    // The pause button opens the game menu; its close button goes back to the deal; the
+    // back key opens and closes the menu the same way.
     ASSERT_TRUE(g.Press("Game", "Content/Bottom/OperatorPanel/Pause/Button"));
-    ASSERT_TRUE(g.Until([&] { return !g.Button("Pause", "Content/btnContinue").is_null(); }, 120));
+    ASSERT_TRUE(g.Until([&] { return !g.Button("GameMenu", "Content/Center/Box/btnClose").is_null(); }, 120));
     g.Frames(30);
     {
         const nlohmann::json paused = g.State();
         const nlohmann::json undo = g.Button("Game", "Content/Bottom/OperatorPanel/Undo/Button");
         ASSERT_FALSE(undo.is_null());
-        EXPECT_FALSE(undo["reachable"].get<bool>()) << "the snapshot offers a button under the pause panel";
-        EXPECT_TRUE(g.Button("Pause", "Content/btnContinue")["reachable"].get<bool>());
+        EXPECT_FALSE(undo["reachable"].get<bool>()) << "the snapshot offers a button under the game menu";
+        EXPECT_TRUE(g.Button("GameMenu", "Content/Center/Box/btnClose")["reachable"].get<bool>());
         g.Tap(GameHarness::Centre(undo["rect"]));
         g.Frames(30);
-        EXPECT_EQ(g.State()["deal"]["moves"], paused["deal"]["moves"]) << "the deal behind the pause panel took a tap";
-        EXPECT_TRUE(g.PanelActive("Pause"));
+        EXPECT_EQ(g.State()["deal"]["moves"], paused["deal"]["moves"]) << "the deal behind the game menu took a tap";
+        EXPECT_TRUE(g.PanelActive("GameMenu"));
     }
-    ASSERT_TRUE(g.Press("Pause", "Content/btnContinue"));
+    ASSERT_TRUE(g.Press("GameMenu", "Content/Center/Box/btnClose"));
     ASSERT_TRUE(g.Until([&] { return g.Playing() && g.State()["activePanels"] == nlohmann::json{"Game"}; }, 120));
     g.Back();
-    ASSERT_TRUE(g.Until([&] { return g.PanelActive("Pause"); }, 60));
+    ASSERT_TRUE(g.Until([&] { return g.PanelActive("GameMenu"); }, 60));
     g.Frames(30);
     g.Back();
     ASSERT_TRUE(g.Until([&] { return g.State()["activePanels"] == nlohmann::json{"Game"}; }, 120));
@@ -159,7 +160,7 @@ TEST_F(GameFlow, WinRelaunchHomeStartMoveUndoPauseContinueRestartNewDeal) {
     const int played = draw1().gamePlayed;
     ASSERT_TRUE(g.Press("Game", "Content/Bottom/OperatorPanel/Pause/Button"));
     g.Frames(30);
-    ASSERT_TRUE(g.Press("Pause", "Content/btnRestart"));
+    ASSERT_TRUE(g.Press("GameMenu", "Content/Center/Box/btnRetry"));
     ASSERT_TRUE(g.Until([&] { return g.Playing() && g.State()["activePanels"] == nlohmann::json{"Game"}; }, 600));
     EXPECT_EQ(draw1().gamePlayed, played + 1);
     EXPECT_EQ(draw1().gameWon, 1);
@@ -176,7 +177,7 @@ TEST_F(GameFlow, WinRelaunchHomeStartMoveUndoPauseContinueRestartNewDeal) {
     // New Deal: booked as lost as well, and a deal is dealt.
     ASSERT_TRUE(g.Press("Game", "Content/Bottom/OperatorPanel/Pause/Button"));
     g.Frames(30);
-    ASSERT_TRUE(g.Press("Pause", "Content/btnNewDeal"));
+    ASSERT_TRUE(g.Press("GameMenu", "Content/Center/Box/btnNewDeal"));
     ASSERT_TRUE(g.Until([&] { return g.Playing() && g.State()["activePanels"] == nlohmann::json{"Game"}; }, 600));
     EXPECT_EQ(draw1().gamePlayed, played + 2);
     EXPECT_EQ(g.State()["deal"]["moves"], 0);
