@@ -211,8 +211,27 @@ void CoinFall::FlyCoin() {
         label->trans()->SetLocalPosition({local.x, local.y + 320, 0});
         if (engine::GameObject* text = ChildOf(label, "Multiply_fly/Text")) {
             if (auto* canvas = text->GetComponent<engine::Canvas>()) canvas->sortingLayerName = "UI2";
-            if (auto* txt = text->GetComponent<engine::Text>()) txt->text = "+" + std::to_string(value);
+            if (auto* txt = text->GetComponent<engine::Text>()) {
+                txt->text = "+" + std::to_string(value);
+                // The label rises and fades while its state plays (a reused label starts opaque).
+                engine::Color c = txt->color;
+                c.a = 1;
+                txt->color = c;
+                engine::WeakRef<engine::Text> ref(txt);
+                engine::Tween::To([ref] { return ref ? ref->color.a : 0.0f; },
+                                  [ref](float a) {
+                                      if (!ref) return;
+                                      engine::Color k = ref->color;
+                                      k.a = a;
+                                      ref->color = k;
+                                  },
+                                  0.0f, 0.5f)
+                    .SetDelay(0.5f)
+                    .SetTarget(label->trans())
+                    .SetLink([ref] { return static_cast<bool>(ref); });
+            }
         }
+        engine::DOLocalMoveY(label->trans(), local.y + 420, 1.0f).SetEase(engine::Ease::OutQuad);
         if (auto* anim = label->visualGO() ? label->visualGO()->GetComponent<engine::StateAnimator>() : nullptr) {
             anim->SetTrigger("idle");
             anim->Play("effects_Multipy_common");
