@@ -1,7 +1,8 @@
 // The game screen played headless through taps: the operator panel of the first deal,
 // the undo lock and the free props of the second deal, buying a prop pack with exactly
 // the price and with one coin fewer, the bought icons landing one by one on their badge,
-// and the side coin label fitted from its designed width at every show.
+// the side coin label fitted from its designed width at every show, and the win bonus
+// counted up on the score.
 #include "Replay.h"
 #include "data/CommonEvent.h"
 #include "data/GameEvent.h"
@@ -176,7 +177,7 @@ TEST_F(GameScreen, APackBoughtWithExactlyThePriceFliesItsIconsOneFewerCoinGoesTo
     EXPECT_TRUE(GameNodeActive((std::string(kUndo) + "/Bg/CornerMark/Add").c_str()));
 }
 
-TEST_F(GameScreen, SideCoinLabelIsFittedFromItsDesignedWidthAtEveryShow) {
+TEST_F(GameScreen, SideCoinLabelFitsFromItsDesignedWidthAndTheWinBonusCountsUp) {
     GameHarness g(dir_);
     g.Start();
     ASSERT_TRUE(g.Until([&] { return g.Playing(); }, 60 * 30));
@@ -191,6 +192,16 @@ TEST_F(GameScreen, SideCoinLabelIsFittedFromItsDesignedWidthAtEveryShow) {
         g.Frames(4);
         EXPECT_FLOAT_EQ(ui->SideLabel()->sizeDelta().x, expected) << "show " << show;
     }
+    // The win bonus counts the score up from the number shown over 3 s, whole numbers only.
+    engine::Text* score = GameText("Content/Top/Score/Num");
+    ASSERT_EQ(score->text, "0");
+    engine::Messenger::Broadcast<int, bool>(Assets::Scripts::Utilities::Event::GameEvent::ScoreUpdated, 600, true);
+    g.Frames(90);
+    const int half = std::stoi(score->text);
+    EXPECT_GT(half, 200);
+    EXPECT_LT(half, 400);
+    g.Frames(100);
+    EXPECT_EQ(score->text, "600");
 }
 
 }  // namespace
