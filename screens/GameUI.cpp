@@ -198,6 +198,8 @@ void GameUI::OnDisable() {
     engine::Messenger::RemoveOwner(this);
     engine::Messenger::RemoveOwner(&shownListeners_);
     engine::Messenger::RemoveOwner(&howToPlayListener_);
+    engine::Messenger::RemoveOwner(&stopHintListener_);
+    engine::Messenger::RemoveOwner(&hintFrameListener_);
 }
 
 void GameUI::SubscribeShown() {

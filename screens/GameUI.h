@@ -11,7 +11,7 @@
 // The undo and hint props (counts, free play, the undo lock of the second deal, the
 // purchase panel when none is left and the icons that fly back to the buttons) are
 // operations of this class too; their code is in GameUIProps.cpp, the side label and
-// reward arrivals in GameUISideLabel.cpp.
+// reward arrivals in GameUISideLabel.cpp, the magic wand's effect in GameUIHelpMagic.cpp.
 #pragma once
 
 #include <cstdint>
@@ -223,9 +223,6 @@ private:
     engine::WeakRef<engine::Transform> hintFrameArrow;
     float hintFrameTimer = -1;
 
-    // score count-up of the win bonus
-    float scoreAnimTimer = -1;
-    int scoreAnimFrom = 0, scoreAnimTo = 0;
 
     void FindNodes();
     void FindPropNodes();
@@ -245,7 +242,6 @@ private:
     // Owner keys of the listeners held while shown and of the first deal's rules window.
     char shownListeners_ = 0, howToPlayListener_ = 0, stopHintListener_ = 0, hintFrameListener_ = 0;
     std::uint64_t leftHandListener_ = 0;
-    int propFlightsLanded_ = 0;
     // The magic wand's effect view while it shows.
     engine::WeakRef<ViewNormal> helpMagicView;
 
