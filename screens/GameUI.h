@@ -223,7 +223,6 @@ private:
     engine::WeakRef<engine::Transform> hintFrameArrow;
     float hintFrameTimer = -1;
 
-
     void FindNodes();
     void FindPropNodes();
     void FindSideLabelNodes();
