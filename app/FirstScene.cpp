@@ -33,8 +33,12 @@
 #include "framework/widgets/SmallPanels.h"
 #include "home/HomeFuncBarUI.h"
 #include "home/HomeUI.h"
+#include "screens/BuyPropUI.h"
+#include "screens/CardStyleUI.h"
+#include "screens/GameMenuUI.h"
 #include "screens/GameUI.h"
 #include "screens/LoadingUI.h"
+#include "screens/NoMoreMoveUI.h"
 #include "screens/PauseUI.h"
 #include "screens/ResultUI.h"
 #include "screens/UIHint.h"
@@ -57,9 +61,14 @@ void RegisterUIComponents() {
     ComponentRegistry::Register<HomeUI>("HomeUI");
     ComponentRegistry::Register<HomeFuncBarUI>("HomeFuncBarUI");
     ComponentRegistry::Register<GameUI>("GameUI");
+    ComponentRegistry::Register<BuyPropUI>("BuyPropUI");
     ComponentRegistry::Register<PauseUI>("PauseUI");
     ComponentRegistry::Register<ResultUI>("ResultUI");
     ComponentRegistry::Register<UIHint>("UIHint");
+    ComponentRegistry::Register<NoMoreMoveUI>("NoMoreMoveUI");
+    ComponentRegistry::Register<GameMenuUI>("GameMenuUI");
+    ComponentRegistry::Register<Assets::Scripts::CardStyle::Logic::CardStyleUI>("CardStyleUI");
+    ComponentRegistry::Register<Assets::Scripts::CardStyle::Logic::CardStyleItem>("CardStyleItem");
     ComponentRegistry::Register<WaitUI>("WaitUI");
     ComponentRegistry::Register<PopupWnd>("PopupWnd");
     ComponentRegistry::Register<Assets::Scripts::Error::InternetErrorUI>("InternetErrorUI");

@@ -27,6 +27,7 @@
 #include "framework/ui/UIManager.h"
 #include "home/HomeFuncBarUI.h"
 #include "home/HomeUI.h"
+#include "screens/GameScreenCalls.h"
 #include "screens/GameUI.h"
 #include "screens/GuideController.h"
 #include "screens/ResultAnimManager.h"
@@ -180,6 +181,37 @@ void WireGameScreen() {
         GameUI* ui = UIManager::Instance().gameUI.Get();
         return ui ? ui->transform() : nullptr;
     };
+
+    // The game screen's calls into the tank, the home overlay and the rules window.
+    GameUIHooks& game = GameUIHooks::Get();
+    game.directorState = [](int state) { BehaviorManager::Instance().SetState(state, {}); };
+    game.howToPlayGuideFinished = [] {
+        return ClientManager::Instance().guideData.howToPlay == Assets::Scripts::Guide::Data::GuideState::FINISHED;
+    };
+    // The reward flights' targets on the game screen: the props' buttons and the side coin label.
+    auto shopOpen = [] {
+        UIBase* shop = UIManager::Instance().GetUI(UIPanelType::Shop, false);
+        return shop && shop->gameObject()->activeSelf();
+    };
+    Helper::flightHooks.gamePropFlyAnim = [shopOpen](const ItemGetAnimInfo& info, Helper::FlyIconTicket ticket) {
+        GameUI* ui = UIManager::Instance().gameUI.Get();
+        if (!ui || shopOpen()) return Helper::FinishFlyIconAction(EnumName(info.itemType), ticket);
+        ui->PropFlyAnim(info, ticket);
+    };
+    Helper::flightHooks.gameCoinPos = [shopOpen]() -> std::optional<engine::Vector3> {
+        GameUI* ui = UIManager::Instance().gameUI.Get();
+        if (!ui || shopOpen()) return std::nullopt;
+        return ui->GetCoinPos();
+    };
+    Helper::flightHooks.gameCoinChangeAnim = [](int num, float timer, bool isAD) {
+        if (GameUI* ui = UIManager::Instance().gameUI.Get()) ui->CoinChangeAnim(num, timer, isAD);
+    };
+    hooks.playHelpMagic = [](engine::Vector3 at, std::function<void()> aimed) {
+        if (GameUI* ui = UIManager::Instance().gameUI.Get()) ui->PlayHelpMagic(at, std::move(aimed));
+        else if (aimed) aimed();
+    };
+    // Leaving a deal for home sends the school away from the centre.
+    GameScreenCalls::Get().fishAway = [] { BehaviorManager::Instance().SetState(1002, {0}); };
 }
 
 // Stand-in until the fish-event director moves the school between the screens: the game

@@ -1,55 +1,71 @@
 #include "screens/PauseUI.h"
 
-#include <functional>
-
-#include "data/records/ClientManager.h"
 #include "data/EventDefine.h"
 #include "data/GameEvent.h"
+#include "data/records/ClientManager.h"
+#include "data/records/DataStatistics.h"
+#include "data/tables/DataManager.h"
+#include "effects/HelperTips.h"
 #include "engine/events/Messenger.h"
 #include "engine/platform/Log.h"
-#include "engine/ui/Button.h"
+#include "engine/routine/Routine.h"
 #include "framework/GameController.h"
 #include "framework/ui/UIManager.h"
+#include "screens/GameScreenCalls.h"
+#include "screens/PanelButtons.h"
+#include "services/AdSdk.h"
 #include "services/TAEvent.h"
-#include "solitaire/control/GamePlayControl.h"
 
 namespace {
 using Assets::Scripts::Utilities::Event::GameEvent;
-
-void Bind(engine::Transform* root, const char* path, std::function<void()> action) {
-    engine::Transform* t = root->Find(path);
-    auto* b = t ? t->gameObject()->GetComponent<engine::Button>() : nullptr;
-    if (!b) {
-        engine::Log::Error("PauseUI: the template has no button \"", path, "\"");
-        return;
-    }
-    b->onClick.AddListener(std::move(action));
-}
+using QuorlySDK::AdSdk;
+// How long the touch mask holds the screen while the granted coins arrive.
+constexpr float kCoinArrivalSeconds = 0.5f;
 }  // namespace
 
+int PauseUI::RewardCoins() { return DataManager::Instance().GetMiscInfo().watchADInLobby; }
+
 void PauseUI::OnInit() {
+    engine::Transform* root = transform();
+    btnContinue = PanelButtons::Node(root, "PauseUI", "Content/btnContinue");
+    btnWatchAD = PanelButtons::Node(root, "PauseUI", "Content/btnWatchAD");
+    txtFreeCoins = PanelButtons::TextAt(root, "Content/btnWatchAD/txtFreeCoins");
     engine::WeakRef<PauseUI> self(this);
-    Bind(transform(), "Content/btnContinue", [self] {
+    PanelButtons::Bind(root, "PauseUI", "Content/btnContinue", [self] {
         if (auto* p = self.Get()) p->OnBtnContinueClick();
     });
-    Bind(transform(), "Content/btnRestart", [self] {
-        if (auto* p = self.Get()) p->OnBtnRestartClick();
+    PanelButtons::Bind(root, "PauseUI", "Content/btnWatchAD", [self] {
+        if (auto* p = self.Get()) p->OnBtnWatchADClick();
     });
-    Bind(transform(), "Content/btnNewDeal", [self] {
-        if (auto* p = self.Get()) p->OnBtnNewDealClick();
-    });
+    if (engine::Text* t = txtFreeCoins.Get())
+        t->text = PanelButtons::Localized("window.btn.pause.freecoin", std::to_string(RewardCoins()));
 }
 
 void PauseUI::OnShow() {
-    action.clear();
     GameController& gc = GameController::Instance();
     gc.mIsShowPauseWnd = true;
     if (gc.IsGaming) {
+        GameScreenCalls::FadeWnd(false);
         UIManager::Instance().HideAllWnd(UIPanelType::Game);
         TimeOut();
     }
+    // Set from the rule at every show: a button hidden by an earlier show (the first
+    // deal, or a day's limit) comes back once the rule offers it again.
+    if (SolitaireMarlune::DataStatistics::Instance().roundOrder() < 2) PanelButtons::SetActive(btnWatchAD.Get(), false);
+    else ShowBtnAD();
     QuorlyGame::TAEvent::SendWindowPopupEvent("pause");
+    AdSdk::Instance().ShowBanner();
     QuorlyGame::TAEvent::SendBannerRequestEvent("pause_wnd");
+}
+
+void PauseUI::ShowBtnAD() {
+    auto& client = ClientManager::Instance();
+    auto& counter = client.mAdsMethodsData.PauseCoin;
+    if (!counter) counter = AdsMethodData::FaAdData{};
+    const auto& root = DataManager::Instance().GetAdsMethodsData();
+    const bool offered = root && DataManager::Instance().GetTodayAdsMethods(root->FreeCoin, *counter, true);
+    PanelButtons::SetActive(btnWatchAD.Get(), offered);
+    client.SaveAdsMethodsData();
 }
 
 void PauseUI::TimeOut() {
@@ -60,30 +76,21 @@ void PauseUI::TimeOut() {
 void PauseUI::OnHide() {
     GameController& gc = GameController::Instance();
     gc.mIsShowPauseWnd = false;
-    if (gc.mSceneState == eSceneState::game) engine::Log::Info("PauseWnd CONTINUE_GAME");
+    if (gc.mSceneState == eSceneState::game) {
+        GameScreenCalls::FadeWnd(true);
+        engine::Log::Info("PauseWnd CONTINUE_GAME");
+    } else {
+        AdSdk::Instance().HideBanner();
+        QuorlyGame::TAEvent::SendBannerHideEvent("close_pause_wnd");
+    }
 }
 
 void PauseUI::OnAfterHide() {
     GameController::Instance().mIsShowPauseWnd = false;
-    auto& ctrl = SolitaireMarlune::GamePlayControl::Instance();
-    auto& client = ClientManager::Instance();
-    if (action == "restart") {
-        ctrl.isGiveUp = false;
-        ctrl.RestartGame();
-        client.mGameEventData.deadTimes += 1;
-        client.SaveGameEventData();
-    } else if (action == "newDeal") {
-        engine::Messenger::Broadcast<std::string>(GameEvent::GameStart, "menu");
-        ctrl.StartNewGame();
-        client.SaveGameEventData();
-    } else {
-        // Back to the deal: its clock runs again once a move was made, and the idle
-        // routine (stopped by the pause) starts again.
-        engine::Messenger::Broadcast(GameEvent::GameContinue);
-        if (GameController::Instance().mSceneState == eSceneState::game)
-            engine::Messenger::Broadcast(QuorlyGame::EventDefine::CONTINUE_GAME);
-    }
-    action.clear();
+    engine::Messenger::Broadcast(GameEvent::GameContinue);
+    // The idle routine, stopped by the pause, starts again.
+    if (GameController::Instance().mSceneState == eSceneState::game)
+        engine::Messenger::Broadcast(QuorlyGame::EventDefine::CONTINUE_GAME);
 }
 
 bool PauseUI::OnBack() {
@@ -93,29 +100,38 @@ bool PauseUI::OnBack() {
 
 void PauseUI::OnBtnContinueClick() {
     QuorlyGame::TAEvent::SendButtonClickEvent("pause", "close");
-    action.clear();
     UIManager::Instance().Hide(UIPanelType::Pause);
 }
 
-void PauseUI::OnBtnRestartClick() {
-    // The deal left behind counts as lost.
-    auto& ctrl = SolitaireMarlune::GamePlayControl::Instance();
-    ctrl.SetGameFail();
-    QuorlyGame::TAEvent::SendButtonClickEvent("menu", "retry");
-    const auto round = ctrl.GetCurrentRound();
-    QuorlyGame::TAEvent::SendFailEvent(round ? round->roundId : std::string());
-    action = "restart";
-    UIManager::Instance().Hide(UIPanelType::Pause);
-}
-
-void PauseUI::OnBtnNewDealClick() {
-    auto& ctrl = SolitaireMarlune::GamePlayControl::Instance();
-    ctrl.SetGameFail();
-    QuorlyGame::TAEvent::SendButtonClickEvent("menu", "new_game");
-    const auto round = ctrl.GetCurrentRound();
-    const std::string rid = round ? round->roundId : std::string();
-    QuorlyGame::TAEvent::SendFailEvent(rid);
-    QuorlyGame::TAEvent::SendGameFinishEvent(rid, "new_game");
-    action = "newDeal";
-    UIManager::Instance().Hide(UIPanelType::Pause);
+void PauseUI::OnBtnWatchADClick() {
+    AdSdk& ads = AdSdk::Instance();
+    if (!ads.IsVideoReady()) {
+        Helper::ShowTipsPopup(PanelButtons::Localized("tips.hint.noad"));
+        return;
+    }
+    GameController::Instance().mAdSituation = "pause_btn";
+    engine::WeakRef<PauseUI> self(this);
+    ads.ShowRewardedVideo([self] {
+        PauseUI* p = self.Get();
+        if (!p) return;
+        const int reward = RewardCoins();
+        auto& client = ClientManager::Instance();
+        client.AddCoin(reward, "video");
+        QuorlyGame::TAEvent::SendCoinsUpdateEvent(QuorlyGame::TEAEventType::Pause, reward);
+        GameScreenCalls::ShowSideLabel();
+        // The coins arrive at the side label while the touch mask holds the screen; the
+        // label slides out again once they are in.
+        Helper::ShowTouchMask(kCoinArrivalSeconds, true);
+        engine::Routines::Start(nullptr, [](float wait) -> engine::Routine {
+            co_await engine::Wait::Seconds(wait);
+            GameScreenCalls::HideSideLabel();
+        }(kCoinArrivalSeconds));
+        UIManager::Instance().Hide(UIPanelType::Pause);
+        auto& counter = client.mAdsMethodsData.PauseCoin;
+        if (!counter) counter = AdsMethodData::FaAdData{};
+        counter->num += 1;
+        client.SaveAdsMethodsData();
+        p->ShowBtnAD();
+        client.AddWatchNum();
+    });
 }

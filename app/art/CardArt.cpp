@@ -5,17 +5,19 @@
 #include <vector>
 
 #include "app/art/GameArt.h"
-#include "engine/art/ArtLibrary.h"
 #include "app/art/GamePaint.h"
+#include "data/records/CardStyleData.h"
+#include "engine/art/ArtLibrary.h"
 
 namespace SolitaireMarlune::art {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kCardW = 188, kCardH = 285;  // the table's card size in units
-constexpr int kThemes = 4;
+constexpr int kThemes = CardStyleData::kStyleCount;
 const char* const kSuitWords[4] = {"spade", "heart", "club", "diamond"};
 
+// A theme's back: its two gradient colours, the fish's colour and the pattern.
 struct Theme {
     unsigned light, dark, accent;
 };
@@ -24,6 +26,30 @@ const Theme kThemeColors[kThemes] = {
     {0xD0443A, 0x7B1E1E, 0xB03A2E},  // coral red, diamonds
     {0x2FA36B, 0x17603D, 0x23865A},  // sea green, waves
     {0x8E67D0, 0x4A2F80, 0x7048B8},  // reef purple, bubbles
+    {0x243B6B, 0x0B1430, 0x3D5A9E},  // midnight, stars
+    {0xF4A340, 0xB8491F, 0xD9692B},  // sunset, rays
+};
+
+// A theme's face: the card's paper, its edge and inner frame, and the suits' inks.
+struct Face {
+    unsigned paperTop, paperBottom, edge;
+    unsigned frame;     // the thin frame inside the edge (0: none)
+    unsigned ink[4];    // spade, heart, club, diamond
+    unsigned courtRim;  // the frame round the court portraits
+};
+const Face kFaces[kThemes] = {
+    // Classic: white paper, two inks.
+    {0xFFFFFF, 0xF2EEE4, 0xBDB5A6, 0, {palette::kInk, palette::kRed, palette::kInk, palette::kRed}, palette::kGold},
+    // Coral: warm ivory, a coral frame, deep wine and coral inks.
+    {0xFFF8EF, 0xF8E6D6, 0xC9A58C, 0xE8907E, {0x3B1F2B, 0xD8433A, 0x3B1F2B, 0xD8433A}, 0xE07A5F},
+    // Kelp: pale mint, a green frame, the four suits in four inks.
+    {0xF4FBF6, 0xDDEFE4, 0x9CC3AC, 0x5DAA7F, {0x1E2B2A, 0xD23B3B, 0x1F7A3E, 0x2366C4}, 0x3E9C6A},
+    // Reef: lavender paper, a violet frame, plum and rose inks.
+    {0xFBF8FF, 0xECE4F8, 0xB9A8D6, 0x9B7FD4, {0x35225C, 0xC8306B, 0x35225C, 0xC8306B}, 0x8E67D0},
+    // Midnight: navy paper with silver and rose inks.
+    {0x22345C, 0x121C36, 0x0A1124, 0x6F86B8, {0xE6ECF7, 0xFF7A8A, 0xE6ECF7, 0xFF7A8A}, 0xC9D6F0},
+    // Sunset: sand paper, a gold frame, brown and vermilion inks.
+    {0xFFF3D6, 0xF6D9A4, 0xC79A55, 0xE3A444, {0x4A2A12, 0xD2401C, 0x4A2A12, 0xD2401C}, palette::kGoldDark},
 };
 
 std::string RankText(int rank) {
@@ -36,14 +62,20 @@ std::string RankText(int rank) {
     }
 }
 
-void CardBody(cairo_t* cr, double w, double h) {
+void CardBody(cairo_t* cr, double w, double h, const Face& face) {
     const double m = 3, r = w * 0.08;
     RoundedRect(cr, m, m, w - 2 * m, h - 2 * m, r);
-    VerticalGradient(cr, m, h - m, Hex(0xFFFFFF), Hex(0xF2EEE4));
+    VerticalGradient(cr, m, h - m, Hex(face.paperTop), Hex(face.paperBottom));
     cairo_fill_preserve(cr);
-    SetColor(cr, Hex(0xBDB5A6));
+    SetColor(cr, Hex(face.edge));
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
+    if (face.frame) {
+        RoundedRect(cr, m + 6, m + 6, w - 2 * m - 12, h - 2 * m - 12, r - 4);
+        SetColor(cr, Hex(face.frame), 0.55);
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+    }
 }
 
 void PaintFish(cairo_t* cr, double cx, double cy, double size, Rgb body, Rgb fin) {
@@ -454,9 +486,9 @@ void PaintPortrait(cairo_t* cr, double fw, double fh, int suit, int rank) {
 }  // namespace
 
 void PaintCardFace(cairo_t* cr, double w, double h, int suit, int rank, int theme) {
-    (void)theme;
-    CardBody(cr, w, h);
-    const Rgb ink = SuitColor(suit);
+    const Face& face = kFaces[theme % kThemes];
+    CardBody(cr, w, h, face);
+    const Rgb ink = Hex(face.ink[suit & 3]);
     const std::string text = RankText(rank);
     // The large corner index: rank over suit, legible on a phone when the card is covered.
     const double indexX = w * 0.16;
@@ -473,7 +505,7 @@ void PaintCardFace(cairo_t* cr, double w, double h, int suit, int rank, int them
         PaintPortrait(cr, fw, fh, suit, rank);
         cairo_restore(cr);
         RoundedRect(cr, fx, fy, fw, fh, w * 0.04);
-        SetColor(cr, Hex(palette::kGold));
+        SetColor(cr, Hex(face.courtRim));
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
         RoundedRect(cr, fx + 4, fy + 4, fw - 8, fh - 8, w * 0.03);
@@ -536,13 +568,42 @@ void PaintCardBack(cairo_t* cr, double w, double h, int theme, int variant) {
             }
             cairo_stroke(cr);
             break;
-        default:
+        case 3:
             for (double y = iy + 10; y < iy + ih; y += 26)
                 for (double x = ix + 10 + (static_cast<int>((y - iy) / 26) % 2) * 13; x < ix + iw; x += 26) {
                     cairo_arc(cr, x, y, 5, 0, 2 * kPi);
                     cairo_fill(cr);
                 }
             break;
+        case 4: {
+            // A night sky: small stars of a few sizes scattered on a fixed pattern.
+            cairo_set_source_rgba(cr, 1, 0.95, 0.75, 0.55);
+            unsigned seed = 7;
+            for (int i = 0; i < 46; ++i) {
+                seed = seed * 1103515245u + 12345u;
+                const double x = ix + (seed >> 8) % 1000 / 1000.0 * iw;
+                seed = seed * 1103515245u + 12345u;
+                const double y = iy + (seed >> 8) % 1000 / 1000.0 * ih;
+                const double rr = 2.5 + (i % 3) * 1.8;
+                PaintStar(cr, x, y, rr, rr * 0.42);
+                cairo_fill(cr);
+            }
+            break;
+        }
+        default: {
+            // Sun rays from the middle of the card.
+            cairo_set_source_rgba(cr, 1, 0.92, 0.6, 0.22);
+            const double cx = w / 2, cy = h * 0.47, reach = h;
+            for (int i = 0; i < 24; ++i) {
+                const double a0 = i * 2 * kPi / 24, a1 = a0 + kPi / 24;
+                cairo_move_to(cr, cx, cy);
+                cairo_line_to(cr, cx + std::cos(a0) * reach, cy + std::sin(a0) * reach);
+                cairo_line_to(cr, cx + std::cos(a1) * reach, cy + std::sin(a1) * reach);
+                cairo_close_path(cr);
+                cairo_fill(cr);
+            }
+            break;
+        }
     }
     cairo_restore(cr);
     RoundedRect(cr, ix + 10, iy + 10, iw - 20, ih - 20, r - 10);
@@ -589,6 +650,31 @@ void PaintThemePreview(cairo_t* cr, double w, double h, int theme) {
         cairo_translate(cr, -kCardW / 2.0, -kCardH / 2.0);
         SoftShadow(cr, 6, 10, kCardW - 12, kCardH - 12, 20, 8, 0.35);
         if (side) PaintCardFace(cr, kCardW, kCardH, 1, 1, theme);
+        else PaintCardBack(cr, kCardW, kCardH, theme, 0);
+        cairo_restore(cr);
+    }
+}
+
+// The large picture: a fan of the theme's four aces and a king beside its back.
+void PaintThemeDetail(cairo_t* cr, double w, double h, int theme) {
+    RoundedRect(cr, 2, 2, w - 4, h - 4, 24);
+    VerticalGradient(cr, 2, h - 2, Hex(0x1E7A6A), Hex(0x0B3D3F));
+    cairo_fill(cr);
+    const double s = h * 0.6 / kCardH;
+    struct Placed {
+        double dx, angle;
+        int suit, rank;  // rank 0: the back
+    };
+    const Placed cards[5] = {
+        {-0.24, -0.3, -1, 0}, {-0.12, -0.15, 0, 1}, {0.0, 0.0, 1, 13}, {0.12, 0.15, 2, 12}, {0.24, 0.3, 3, 11}};
+    for (const Placed& p : cards) {
+        cairo_save(cr);
+        cairo_translate(cr, w / 2 + p.dx * w, h * 0.56 + std::abs(p.dx) * h * 0.12);
+        cairo_rotate(cr, p.angle);
+        cairo_scale(cr, s, s);
+        cairo_translate(cr, -kCardW / 2.0, -kCardH / 2.0);
+        SoftShadow(cr, 6, 10, kCardW - 12, kCardH - 12, 20, 8, 0.35);
+        if (p.rank) PaintCardFace(cr, kCardW, kCardH, p.suit, p.rank, theme);
         else PaintCardBack(cr, kCardW, kCardH, theme, 0);
         cairo_restore(cr);
     }
@@ -672,6 +758,13 @@ void AddCardSheets(ArtLibrary& library) {
         char name[16];
         std::snprintf(name, sizeof name, "card%02d", theme + 1);
         themes.Add(name, 240, 300, [=](cairo_t* cr, double w, double h) { PaintThemePreview(cr, w, h, theme); });
+    }
+    // The card-style panel's large picture of the chosen theme.
+    auto& window = library.BeginSheet("Img_Window");
+    for (int theme = 0; theme < kThemes; ++theme) {
+        char name[32];
+        std::snprintf(name, sizeof name, "Img_theme_card%02d", theme + 1);
+        window.Add(name, 520, 400, [=](cairo_t* cr, double w, double h) { PaintThemeDetail(cr, w, h, theme); });
     }
     // The settings record names its card back "Card-Back-BG-NN".
     auto& backs = library.BeginSheet("UI2/CardBack");

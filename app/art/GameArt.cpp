@@ -13,9 +13,9 @@ namespace SolitaireMarlune::art {
 namespace {
 
 constexpr std::size_t kMiB = 1024 * 1024;
-// Four card themes of 55 cards at 188 × 285 pixels (about 13 MiB a theme), and
-// the panels, buttons, icons and table pieces.
-constexpr std::size_t kCardsBudget = 64 * kMiB;
+// Six card themes of 55 cards at 188 × 285 pixels (about 13 MiB a theme) with their
+// previews, and the panels, buttons, icons and table pieces.
+constexpr std::size_t kCardsBudget = 100 * kMiB;
 constexpr std::size_t kUiBudget = 16 * kMiB;
 // 34 fish skins of 520 × 264 pixels (about 0.5 MiB each).
 constexpr std::size_t kFishBudget = 20 * kMiB;
@@ -33,6 +33,7 @@ void RegisterGameArt() {
     if (library.HasCatalogue("cards")) return;
     library.AddCatalogue("cards", kCardsBudget, AddCardSheets);
     library.AddCatalogue("ui", kUiBudget, AddUiSheets);
+    library.AddCatalogue("rescue", 1 * kMiB, AddRescueSheets);
     library.AddCatalogue("fish", kFishBudget, AddFishSheets);
     library.AddCatalogue("tank", kTankBudget, AddTankSheets);
     library.AddCatalogue("aquarium", kAquariumBudget, AddAquariumSheets);
@@ -45,7 +46,7 @@ void RegisterGameArt() {
     library.SetPreparer([] {
         ClientManager& client = ClientManager::Instance();
         char theme[32];
-        std::snprintf(theme, sizeof theme, "UI_New/Card_%02d", client.cardStyleData.index);
+        std::snprintf(theme, sizeof theme, "UI_New/Card_%02d", CardStyleData::Valid(client.cardStyleData.index));
         std::vector<std::string> sheets{theme,
                                         "UI_New/Game",
                                         "UI/Common",

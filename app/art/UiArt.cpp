@@ -185,6 +185,57 @@ Painter OnDisc(unsigned color, void (*paint)(cairo_t*, double, double, Rgb)) {
     return [=](cairo_t* cr, double w, double h) { paint(cr, w, h, Hex(color)); };
 }
 
+// Two rounded bars: the pause sign.
+void PauseIcon(cairo_t* cr, double w, double h) {
+    const double s = std::min(w, h);
+    for (int i = 0; i < 2; ++i) {
+        RoundedRect(cr, w / 2 + (i ? s * 0.07 : -s * 0.23), h / 2 - s * 0.28, s * 0.16, s * 0.56, s * 0.06);
+        SetColor(cr, Hex(0xFFFFFF));
+        cairo_fill(cr);
+    }
+}
+
+// A padlock: grey shackle over a gold body with a dark keyhole.
+void LockIcon(cairo_t* cr, double w, double h) {
+    const double s = std::min(w, h), cx = w / 2;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx, h * 0.42, s * 0.2, M_PI, 2 * M_PI);
+    cairo_line_to(cr, cx + s * 0.2, h * 0.52);
+    cairo_move_to(cr, cx - s * 0.2, h * 0.52);
+    cairo_line_to(cr, cx - s * 0.2, h * 0.42);
+    SetColor(cr, Hex(0xD5DCE3));
+    cairo_set_line_width(cr, s * 0.09);
+    cairo_stroke(cr);
+    RoundedRect(cr, cx - s * 0.3, h * 0.48, s * 0.6, s * 0.42, s * 0.08);
+    VerticalGradient(cr, h * 0.48, h * 0.9, Hex(palette::kGold), Hex(palette::kGoldDark));
+    cairo_fill_preserve(cr);
+    SetColor(cr, Hex(0x8A5A0C));
+    cairo_set_line_width(cr, s * 0.03);
+    cairo_stroke(cr);
+    cairo_arc(cr, cx, h * 0.64, s * 0.06, 0, 2 * M_PI);
+    cairo_rectangle(cr, cx - s * 0.025, h * 0.64, s * 0.05, s * 0.14);
+    SetColor(cr, Hex(palette::kNavy));
+    cairo_fill(cr);
+}
+
+// Two fanned cards: the card-style sign.
+void CardStyleIcon(cairo_t* cr, double w, double h) {
+    const double s = std::min(w, h);
+    for (int i = 0; i < 2; ++i) {
+        cairo_save(cr);
+        cairo_translate(cr, w / 2 + (i ? s * 0.1 : -s * 0.1), h / 2);
+        cairo_rotate(cr, i ? 0.22 : -0.22);
+        RoundedRect(cr, -s * 0.18, -s * 0.26, s * 0.36, s * 0.52, s * 0.05);
+        SetColor(cr, i ? Hex(0xFFFFFF) : Hex(palette::kCoral));
+        cairo_fill_preserve(cr);
+        SetColor(cr, Hex(palette::kNavy));
+        cairo_set_line_width(cr, s * 0.03);
+        cairo_stroke(cr);
+        if (i) FillSuit(cr, 0, 0, 0, s * 0.2, Hex(palette::kNavy));
+        cairo_restore(cr);
+    }
+}
+
 // Speech and tip bubbles: a white rounded body with a soft shadow and a sea-blue rim,
 // and the pointer drawn over the rim so the two read as one shape.
 void BubbleBody(cairo_t* cr, double w, double h) {
@@ -274,6 +325,9 @@ void AddUiSheets(ArtLibrary& library) {
         .Add("icon_settings", 128, 128, OnDisc(0xFFFFFF, PaintSettings))
         .Add("icon_play", 128, 128, OnDisc(0xFFFFFF, PaintPlay))
         .Add("icon_home", 128, 128, OnDisc(0xFFFFFF, PaintHome))
+        .Add("icon_pause", 128, 128, PauseIcon)
+        .Add("icon_lock", 128, 128, LockIcon)
+        .Add("icon_cardstyle", 128, 128, CardStyleIcon)
         .Add("icon_star", 128, 128, [](cairo_t* cr, double w, double h) {
             PaintStar(cr, w / 2, h / 2 + 4, w * 0.44, w * 0.19);
             SetColor(cr, Hex(palette::kGold));

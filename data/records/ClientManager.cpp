@@ -415,6 +415,12 @@ void ClientManager::LoadCommonData() {
 void ClientManager::LoadCardStyleData() {
     cardStyleData = CardStyleData{};
     ReadWhole(SaveDataDefine::CardStyleData, cardStyleData);
+    // The number picks the card sheets by name: one that names no style draws the first.
+    if (!CardStyleData::IsValid(cardStyleData.index)) {
+        engine::Log::Error("saved record \"", SaveDataDefine::CardStyleData, "\": card style ", cardStyleData.index,
+                           " does not exist (1 to ", CardStyleData::kStyleCount, "); style 1 is used");
+        cardStyleData.index = 1;
+    }
     SaveCardStyleData();
 }
 

@@ -33,7 +33,8 @@ void CardStyleInGame::Init() { cardStyleData = &ClientManager::Instance().cardSt
 
 std::string CardStyleInGame::SheetName() const {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "UI_New/Card_%02d", cardStyleData ? cardStyleData->index : 1);
+    // The sheet's name is built from a saved number: only a style there is names one.
+    std::snprintf(buf, sizeof buf, "UI_New/Card_%02d", CardStyleData::Valid(cardStyleData ? cardStyleData->index : 1));
     return buf;
 }
 

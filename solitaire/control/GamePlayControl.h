@@ -195,7 +195,7 @@ private:
     engine::Routine DoPlayComboSound(engine::WeakRef<CardSlot> slot);
     engine::Routine DoStartNewGame(std::optional<CardSolvableRound> round, int startType);
     engine::Routine CheckHintTimer();
-    engine::Routine PlayMagicCardMove(engine::WeakRef<CardBase> card);
+    engine::Routine PlayMagicCardMove(engine::WeakRef<CardBase> card, float delay);
     engine::Routine DoAutoPlaying();
     struct SavedTable;
     engine::Routine DoLoadGame(std::shared_ptr<SavedTable> saved);

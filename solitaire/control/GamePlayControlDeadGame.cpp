@@ -170,11 +170,25 @@ CardBase* GamePlayControl::GetMagicCard() const {
 void GamePlayControl::ShowMagicWandEffect() {
     CardBase* card = GetMagicCard();
     if (!card) return;
-    engine::Routines::Start(this, PlayMagicCardMove(engine::WeakRef<CardBase>(card)));
+    engine::WeakRef<CardBase> ref(card);
+    const auto& play = GameScreenHooks::Get().playHelpMagic;
+    if (!play || !card->slot) {
+        engine::Routines::Start(this, PlayMagicCardMove(ref, 1));
+        return;
+    }
+    // The wand appears 60 units above the card (in its pile's space) and the card moves
+    // once it has aimed.
+    engine::Transform* pile = card->slot->transform();
+    const engine::Vector3 local = pile->InverseTransformPoint(card->transform()->position());
+    const engine::Vector3 at = pile->TransformPoint({local.x, local.y + 60, local.z});
+    engine::WeakRef<GamePlayControl> self(this);
+    play(at, [self, ref] {
+        if (auto* c = self.Get()) engine::Routines::Start(c, c->PlayMagicCardMove(ref, 0));
+    });
 }
 
-engine::Routine GamePlayControl::PlayMagicCardMove(engine::WeakRef<CardBase> ref) {
-    co_await engine::Wait::Seconds(1);
+engine::Routine GamePlayControl::PlayMagicCardMove(engine::WeakRef<CardBase> ref, float delay) {
+    if (delay > 0) co_await engine::Wait::Seconds(delay);
     CardBase* card = ref.Get();
     if (!card || !card->slot) co_return;
     CardSlot* source = card->slot;

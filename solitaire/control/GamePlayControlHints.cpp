@@ -117,6 +117,7 @@ void GamePlayControl::PlayShiningHintAni(float /*width*/, float /*height*/, floa
     if (!uiHint) return;
     uiHint->SetPosition({x, y, z});
     uiHint->Show(true, isAuto);
+    uiHint->SetHintGuideTxt({}, nullptr);
 }
 
 void GamePlayControl::SetAutoHintSwitch(bool isOn) {
@@ -186,6 +187,7 @@ void GamePlayControl::PlayShowHintAni(const std::vector<CardBase*>& cards, CardS
             if (parentScale != 0) uiHint->transform()->SetLocalScale(transform()->lossyScale() / parentScale);
         }
         uiHint->SetSize(CardBase::width, CardBase::height + 90.0f * extra);
+        uiHint->SetHintGuideTxt(cards, target);
     }
     if (target && newHint) {
         // 2. A player's request: asking again for the same hint gives the spent prop back.

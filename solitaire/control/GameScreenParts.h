@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
@@ -13,6 +14,10 @@ namespace engine {
 class GameObject;
 class Transform;
 }  // namespace engine
+namespace SolitaireMarlune {
+class CardBase;
+class CardSlot;
+}  // namespace SolitaireMarlune
 
 // The hint frame ("Content/Center/UIHint" under the game panel).
 class HintFrame : public engine::Component {
@@ -26,6 +31,10 @@ public:
     virtual void SetSize(float width, float height) = 0;
     // Shows (`s`) or hides the frame; `isAuto` marks a hint of the idle timer.
     virtual void Show(bool s, bool isAuto) = 0;
+    // Pictures the hinted move for a new player: the run to move and the pile it goes to
+    // (both empty when the hint is to draw a card).
+    virtual void SetHintGuideTxt(const std::vector<SolitaireMarlune::CardBase*>& /*cards*/,
+                                 SolitaireMarlune::CardSlot* /*target*/) {}
 };
 
 // The prompt that offers to finish the deal by itself.
@@ -50,6 +59,8 @@ struct GameScreenHooks {
     std::function<bool()> doingGuide;
     // The game panel's transform (null while there is none).
     std::function<engine::Transform*()> gamePanel;
+    // The magic wand's effect at a world position; `aimed` runs once the wand has aimed.
+    std::function<void(engine::Vector3, std::function<void()>)> playHelpMagic;
 
     bool ResultAnimPlaying() const { return resultAnimPlaying && resultAnimPlaying(); }
     bool DoingGuide() const { return doingGuide && doingGuide(); }

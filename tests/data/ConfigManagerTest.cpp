@@ -38,6 +38,9 @@ TEST(ConfigManager, BrokenFilesFailNamingWhatIsWrong) {
     const Case cases[] = {
         {"\"frq\": \"3\"", "\"frq\": 3.5", "\"level_video\".\"frq\""},
         {"\"hint\": \"120,3\"", "\"hint\": \"120,,3\"", "\"cost\".\"hint\""},
+        // A price without its pack size is refused rather than read past its end.
+        {"\"hint\": \"120,3\"", "\"hint\": \"120\"", "need a price and a count"},
+        {"\"back\": \"100,2\"", "\"back\": \"100\"", "need a price and a count"},
         {", \"AddLove\": \"1\"", "", "\"fish\" has no \"AddLove\""},
         {"\"user\": {", "\"usr\": {", "section \"user\" is missing"},
         {"\"relife\": [50, 100, \"200\"]", "\"relife\": []", "relife"},

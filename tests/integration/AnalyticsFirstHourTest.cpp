@@ -93,6 +93,8 @@ TEST(AnalyticsFirstHour, EventsInOrderWithCommonPropertiesInsideTheWhitelistAndT
     {
         GameHarness g(dir);
         g.Start();
+        // The player has switched automatic hints on in the settings.
+        engine::PlayerPrefs::SetString("SettingData", R"({"autoGuide":1})");
         ASSERT_TRUE(g.Until(
             [&] {
                 engine::Http::WaitIdle();
@@ -110,19 +112,23 @@ TEST(AnalyticsFirstHour, EventsInOrderWithCommonPropertiesInsideTheWhitelistAndT
         WinDealInPlay(g, klondike::DrawMode::One);
         LeaveResultForHome(g);
 
+        // Undo is unlocked from the third deal on and spends a prop once three normal deals
+        // are won: the record counts that many.
+        ClientManager::Instance().mGameEventData.completeDeals = 3;
+        ClientManager::Instance().mUserData.completeDeals = 3;
         StartFromHome(g);
         ClientManager::Instance().mSettingData.autoFollow = 0;
         {
             Replayer r(g, SolveDealInPlay(klondike::DrawMode::One));
             r.Play(1);
-            ASSERT_TRUE(g.Press("Game", "Content/Bottom/btnUndo"));
+            ASSERT_TRUE(g.Press("Game", "Content/Bottom/OperatorPanel/Undo/Button"));
             ASSERT_TRUE(g.Until([&] { return g.Ctrl().cardIsMovingCount == 0; }, 600));
         }
-        for (const char* button : {"Content/btnRestart", "Content/btnNewDeal"}) {
-            ASSERT_TRUE(g.Press("Game", "Content/Bottom/btnPause"));
-            ASSERT_TRUE(g.Until([&] { return !g.Button("Pause", button).is_null(); }, 120));
+        for (const char* button : {"Content/Center/Box/btnRetry", "Content/Center/Box/btnNewDeal"}) {
+            ASSERT_TRUE(g.Press("Game", "Content/Bottom/OperatorPanel/Pause/Button"));
+            ASSERT_TRUE(g.Until([&] { return !g.Button("GameMenu", button).is_null(); }, 120));
             g.Frames(30);
-            ASSERT_TRUE(g.Press("Pause", button));
+            ASSERT_TRUE(g.Press("GameMenu", button));
             ASSERT_TRUE(
                 g.Until([&] { return g.Playing() && g.State()["activePanels"] == nlohmann::json{"Game"}; }, 600));
         }
@@ -160,11 +166,11 @@ TEST(AnalyticsFirstHour, EventsInOrderWithCommonPropertiesInsideTheWhitelistAndT
                                      "SET game_progress",
                                      "game_start",
                                      "undo_use",
-                                     "funnel_window:popup:pause",
+                                     "funnel_window:popup:menu",
                                      "funnel_window:click:menu",
                                      "game_fail",
                                      "game_start",
-                                     "funnel_window:popup:pause",
+                                     "funnel_window:popup:menu",
                                      "funnel_window:click:menu",
                                      "game_fail",
                                      "game_finish",

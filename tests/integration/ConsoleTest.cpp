@@ -15,6 +15,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/prefs/PlayerPrefs.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -48,7 +50,20 @@ protected:
 };
 
 TEST_F(GameBinaryConsole, InfoLinesGoToTheLogFileAndTheSnapshotListsButtons) {
-    ASSERT_EQ(Run("", "--headless --frames 400 --state-json " + (dir_ / "state.json").string()), 0);
+    // A player past the first deal (whose screen has no operator panel) starts at home
+    // and taps the home bar's start button.
+    fs::create_directories(dir_ / "data");
+    ASSERT_TRUE(engine::PlayerPrefs::Open((dir_ / "data" / "prefs.sqlite").string()));
+    engine::PlayerPrefs::SetString("GameEventData", R"({"isNewPlayer":0,"completeDeals":1})");
+    ASSERT_TRUE(engine::PlayerPrefs::Save());
+    engine::PlayerPrefs::Close();
+    {
+        std::ofstream script(dir_ / "input.txt");
+        script << "150 down 540 130\n152 up 540 130\n";
+    }
+    ASSERT_EQ(Run("", "--headless --frames 400 --input-script " + (dir_ / "input.txt").string() + " --state-json " +
+                          (dir_ / "state.json").string()),
+              0);
     const std::string err = ReadFile(dir_ / "stderr.txt");
     EXPECT_EQ(err.find("[info]"), std::string::npos) << err;
     EXPECT_NE(ReadFile(dir_ / "data" / "marlune.log").find("[info] CPU"), std::string::npos);
@@ -60,7 +75,9 @@ TEST_F(GameBinaryConsole, InfoLinesGoToTheLogFileAndTheSnapshotListsButtons) {
     EXPECT_EQ(state["panels"][0]["type"], "Game");
     int found = 0;
     for (const auto& b : state["panels"][0]["buttons"]) {
-        if (b["path"] != "Content/Bottom/btnPause" && b["path"] != "Content/Bottom/btnUndo") continue;
+        if (b["path"] != "Content/Bottom/OperatorPanel/Pause/Button" &&
+            b["path"] != "Content/Bottom/OperatorPanel/Undo/Button")
+            continue;
         ++found;
         EXPECT_TRUE(b["interactable"].get<bool>());
         EXPECT_TRUE(b["reachable"].get<bool>());

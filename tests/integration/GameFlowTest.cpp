@@ -8,6 +8,7 @@
 
 #include "Replay.h"
 #include "data/records/ClientManager.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/RenderList.h"
 #include "engine/render/RenderModel.h"
 #include "framework/ui/UIManager.h"
@@ -106,6 +107,8 @@ TEST_F(GameFlow, WinRelaunchHomeStartMoveUndoPauseContinueRestartNewDeal) {
     const long coins = std::lround(std::floor(g.State()["coins"].get<double>()));
     EXPECT_GT(coins, 0);
     EXPECT_TRUE(DrawsText(std::to_string(coins))) << "the coin counter does not show the balance";
+    // Undo is unlocked from the third deal on: the record counts one more won deal.
+    ClientManager::Instance().mGameEventData.completeDeals = 2;
     StartFromHome(g);
     EXPECT_EQ(g.State()["deal"]["levelId"], order[1].levelId);
     ClientManager::Instance().mSettingData.autoFollow = 0;
@@ -120,7 +123,7 @@ TEST_F(GameFlow, WinRelaunchHomeStartMoveUndoPauseContinueRestartNewDeal) {
             if (g.State()["deal"]["score"] != before["deal"]["score"]) break;
         }
         ASSERT_NE(g.State()["deal"]["score"], before["deal"]["score"]) << "no scoring move found";
-        ASSERT_TRUE(g.Press("Game", "Content/Bottom/btnUndo"));
+        ASSERT_TRUE(g.Press("Game", "Content/Bottom/OperatorPanel/Undo/Button"));
         ASSERT_TRUE(g.Until([&] { return g.Ctrl().cardIsMovingCount == 0; }, 600));
         g.Frames(3);
         const nlohmann::json undone = g.State();
@@ -129,34 +132,35 @@ TEST_F(GameFlow, WinRelaunchHomeStartMoveUndoPauseContinueRestartNewDeal) {
         EXPECT_EQ(undone["deal"]["moves"].get<int>(), before["deal"]["moves"].get<int>() + 2);
     }
 
-    // Pause, then Continue; the back key opens and closes the pause panel the same way.
-    ASSERT_TRUE(g.Press("Game", "Content/Bottom/btnPause"));
-    ASSERT_TRUE(g.Until([&] { return !g.Button("Pause", "Content/btnContinue").is_null(); }, 120));
+    // The pause button opens the game menu; its close button goes back to the deal; the
+    // back key opens and closes the menu the same way.
+    ASSERT_TRUE(g.Press("Game", "Content/Bottom/OperatorPanel/Pause/Button"));
+    ASSERT_TRUE(g.Until([&] { return !g.Button("GameMenu", "Content/Center/Box/btnClose").is_null(); }, 120));
     g.Frames(30);
     {
         const nlohmann::json paused = g.State();
-        const nlohmann::json undo = g.Button("Game", "Content/Bottom/btnUndo");
+        const nlohmann::json undo = g.Button("Game", "Content/Bottom/OperatorPanel/Undo/Button");
         ASSERT_FALSE(undo.is_null());
-        EXPECT_FALSE(undo["reachable"].get<bool>()) << "the snapshot offers a button under the pause panel";
-        EXPECT_TRUE(g.Button("Pause", "Content/btnContinue")["reachable"].get<bool>());
+        EXPECT_FALSE(undo["reachable"].get<bool>()) << "the snapshot offers a button under the game menu";
+        EXPECT_TRUE(g.Button("GameMenu", "Content/Center/Box/btnClose")["reachable"].get<bool>());
         g.Tap(GameHarness::Centre(undo["rect"]));
         g.Frames(30);
-        EXPECT_EQ(g.State()["deal"]["moves"], paused["deal"]["moves"]) << "the deal behind the pause panel took a tap";
-        EXPECT_TRUE(g.PanelActive("Pause"));
+        EXPECT_EQ(g.State()["deal"]["moves"], paused["deal"]["moves"]) << "the deal behind the game menu took a tap";
+        EXPECT_TRUE(g.PanelActive("GameMenu"));
     }
-    ASSERT_TRUE(g.Press("Pause", "Content/btnContinue"));
+    ASSERT_TRUE(g.Press("GameMenu", "Content/Center/Box/btnClose"));
     ASSERT_TRUE(g.Until([&] { return g.Playing() && g.State()["activePanels"] == nlohmann::json{"Game"}; }, 120));
     g.Back();
-    ASSERT_TRUE(g.Until([&] { return g.PanelActive("Pause"); }, 60));
+    ASSERT_TRUE(g.Until([&] { return g.PanelActive("GameMenu"); }, 60));
     g.Frames(30);
     g.Back();
     ASSERT_TRUE(g.Until([&] { return g.State()["activePanels"] == nlohmann::json{"Game"}; }, 120));
 
     // Restart: the deal left counts as lost, the same deal is dealt again.
     const int played = draw1().gamePlayed;
-    ASSERT_TRUE(g.Press("Game", "Content/Bottom/btnPause"));
+    ASSERT_TRUE(g.Press("Game", "Content/Bottom/OperatorPanel/Pause/Button"));
     g.Frames(30);
-    ASSERT_TRUE(g.Press("Pause", "Content/btnRestart"));
+    ASSERT_TRUE(g.Press("GameMenu", "Content/Center/Box/btnRetry"));
     ASSERT_TRUE(g.Until([&] { return g.Playing() && g.State()["activePanels"] == nlohmann::json{"Game"}; }, 600));
     EXPECT_EQ(draw1().gamePlayed, played + 1);
     EXPECT_EQ(draw1().gameWon, 1);
@@ -164,16 +168,16 @@ TEST_F(GameFlow, WinRelaunchHomeStartMoveUndoPauseContinueRestartNewDeal) {
     EXPECT_EQ(g.State()["deal"]["moves"], 0);
 
     // Nothing to undo on a fresh deal: the tip is drawn, and goes again.
-    ASSERT_TRUE(g.Press("Game", "Content/Bottom/btnUndo"));
+    ASSERT_TRUE(g.Press("Game", "Content/Bottom/OperatorPanel/Undo/Button"));
     g.Frames(2);
     EXPECT_TRUE(DrawsText("No moves to undo"));
     g.Frames(60 * 3);
     EXPECT_FALSE(DrawsText("No moves to undo"));
 
     // New Deal: booked as lost as well, and a deal is dealt.
-    ASSERT_TRUE(g.Press("Game", "Content/Bottom/btnPause"));
+    ASSERT_TRUE(g.Press("Game", "Content/Bottom/OperatorPanel/Pause/Button"));
     g.Frames(30);
-    ASSERT_TRUE(g.Press("Pause", "Content/btnNewDeal"));
+    ASSERT_TRUE(g.Press("GameMenu", "Content/Center/Box/btnNewDeal"));
     ASSERT_TRUE(g.Until([&] { return g.Playing() && g.State()["activePanels"] == nlohmann::json{"Game"}; }, 600));
     EXPECT_EQ(draw1().gamePlayed, played + 2);
     EXPECT_EQ(g.State()["deal"]["moves"], 0);
@@ -182,6 +186,8 @@ TEST_F(GameFlow, WinRelaunchHomeStartMoveUndoPauseContinueRestartNewDeal) {
 TEST_F(GameFlow, FirstDealShowsTheAutomaticHintFrameWhileTheClockWaits) {
     GameHarness g(dir_);
     g.Start();
+    // The player has switched automatic hints on in the settings.
+    engine::PlayerPrefs::SetString("SettingData", R"({"autoGuide":1})");
     ASSERT_TRUE(g.Until([&] { return g.Playing(); }, 60 * 30)) << "the first deal was not dealt";
     auto* hint = dynamic_cast<UIHint*>(g.Ctrl().uiHint);
     ASSERT_TRUE(hint) << "the game panel's hint frame has no UIHint";

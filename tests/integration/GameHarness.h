@@ -24,6 +24,7 @@
 #include "engine/events/Messenger.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
+#include "effects/HelperTips.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/Scheduler.h"
@@ -170,9 +171,10 @@ public:
 
     nlohmann::json State() const { return GameStateSnapshot(frame_); }
     SolitaireMarlune::GamePlayControl& Ctrl() const { return SolitaireMarlune::GamePlayControl::Instance(); }
-    // A deal is on the table and takes input.
+    // A deal is on the table and takes input (the touch mask of the screen's show is down).
     bool Playing() const {
-        return SolitaireMarlune::GamePlayControl::HasInstance() && Ctrl().InPlay() && Ctrl().cardIsMovingCount == 0;
+        return SolitaireMarlune::GamePlayControl::HasInstance() && Ctrl().InPlay() && Ctrl().cardIsMovingCount == 0 &&
+               !Helper::IsTouchMaskShown();
     }
 
 private:

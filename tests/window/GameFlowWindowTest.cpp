@@ -13,6 +13,7 @@
 
 #include "../integration/Replay.h"
 #include "app/GameApp.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "data/records/ClientManager.h"
 #include "engine/app/Application.h"
 #include "engine/backend/sdl/SdlBackend.h"
@@ -117,6 +118,12 @@ TEST_F(GameFlowWindow, FirstDealHintFrameIsOnScreenAfterTheIdleTime) {
     long dealtAt = -1, shownAt = -1;
     bool tookBefore = false, tookAfter = false;
     engine::Vector2 margin{};
+    // The player has switched automatic hints on in the settings.
+    std::filesystem::create_directories(dir_ / "data");
+    ASSERT_TRUE(engine::PlayerPrefs::Open((dir_ / "data" / "prefs.sqlite").string()));
+    engine::PlayerPrefs::SetString("SettingData", R"({"autoGuide":1})");
+    ASSERT_TRUE(engine::PlayerPrefs::Save());
+    engine::PlayerPrefs::Close();
     const int code = RunWindowed(
         dir_ / "data",
         [&](long frame, engine::SdlBackend& sdl) {

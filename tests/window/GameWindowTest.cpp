@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "app/GameApp.h"
+#include "data/records/ClientManager.h"
 #include "engine/app/Application.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/GameObject.h"
@@ -95,9 +96,14 @@ TEST(GameWindow, LoadingScreenThenGamePanelThenATapOnAButtonThenCloseQuits) {
         GameUI* game = UIManager::Instance().gameUI.Get();
         if (frame == 20 && loading) tookLoading = sdl->Screenshot(loadingShot);
         if (game && game->gameObject()->activeInHierarchy() && !loading && gameSince < 0) gameSince = frame;
-        if (gameSince > 0 && frame == gameSince + 40) {  // the panel's opening has played
+        if (gameSince > 0 && frame == gameSince + 100) {  // dealt, and the touch mask of the show is down
             tookGame = sdl->Screenshot(gameShot);
-            auto* rt = dynamic_cast<engine::RectTransform*>(game->transform()->Find("Content/Bottom/btnPause"));
+            // The first deal has no operator panel; the click goes to its pause button as
+            // a player past the first deal sees it.
+            ClientManager::Instance().mGameEventData.completeDeals = 1;
+            game->ShowMenuPart(true, false);
+            auto* rt = dynamic_cast<engine::RectTransform*>(
+                game->transform()->Find("Content/Bottom/OperatorPanel/Pause/Button"));
             engine::Button* button = rt ? rt->gameObject()->GetComponent<engine::Button>() : nullptr;
             if (!button) return app->Quit();
             button->onClick.AddListener([&] { ++clicks; });

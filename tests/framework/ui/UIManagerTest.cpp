@@ -201,13 +201,13 @@ TEST(UIManager, PauseButtonTapClosesThePausePanelThroughTheEventSystem) {
     s.ui().Show(P::Pause);
     s.h.Seconds(0.5);
     // The loading screen covers everything and takes the touch while it is up.
-    s.h.Tap({540, 960 - 310 + 120});
+    s.h.Tap({540, 960 - 430 + 520});
     s.h.Seconds(0.5);
     EXPECT_TRUE(s.Active(P::Pause));
     engine::GameObject::Destroy(engine::GameObject::Find("LoadingUI"));
     s.h.Frame();
-    // "Content/btnClose" sits 120 units above the bottom of the 620-high dialog, centred.
-    s.h.Tap({540, 960 - 310 + 120});
+    // "Content/btnContinue" sits 520 units above the bottom of the 860-high dialog, centred.
+    s.h.Tap({540, 960 - 430 + 520});
     s.h.Seconds(0.5);
     EXPECT_FALSE(s.Active(P::Pause));
 }

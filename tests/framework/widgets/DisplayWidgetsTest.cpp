@@ -91,15 +91,15 @@ TEST(SmallPanels, WaitHidesThreeSecondsAfterTheLastShow) {
     EXPECT_FALSE(s.Active(P::Wait));
 }
 
-TEST(SmallPanels, TheNoMoreMovesPanelOpensAndItsOkButtonClosesIt) {
+TEST(SmallPanels, TheNoMoreMovesPanelOpensAndItsCloseButtonClosesIt) {
     uitest::Scene s;
     ASSERT_TRUE(s.initOk);
     engine::GameObject::Destroy(engine::GameObject::Find("LoadingUI"));  // the loading screen covers all
     s.ui().Show(P::NoMoreMove);
     s.h.Seconds(0.5);
     ASSERT_TRUE(s.Active(P::NoMoreMove));
-    // Tap the OK button where the player sees it.
-    engine::Transform* ok = s.Panel(P::NoMoreMove)->transform()->Find("Content/btnAck");
+    // Tap the close button where the player sees it.
+    engine::Transform* ok = s.Panel(P::NoMoreMove)->transform()->Find("Content/Center/Box/btnClose");
     ASSERT_NE(ok, nullptr);
     auto c = static_cast<engine::RectTransform*>(ok)->GetWorldCorners();
     engine::Vector3 screen = s.ui().UICamera()->WorldToScreenPoint({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2, 0});

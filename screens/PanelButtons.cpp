@@ -1,0 +1,55 @@
+#include "screens/PanelButtons.h"
+
+#include <map>
+
+#include "engine/platform/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+
+namespace PanelButtons {
+
+engine::Button* Bind(engine::Transform* root, const char* owner, const std::string& path,
+                     std::function<void()> action) {
+    engine::Transform* t = root ? root->Find(path) : nullptr;
+    auto* b = t ? t->gameObject()->GetComponent<engine::Button>() : nullptr;
+    if (!b) {
+        engine::Log::Error(owner, ": the template has no button \"", path, "\"");
+        return nullptr;
+    }
+    b->onClick.AddListener(std::move(action));
+    return b;
+}
+
+engine::GameObject* Node(engine::Transform* root, const char* owner, const std::string& path) {
+    engine::Transform* t = root ? root->Find(path) : nullptr;
+    if (!t) {
+        engine::Log::Error(owner, ": the template has no node \"", path, "\"");
+        return nullptr;
+    }
+    return t->gameObject();
+}
+
+engine::Text* TextAt(engine::Transform* root, const std::string& path) {
+    engine::Transform* t = root ? root->Find(path) : nullptr;
+    return t ? t->gameObject()->GetComponent<engine::Text>() : nullptr;
+}
+
+void SetActive(engine::GameObject* go, bool active) {
+    if (go) go->SetActive(active);
+}
+
+std::string Localized(const std::string& key, const std::string& arg) {
+    static const std::map<std::string, std::string> texts = {
+        {"tips.hint.noad", "No video is ready yet. Please try again later."},
+        {"window.btn.pause.freecoin", "Free {0}"},
+        {"tips.guide.draw.card", "Tap the stock to draw a card"},
+        {"tips.guide.tableau", "Move it to the empty column"},
+        {"tips.guide.foundation", "Move it to the foundation"},
+    };
+    auto it = texts.find(key);
+    std::string text = it == texts.end() ? key : it->second;
+    if (auto pos = text.find("{0}"); pos != std::string::npos) text.replace(pos, 3, arg);
+    return text;
+}
+
+}  // namespace PanelButtons
