@@ -219,19 +219,11 @@ void WireGameScreen() {
 // ends the crossings and brings the fish back; at home the depth areas are rebalanced
 // every 2 s.
 void WireSwimming() {
-    // The director runs the depth-area check between its enter and exit codes, and stops
-    // the in-deal swimming when the school leaves the centre.
+    // The director runs the depth-area check between its enter and exit codes and ends
+    // the in-deal swimming; the game screen starts that swim each time it shows a deal.
     BehaviorManager::hooks.checkArea = [](float dt) { FishMoveRuleManager::Instance().CheckArea(dt); };
     BehaviorManager::hooks.stopGamingMove = [] { FishMoveRuleManager::Instance().StopGamingMove(); };
-    // Showing the cards starts the fish's slow crossings behind them; hiding them ends those.
-    static const int owner = 0;
-    engine::Messenger::RemoveOwner(&owner);
-    engine::Messenger::AddListener(
-        Assets::Scripts::Utilities::Event::GameEvent::GameUIShow,
-        [] { FishMoveRuleManager::Instance().StartGamingMove(); }, &owner);
-    engine::Messenger::AddListener(
-        Assets::Scripts::Utilities::Event::GameEvent::GameUIHide,
-        [] { FishMoveRuleManager::Instance().StopGamingMove(); }, &owner);
+    GameUIHooks::Get().startGamingMove = [] { FishMoveRuleManager::Instance().StartGamingMove(); };
 }
 
 }  // namespace

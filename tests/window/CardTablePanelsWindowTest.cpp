@@ -75,7 +75,7 @@ TEST(CardTablePanelsWindow, EachPanelIsDrawnOverTheTable) {
         if (gameSince < 0) return;
         // Each shot: shown at its first frame, taken 30 frames later, hidden.
         const long at = frame - gameSince - 60;
-        if (at < 0 || at % 40 != 0 && at % 40 != 30) return;
+        if (at < 0 || (at % 40 != 0 && at % 40 != 30)) return;
         const std::size_t i = static_cast<std::size_t>(at / 40);
         if (i >= shots.size()) return app->Quit();
         const Shot& s = shots[i];
