@@ -80,8 +80,7 @@ void GetKeyAnim(const ItemGetAnimInfo& info) {
 
 void GetGamePropAnim(const ItemGetAnimInfo& info) {
     const FlyIconTicket ticket = CurrentFlyIconTicket();
-    if (flightHooks.gamePropFlyAnim &&
-        GameController::Instance().mSceneState == eSceneState::game) {
+    if (flightHooks.gamePropFlyAnim && GameController::Instance().mSceneState == eSceneState::game) {
         flightHooks.gamePropFlyAnim(info, ticket);
         return;
     }
