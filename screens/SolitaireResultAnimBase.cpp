@@ -165,7 +165,7 @@ engine::Routine ResultAnimHeart::OtherStartAnim() {
         if (i > 0) index += n / 52 + 2 * mOneIndex;
         if (SolitaireMarlune::Card* c = cards[i].Get())
             c->FlyToPos(index, mOneIndex, manager.flyToPosTimer, mTargetPosArr, 0.016f, static_cast<int>(i),
-                           mFlyGapTimer);
+                        mFlyGapTimer);
     }
     co_await engine::Wait::Seconds(mFlyGapTimer * 52);
     co_await engine::Wait::Seconds(manager.rotateTimer);

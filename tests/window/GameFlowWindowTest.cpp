@@ -183,8 +183,8 @@ TEST_F(GameFlowWindow, WonDealShowsTheResultPanelUntilAClick) {
             if (resultAt < 0 && showing) resultAt = frame;
             if (resultAt > 0 && frame == resultAt + 180) {  // its buttons have come in, and it waits
                 tookResult = sdl.Screenshot(shot);
-                auto [lo, hi] =
-                    ScreenRect(result->transform()->Find("Content/Center/Box/OtherGroup/Statistics/List/CompleteLevel"));
+                auto [lo, hi] = ScreenRect(
+                    result->transform()->Find("Content/Center/Box/OtherGroup/Statistics/List/CompleteLevel"));
                 box = {(lo.x + hi.x) / 2, (lo.y + hi.y) / 2};
                 auto [alo, ahi] = ScreenRect(result->transform()->Find("Content/Buttons/btnAck"));
                 ack = {(alo.x + ahi.x) / 2, (alo.y + ahi.y) / 2};
