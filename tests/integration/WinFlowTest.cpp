@@ -74,7 +74,9 @@ protected:
         ASSERT_TRUE(host_.Start());
         host_.Set("/watch/cat.php", {200, R"({"is_hit": 0, "is_teu": 0})"});
         std::ofstream(root_ / "ready" / "SdkSettings.json") << nlohmann::json{
-            {"adPlatform", "android"}, {"serverHost", host_.Url("")}, {"assetHost", host_.Url("")}}.dump();
+            {"adPlatform", "android"},
+            {"serverHost", host_.Url("")},
+            {"assetHost", host_.Url("")}}.dump();
         std::ofstream(root_ / "ready" / "remote_ad_settings.json") << R"({"answer": "success", "values": {
             "ad_provider": "admob=1", "ad_opts": "banner_on=0;full_on=1;rewardedvideo_on=1",
             "full_opts_extra": "times=3;video_cap=100", "video_opts": "admob_v=10", "full_opts": "admob_f=10",
@@ -132,8 +134,8 @@ protected:
 
 TEST_F(WinFlow, TheWinIsBookedOnceHoweverTheResultScreenIsClosed) {
     enum class Close { Ok, BackKey, VideoPaid, VideoFailsThenOk, VideoNeverFinishesThenOk };
-    for (Close close : {Close::Ok, Close::BackKey, Close::VideoPaid, Close::VideoFailsThenOk,
-                        Close::VideoNeverFinishesThenOk}) {
+    for (Close close :
+         {Close::Ok, Close::BackKey, Close::VideoPaid, Close::VideoFailsThenOk, Close::VideoNeverFinishesThenOk}) {
         SCOPED_TRACE("way out " + std::to_string(static_cast<int>(close)));
         SimulatedAdNetwork::ResetAll();
         const fs::path dir = Fresh("close" + std::to_string(static_cast<int>(close)));
