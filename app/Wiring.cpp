@@ -1,6 +1,9 @@
 #include "app/Wiring.h"
 
 #include "aquarium/BehaviorManager.h"
+#include "aquarium/FishEatFlag.h"
+#include "aquarium/FishFoodBase.h"
+#include "collection/FishBoxMananger.h"
 #include "aquarium/TankSpawner.h"
 #include "collection/UnlockFishMananger.h"
 #include "data/records/ClientManager.h"
@@ -48,6 +51,7 @@ void WirePanels() {
     hooks.enteredHome = [] {
         Helper::AutoOpenStartPopWnd();
         if (HomeFuncBarUI* bar = UIManager::Instance().homeFuncBarUI.Get()) bar->CheckLevelUpBehavior();
+        BehaviorManager::Instance().ToFishBehavior();
     };
     // The home fades of a tank switch work on the two home panels' objects and their
     // canvas groups (when they carry one); the panels have no intro animators yet.
@@ -63,6 +67,28 @@ void WirePanels() {
             parts.canvasGroup = bar->GetComponent<engine::CanvasGroup>();
         }
         return parts;
+    };
+}
+
+// The tank's calls into the home overlay and the gift boxes.
+void WireFeeding() {
+    BehaviorManager::hooks.showHomeBottom = [] {
+        HomeFuncBarUI* bar = UIManager::Instance().homeFuncBarUI.Get();
+        if (!bar) return false;
+        bar->ShowBottom(true, true);
+        return true;
+    };
+    FishFoodBase::hooks.feedingDone = [] {
+        if (HomeUI* home = UIManager::Instance().homeUI.Get()) home->mIsFeeding = false;
+    };
+    FishEatFlag::hooks.takeFlyGift = [] {
+        FishBoxMananger& boxes = FishBoxMananger::Instance();
+        if (!boxes.flyGift) return false;
+        boxes.flyGift = false;
+        return true;
+    };
+    FishEatFlag::hooks.showFeedButton = [] {
+        if (HomeUI* home = UIManager::Instance().homeUI.Get()) home->ShowFeedButton();
     };
 }
 
@@ -180,6 +206,7 @@ void WireFramework() {
         if (HomeUI* home = UIManager::Instance().homeUI.Get()) home->OnFishFeed();
     };
     WireController();
+    WireFeeding();
     WireGameScreen();
     WireTextureFetch();
     // The SDK's dialogs ask the mediation whether the promotion may show and how often the

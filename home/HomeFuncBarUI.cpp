@@ -7,7 +7,9 @@
 #include "data/records/ClientManager.h"
 #include "engine/events/Messenger.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/GameController.h"
+#include "framework/IBGCamera.h"
 #include "framework/ui/UIManager.h"
 
 void HomeFuncBarUI::OnInit() {
@@ -45,6 +47,14 @@ void HomeFuncBarUI::OnDestroy() {
     UIBase::OnDestroy();
 }
 
+void HomeFuncBarUI::ShowBottom(bool show, bool /*isAnim*/) {
+    auto* bottom = dynamic_cast<engine::RectTransform*>(transform()->Find("Bottom"));
+    if (!bottom) return;
+    const float y = bottom->anchoredPosition().y;
+    if (show && y < -20) bottom->SetAnchoredPosition({0, 0});
+    if (!show && y > -300) bottom->SetAnchoredPosition({0, -320});
+}
+
 void HomeFuncBarUI::SetLevelType() { GameController::Instance().mLevelType = QuorlyGame::Define::LevelType::NORMAL; }
 
 void HomeFuncBarUI::RefreshCoin() {
@@ -62,5 +72,7 @@ void HomeFuncBarUI::OnBtnHomeClick(int /*goType*/) {
     // The game screen deals the deal of the current level type when it shows.
     GameController& gc = GameController::Instance();
     if (mFirstLevelType == -1) mFirstLevelType = static_cast<int>(gc.mLevelType);
-    ui.Show(UIPanelType::Game);
+    // The background zooms in and shows the game panel after it (at once without a background).
+    if (IBGCamera* background = gc.bgCamera.Get()) background->LoadGame();
+    else ui.Show(UIPanelType::Game);
 }

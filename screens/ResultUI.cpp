@@ -18,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "framework/GameController.h"
 #include "framework/HelperAdRate.h"
+#include "framework/IBGCamera.h"
 #include "framework/HelperTime.h"
 #include "framework/ui/UIManager.h"
 #include "framework/widgets/ButtonItem.h"
@@ -231,7 +232,9 @@ void ResultUI::OnShow() {
     UIManager::Instance().Hide(UIPanelType::Pause);
     QuorlySDK::AdSdk::Instance().HideBanner();
     QuorlyGame::TAEvent::SendBannerHideEvent("open_result_wnd");
-    if (const auto& camera = WinHooks::Get().cameraToResult) camera();
+    // The tank zooms back to rest while the result screen is up.
+    if (IBGCamera* background = GameController::Instance().bgCamera.Get())
+        (void)background->LoadMain(static_cast<int>(UIPanelType::Result));
 }
 
 void ResultUI::CheckADBtnShow() {

@@ -1,7 +1,6 @@
 // What the end of a won deal asks of the floors above the game screens: the key of
-// the caged-fish record, the school sent away while the cards fly, the tank camera
-// zooming back behind the result screen, the weekly event's points, and the game
-// screen's skip button with its "finished" flag. The composition root fills
+// the caged-fish record, the school sent away while the cards fly, the weekly
+// event's points, and the game screen's skip button with its "finished" flag. The composition root fills
 // them; an empty hook is skipped (the skip flag then lives here).
 #pragma once
 
@@ -12,8 +11,6 @@ struct WinHooks {
     std::function<void(int)> addKey;
     // The fish-event director's state change (1002 with 0 sends the school away).
     std::function<void(int, int)> fishState;
-    // The tank camera's zoom back to the home view while the result screen is up.
-    std::function<void()> cameraToResult;
     // The points obtained in the running weekly score event.
     std::function<int()> eventScoreObtained;
     // The game screen's skip button and tap-to-continue tips, shown or hidden.
