@@ -267,10 +267,11 @@ TEST_F(WinFlow, AKillAtAnyFrameOfTheCelebrationOrResultScreenLosesNothingAndBook
         const Booked restarted = Booked::Now();
         if (restarted == before) {
             // Nothing was booked: the deal is still there to win, and its win counts once
-            // (played to its end after the first of these kills; the table is the same).
+            // (played to its end after the last of these kills, when the celebration had
+            // already handed over to the result flow; the table is the same).
             EXPECT_LT(k, shownAt) << "the booked win was lost";
             EXPECT_TRUE(g.Playing()) << "the deal to win is gone";
-            if (wonAgain) {
+            if (k != shownAt - 1) {
                 g.Stop(false);
                 continue;
             }
@@ -292,6 +293,7 @@ TEST_F(WinFlow, AKillAtAnyFrameOfTheCelebrationOrResultScreenLosesNothingAndBook
         }
         g.Stop(false);
     }
+    EXPECT_TRUE(wonAgain);
 }
 
 }  // namespace
