@@ -3,12 +3,15 @@
 // booked once (coins, key, both completed-deal counters, statistics, the deal order)
 // however the result screen is closed and whatever its rewarded video does, the coins
 // that fly home are those credited, and a kill at any moment of the celebration or the
-// result screen loses nothing and books nothing twice after a restart.
+// result screen loses nothing and books nothing twice after a restart. A celebration
+// whose path cannot be loaded hands over to the result screen at once.
 #include <fstream>
 
 #include "Replay.h"
 #include "data/records/ClientManager.h"
 #include "data/tables/ConfigManager.h"
+#include "engine/resources/Resources.h"
+#include "engine/template/Template.h"
 #include "framework/ui/UIManager.h"
 #include "screens/ResultAnimManager.h"
 #include "screens/ResultUI.h"
@@ -99,6 +102,8 @@ protected:
         g.Stop(false);
     }
     void TearDown() override {
+        engine::Resources::ClearOverrides();
+        engine::Template::ClearCache();
         SimulatedAdNetwork::ResetAll();
         host_.Stop();
         fs::remove_all(root_);
@@ -202,6 +207,29 @@ TEST_F(WinFlow, TheWinIsBookedOnceHoweverTheResultScreenIsClosed) {
         EXPECT_EQ(Booked::Now(), after) << "the store does not hold the win once";
         g.Stop(false);
     }
+}
+
+TEST_F(WinFlow, ACelebrationWithoutItsPathGoesStraightToTheResultScreen) {
+    // Every path template loses its points: no card can fly, and nothing may stall.
+    for (const char* view : {"Path_Heart", "Path_Eight", "Path_Flower"})
+        engine::Resources::SetOverride(std::string("Solitaire/PathEditorData/PathPrefabs/ResultPath/") + view,
+                                       R"({"name": "Broken", "components": [{"type": "Transform"}]})");
+    engine::Template::ClearCache();
+    GameHarness g(Fresh("nopath"));
+    g.Start();
+    AtTheTable(g);
+    if (HasFatalFailure()) return;
+    const Booked before = Booked::Now();
+    ToThePrompt(g);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(g.Until([&] { return g.Ctrl().isWin; }, 60 * 20));
+    ASSERT_TRUE(g.Until([&] { return ResultShowing(); }, 60)) << "the result flow stalled";
+    EXPECT_FALSE(ResultAnimManager::Instance().mIsResultAnimPlay);
+    ASSERT_TRUE(g.Until([&] { return OkReady(g); }, 60 * 5));
+    EXPECT_EQ(Booked::Now(), before.PlusWin(Result()->totalCoinNum));
+    g.Stop(false);
+    engine::Resources::ClearOverrides();
+    engine::Template::ClearCache();
 }
 
 TEST_F(WinFlow, AKillAtAnyFrameOfTheCelebrationOrResultScreenLosesNothingAndBooksNothingTwice) {
