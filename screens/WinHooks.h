@@ -1,7 +1,7 @@
 // What the end of a won deal asks of the floors above the game screens: the key of
 // the caged-fish record, the school sent away while the cards fly, the weekly
-// event's points, and the game screen's skip button with its "finished" flag. The composition root fills
-// them; an empty hook is skipped (the skip flag then lives here).
+// event's points, and the game screen's skip button with its "finished" flag. The
+// composition root fills them; an empty hook is skipped (the skip flag then lives here).
 #pragma once
 
 #include <functional>
