@@ -9,6 +9,7 @@
 #include "aquarium/TankSpawner.h"
 #include "aquarium/FishTouchFlag.h"
 #include "collection/FishBoxMananger.h"
+#include "collection/UnlockFishMananger.h"
 #include "data/AnalyticsCalls.h"
 #include "data/GameEvent.h"
 #include "data/records/ClientManager.h"
@@ -32,6 +33,7 @@
 #include "screens/GuideController.h"
 #include "screens/ResultAnimManager.h"
 #include "screens/UIAutoComplete.h"
+#include "screens/WinHooks.h"
 #include "services/AdInit.h"
 #include "services/AdSdk.h"
 #include "services/SdkDialogs.h"
@@ -177,6 +179,20 @@ void WireGameScreen() {
     };
     hooks.resultAnimPlaying = [] { return ResultAnimManager::Instance().mIsResultAnimPlay; };
     hooks.doingGuide = [] { return GuideController::Instance().doingGuide; };
+    WinHooks& win = WinHooks::Get();
+    win.addKey = [](int num) { UnlockFishMananger::Instance().AddKey(num); };
+    win.fishState = [](int state, int arg) { BehaviorManager::Instance().SetState(state, {arg}); };
+    win.setSkipAnimBtn = [](bool show) {
+        if (GameUI* ui = UIManager::Instance().gameUI.Get()) ui->SetSkipAnimBtn(show);
+    };
+    // Without a game screen there is nothing to watch: the celebration counts as finished.
+    win.animFinished = [] {
+        GameUI* ui = UIManager::Instance().gameUI.Get();
+        return !ui || ui->AnimFinished();
+    };
+    win.setAnimFinished = [](bool finished) {
+        if (GameUI* ui = UIManager::Instance().gameUI.Get()) ui->SetAnimFinished(finished);
+    };
     hooks.gamePanel = []() -> engine::Transform* {
         GameUI* ui = UIManager::Instance().gameUI.Get();
         return ui ? ui->transform() : nullptr;

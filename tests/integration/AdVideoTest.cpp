@@ -6,6 +6,7 @@
 
 #include "Replay.h"
 #include "data/records/ClientManager.h"
+#include "data/tables/ConfigManager.h"
 #include "framework/ui/UIManager.h"
 #include "screens/ResultUI.h"
 #include "services/AnalyticsService.h"
@@ -45,15 +46,19 @@ TEST_F(AdVideo, TheResultScreensVideoPlaysItsPlaceholderAndPaysTheScreen) {
     g.Start();
     ASSERT_TRUE(g.Until([&] { return g.Playing(); }, 60 * 30)) << "the first deal was not dealt";
     ClientManager::Instance().mSettingData.autoFollow = 0;
+    // The offer is due at this result (it comes every `frq` normal results).
+    auto& client = ClientManager::Instance();
+    client.mAdsMethodsData.LevelDouble = AdsMethodData::FaAdData{};
+    client.mAdsMethodsData.LevelDouble->frq = ConfigManager::Instance().UserConfig().levelVedio.frq - 1;
+    const int rate = ConfigManager::Instance().UserConfig().levelVedio.randomRate.front();
     WinDealInPlay(g, klondike::DrawMode::One);
-    ASSERT_TRUE(g.Until([&] { return !g.Button("Result", "Content/btnWatchAD").is_null(); }, 60 * 10))
-        << g.State()["panels"].dump();
-    g.Frames(30);
+    ASSERT_TRUE(g.Until([&] { return ResultAckReady(g); }, 60 * 20)) << g.State()["panels"].dump();
+    ASSERT_FALSE(g.Button("Result", "Content/Buttons/btnWatchAD").is_null()) << "no video offer";
     auto* result = dynamic_cast<ResultUI*>(UIManager::Instance().GetUI(UIPanelType::Result, false));
     ASSERT_NE(result, nullptr);
-    const int won = result->lastCoins;
+    const int won = result->totalCoinNum;
     ASSERT_GT(won, 0);
-    const double coins = ClientManager::Instance().mUserData.Coin;
+    const double coins = client.mUserData.Coin;
     {
         // The offer is reported as an ad exposure of the result screen.
         EventLog& log = AnalyticsService::Instance().Files().Log(AnalyticsChannel::Main);
@@ -67,18 +72,28 @@ TEST_F(AdVideo, TheResultScreensVideoPlaysItsPlaceholderAndPaysTheScreen) {
         EXPECT_EQ(exposures, 1);
     }
 
-    ASSERT_TRUE(g.Press("Result", "Content/btnWatchAD"));
+    ASSERT_TRUE(g.Press("Result", "Content/Buttons/btnWatchAD"));
     ASSERT_TRUE(g.Until([&] { return g.State()["ad"]["showing"] == "rewardedVideo"; }, 60));
     g.Frames(60);
     EXPECT_GT(g.State()["ad"]["secondsLeft"].get<double>(), 0) << "the countdown runs";
     ASSERT_TRUE(g.Until([&] { return g.State()["ad"]["secondsLeft"].get<double>() == 0; }, 60 * 10));
-    EXPECT_EQ(ClientManager::Instance().mUserData.Coin, coins) << "nothing is paid before the close";
+    EXPECT_EQ(client.mUserData.Coin, coins) << "nothing is paid before the close";
     g.Tap(GameHarness::Centre(g.State()["ad"]["close"]));
     ASSERT_TRUE(g.Until([&] { return g.State()["ad"]["showing"].is_null(); }, 30));
     g.Frames(5);
-    EXPECT_EQ(ClientManager::Instance().mUserData.Coin, coins + won) << "the coins were doubled";
+    EXPECT_EQ(client.mUserData.Coin, coins + won * (rate - 1)) << "the coins were multiplied";
     EXPECT_EQ(result->isWatchAD, 2);
-    EXPECT_TRUE(g.Button("Result", "Content/btnWatchAD").is_null()) << "the offer is used up";
+    // The paid video closes the screen by itself, and the coins that fly are those credited.
+    ASSERT_TRUE(g.Until([&] { return g.PanelActive("Home") && !g.PanelActive("Result"); }, 120));
+    ASSERT_FALSE(result->prizeInfos.empty());
+    bool flewCoins = false;
+    for (const auto& prize : result->prizeInfos)
+        if (prize.itemType == ItemType::coin) {
+            flewCoins = true;
+            EXPECT_EQ(prize.value, won * rate);
+            EXPECT_TRUE(prize.watchAD);
+        }
+    EXPECT_TRUE(flewCoins);
 }
 
 }  // namespace

@@ -106,6 +106,7 @@ TEST(AnalyticsFirstHour, EventsInOrderWithCommonPropertiesInsideTheWhitelistAndT
         confirmedAt = ReadBack(AnalyticsChannel::Main, sizes).size();
         ASSERT_TRUE(g.Until([&] { return g.Playing(); }, 60 * 30)) << "the first deal was not dealt";
         ClientManager::Instance().mSettingData.autoFollow = 0;
+        FinishCagedFishLesson();
         auto* hint = dynamic_cast<UIHint*>(g.Ctrl().uiHint);
         ASSERT_TRUE(hint);
         ASSERT_TRUE(g.Until([&] { return hint->IsShowing(); }, 60 * 7)) << "no automatic hint";

@@ -209,6 +209,7 @@ TEST_F(CrashPoint, AKillBeforeAnyCommitLeavesEachWinBookedWholeOrNotAtAll) {
         // The replay makes every move itself, in this run and in the restarts.
         ClientManager::Instance().mSettingData.autoFollow = 0;
         ClientManager::Instance().SaveSettingData();
+        FinishCagedFishLesson();
         for (const auto& row : SolvableData::Instance().levelOrder) order.push_back(row.levelId);
         afterWins.push_back(InMemory());
         for (int w = 1; w <= 2; ++w) {

@@ -77,7 +77,7 @@ TEST_F(GameFlow, WinRelaunchHomeStartMoveUndoPauseContinueRestartNewDeal) {
 
     // The win is seen: the result screen shows the booked deal's numbers and waits.
     WinDealInPlay(g, klondike::DrawMode::One);
-    ASSERT_TRUE(g.Until([&] { return g.PanelActive("Result"); }, 60 * 10));
+    ASSERT_TRUE(g.Until([&] { return ResultAckReady(g); }, 60 * 20));
     g.Frames(120);
     EXPECT_TRUE(g.PanelActive("Result")) << "the result screen did not wait for a tap";
     {
@@ -85,14 +85,12 @@ TEST_F(GameFlow, WinRelaunchHomeStartMoveUndoPauseContinueRestartNewDeal) {
         ASSERT_TRUE(result);
         const auto s = draw1();
         EXPECT_EQ(s.gameWon, 1);
-        EXPECT_EQ(result->lastScore, s.bestScore);
-        EXPECT_EQ(result->lastMoves, s.bestMoves);
-        EXPECT_GT(result->lastCoins, 0);
-        EXPECT_TRUE(DrawsText("Score  " + std::to_string(s.bestScore)));
-        EXPECT_TRUE(DrawsText("Moves  " + std::to_string(s.bestMoves)));
-        EXPECT_TRUE(DrawsText("+" + std::to_string(result->lastCoins) + " coins"));
+        EXPECT_GT(result->totalCoinNum, 0);
+        EXPECT_TRUE(DrawsText(std::to_string(s.bestScore))) << "the score is not shown";
+        EXPECT_TRUE(DrawsText(std::to_string(s.bestMoves))) << "the moves are not shown";
+        EXPECT_TRUE(DrawsText("+" + std::to_string(result->totalCoinNum))) << "the total is not shown";
     }
-    // The back key on the result screen (over the game panel) leaves it, as its tap does.
+    // The back key on the result screen (over the game panel) leaves it, as its OK button does.
     g.Back();
     ASSERT_TRUE(
         g.Until([&] { return g.PanelActive("Home") && !g.PanelActive("Result") && !g.PanelActive("Game"); }, 600))

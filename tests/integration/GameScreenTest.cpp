@@ -45,6 +45,7 @@ protected:
         for (const char* path : {kUndo, kHint, kPause, "Content/Top/Setting/Button", "Content/Top/CardStyle/Button"})
             EXPECT_TRUE(g.Button("Game", path).is_null()) << path << " shows in the first deal";
         ClientManager::Instance().mSettingData.autoFollow = 0;
+        FinishCagedFishLesson();  // deals back to back: the caged-fish lesson is not in the way
         WinDealInPlay(g, klondike::DrawMode::One);
         LeaveResultForHome(g);
     }

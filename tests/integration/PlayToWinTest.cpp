@@ -32,6 +32,7 @@ TEST_F(PlayToWin, DesignedDealsAreWonBookedAndResumedAfterAKill) {
     auto& client = ClientManager::Instance();  // the first run's managers, until the restart
     client.mSettingData.autoFollow = 0;        // the replay makes every move itself
     client.SaveSettingData();
+    FinishCagedFishLesson();
     const auto order = SolvableData::Instance().levelOrder;  // a copy: the restart makes new managers
     ASSERT_GE(order.size(), 2u);
     EXPECT_EQ(DataStatistics::Instance().lastPlayLevelId(), order[0].levelId);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "GameHarness.h"
+#include "data/records/ClientManager.h"
 #include "data/records/DataStatistics.h"
 #include "screens/UIAutoComplete.h"
 #include "solitaire/cards/PileIndex.h"
@@ -139,20 +140,41 @@ inline void WinDealInPlay(GameHarness& g, klondike::DrawMode mode) {
     FinishByAutoComplete(g, r);
 }
 
-// The result screen of a won deal shows and its tap leads home.
+// The result screen's OK button, once it has come in and takes taps.
+inline bool ResultAckReady(GameHarness& g) {
+    const nlohmann::json b = g.Button("Result", "Content/Buttons/btnAck");
+    return !b.is_null() && b["interactable"].get<bool>() && b["reachable"].get<bool>();
+}
+
+// The result screen of a won deal shows and its OK button leads home.
 inline void LeaveResultForHome(GameHarness& g) {
-    ASSERT_TRUE(g.Until([&] { return !g.Button("Result", "btnContinue").is_null(); }, 60 * 10))
+    ASSERT_TRUE(g.Until([&] { return ResultAckReady(g); }, 60 * 20))
         << "no result screen: " << g.State()["activePanels"].dump();
-    g.Frames(30);  // its opening has played
-    ASSERT_TRUE(g.Press("Result", "btnContinue"));
+    ASSERT_TRUE(g.Press("Result", "Content/Buttons/btnAck"));
     ASSERT_TRUE(
         g.Until([&] { return g.PanelActive("Home") && !g.PanelActive("Result") && !g.PanelActive("Game"); }, 600))
         << g.State()["activePanels"].dump();
 }
 
+// The caged-fish lesson counts as done. Until that lesson runs, the reward flights home
+// leave the screen blocked for it (the lesson takes over from there); deals played
+// back to back need the home screen to take taps again.
+inline void FinishCagedFishLesson() {
+    auto& client = ClientManager::Instance();
+    client.guideData.unlockFish = Assets::Scripts::Guide::Data::GuideState::FINISHED;
+    client.SaveGuideData();
+}
+
 // At home: the start button leaves for the game screen, which deals or resumes.
 inline void StartFromHome(GameHarness& g) {
-    ASSERT_TRUE(g.Until([&] { return !g.Button("HomeFuncBar", "Bottom/btnStart").is_null(); }, 600));
+    // The button takes taps once the reward flights home have let go of the screen.
+    ASSERT_TRUE(g.Until(
+        [&] {
+            const nlohmann::json b = g.Button("HomeFuncBar", "Bottom/btnStart");
+            return !b.is_null() && b["interactable"].get<bool>() && b["reachable"].get<bool>();
+        },
+        60 * 20))
+        << "the start button never took taps";
     g.Frames(30);
     ASSERT_TRUE(g.Press("HomeFuncBar", "Bottom/btnStart"));
     ASSERT_TRUE(g.Until([&] { return g.Playing() && g.State()["activePanels"] == nlohmann::json{"Game"}; }, 600))

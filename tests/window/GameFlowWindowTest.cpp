@@ -1,7 +1,7 @@
 // The game around the card table in a real window (offscreen driver, fixed frame
 // step, the calendar clock following the frames): the first deal's automatic hint
-// frame appears on screen after the idle time, and a won deal shows the result
-// panel, which waits for a click and then leads home.
+// frame appears on screen after the idle time, and a won deal flies its cards and
+// shows the result panel, which waits for a click on its OK button and then leads home.
 #include <SDL2/SDL.h>
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -23,6 +23,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/UIManager.h"
 #include "screens/GameUI.h"
+#include "screens/ResultAnimManager.h"
 #include "screens/UIHint.h"
 #include "home/HomeUI.h"
 
@@ -172,26 +173,32 @@ TEST_F(GameFlowWindow, WonDealShowsTheResultPanelUntilAClick) {
         ClientManager::Instance().mSettingData.autoFollow = 1;
         ClientManager::Instance().SaveSettingData();
     }
-    const std::string shot = (dir_ / "result.png").string(), home = (dir_ / "home.png").string();
-    long resultAt = -1, clickedAt = -1, homeAt = -1;
-    bool tookResult = false;
-    engine::Vector2 centre{}, box{};
+    const std::string shot = (dir_ / "result.png").string(), flight = (dir_ / "celebration.png").string();
+    long flightsAt = -1, resultAt = -1, clickedAt = -1, homeAt = -1;
+    bool tookFlight = false, tookResult = false;
+    engine::Vector2 ack{}, box{};
     const int code = RunWindowed(
         dir_ / "data",
         [&](long frame, engine::SdlBackend& sdl) {
             UIManager& ui = UIManager::Instance();
+            // The cards in flight along the path, about half of them off the foundations.
+            if (flightsAt < 0 && ResultAnimManager::HasInstance() && ResultAnimManager::Instance().mIsStartAnim)
+                flightsAt = frame;
+            if (flightsAt > 0 && frame == flightsAt + 150) tookFlight = sdl.Screenshot(flight);
             UIBase* result = ui.GetUI(UIPanelType::Result, false);
             const bool showing = result && result->gameObject()->activeSelf();
             if (resultAt < 0 && showing) resultAt = frame;
-            if (resultAt > 0 && frame == resultAt + 90) {  // opened, and still waiting
+            if (resultAt > 0 && frame == resultAt + 180) {  // its buttons have come in, and it waits
                 tookResult = sdl.Screenshot(shot);
-                auto [lo, hi] = ScreenRect(result->transform()->Find("Content"));
-                box = {(lo.x + hi.x) / 2, lo.y + 20};
-                centre = {(lo.x + hi.x) / 2, (lo.y + hi.y) / 2};
-                Click(sdl, centre, SDL_MOUSEBUTTONDOWN);
+                auto [lo, hi] = ScreenRect(
+                    result->transform()->Find("Content/Center/Box/OtherGroup/Statistics/List/CompleteLevel"));
+                box = {(lo.x + hi.x) / 2, (lo.y + hi.y) / 2};
+                auto [alo, ahi] = ScreenRect(result->transform()->Find("Content/Buttons/btnAck"));
+                ack = {(alo.x + ahi.x) / 2, (alo.y + ahi.y) / 2};
+                Click(sdl, ack, SDL_MOUSEBUTTONDOWN);
                 clickedAt = frame;
             }
-            if (clickedAt > 0 && frame == clickedAt + 2) Click(sdl, centre, SDL_MOUSEBUTTONUP);
+            if (clickedAt > 0 && frame == clickedAt + 2) Click(sdl, ack, SDL_MOUSEBUTTONUP);
             if (clickedAt > 0 && homeAt < 0 && ui.homeUI.Get() && ui.homeUI.Get()->gameObject()->activeSelf() &&
                 !showing)
                 homeAt = frame;
@@ -199,12 +206,13 @@ TEST_F(GameFlowWindow, WonDealShowsTheResultPanelUntilAClick) {
         },
         60 * 40);
     EXPECT_EQ(code, 0);
+    EXPECT_TRUE(tookFlight) << "the cards never flew";
     ASSERT_GT(resultAt, 0) << "the won deal showed no result panel";
     ASSERT_TRUE(tookResult);
     const Rgb p = PixelAt(shot, box);
-    EXPECT_GT(p.r, 200) << "the result box is not on screen";
+    EXPECT_GT(p.r, 200) << "the result breakdown is not on screen";
     EXPECT_GT(p.g, 200);
-    EXPECT_GT(homeAt, clickedAt) << "the click did not lead home";
+    EXPECT_GT(homeAt, clickedAt) << "the OK button did not lead home";
 }
 
 }  // namespace

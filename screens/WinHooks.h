@@ -1,0 +1,38 @@
+// What the end of a won deal asks of the floors above the game screens: the key of
+// the caged-fish record, the school sent away while the cards fly, the weekly
+// event's points, and the game screen's skip button with its "finished" flag. The
+// composition root fills them; an empty hook is skipped (the skip flag then lives here).
+#pragma once
+
+#include <functional>
+
+struct WinHooks {
+    // Grants keys to the caged-fish record and saves it (0 only saves).
+    std::function<void(int)> addKey;
+    // The fish-event director's state change (1002 with 0 sends the school away).
+    std::function<void(int, int)> fishState;
+    // The points obtained in the running weekly score event.
+    std::function<int()> eventScoreObtained;
+    // The game screen's skip button and tap-to-continue tips, shown or hidden.
+    std::function<void(bool)> setSkipAnimBtn;
+    // The game screen's "celebration finished" flag, which the skip button also sets.
+    std::function<bool()> animFinished;
+    std::function<void(bool)> setAnimFinished;
+
+    bool AnimFinished() const { return animFinished ? animFinished() : animFinishedHere; }
+    void SetAnimFinished(bool f) {
+        if (setAnimFinished) setAnimFinished(f);
+        else animFinishedHere = f;
+    }
+    void SetSkipAnimBtn(bool show) const {
+        if (setSkipAnimBtn) setSkipAnimBtn(show);
+    }
+
+    static WinHooks& Get() {
+        static WinHooks hooks;
+        return hooks;
+    }
+
+private:
+    bool animFinishedHere = true;
+};
