@@ -1,12 +1,16 @@
 #include "home/HomeUI.h"
 
+#include "data/HomeEvent.h"
 #include "data/records/ClientManager.h"
 #include "effects/HelperFlyIcon.h"
 #include "effects/HelperItemGetAnim.h"
+#include "engine/events/Messenger.h"
 #include "engine/routine/Routine.h"
 #include "framework/GameController.h"
 #include "framework/ui/UIManager.h"
 #include "home/HomeFuncBarUI.h"
+
+using Assets::Scripts::Utilities::Event::HomeEvent;
 
 void HomeUI::OnShow() {
     GameController& gc = GameController::Instance();
@@ -15,6 +19,8 @@ void HomeUI::OnShow() {
     gc.IsGame = false;
     gc.PlayHomeBgm(0);
     OnFishFeed();
+    RefreshUnlockFish();
+    engine::Messenger::Broadcast(HomeEvent::HomeUIShow);
 }
 
 void HomeUI::OnFishFeed() {
