@@ -9,6 +9,9 @@
 #include "app/Wiring.h"
 
 #include "effects/AddRipper.h"
+#include "effects/CoinBar.h"
+#include "effects/CurveSets.h"
+#include "effects/HelperCoinFall.h"
 #include "effects/PostGaussianBlur.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -65,6 +68,7 @@ void RegisterUIComponents() {
     ComponentRegistry::Register<WaitUI>("WaitUI");
     ComponentRegistry::Register<PopupWnd>("PopupWnd");
     ComponentRegistry::Register<Assets::Scripts::Error::InternetErrorUI>("InternetErrorUI");
+    CoinBar::RegisterComponents();
 }
 
 void WireGame() {
@@ -97,6 +101,12 @@ void BuildTankScene(GameController& gc) {
     // decorations in front of it are hit first.
     auto* water = plane->AddComponent<engine::BoxCollider>();
     water->size = {picture->size.x, picture->size.y, 0.01f};
+    // The tank floor: the lower part of the picture, where dropped coins may land (a
+    // child of the plane, so that taps on it still ripple the water).
+    engine::GameObject* floor = engine::GameObject::Create("Floor", plane->transform());
+    floor->SetLayer(Helper::kCoinFloorLayer);
+    floor->transform()->SetLocalPosition({0, -0.3125f * picture->size.y, -0.05f});
+    floor->AddComponent<engine::BoxCollider>()->size = {picture->size.x, 0.375f * picture->size.y, 0.01f};
     engine::GameObject::Create("CauticsPlane", plane->transform());
     engine::GameObject* effects = engine::GameObject::Create("EffectPart");
     // The default background school (a tank without one of its own shows it).
@@ -137,6 +147,8 @@ engine::GameObject* BuildFirstScene() {
     gc.mainCamera = tank;
     gc.SetPostGaussianBlur(blur);
     BuildTankScene(gc);
+    // The reward-curve sets, found by the flights through CurveController.
+    CurveSets::CreateCurvesObject();
     gc.fadeColorTex = SolitaireMarlune::art::MakeFadeColorTexture();
 
     engine::GameObject* canvas = engine::Template::Instantiate("UIPrefab/UICanvas");

@@ -16,6 +16,9 @@
 #include "aquarium/FishBase.h"
 #include "aquarium/LoadSceneTexture.h"
 #include "data/records/ClientManager.h"
+#include "effects/CoinBar.h"
+#include "effects/CoinFallController.h"
+#include "engine/render/Camera.h"
 #include "services/AdPlaceholderView.h"
 #include "services/SimulatedAdNetwork.h"
 #include "engine/app/Application.h"
@@ -120,6 +123,25 @@ void CardGameSnapshot(nlohmann::json& state) {
     state["table"] = table;
 }
 
+// The coins fed fish dropped into the tank: id, state and the screen point of each
+// live coin (origin bottom-left), where a tap sends it flying.
+nlohmann::json DroppedCoinsSnapshot() {
+    nlohmann::json coins = nlohmann::json::array();
+    if (!CoinFallController::HasInstance()) return coins;
+    engine::Camera* cam = engine::Camera::main();
+    for (const auto& ref : CoinFallController::Instance().coinFalls) {
+        const CoinFall* c = ref.Get();
+        if (!c) continue;
+        const engine::Vector3 p = c->transform()->position();
+        const engine::Vector3 s = cam ? cam->WorldToScreenPoint(p) : engine::Vector3{};
+        coins.push_back({{"id", c->id},
+                         {"state", static_cast<int>(c->state)},
+                         {"position", {p.x, p.y, p.z}},
+                         {"point", {std::lround(s.x), std::lround(s.y)}}});
+    }
+    return coins;
+}
+
 // The tank: its id and every live fish with its uid, table id, state, hunger, world
 // position and screen rectangle [x, y, width, height] (origin bottom-left), so a script
 // can find where to tap a fish.
@@ -143,7 +165,7 @@ nlohmann::json TankSnapshot() {
     if (ArchitectureBase::allList)
         for (const ArchitectureBase* a : *ArchitectureBase::allList) decorations += a->isDestroyed() ? 0 : 1;
     const int id = LoadSceneTexture::HasInstance() ? LoadSceneTexture::Instance().mSceneID : 0;
-    return {{"id", id}, {"fish", fish}, {"decorations", decorations}};
+    return {{"id", id}, {"fish", fish}, {"decorations", decorations}, {"coins", DroppedCoinsSnapshot()}};
 }
 
 // A node's path below the panel root ("Content/Bottom/btnUndo").
@@ -303,6 +325,8 @@ nlohmann::json GameStateSnapshot(long frames) {
     state["ad"] = AdSnapshot();
     CardGameSnapshot(state);
     state["tank"] = TankSnapshot();
+    // The coin count the counters show (it trails the balance while coins fly).
+    state["shownCoins"] = CoinBar::coinNum;
     return state;
 }
 

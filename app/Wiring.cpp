@@ -4,6 +4,7 @@
 #include "aquarium/TankSpawner.h"
 #include "data/records/ClientManager.h"
 #include "data/AnalyticsCalls.h"
+#include "effects/HelperItemGetAnim.h"
 #include "effects/HelperPopWnd.h"
 #include "effects/HelperTips.h"
 #include "engine/net/Http.h"
@@ -156,8 +157,35 @@ void WireTextureFetch() {
     engine::TextureRequest::SetFetcher("https", fetch);
 }
 
+// The home counters the reward flights aim at.
+void WireRewardFlights() {
+    Helper::FlightHooks& hooks = Helper::flightHooks;
+    auto barPart = [](engine::WeakRef<engine::Transform> HomeFuncBarUI::*part) {
+        return [part]() -> std::optional<engine::Vector3> {
+            HomeFuncBarUI* bar = UIManager::Instance().homeFuncBarUI.Get();
+            engine::Transform* t = bar ? (bar->*part).Get() : nullptr;
+            if (!t) return std::nullopt;
+            return t->position();
+        };
+    };
+    hooks.homeKeyPos = barPart(&HomeFuncBarUI::keyImg);
+    hooks.homeCoinPos = []() -> std::optional<engine::Vector3> {
+        HomeFuncBarUI* bar = UIManager::Instance().homeFuncBarUI.Get();
+        if (!bar) return std::nullopt;
+        return bar->GetCoinPos();
+    };
+    hooks.homeCoinTransPos = barPart(&HomeFuncBarUI::imgCoin);
+    hooks.feedBtnPos = []() -> std::optional<engine::Vector3> {
+        HomeUI* home = UIManager::Instance().homeUI.Get();
+        engine::Transform* feed = home ? home->transform()->Find("Content/btnFeed") : nullptr;
+        if (!feed) return std::nullopt;
+        return feed->position();
+    };
+}
+
 void WireFramework() {
     WirePanels();
+    WireRewardFlights();
     TankSpawner::Wire();
     ClientManager::Instance().aquariumHooks.RefreshFeedButton = [] {
         if (!UIManager::isInit) return;

@@ -8,10 +8,10 @@
 
 struct ItemGetAnimInfo {
     ItemType itemType = ItemType::none;
-    int value = 0;                  // the amount won: the sum of the shares announced on arrival
-    engine::Vector3 target{};       // where the icons fly to (world space)
-    bool watchAD = false;           // the amount was multiplied by a rewarded video
-    engine::Vector3 createPos{};    // a start position; no flight reads it
+    int value = 0;                // the amount won: the sum of the shares announced on arrival
+    engine::Vector3 target{};     // where the icons fly to (world space)
+    bool watchAD = false;         // the amount was multiplied by a rewarded video
+    engine::Vector3 createPos{};  // a start position; no flight reads it
 
     void SetTypeAndValue(ItemType type, int amount, bool isWatchAD = false) {
         itemType = type;

@@ -4,9 +4,13 @@
 #include <cmath>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "data/CommonEvent.h"
 #include "data/records/ClientManager.h"
+#include "effects/CoinFall.h"
 #include "effects/HelperVisuals.h"
+#include "engine/template/ComponentRegistry.h"
 #include "engine/events/Messenger.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
@@ -35,6 +39,36 @@ int ShownNumber(const std::string& text) {
 }  // namespace
 
 void CoinBar::Init() { coinNum = SavedCoins(); }
+
+void CoinBar::Awake() {
+    if (!icon) icon = transform()->Find(iconPath);
+    if (!txtCoin) {
+        if (engine::Transform* t = transform()->Find(textPath)) txtCoin = t->gameObject()->GetComponent<engine::Text>();
+    }
+    if (!coinEffectTrans) coinEffectTrans = transform()->Find(effectPath);
+    if (!coinTransAnim && icon) coinTransAnim = icon->gameObject()->GetComponent<engine::StateAnimator>();
+}
+
+void CoinBar::RegisterComponents() {
+    using engine::ComponentRegistry;
+    using engine::TemplateFields::Read;
+    ComponentRegistry::Register<CoinBar>(
+        "CoinBar",
+        {{"panelType",
+          [](CoinBar& c, const nlohmann::json& v, std::string& err) {
+              std::string name;
+              if (!Read(v, name, err)) return false;
+              auto type = EnumFromName<UIPanelType>(name, false);
+              if (!type) return err = "unknown panel type \"" + name + "\"", false;
+              c.panelType = *type;
+              return true;
+          }},
+         {"icon", [](CoinBar& c, const nlohmann::json& v, std::string& err) { return Read(v, c.iconPath, err); }},
+         {"text", [](CoinBar& c, const nlohmann::json& v, std::string& err) { return Read(v, c.textPath, err); }},
+         {"effects",
+          [](CoinBar& c, const nlohmann::json& v, std::string& err) { return Read(v, c.effectPath, err); }}});
+    ComponentRegistry::Register<CoinFall>("CoinFall");
+}
 
 void CoinBar::Clamp() { coinNum = std::min(SavedCoins(), coinNum); }
 

@@ -38,6 +38,13 @@ public:
     // coinNum := the whole part of the saved balance (start-up).
     static void Init();
 
+    // Where the bar finds its parts below its own object (templates set them; a
+    // reference already set is kept).
+    std::string iconPath = "imgCoin";
+    std::string textPath = "txtCoin";
+    std::string effectPath = "coinEffect";
+
+    void Awake() override;
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -55,6 +62,8 @@ public:
 
     // The tween id of the count-up.
     static constexpr const char* kCountTweenId = "coinNumChange";
+    // Registers the template component types of the coin counter and the dropped coins.
+    static void RegisterComponents();
 
 private:
     void ShowNum(int num);

@@ -12,7 +12,16 @@
 
 class ViewNormal;
 
-enum class CoinFallState { None = 0, Initialized = 1, Fall = 2, Jump = 3, OnFloor = 4, Fly = 5, PrepareFly = 6, Destroy = 7 };
+enum class CoinFallState {
+    None = 0,
+    Initialized = 1,
+    Fall = 2,
+    Jump = 3,
+    OnFloor = 4,
+    Fly = 5,
+    PrepareFly = 6,
+    Destroy = 7
+};
 
 class CoinFall : public engine::CloneableComponent<CoinFall> {
 public:
@@ -50,9 +59,16 @@ public:
     // The tween id of every coin's flight.
     static constexpr const char* kFlyTweenId = "coinFly";
 
+    // Each Init starts a new life of the component (coin views are reused); work
+    // left over from an earlier life checks it and does nothing.
+    int life() const { return life_; }
+
 private:
-    void KillOwnTweens();
-    void StopOwnRoutines();
+    void OnDisable() override;
+    void StopOwnWork();
+    void ReleaseViewsAtEndOfFrame();
     engine::Transform* CoinTransform() const;
-    engine::WeakRef<engine::GameObject> label_;  // the "+10" label of the flight
+    engine::WeakRef<ViewNormal> coin3D_;  // the 3D coin's view, kept out of sight during the flight
+    int life_ = 0;
+    bool releasing_ = false;
 };

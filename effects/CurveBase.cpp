@@ -4,11 +4,20 @@
 
 namespace {
 
-constexpr std::array<std::string_view, kCurveNameCount> kNames = {
-    "GetKey",         "GetCoin",       "CoinFall",           "Coin3DFly",
-    "Coin3DFlyFromResult", "FishBoxCoinFly", "GiftFall",     "GetGameProp",
-    "FishBoxPropFly", "FishBoxFishtankFly", "GetKeyResultUI", "SocreMadnessPointsFly",
-    "ScoreMadnesssTargetFly", "ScoreMadnessSIngleRewardFly"};
+constexpr std::array<std::string_view, kCurveNameCount> kNames = {"GetKey",
+                                                                  "GetCoin",
+                                                                  "CoinFall",
+                                                                  "Coin3DFly",
+                                                                  "Coin3DFlyFromResult",
+                                                                  "FishBoxCoinFly",
+                                                                  "GiftFall",
+                                                                  "GetGameProp",
+                                                                  "FishBoxPropFly",
+                                                                  "FishBoxFishtankFly",
+                                                                  "GetKeyResultUI",
+                                                                  "SocreMadnessPointsFly",
+                                                                  "ScoreMadnesssTargetFly",
+                                                                  "ScoreMadnessSIngleRewardFly"};
 
 }  // namespace
 

@@ -11,10 +11,10 @@
 class CurveParams : public engine::CloneableComponent<CurveParams> {
 public:
     CurveName curveName = CurveName::GetCoin;
-    float top = 50;      // random vertical offset of the middle point (GetCoin), rise (CoinFall)
-    float bottom = -50;  // its lower bound
-    float left = -50;    // random horizontal offset (GetCoin); first landing offset searched (CoinFall)
-    float right = 100;   // its upper bound; end of the landing search, exclusive (CoinFall)
+    float top = 50;                // random vertical offset of the middle point (GetCoin), rise (CoinFall)
+    float bottom = -50;            // its lower bound
+    float left = -50;              // random horizontal offset (GetCoin); first landing offset searched (CoinFall)
+    float right = 100;             // its upper bound; end of the landing search, exclusive (CoinFall)
     engine::AnimationCurve curve;  // ease of the path (GetCoin, GetGameProp)
     float time = 0.5f;             // flight duration (GetCoin, GetGameProp)
     float internalTime = 0.06f;    // gap between icons (GetCoin, GetGameProp)

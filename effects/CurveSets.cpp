@@ -155,16 +155,13 @@ void Apply(const Json& entry, const Fields& fields, std::string_view setName, co
         for (const auto& [name, out] : fields.numbers) {
             if (name != key) continue;
             known = true;
-            if (value.is_number())
-                *out = value.get<float>();
-            else
-                engine::Log::Error(path, ": set \"", setName, "\": field \"", key, "\" is not a number; kept ", *out);
+            if (value.is_number()) *out = value.get<float>();
+            else engine::Log::Error(path, ": set \"", setName, "\": field \"", key, "\" is not a number; kept ", *out);
         }
         for (const auto& [name, out] : fields.curves) {
             if (name != key) continue;
             known = true;
-            if (auto curve = ReadCurve(value))
-                *out = std::move(*curve);
+            if (auto curve = ReadCurve(value)) *out = std::move(*curve);
             else
                 engine::Log::Error(path, ": set \"", setName, "\": field \"", key,
                                    "\" is not a list of keys [time, value(, in, out)]; kept the in-code curve");
@@ -203,8 +200,7 @@ void AddSet(engine::GameObject* go, CurveName name, const Json* entry, const std
             return Make<FishBoxPropFly>(go, entry, setName, path, &BoxFields<FishBoxPropFly>);
         case CurveName::FishBoxFishtankFly:
             return Make<FishBoxFishtankFly>(go, entry, setName, path, &BoxFields<FishBoxFishtankFly>);
-        case CurveName::SocreMadnessPointsFly:
-            return Make<SocreMadnessPointsFly>(go, entry, setName, path, &FieldsOf);
+        case CurveName::SocreMadnessPointsFly: return Make<SocreMadnessPointsFly>(go, entry, setName, path, &FieldsOf);
         case CurveName::ScoreMadnesssTargetFly:
             return Make<ScoreMadnesssTargetFly>(go, entry, setName, path, &TwoPointFields<ScoreMadnesssTargetFly>);
         case CurveName::ScoreMadnessSIngleRewardFly:
@@ -221,10 +217,8 @@ engine::GameObject* CreateCurvesObject(const std::string& path) {
     Json file = Json::object();
     if (auto text = engine::Resources::LoadText(path)) {
         Json parsed = Json::parse(*text, nullptr, false);
-        if (parsed.is_object())
-            file = std::move(parsed);
-        else
-            engine::Log::Error(path, ": not a JSON object; every reward-curve set has its in-code values");
+        if (parsed.is_object()) file = std::move(parsed);
+        else engine::Log::Error(path, ": not a JSON object; every reward-curve set has its in-code values");
     } else {
         engine::Log::Error(path, ": missing; every reward-curve set has its in-code values");
     }
@@ -238,10 +232,8 @@ engine::GameObject* CreateCurvesObject(const std::string& path) {
         const std::string setName(CurveNameText(name));
         const Json* entry = nullptr;
         if (auto it = file.find(setName); it != file.end()) {
-            if (it->is_object())
-                entry = &*it;
-            else
-                engine::Log::Error(path, ": set \"", setName, "\" is not an object; it has its in-code values");
+            if (it->is_object()) entry = &*it;
+            else engine::Log::Error(path, ": set \"", setName, "\" is not an object; it has its in-code values");
         } else if (!file.empty()) {
             engine::Log::Error(path, ": set \"", setName, "\" missing; it has its in-code values");
         }

@@ -28,13 +28,10 @@ engine::Routine HandOver() {
     while (ScoreBarHolding()) co_await engine::Wait::EndOfFrame();
     if (PopWndList.empty()) {
         engine::Messenger::Broadcast(CommonEvent::PopUIFinished);
-        const bool guided = ClientManager::HasInstance() &&
-                            ClientManager::Instance().guideData.unlockFish ==
-                                Assets::Scripts::Guide::Data::GuideState::FINISHED;
-        if (guided)
-            HideTouchMask();
-        else
-            engine::Log::Info("Guide don't pass, don't execute HideTouchMask");
+        const bool guided = ClientManager::HasInstance() && ClientManager::Instance().guideData.unlockFish ==
+                                                                Assets::Scripts::Guide::Data::GuideState::FINISHED;
+        if (guided) HideTouchMask();
+        else engine::Log::Info("Guide don't pass, don't execute HideTouchMask");
         co_return;
     }
     ShowTouchMask(0.6f, true);

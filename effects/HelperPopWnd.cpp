@@ -57,16 +57,14 @@ void AddPopWnd(PopWndMsg open, int index) {
     if (Queued(PopWndList, open.UIName)) return;
     if (index >= 0 && index < static_cast<int>(PopWndList.size()))
         PopWndList.insert(PopWndList.begin() + index, std::move(open));
-    else
-        PopWndList.push_back(std::move(open));
+    else PopWndList.push_back(std::move(open));
 }
 
 void AddPopWndWhenGameStart(PopWndMsg open, int index) {
     if (Queued(PopWndWhenStartList, open.UIName)) return;
     if (index >= 0 && index <= static_cast<int>(PopWndWhenStartList.size()))
         PopWndWhenStartList.insert(PopWndWhenStartList.begin() + index, std::move(open));
-    else
-        PopWndWhenStartList.push_back(std::move(open));
+    else PopWndWhenStartList.push_back(std::move(open));
 }
 
 const PopWndMsg* GetPopWnd(UIPanelType UIName, bool start) {
@@ -80,14 +78,13 @@ int SortPopWndListByPriority(const PopWndMsg& A, const PopWndMsg& B) {
     if (B.Priority == -1) return -1;
     if (A.Priority == -1) return 1;
     const std::int64_t d = static_cast<std::int64_t>(A.Priority) - B.Priority;
-    return static_cast<int>(std::clamp<std::int64_t>(d, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(d, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void SortPopWnd() {
     // -1 goes after every other value; a stable sort keeps equal priorities in queue order.
-    auto key = [](const PopWndMsg& m) {
-        return std::pair<bool, int>(m.Priority == -1, m.Priority);
-    };
+    auto key = [](const PopWndMsg& m) { return std::pair<bool, int>(m.Priority == -1, m.Priority); };
     std::stable_sort(PopWndList.begin(), PopWndList.end(),
                      [&](const PopWndMsg& a, const PopWndMsg& b) { return key(a) < key(b); });
 }

@@ -25,6 +25,8 @@ public:
         }
         return *instance_.Get();
     }
+    // Whether the instance exists (without making it).
+    static bool HasInstance() { return static_cast<bool>(instance_); }
     void Awake() override {
         if (instance_ && instance_.Get() != this) {
             engine::GameObject::Destroy(gameObject());

@@ -3,17 +3,43 @@
 #include <cmath>
 #include <string>
 
+#include "data/CommonEvent.h"
 #include "data/HomeEvent.h"
+#include "data/ItemType.h"
 #include "data/records/ClientManager.h"
+#include "effects/CoinBar.h"
 #include "engine/events/Messenger.h"
 #include "engine/ui/Button.h"
 #include "framework/GameController.h"
 #include "framework/ui/UIManager.h"
 
+using Assets::Scripts::Utilities::Event::CommonEvent;
+
 void HomeFuncBarUI::OnInit() {
     imgCoin = transform()->Find("Top/imgCoin");
+    keyImg = transform()->Find("Top/keyImg");
     if (engine::Transform* t = transform()->Find("Top/txtCoin"))
         txtCoin = t->gameObject()->GetComponent<engine::Text>();
+    coinBar = gameObject()->GetComponentInChildren<CoinBar>(true);
+    if (!listening_) {
+        listening_ = true;
+        // The coin arrivals of the flights (item type coin only) are counted by the bar.
+        engine::WeakRef<HomeFuncBarUI> self(this);
+        engine::Messenger::AddListener<ItemType, int>(
+            CommonEvent::ItemGetAnimFinish,
+            [self](ItemType type, int num) {
+                HomeFuncBarUI* bar = self.Get();
+                if (bar && type == ItemType::coin && bar->coinBar) bar->coinBar->AddCoin(num);
+            },
+            this);
+        engine::Messenger::AddListener<ItemType, int>(
+            CommonEvent::ItemGetAnimOnceFinish,
+            [self](ItemType type, int num) {
+                HomeFuncBarUI* bar = self.Get();
+                if (bar && type == ItemType::coin && bar->coinBar) bar->coinBar->AddCoinOnce(num);
+            },
+            this);
+    }
     if (engine::Transform* t = transform()->Find("Bottom/btnStart")) {
         if (auto* b = t->gameObject()->GetComponent<engine::Button>()) {
             engine::WeakRef<HomeFuncBarUI> self(this);
@@ -27,21 +53,14 @@ void HomeFuncBarUI::OnInit() {
 void HomeFuncBarUI::OnShow() {
     SetLevelType();
     RefreshCoin();
-    if (!coinListener_) {
-        engine::WeakRef<HomeFuncBarUI> self(this);
-        coinListener_ = ClientManager::Instance().coinChangeEvent.Add([self](int) {
-            if (auto* bar = self.Get()) bar->RefreshCoin();
-        });
-    }
 }
 
 void HomeFuncBarUI::OnHide() {
-    if (coinListener_ && ClientManager::HasInstance()) ClientManager::Instance().coinChangeEvent.Remove(coinListener_);
-    coinListener_ = 0;
+    if (CoinBar* bar = coinBar.Get()) bar->ClearEffect();
 }
 
 void HomeFuncBarUI::OnDestroy() {
-    OnHide();
+    engine::Messenger::RemoveOwner(this);
     UIBase::OnDestroy();
 }
 
@@ -49,9 +68,18 @@ void HomeFuncBarUI::SetLevelType() { GameController::Instance().mLevelType = Quo
 
 void HomeFuncBarUI::RefreshCoin() {
     engine::Text* text = txtCoin.Get();
-    if (!text || !ClientManager::HasInstance()) return;
-    const double coins = ClientManager::Instance().mUserData.Coin;
-    text->text = std::to_string(static_cast<long long>(std::floor(coins)));
+    if (!text) return;
+    // Before start-up has set the shown count the bar shows the balance.
+    int shown = CoinBar::coinNum;
+    if (shown < 0 && ClientManager::HasInstance())
+        shown = static_cast<int>(std::floor(ClientManager::Instance().mUserData.Coin));
+    text->text = std::to_string(shown);
+}
+
+engine::Vector3 HomeFuncBarUI::GetCoinPos() const {
+    if (const CoinBar* bar = coinBar.Get()) return bar->GetIconPos();
+    if (engine::Transform* icon = imgCoin.Get()) return icon->position();
+    return transform()->position();
 }
 
 void HomeFuncBarUI::OnBtnHomeClick(int /*goType*/) {

@@ -1,7 +1,9 @@
 // The home overlay panel (type Home). So far: its show sets the home scene state and
 // starts the home music; the feed button "Content/btnFeed" shows only once there
-// is a fish to feed and the feeding tutorial is done; rewards handed to it fly to the
-// home counters one after another through the fly-icon queue.
+// is a fish to feed and the feeding tutorial is done. Its show and hide are announced
+// ("HomeUIShow", "HomeUIHide"): the coins dropped into the tank live only while it is up.
+// Rewards handed to it fly to the home counters one after another through the fly-icon
+// queue.
 #pragma once
 
 #include <vector>

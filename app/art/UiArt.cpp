@@ -1,5 +1,6 @@
 // Interface art: buttons, panels, bars, card-table helpers and item icons.
 #include <cmath>
+#include <string>
 
 #include "app/art/GameArt.h"
 #include "engine/art/ArtLibrary.h"
@@ -147,6 +148,30 @@ void CloseButton(cairo_t* cr, double w, double h) {
     cairo_stroke(cr);
 }
 
+// The multiplier badge of doubled rewards: "x" and the rate on a coral pill.
+Painter Multiplier(int rate) {
+    return [rate](cairo_t* cr, double w, double h) {
+        RoundedRect(cr, 4, 4, w - 8, h - 8, (h - 8) / 2);
+        VerticalGradient(cr, 4, h - 4, Hex(0xFF7A6B), Hex(palette::kCoral));
+        cairo_fill_preserve(cr);
+        SetColor(cr, Hex(palette::kGold));
+        cairo_set_line_width(cr, 6);
+        cairo_stroke(cr);
+        const std::string label = "x" + std::to_string(rate);
+        cairo_select_font_face(cr, "Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+        cairo_set_font_size(cr, h * 0.62);
+        cairo_text_extents_t ext;
+        cairo_text_extents(cr, label.c_str(), &ext);
+        cairo_move_to(cr, (w - ext.width) / 2 - ext.x_bearing, (h - ext.height) / 2 - ext.y_bearing);
+        cairo_text_path(cr, label.c_str());
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_fill_preserve(cr);
+        SetColor(cr, Hex(0xA8323A));
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    };
+}
+
 void CoinIcon(cairo_t* cr, double w, double h) { PaintCoin(cr, w / 2, h / 2, std::min(w, h) * 0.42); }
 
 void CoinStack(cairo_t* cr, double w, double h) {
@@ -267,6 +292,12 @@ void AddUiSheets(ArtLibrary& library) {
         .Add("fishfood", 128, 128, PaintFishFood)
         .Add("hint", 128, 128, PaintHint)
         .Add("return", 128, 128, OnDisc(palette::kBlue, PaintUndo));
+    library.BeginSheet("UI_New/MultiplyingPower")
+        .Add("x2", 168, 112, Multiplier(2))
+        .Add("x3", 168, 112, Multiplier(3))
+        .Add("x4", 168, 112, Multiplier(4))
+        .Add("x5", 168, 112, Multiplier(5))
+        .Add("glow", 128, 128, Glow);
     library.BeginSheet("UI_New/Home")
         .Add("bar_redh35", 120, 35, Bar(palette::kCoral), {17, 17, 17, 17})
         .Add("bar_yelllowh35", 120, 35, Bar(palette::kGold), {17, 17, 17, 17})

@@ -29,7 +29,7 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 BUILD="$ROOT/build/fuzz"
-cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER="$CXX_FUZZ" \
+cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1" -DCMAKE_CXX_COMPILER="$CXX_FUZZ" \
   -DMARLUNE_FUZZ=ON -DMARLUNE_BUILD_BENCH=OFF >/dev/null
 cmake --build "$BUILD" -j"${JOBS:-3}" --target $(printf '%s_fuzz ' "${TARGETS[@]}")
 
