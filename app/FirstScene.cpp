@@ -39,7 +39,9 @@
 #include "screens/GameUI.h"
 #include "screens/LoadingUI.h"
 #include "screens/NoMoreMoveUI.h"
+#include "screens/GuideMask.h"
 #include "screens/PauseUI.h"
+#include "screens/PropGuideUI.h"
 #include "screens/ResultUI.h"
 #include "screens/UIHint.h"
 #include "services/AdInit.h"
@@ -69,6 +71,12 @@ void RegisterUIComponents() {
     ComponentRegistry::Register<GameMenuUI>("GameMenuUI");
     ComponentRegistry::Register<Assets::Scripts::CardStyle::Logic::CardStyleUI>("CardStyleUI");
     ComponentRegistry::Register<Assets::Scripts::CardStyle::Logic::CardStyleItem>("CardStyleItem");
+    ComponentRegistry::Register<PropGuideUI>(
+        "PropGuideUI", {{"guideArrowShowTime", [](PropGuideUI& c, const nlohmann::json& v, std::string& e) {
+                             return engine::TemplateFields::Read(v, c.guideArrowShowTime, e);
+                         }}});
+    ComponentRegistry::Register<GuideMask>("GuideMask");
+    ComponentRegistry::Register<EventPenetrate>("EventPenetrate");
     ComponentRegistry::Register<WaitUI>("WaitUI");
     ComponentRegistry::Register<PopupWnd>("PopupWnd");
     ComponentRegistry::Register<Assets::Scripts::Error::InternetErrorUI>("InternetErrorUI");

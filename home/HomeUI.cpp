@@ -10,6 +10,8 @@
 #include "engine/routine/Routine.h"
 #include "engine/events/Messenger.h"
 #include "engine/ui/Button.h"
+#include "engine/events/Messenger.h"
+#include "engine/routine/Routine.h"
 #include "framework/GameController.h"
 #include "framework/ui/UIManager.h"
 #include "home/HomeFuncBarUI.h"
@@ -25,7 +27,10 @@ void HomeUI::OnInit() {
             });
         }
     }
+    InitUnlockFish();
 }
+
+using Assets::Scripts::Utilities::Event::HomeEvent;
 
 void HomeUI::OnShow() {
     GameController& gc = GameController::Instance();
@@ -37,10 +42,9 @@ void HomeUI::OnShow() {
     gc.PlayHomeBgm(0);
     if (fromDeal) BehaviorManager::Instance().SetState(BehaviorManager::State::enterCenter, {});
     OnFishFeed();
-    engine::Messenger::Broadcast(Assets::Scripts::Utilities::Event::HomeEvent::HomeUIShow);
+    RefreshUnlockFish();
+    engine::Messenger::Broadcast(HomeEvent::HomeUIShow);
 }
-
-void HomeUI::OnHide() { engine::Messenger::Broadcast(Assets::Scripts::Utilities::Event::HomeEvent::HideUI); }
 
 void HomeUI::OnFishFeed() {
     engine::Transform* feed = btnFeed ? btnFeed.Get() : transform()->Find("Content/btnFeed");

@@ -13,6 +13,7 @@
 #include "data/ItemGetAnimInfo.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 #include "framework/ui/UIBase.h"
 
 class HomeUI : public engine::CloneableComponent<HomeUI, UIBase> {
@@ -25,6 +26,15 @@ public:
     using UIBase::OnShow;  // keeps the overloads with parameters visible
     void OnShow() override;
     void OnHide() override;
+    void OnDestroy() override;
+
+    // The caged fish's unlock button "Content/btnUnlockFish" (its child "Collider" is
+    // the spotlight's target during the caged-fish tutorial): frees the next caged fish
+    // when enough keys are saved.
+    engine::WeakRef<engine::Button> btnUnlockFish;
+    // Shows the keys in hand against the next caged fish's price (hidden when none is left).
+    void RefreshUnlockFish();
+    void OnBtnUnlockFishClick();
     // Refreshes the feed button (shown once fish and the feeding tutorial allow it).
     void OnFishFeed();
     void ShowFeedButton();
@@ -39,4 +49,11 @@ public:
     engine::Vector3 FlyTarget(ItemType type) const;
 
     bool flyItemAnim = false;  // reward flights were queued by this panel
+
+private:
+    // Finds the unlock button and listens for the caged-fish tutorial.
+    void InitUnlockFish();
+    // The caged-fish tutorial: the unlock button under the spotlight.
+    void OnUnlockFishGuide();
+    bool unlockGuideOn_ = false;
 };

@@ -55,6 +55,7 @@ TEST_F(GameBinaryConsole, InfoLinesGoToTheLogFileAndTheSnapshotListsButtons) {
     fs::create_directories(dir_ / "data");
     ASSERT_TRUE(engine::PlayerPrefs::Open((dir_ / "data" / "prefs.sqlite").string()));
     engine::PlayerPrefs::SetString("GameEventData", R"({"isNewPlayer":0,"completeDeals":1})");
+    engine::PlayerPrefs::SetString("GuideData", R"({"hintPropUse":2,"undoPropUse":2,"unlockFish":2})");
     ASSERT_TRUE(engine::PlayerPrefs::Save());
     engine::PlayerPrefs::Close();
     {

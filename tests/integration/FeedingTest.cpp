@@ -39,6 +39,7 @@ protected:
         }
         client.SaveFishData();
         client.mGameEventData.completeDeals = 1;
+        FinishPropLessons();
         client.SaveGameEventData();
         client.guideData.feedFish = GuideState::FINISHED;
         client.SaveGuideData();

@@ -165,8 +165,18 @@ inline void FinishCagedFishLesson() {
     client.SaveGuideData();
 }
 
-// At home: the start button leaves for the game screen, which deals or resumes.
+// The hint and undo lessons count as done (they take over the second and third deals).
+inline void FinishPropLessons() {
+    auto& client = ClientManager::Instance();
+    client.guideData.hintPropUse = Assets::Scripts::Guide::Data::GuideState::FINISHED;
+    client.guideData.undoPropUse = Assets::Scripts::Guide::Data::GuideState::FINISHED;
+    client.SaveGuideData();
+}
+
+// At home: the start button leaves for the game screen, which deals or resumes (the
+// prop lessons are taken as done: these deals are played for their own sake).
 inline void StartFromHome(GameHarness& g) {
+    FinishPropLessons();
     // The button takes taps once the reward flights home have let go of the screen.
     ASSERT_TRUE(g.Until(
         [&] {

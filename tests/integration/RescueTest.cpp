@@ -170,6 +170,7 @@ TEST_F(Rescue, CoinWandsCostTheRisingPricesAndNewDealCountsNoDeadTime) {
     auto& client = ClientManager::Instance();
     client.mSettingData.autoFollow = 0;
     client.mGameEventData.completeDeals = 1;  // a later deal: no free wand
+    FinishPropLessons();
     client.mUserData.Coin = 10000;
     const auto relife = Assets::Scripts::Config::ConfigManager::Instance().UserConfig().cost.relife;
     ASSERT_FALSE(relife.empty());
@@ -215,6 +216,7 @@ TEST_F(Rescue, AVideoWandThatNeverFinishesLeavesNoWandPending) {
     ASSERT_TRUE(g.Until([&] { return g.Playing(); }, 60 * 30));
     ClientManager::Instance().mSettingData.autoFollow = 0;
     ClientManager::Instance().mGameEventData.completeDeals = 1;
+    FinishPropLessons();
     g.Frames(120);  // the video loads
     MakeDead(g);
     ExpectOnlyOffer(g, kVideo);

@@ -1,0 +1,129 @@
+// The home overlay's caged fish: its unlock button, freeing a fish with keys, and the
+// caged-fish tutorial that puts the button under the spotlight.
+#include <string>
+
+#include "data/CommonEvent.h"
+#include "data/GuideEvent.h"
+#include "data/HomeEvent.h"
+#include "data/records/ClientManager.h"
+#include "data/tables/DataManager.h"
+#include "effects/HelperTips.h"
+#include "engine/events/Messenger.h"
+#include "engine/platform/Log.h"
+#include "engine/routine/Routine.h"
+#include "engine/ui/Graphic.h"
+#include "home/HomeUI.h"
+#include "screens/GuideMask.h"
+
+using Assets::Scripts::Utilities::Event::CommonEvent;
+using Assets::Scripts::Utilities::Event::GuideEvent;
+using Assets::Scripts::Utilities::Event::HomeEvent;
+using M = engine::Messenger;
+
+namespace {
+
+engine::GameObject* Collider(engine::Button* button) {
+    engine::Transform* t = button ? button->transform()->Find("Collider") : nullptr;
+    return t ? t->gameObject() : nullptr;
+}
+
+engine::Routine OpenSpotlightLater(engine::WeakRef<HomeUI> home) {
+    co_await engine::Wait::Seconds(0.3);
+    HomeUI* self = home.Get();
+    engine::Button* button = self ? self->btnUnlockFish.Get() : nullptr;
+    engine::GameObject* target = Collider(button);
+    if (!target || !GuideMask::Instance) co_return;
+    target->SetActive(true);
+    engine::WeakRef<engine::Button> weak(button);
+    GuideMask::Instance->CreateCircleMaskoffset(target, 100, [weak] {
+        if (auto* b = weak.Get()) b->interactable = true;
+    });
+}
+
+}  // namespace
+
+void HomeUI::InitUnlockFish() {
+    engine::Transform* t = transform()->Find("Content/btnUnlockFish");
+    btnUnlockFish = t ? t->gameObject()->GetComponent<engine::Button>() : nullptr;
+    if (!btnUnlockFish.Get()) {
+        engine::Log::Error("HomeUI: the template has no button \"Content/btnUnlockFish\"");
+    } else {
+        engine::WeakRef<HomeUI> self(this);
+        btnUnlockFish->onClick.AddListener([self] {
+            if (auto* h = self.Get()) h->OnBtnUnlockFishClick();
+        });
+        if (engine::GameObject* c = Collider(btnUnlockFish.Get())) c->SetActive(false);
+    }
+    M::AddListener<>(
+        GuideEvent::UnlockFishGuide, [this] { OnUnlockFishGuide(); }, this);
+    M::AddListener<>(
+        HomeEvent::UseKey,
+        [this] {
+            unlockGuideOn_ = false;
+            if (GuideMask::Instance) GuideMask::Instance->CloseGuideMask();
+            if (engine::GameObject* c = Collider(btnUnlockFish.Get())) c->SetActive(false);
+        },
+        this);
+}
+
+void HomeUI::OnHide() { M::Broadcast(HomeEvent::HideUI); }
+
+void HomeUI::OnDestroy() {
+    M::RemoveOwner(this);
+    UIBase::OnDestroy();
+}
+
+void HomeUI::RefreshUnlockFish() {
+    engine::Button* button = btnUnlockFish.Get();
+    if (!button) return;
+    const ClientManager& client = ClientManager::Instance();
+    const UnlockFishInfo* next = DataManager::Instance().GetUnlockFishInfo(client.unlockFishData.saveFishIndex);
+    button->gameObject()->SetActive(next != nullptr);
+    if (!next) return;
+    if (engine::Transform* label = button->transform()->Find("Text")) {
+        if (auto* text = label->gameObject()->GetComponent<engine::Text>())
+            text->text = "Free a fish  " + std::to_string(client.unlockFishData.keyNum) + "/" +
+                         std::to_string(next->KeyNum) + " keys";
+    }
+}
+
+void HomeUI::OnBtnUnlockFishClick() {
+    ClientManager& client = ClientManager::Instance();
+    const UnlockFishInfo* next = DataManager::Instance().GetUnlockFishInfo(client.unlockFishData.saveFishIndex);
+    if (!next) return;
+    if (client.unlockFishData.keyNum < next->KeyNum) {
+        // Not enough keys yet: say how to earn them, and never leave the spotlight up.
+        if (unlockGuideOn_) {
+            unlockGuideOn_ = false;
+            if (GuideMask::Instance) GuideMask::Instance->CloseGuideMask();
+        }
+        Helper::ShowTipsPopup("Win deals to earn keys: " + std::to_string(next->KeyNum - client.unlockFishData.keyNum) +
+                              " more to free this fish.");
+        return;
+    }
+    int id = 0;
+    try {
+        id = std::stoi(next->id);
+    } catch (const std::exception&) {
+        engine::Log::Error("HomeUI: the caged fish row has the fish id \"", next->id, "\", not a number");
+        return;
+    }
+    client.unlockFishData.keyNum -= next->KeyNum;
+    client.unlockFishData.saveFishIndex += 1;
+    client.SaveUnlockFishData();
+    M::Broadcast(HomeEvent::UseKey);
+    RefreshUnlockFish();
+    // The freed fish swims in; its arrival ("FishMoveFinished") starts its thank-you tour.
+    engine::Routines::Start(
+        nullptr, [](int fishId) -> engine::Routine { co_await ClientManager::Instance().AddFish(fishId); }(id));
+    M::Broadcast("UnlockFish");
+}
+
+void HomeUI::OnUnlockFishGuide() {
+    engine::Button* button = btnUnlockFish.Get();
+    if (!button || !button->gameObject()->activeInHierarchy()) return;
+    unlockGuideOn_ = true;
+    button->interactable = false;
+    M::Broadcast(CommonEvent::ClickUnlockBtn);
+    engine::Routines::Start(nullptr, OpenSpotlightLater(engine::WeakRef<HomeUI>(this)));
+}
