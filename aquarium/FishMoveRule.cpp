@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "aquarium/FishBase.h"
+#include "aquarium/FishEatFlag.h"
 #include "data/CommonDefine.h"
 #include "data/LayerDefine.h"
 #include "effects/Belizer.h"
@@ -135,7 +136,7 @@ Vector3 FishMoveRule::GetTargetPos() {
         // (after a sleep, a think or a talk) takes a new swim instead, or it would stay put.
         const bool moving = mFishBase->speedFlag().CurSpeed() > 0.2f;
         if (mArea == Area::Bottom && fed && moving && engine::Random::Range(0, mForwardPlayerRate) == 0) {
-            if (refreshHungerFrame) refreshHungerFrame(mFishBase);
+            if (FishEatFlag* eat = mFishBase->eatFlag()) eat->RefreshHungerFrame();
             mForwardPlayerRate = 3;
             return {p.x, p.y, mFishConfinePosZ[0]};
         }
@@ -344,7 +345,12 @@ void FishMoveRule::ToMoveByTargetPos(Vector3 target, std::function<void()> actio
     // The first waypoint not yet passed: having passed one, the fish faces the next.
     auto next = std::make_shared<std::size_t>(0);
     engine::WeakRef<engine::Transform> ref = root;
+    // The curve holds the fish only in the state it began in: a fish sent elsewhere on the
+    // way (out of the tank, say) is let go where it is, and `action` does not run.
+    FishBase* fish = mFishBase;
+    const eFishState state = fish->State();
     engine::DOLocalPath(root, *points, 0.3f * dist, engine::PathType::CatmullRom, 10)
+        .SetLink([fish, state] { return !fish->isDestroyed() && fish->trans() && fish->State() == state; })
         .OnUpdate([ref, points, next] {
             engine::Transform* t = ref.Get();
             if (!t || points->empty()) return;

@@ -49,10 +49,6 @@ public:
     // The height of a target at depth z by the height rule of `area` (random draws).
     static float HeightRule(int area, float z, const TankView& view);
 
-    // Refreshes the fish's hunger frame when it turns toward the viewer (plugged in by
-    // the feeding code; an empty hook is skipped).
-    static inline std::function<void(FishBase*)> refreshHungerFrame;
-
     explicit FishMoveRule(FishBase* fish);
     ~FishMoveRule() override;
     FishMoveRule(const FishMoveRule&) = delete;
@@ -72,7 +68,8 @@ public:
     void ToMoveByTargetPos(engine::Vector3 target, float mulSpeed, float timer, float rotateSpeed,
                            std::function<void()> action, std::function<void()> rotateAction, float curSpeed,
                            float minSpeed);
-    // A curved swim to `target` at a fixed pace (0.3 s a unit), facing along the curve.
+    // A curved swim to `target` at a fixed pace (0.3 s a unit), facing along the curve;
+    // it ends early, without `action`, when the fish takes another state on the way.
     void ToMoveByTargetPos(engine::Vector3 target, std::function<void()> action);
     // The tank test of a next point; a rejection disarms the test for a while.
     bool InTank(engine::Vector3 next);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "aquarium/FishBase.h"
+#include "aquarium/FishMoveRule.h"
 #include "effects/HelperVisuals.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/fx/ClipPlayer.h"
@@ -83,7 +84,9 @@ void FishTouchFlag::OnTouch(engine::PointerEventData&) {
             Report("0");
             break;
         case 1:
-            // Toward the viewer: a new swim target at once; the tap does not block the next one.
+            // Toward the viewer: the next target choice surely sends a fish near the floor to
+            // the front (once the player has fed); the tap does not block the next one.
+            if (FishMoveRule* rule = fish->moveRule()) rule->mForwardPlayerRate = 1;
             fish->StartAction();
             Helper::ShowFishEffect("effects_fishlove1", fish->MiddleTrans(), 5);
             engine::AudioManager::Get().PlaySound("FishCompassion");

@@ -15,10 +15,12 @@
 #include "engine/core/World.h"
 #include "engine/random/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/GameController.h"
 #include "framework/ScheduleManager.h"
+#include "screens/GuideManager.h"
 #include "tests/data/DataTestSupport.h"
 #include "tests/support/AnalyticsRecorder.h"
 
@@ -132,33 +134,64 @@ TEST_F(FishTouch, AGrowthScalesTheFishUpAndBackAndIsNotRestartedWhileItRuns) {
 }
 
 TEST_F(FishTouch, ABurstsTurnRateFollowsItsOwnTimeAtEveryFrameRateAndStaysAtZeroOrMore) {
-    struct Case {
-        float startRate;
-        float endRate;  // +6 over the 0.1 s rise, -30 over the 0.5 s fall, held at 0
-    };
-    const Case cases[] = {{2.5f, 0}, {10, 0}, {40, 16}};
-    for (const Case& c : cases) {
+    int retargeted = 0;
+    for (float startRate : {2.5f, 10.0f, 40.0f}) {
         for (int fps : {15, 30, 60, 144}) {
-            SCOPED_TRACE(testing::Message() << "rate " << c.startRate << " at " << fps << " fps");
+            SCOPED_TRACE(testing::Message() << "rate " << startRate << " at " << fps << " fps");
             FishBase* fish = Fish(3);
             FishTouchFlag& touch = fish->fishTouchFlag();
-            fish->rotateFlag().SetRotateSpeed(c.startRate);
+            fish->rotateFlag().SetRotateSpeed(startRate);
             touch.SpeedBurst();
-            float lowest = c.startRate, highest = c.startRate;
-            // Only the burst's tweens run, so the rate is the burst's own.
+            // A burst that drew a new swim target starts from that swim's turn rate; the
+            // burst's changes are made to the rate the swim turns at.
+            const float base = fish->rotateFlag().rotateSpeed();
+            if (base != startRate) ++retargeted;
+            float lowest = base, highest = base;
+            // Only the burst's tweens run, so the rate is the burst's own:
+            // +6 over the 0.1 s rise, -30 over the 0.5 s fall, held at 0.
             for (int i = 0; i < fps * 2; ++i) {
                 engine::TweenManager::Update(1.0f / fps, 1.0f / fps);
                 lowest = std::min(lowest, fish->rotateFlag().rotateSpeed());
                 highest = std::max(highest, fish->rotateFlag().rotateSpeed());
             }
             EXPECT_GE(lowest, 0);
-            EXPECT_NEAR(highest, c.startRate + 6, 1e-3f);
-            EXPECT_NEAR(fish->rotateFlag().rotateSpeed(), c.endRate, 1e-3f);
+            EXPECT_NEAR(highest, base + 6, 1e-3f);
+            EXPECT_NEAR(fish->rotateFlag().rotateSpeed(), std::max(0.0f, base - 24), 1e-3f);
             EXPECT_NEAR(fish->speedFlag().CurSpeed(), 1, 1e-4f);
             EXPECT_TRUE(touch.mIsCanTouch);
             fish->OnDestroy();
         }
     }
+    // Both kinds of burst ran: with and without a new target.
+    EXPECT_GT(retargeted, 0);
+    EXPECT_LT(retargeted, 12);
+}
+
+TEST_F(FishTouch, ATurnTowardTheViewerSendsAFedFishNearTheFloorToTheFront) {
+    data_test::Run(GuideManager::Instance().Init());
+    GuideManager::Instance().SetGuideEvent(GuideManager::GuideEvent::GuideToFeed, "1");
+    FishBase* fish = Fish(2);
+    FishTouchFlag& touch = fish->fishTouchFlag();
+    const float front = fish->moveRule()->View().F();
+    // Tap until the fish turns toward the viewer (the reaction is drawn), each tap on a
+    // swimming fish near the floor.
+    bool turned = false;
+    for (int i = 0; i < 40 && !turned; ++i) {
+        engine::DOKill(fish->trans());
+        fish->trans()->SetLocalPosition({1, -1, -3});
+        fish->speedFlag().SetCurSpeed(1);
+        fish->SetStateDirect(eFishState::wander);
+        const int before = Taps();
+        Tap(fish);
+        const auto taps = recorder.Of(AnalyticsChannel::Main, "event");
+        turned = Taps() > before && taps.back().properties["fish_action"] == "1";
+        if (!turned) Run(2);
+    }
+    ASSERT_TRUE(turned);
+    EXPECT_EQ(fish->State(), eFishState::wander);
+    EXPECT_EQ(fish->TarPos(), (engine::Vector3{1, -1, front})) << "straight to the front of the tank";
+    EXPECT_EQ(fish->moveRule()->mForwardPlayerRate, 3);
+    EXPECT_TRUE(touch.mIsCanTouch) << "the turn does not block the next tap";
 }
 
 TEST_F(FishTouch, ATouchOnADecorationRipplesTheWater) {

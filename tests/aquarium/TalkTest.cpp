@@ -1,13 +1,15 @@
 // Fish talk on fish of a small tank, frame by frame: the random-interval timer, a
 // line in passing only from a fish in front, a stopping line that holds its fish and
 // hands it back to `wander`, a face-to-face line that brings the nearest fish to the
-// viewer first, and bubbles that stay with their own fish.
+// viewer first (and lets go of a fish sent away on its way), and bubbles that stay with
+// their own fish.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "aquarium/BehaviorManager.h"
 #include "aquarium/FishBase.h"
+#include "aquarium/FishEatFlag.h"
 #include "aquarium/TalkManager.h"
 #include "data/records/ClientManager.h"
 #include "data/tables/DataManager.h"
@@ -57,6 +59,7 @@ protected:
         GameController& gc = GameController::Instance();
         gc.mainCamera = cam->AddComponent<engine::Camera>();
         gc.mConfinePos = {3, 5.77f};
+        gc.mSceneState = eSceneState::main;  // the home tank, where the swimming rules move the fish
         gc.fishPart = engine::GameObject::Create("FishPart");
         engine::GameObject* canvas =
             engine::GameObject::Create("UICanvas", nullptr, std::make_unique<engine::RectTransform>());
@@ -149,10 +152,13 @@ TEST_F(Talk, AStoppingLineHoldsItsFishUnderAFollowingBubbleThenLetsItWander) {
     talk().StartTalk(TalkScene::hungry, nullptr, [&] { ++ended; });
     EXPECT_EQ(ActiveBubbles(), 0) << "a stopping line needs its fish";
 
-    fish->SetFishHeadState(eFishHeadState::hunger);
+    ASSERT_NE(fish->eatFlag(), nullptr);
+    engine::Transform* hungerFrame = fish->eatFlag()->mHungerFrame.Get();
+    ASSERT_NE(hungerFrame, nullptr);
+    hungerFrame->gameObject()->SetActive(true);
     talk().StartTalk(TalkScene::hungry, fish, [&] { ++ended; });
     EXPECT_EQ(ActiveBubbles(), 0) << "a fish showing its hunger frame says nothing";
-    fish->SetFishHeadState(eFishHeadState::empty);
+    fish->eatFlag()->HideHungerFrame();
 
     talk().StartTalk(TalkScene::hungry, fish, [&] { ++ended; });
     EXPECT_EQ(Said(fish), "I'm peckish.");
@@ -219,6 +225,23 @@ TEST_F(Talk, AFaceToFaceLineBringsTheNearestFishToTheViewerAndBackToWander) {
     EXPECT_EQ(near->State(), eFishState::wander);
     h.Seconds(1);
     EXPECT_GT((near->trans()->localPosition() - point).Magnitude(), 0.1f) << "swims off from the viewer's point";
+}
+
+TEST_F(Talk, AFishSentAwayOnItsWayToTheViewerIsLetGoAndSaysNothing) {
+    FishBase* fish = Fish("1", {-2, 1, -1});
+    int ended = 0;
+    talk().StartTalk(TalkScene::encounterfish, nullptr, [&] { ++ended; });
+    ASSERT_EQ(fish->State(), eFishState::behavior);
+    h.Seconds(0.5);
+    fish->SetState(eFishState::exit);  // the school leaves for a deal
+    const Vector3 left = fish->trans()->localPosition();
+    h.Seconds(0.5);
+    // Out past the nearer (left) edge, no longer pulled along the curve to the right.
+    EXPECT_LT(fish->trans()->localPosition().x, left.x - 0.5f);
+    h.Seconds(3);
+    EXPECT_EQ(ActiveBubbles(), 0);
+    EXPECT_EQ(ended, 0);
+    EXPECT_EQ(fish->State(), eFishState::exit);
 }
 
 TEST_F(Talk, ABubbleIsHiddenAtOnceUnderAPanelAndNeverFollowsAnotherFish) {
