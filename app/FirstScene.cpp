@@ -8,6 +8,8 @@
 #include "app/TankModels.h"
 #include "app/Wiring.h"
 
+#include "aquarium/BGCamera.h"
+
 #include "effects/AddRipper.h"
 #include "effects/PostGaussianBlur.h"
 #include "engine/core/GameObject.h"
@@ -79,10 +81,12 @@ void BuildTankScene(GameController& gc) {
     auto* picture = plane->AddComponent<engine::SpriteRenderer>();
     picture->SetSharedMaterial(engine::Material::Create("TankBackground"));
     picture->material()->lit = false;
+    // The picture has the tank art's design shape; on a wider screen the background's
+    // fit (BGCamera) widens it to the screen.
     if (engine::Camera* cam = gc.mainCamera.Get()) {
         const float depth = kTankBackDepth - cam->transform()->position().z;
         const float h = 2 * depth * std::tan(cam->fieldOfView / 2 * 0.017453292f) * 1.02f;
-        picture->size = {std::max(h * cam->aspect(), h / Helper::SceneDesignRatio), h};
+        picture->size = {h / Helper::SceneDesignRatio, h};
     }
     picture->sortingOrder = -100;
     // Taps and drags on the water reach the plane (the ripples listen there); fish and
@@ -90,6 +94,7 @@ void BuildTankScene(GameController& gc) {
     auto* water = plane->AddComponent<engine::BoxCollider>();
     water->size = {picture->size.x, picture->size.y, 0.01f};
     engine::GameObject::Create("CauticsPlane", plane->transform());
+    gc.bgCamera = bgPart->AddComponent<BGCamera>();
     engine::GameObject* effects = engine::GameObject::Create("EffectPart");
     // The default background school (a tank without one of its own shows it).
     if (!engine::Template::Instantiate("Effects/eff_prefab/effects_bgfishsd_1", effects->transform()))
@@ -142,6 +147,9 @@ engine::GameObject* BuildFirstScene() {
         engine::GameObject::Create("HungerBarPart", canvas->transform(), std::make_unique<engine::RectTransform>());
     bars->transform()->SetAsFirstSibling();
     gc.HungerBarPart = bars;
+    // The feeding marker: where a portion of food drops.
+    gc.fishFeedPart =
+        engine::GameObject::Create("FishFeedPart", bars->transform(), std::make_unique<engine::RectTransform>());
     // Fish bubbles lie under the panels; the guide finger and mask above them.
     if (engine::Transform* t = canvas->transform()->Find("BehaviorPart")) gc.BehaviorPart = t->gameObject();
     if (engine::Transform* t = canvas->transform()->Find("FlyItemPart")) gc.FlyItemPart = t->gameObject();

@@ -13,7 +13,9 @@
 #include <fstream>
 
 #include "aquarium/ArchitectureBase.h"
+#include "aquarium/BehaviorManager.h"
 #include "aquarium/FishBase.h"
+#include "aquarium/FishFoodBase.h"
 #include "aquarium/LoadSceneTexture.h"
 #include "data/records/ClientManager.h"
 #include "services/AdPlaceholderView.h"
@@ -135,6 +137,7 @@ nlohmann::json TankSnapshot() {
                  {"id", f->Info().id},
                  {"state", EnumName(f->State())},
                  {"hunger", f->GetFishData().hunger},
+                 {"love", f->GetFishData().love},
                  {"position", {p.x, p.y, p.z}},
                  {"rect", {std::lround(r.x), std::lround(r.y), std::lround(r.width), std::lround(r.height)}}});
         }
@@ -142,8 +145,16 @@ nlohmann::json TankSnapshot() {
     int decorations = 0;
     if (ArchitectureBase::allList)
         for (const ArchitectureBase* a : *ArchitectureBase::allList) decorations += a->isDestroyed() ? 0 : 1;
+    // The food in the water: per portion, the pellets not eaten yet.
+    nlohmann::json food = nlohmann::json::array();
+    if (BehaviorManager::HasInstance())
+        for (FishFoodBase* portion : BehaviorManager::Instance().mFishFoodBases) {
+            int pellets = 0;
+            for (engine::GameObject* p : portion->Pellets()) pellets += p->activeSelf() ? 1 : 0;
+            food.push_back({{"pellets", pellets}});
+        }
     const int id = LoadSceneTexture::HasInstance() ? LoadSceneTexture::Instance().mSceneID : 0;
-    return {{"id", id}, {"fish", fish}, {"decorations", decorations}};
+    return {{"id", id}, {"fish", fish}, {"decorations", decorations}, {"food", food}};
 }
 
 // A node's path below the panel root ("Content/Bottom/btnUndo").

@@ -1,6 +1,9 @@
 #include "app/Wiring.h"
 
 #include "aquarium/BehaviorManager.h"
+#include "aquarium/FishEatFlag.h"
+#include "aquarium/FishFoodBase.h"
+#include "collection/FishBoxMananger.h"
 #include "aquarium/TankSpawner.h"
 #include "data/records/ClientManager.h"
 #include "data/AnalyticsCalls.h"
@@ -61,6 +64,22 @@ void WirePanels() {
             parts.canvasGroup = bar->GetComponent<engine::CanvasGroup>();
         }
         return parts;
+    };
+}
+
+// The tank's calls into the home overlay and the gift boxes.
+void WireFeeding() {
+    FishFoodBase::hooks.feedingDone = [] {
+        if (HomeUI* home = UIManager::Instance().homeUI.Get()) home->mIsFeeding = false;
+    };
+    FishEatFlag::hooks.takeFlyGift = [] {
+        FishBoxMananger& boxes = FishBoxMananger::Instance();
+        if (!boxes.flyGift) return false;
+        boxes.flyGift = false;
+        return true;
+    };
+    FishEatFlag::hooks.showFeedButton = [] {
+        if (HomeUI* home = UIManager::Instance().homeUI.Get()) home->ShowFeedButton();
     };
 }
 
@@ -164,6 +183,7 @@ void WireFramework() {
         if (HomeUI* home = UIManager::Instance().homeUI.Get()) home->OnFishFeed();
     };
     WireController();
+    WireFeeding();
     WireGameScreen();
     WireTextureFetch();
     // The SDK's dialogs ask the mediation whether the promotion may show and how often the

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "aquarium/FishEatFlag.h"
 #include "data/CommonDefine.h"
 #include "data/LayerDefine.h"
 #include "data/records/ClientManager.h"
@@ -66,6 +67,9 @@ constexpr float kTurnRate = 2.5f;
 constexpr int kBehaviorTimer = 0x0F15;
 
 }  // namespace
+
+FishBase::FishBase() = default;
+FishBase::~FishBase() = default;
 
 FishBase* FishBase::CreateInstance(const FishInfo& info, const FishData& fishData, bool extParam,
                                    engine::GameObject* obj) {
@@ -138,6 +142,7 @@ FishBase* FishBase::Init(const FishInfo& info, Vector3 position, const FishData&
     mAnimFlag.SetTrans(mVisualTrans.Get());
     mAlphaFlag.SetMat(mVisualTrans.Get(), mCameraTransPosZ);
     mFringeFitPer = Helper::GetFringeFitPer();
+    StartEatFlag();
 
     mIsInit = true;
     mState = eFishState::createFish;
@@ -274,6 +279,9 @@ void FishBase::SetState(eFishState state, bool extParam) {
             CheckHunger();
             break;
         case eFishState::exit: ToEnterOrExit(); break;
+        case eFishState::eat:
+            if (mEatFlag) mEatFlag->StartEat();
+            break;
         default: break;
     }
     mPreState = state;
@@ -477,6 +485,7 @@ void FishBase::Update(float seconds) {
     if (mIsDestroy || mIsPaused) return;
     Thing::Update(seconds);
     IdleSwim(seconds);
+    if (mEatFlag) mEatFlag->Update(seconds);
     mAnimFlag.Update(seconds);
     mAlphaFlag.Update(seconds);
     if (GameController::Instance().mSceneState == eSceneState::main) UpdateShadow();
@@ -563,6 +572,7 @@ void FishBase::OnDestroy() {
     if (ScheduleManager* schedule = ScheduleManager::Instance())
         schedule->Off(ScheduleUpdateHandler::Keyed(this, kBehaviorTimer, nullptr));
     mSpeedFlag.RemoveCallback();
+    StopEatFlag();
     if (engine::Transform* root = mTrans.Get()) engine::DOKill(root);
     StopTick();
     if (engine::GameObject* shadow = mShadowGO.Get()) engine::GameObject::Destroy(shadow);

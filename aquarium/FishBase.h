@@ -13,6 +13,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -62,8 +63,12 @@ struct FishDefine {
     static inline const engine::Vector3 ChatFacetoFacePos{0, -1, -7.5f};
 };
 
+class FishEatFlag;
+
 class FishBase : public Thing {
 public:
+    FishBase();
+    ~FishBase() override;
     // Makes fishDict when there is none, makes the fish and runs its Init. `extParam`:
     // a newly added fish (swims in with a bubble effect); `obj`: a freed caged fish's
     // model, taken over in place.
@@ -93,6 +98,12 @@ public:
     // The world point of a named child point of the model ("brain", "mouth"), or the root's.
     engine::Vector3 PointPosition(const char* name) const;
     bool GetFishFaceState() const;
+    // The answers to a food drop and to the release of a portion (the food events).
+    void OnFeetFish(engine::Vector3 position);
+    void OnFeetFinish();
+    // A talk bubble or the hunger frame is shown over the fish.
+    bool GetIsAnyFrameActive() const;
+    FishEatFlag* eatFlag() const { return mEatFlag.get(); }
 
     // An obstacle ahead and its description (written by the obstacle probe).
     bool IsAvoid() const { return mIsAvoid; }
@@ -149,6 +160,10 @@ public:
     static engine::Vector3 StartPoint(engine::Vector2 confine, float cameraDistance, int side);
 
 protected:
+    friend class FishEatFlag;
+    // Makes the eating companion and answers the food events / lets both go.
+    void StartEatFlag();
+    void StopEatFlag();
     // An effect template shown on the fish for `seconds`.
     void ShowEffect(const std::string& path, float seconds);
     void MakeModelFromTemplate();
@@ -208,6 +223,7 @@ protected:
     RotateFlag mRotateFlag;
     AnimFlag mAnimFlag;
     AlphaFlag mAlphaFlag;
+    std::unique_ptr<FishEatFlag> mEatFlag;
 
     // The idle swim.
     float mEnterWait = 0;

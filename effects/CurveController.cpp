@@ -1,8 +1,28 @@
 #include "effects/CurveController.h"
 
+#include "engine/platform/Log.h"
+
 void CurveController::InitCurvePrefab() {
-    curves_.clear();
+    curveParamsArray.clear();
+    curveParamsArrayNew.clear();
     engine::GameObject* root = engine::GameObject::Find("Curves");
-    if (!root) return;
-    for (engine::Transform* child : root->transform()->children()) curves_.push_back(child->gameObject());
+    curveTrans = root;
+    if (!root) {
+        engine::Log::Error("CurveController: no scene object \"Curves\"; reward flights have no curve sets");
+        return;
+    }
+    for (CurveParams* set : root->GetComponentsInChildren<CurveParams>()) curveParamsArray.emplace_back(set);
+    for (CurveBase* set : root->GetComponentsInChildren<CurveBase>()) curveParamsArrayNew.emplace_back(set);
+}
+
+CurveParams* CurveController::GetCurveParams(CurveName curveName) const {
+    for (const auto& set : curveParamsArray)
+        if (set && set->curveName == curveName) return set.Get();
+    return nullptr;
+}
+
+CurveBase* CurveController::GetCurveInfo(CurveName curveName) const {
+    for (const auto& set : curveParamsArrayNew)
+        if (set && set->curveName == curveName) return set.Get();
+    return nullptr;
 }

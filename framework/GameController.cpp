@@ -14,6 +14,7 @@
 #include "engine/ui/EventSystem.h"
 #include "framework/HelperScreen.h"
 #include "framework/HelperTime.h"
+#include "framework/IBGCamera.h"
 #include "framework/ScheduleManager.h"
 #include "framework/ui/UIManager.h"
 
@@ -38,6 +39,7 @@ engine::Task<bool> GameController::Init() {
         fishEffect = fx ? fx->gameObject() : nullptr;
         Bg_fish = bg ? bg->gameObject() : nullptr;
     }
+    if (IBGCamera* background = bgCamera.Get()) background->Adpat();
     if (engine::Camera* cam = mainCamera.Get()) {
         float h = -cam->transform()->localPosition().z * std::tan(cam->fieldOfView / 2 * 0.017453292f);
         mConfinePos = {static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height()) * h,

@@ -27,6 +27,7 @@
 #include "engine/routine/Task.h"
 
 class PostGaussianBlur;
+class IBGCamera;
 namespace engine {
 class Texture2D;
 }
@@ -72,6 +73,10 @@ public:
     engine::WeakRef<engine::GameObject> fishPart;
     engine::WeakRef<engine::GameObject> architecturePart;
     engine::WeakRef<engine::GameObject> HungerBarPart;
+    // The feeding marker of the interface, placed where a portion of food drops.
+    engine::WeakRef<engine::GameObject> fishFeedPart;
+    // The tank background's zoom (set by the scene; null in scenes without a background).
+    engine::WeakRef<IBGCamera> bgCamera;
 
     // State.
     engine::Vector2 mConfinePos{};

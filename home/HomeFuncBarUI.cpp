@@ -8,6 +8,7 @@
 #include "engine/events/Messenger.h"
 #include "engine/ui/Button.h"
 #include "framework/GameController.h"
+#include "framework/IBGCamera.h"
 #include "framework/ui/UIManager.h"
 
 void HomeFuncBarUI::OnInit() {
@@ -62,5 +63,7 @@ void HomeFuncBarUI::OnBtnHomeClick(int /*goType*/) {
     // The game screen deals the deal of the current level type when it shows.
     GameController& gc = GameController::Instance();
     if (mFirstLevelType == -1) mFirstLevelType = static_cast<int>(gc.mLevelType);
-    ui.Show(UIPanelType::Game);
+    // The background zooms in and shows the game panel after it (at once without a background).
+    if (IBGCamera* background = gc.bgCamera.Get()) background->LoadGame();
+    else ui.Show(UIPanelType::Game);
 }

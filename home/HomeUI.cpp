@@ -1,21 +1,119 @@
 #include "home/HomeUI.h"
 
+#include "aquarium/BehaviorManager.h"
+#include "data/CommonDefine.h"
 #include "data/records/ClientManager.h"
+#include "effects/HelperFlyIcon.h"
+#include "effects/HelperItemGetAnim.h"
+#include "engine/platform/Log.h"
+#include "engine/routine/Routine.h"
+#include "engine/ui/Button.h"
 #include "framework/GameController.h"
+#include "framework/ui/UIManager.h"
+#include "home/HomeFuncBarUI.h"
+#include "screens/GuideManager.h"
+
+void HomeUI::OnInit() {
+    btnFeed = transform()->Find("Content/btnFeed");
+    if (engine::Transform* feed = btnFeed.Get()) {
+        if (auto* b = feed->gameObject()->GetComponent<engine::Button>()) {
+            engine::WeakRef<HomeUI> self(this);
+            b->onClick.AddListener([self] {
+                if (HomeUI* home = self.Get()) home->OnBtnFeedClick();
+            });
+        }
+    }
+}
 
 void HomeUI::OnShow() {
     GameController& gc = GameController::Instance();
+    // Back from a deal: the school swims in again.
+    const bool fromDeal = gc.mSceneState == eSceneState::game || gc.mSceneState == eSceneState::result;
     gc.mSceneState = eSceneState::main;
     gc.IsGaming = false;
     gc.IsGame = false;
     gc.PlayHomeBgm(0);
+    if (fromDeal) BehaviorManager::Instance().SetState(BehaviorManager::State::enterCenter, {});
     OnFishFeed();
 }
 
 void HomeUI::OnFishFeed() {
-    engine::Transform* feed = transform()->Find("Content/btnFeed");
+    engine::Transform* feed = btnFeed ? btnFeed.Get() : transform()->Find("Content/btnFeed");
     if (!feed) return;
     const ClientManager& client = ClientManager::Instance();
     const bool tutorialDone = client.guideData.feedFish == Assets::Scripts::Guide::Data::GuideState::FINISHED;
     feed->gameObject()->SetActive(tutorialDone && client.mFishDataDict.size() > 0);
+}
+
+void HomeUI::ShowFeedButton() {
+    if (engine::Transform* feed = btnFeed.Get()) feed->gameObject()->SetActive(true);
+}
+
+void HomeUI::OnBtnFeedClick() {
+    ClientManager& client = ClientManager::Instance();
+    if (client.mUserData.FishFoodNum <= 0) {
+        engine::Log::Info("Feed: no fish food left");
+        return;
+    }
+    bool anyHungry = false;
+    for (auto& [uid, data] : client.mFishDataDict)
+        if (data.hunger < CommonDefine::maxHungerValue()) anyHungry = true;
+    if (!anyHungry) {
+        engine::Log::Info("Feed: every fish is full");
+        return;
+    }
+    GuideManager& guide = GuideManager::Instance();
+    if (!guide.GetGuideEvent(GuideManager::GuideEvent::GuideToFeed))
+        guide.SetGuideEvent(GuideManager::GuideEvent::GuideToFeed, "1");
+    client.AddFishFood(-1, "feed");
+    mIsFeeding = true;
+    BehaviorManager::Instance().SetState(BehaviorManager::State::eatFood, {});
+}
+
+namespace {
+
+engine::Routine QueueFlightsLater(engine::WeakRef<HomeUI> home, std::vector<ItemGetAnimInfo> infos) {
+    co_await engine::Wait::Seconds(0.2);
+    HomeUI* self = home.Get();
+    if (!self || infos.empty()) co_return;
+    for (ItemGetAnimInfo& info : infos) {
+        info.target = self->FlyTarget(info.itemType);
+        Helper::AddFlyIconMsg(info);
+    }
+    self->flyItemAnim = true;
+    Helper::RunFlyIconHead();
+}
+
+engine::Vector3 PositionOf(engine::Transform* t) { return t ? t->position() : engine::Vector3{}; }
+
+engine::Vector3 HookPosition(const std::function<std::optional<engine::Vector3>()>& hook) {
+    if (!hook) return {};
+    return hook().value_or(engine::Vector3{});
+}
+
+}  // namespace
+
+void HomeUI::PrepareItemFly(const std::vector<ItemGetAnimInfo>& infos) {
+    UIBase::PrepareItemFly(infos);
+    engine::Routines::Start(nullptr, QueueFlightsLater(engine::WeakRef<HomeUI>(this), infos));
+}
+
+engine::Vector3 HomeUI::FlyTarget(ItemType type) const {
+    switch (type) {
+        case ItemType::coin: {
+            HomeFuncBarUI* bar = UIManager::Instance().homeFuncBarUI.Get();
+            return PositionOf(bar ? bar->imgCoin.Get() : nullptr);
+        }
+        case ItemType::fishFood: {
+            engine::Transform* feed = const_cast<HomeUI*>(this)->transform()->Find("Content/btnFeed");
+            return PositionOf(feed ? feed->parent() : nullptr);
+        }
+        case ItemType::building:
+        case ItemType::scene:
+        case ItemType::key:
+        case ItemType::hint:
+        case ItemType::back: return HookPosition(Helper::flightHooks.homeKeyPos);
+        case ItemType::scoreMadnessPoints: return HookPosition(Helper::flightHooks.scoreMadnessPointPos);
+        default: return {};
+    }
 }

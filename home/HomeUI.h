@@ -1,14 +1,39 @@
 // The home overlay panel (type Home). So far: its show sets the home scene state and
-// starts the home music; the feed button "Content/btnFeed" shows only once there
-// is a fish to feed and the feeding tutorial is done.
+// starts the home music (and, on the way back from a deal, calls the school back to
+// the centre); the feed button "Content/btnFeed" shows only once there is a fish to
+// feed and the feeding tutorial is done, and a tap on it spends one portion of fish
+// food and drops it into the tank while at least one fish is not full; rewards handed
+// to it fly to the home counters one after another through the fly-icon queue.
 #pragma once
 
+#include <vector>
+
+#include "data/ItemGetAnimInfo.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "framework/ui/UIBase.h"
 
 class HomeUI : public engine::CloneableComponent<HomeUI, UIBase> {
 public:
+    // Set when the feed button drops food; cleared when a portion is released.
+    bool mIsFeeding = false;
+    engine::WeakRef<engine::Transform> btnFeed;
+
+    void OnInit() override;
     using UIBase::OnShow;  // keeps the overloads with parameters visible
     void OnShow() override;
     // Refreshes the feed button (shown once fish and the feeding tutorial allow it).
     void OnFishFeed();
+    void ShowFeedButton();
+    engine::Transform* GetFeedBtnTrans() const { return btnFeed.Get(); }
+    // The feed button: with food in stock and a fish that is not full, spends one
+    // portion and has the director drop it.
+    void OnBtnFeedClick();
+    // Queues one reward flight per request, aimed at its home counter, 0.2 s from now,
+    // and starts the head flight.
+    void PrepareItemFly(const std::vector<ItemGetAnimInfo>& infos) override;
+    // Where a reward of `type` lands on the home screen.
+    engine::Vector3 FlyTarget(ItemType type) const;
+
+    bool flyItemAnim = false;  // reward flights were queued by this panel
 };

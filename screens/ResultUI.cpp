@@ -13,6 +13,7 @@
 #include "engine/routine/Routine.h"
 #include "effects/HelperTips.h"
 #include "framework/GameController.h"
+#include "framework/IBGCamera.h"
 #include "framework/HelperAdRate.h"
 #include "framework/ui/UIManager.h"
 #include "solitaire/control/GameManager.h"
@@ -75,6 +76,9 @@ void ResultUI::SetText(const char* path, const std::string& value) {
 
 void ResultUI::OnShow() {
     using Assets::Scripts::Game::Logic::GameManager;
+    // The tank zooms back to rest while the result screen is up.
+    if (IBGCamera* background = GameController::Instance().bgCamera.Get())
+        (void)background->LoadMain(static_cast<int>(UIPanelType::Result));
     auto& ctrl = SolitaireMarlune::GamePlayControl::Instance();
     auto& gm = GameManager::Instance();
     lastCoins = 0;

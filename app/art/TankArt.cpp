@@ -589,6 +589,32 @@ void HungerFrame(cairo_t* cr, double w, double h) {
     cairo_restore(cr);
 }
 
+// A food pellet: a small round crumb, warm brown with a light rim and a shine.
+void Pellet(cairo_t* cr, double w, double h) {
+    const double r = std::min(w, h) / 2 - 2, cx = w / 2, cy = h / 2;
+    cairo_pattern_t* p = cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.3, r * 0.1, cx, cy, r);
+    cairo_pattern_add_color_stop_rgb(p, 0, 0.98, 0.72, 0.38);
+    cairo_pattern_add_color_stop_rgb(p, 0.7, 0.82, 0.45, 0.16);
+    cairo_pattern_add_color_stop_rgb(p, 1, 0.55, 0.27, 0.08);
+    cairo_new_path(cr);
+    for (int k = 0; k <= 9; ++k) {
+        const double a = k * 2 * kPi / 9;
+        const double rr = r * (0.9 + 0.1 * std::sin(k * 2.7));
+        if (k == 0) cairo_move_to(cr, cx + std::cos(a) * rr, cy + std::sin(a) * rr);
+        else cairo_line_to(cr, cx + std::cos(a) * rr, cy + std::sin(a) * rr);
+    }
+    cairo_close_path(cr);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    cairo_set_source_rgba(cr, 0.4, 0.18, 0.04, 0.9);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    cairo_arc(cr, cx - r * 0.32, cy - r * 0.34, r * 0.2, 0, 2 * kPi);
+    cairo_set_source_rgba(cr, 1, 0.95, 0.85, 0.85);
+    cairo_fill(cr);
+}
+
 // --- effect sprites ---------------------------------------------------------------------
 
 void Bubble(cairo_t* cr, double w, double h) {
@@ -745,7 +771,8 @@ void AddAquariumSheets(ArtLibrary& library) {
         .Add("hungerbar_bg", 160, 32, HungerBarFrame, {16, 16, 16, 16})
         .Add("hungerbar_fill", 152, 24, HungerBarFill(palette::kGreen), {12, 12, 12, 12})
         .Add("hungerbar_fill_low", 152, 24, HungerBarFill(palette::kCoral), {12, 12, 12, 12})
-        .Add("hungerframe", 160, 160, HungerFrame);
+        .Add("hungerframe", 160, 160, HungerFrame)
+        .Add("pellet", 48, 48, Pellet);
     library.BeginSheet("Effects/Sprites")
         .Add("bubble", 64, 64, Bubble)
         .Add("bubble_small", 28, 28, Bubble)
