@@ -31,7 +31,9 @@
 #include "home/HomeUI.h"
 #include "screens/GameUI.h"
 #include "screens/LoadingUI.h"
+#include "screens/GuideMask.h"
 #include "screens/PauseUI.h"
+#include "screens/PropGuideUI.h"
 #include "screens/ResultUI.h"
 #include "screens/UIHint.h"
 #include "services/AdInit.h"
@@ -56,6 +58,12 @@ void RegisterUIComponents() {
     ComponentRegistry::Register<PauseUI>("PauseUI");
     ComponentRegistry::Register<ResultUI>("ResultUI");
     ComponentRegistry::Register<UIHint>("UIHint");
+    ComponentRegistry::Register<PropGuideUI>(
+        "PropGuideUI", {{"guideArrowShowTime", [](PropGuideUI& c, const nlohmann::json& v, std::string& e) {
+                             return engine::TemplateFields::Read(v, c.guideArrowShowTime, e);
+                         }}});
+    ComponentRegistry::Register<GuideMask>("GuideMask");
+    ComponentRegistry::Register<EventPenetrate>("EventPenetrate");
     ComponentRegistry::Register<WaitUI>("WaitUI");
     ComponentRegistry::Register<PopupWnd>("PopupWnd");
     ComponentRegistry::Register<Assets::Scripts::Error::InternetErrorUI>("InternetErrorUI");

@@ -12,6 +12,8 @@
 #include "solitaire/cards/CardTableLayout.h"
 #include "solitaire/control/GameManager.h"
 #include "solitaire/control/GamePlayControl.h"
+#include "framework/widgets/FlyItemAnim.h"
+#include "framework/widgets/DisplayWidgets.h"
 
 namespace {
 using Assets::Scripts::Game::Logic::GameManager;
@@ -98,3 +100,49 @@ bool GameUI::OnBack() {
     OnBtnPauseClick();
     return true;
 }
+
+GameUI::GameUI() = default;
+GameUI::~GameUI() = default;
+SolitaireMarlune::GamePlayControl* GameUI::GamePlayControl() const {
+    return SolitaireMarlune::GamePlayControl::HasInstance() ? &SolitaireMarlune::GamePlayControl::Instance() : nullptr;
+}
+void GameUI::OnEnable() {}
+void GameUI::OnDisable() {}
+void GameUI::ShowMenuPart(bool, bool) {}
+void GameUI::AutoPlay() {}
+void GameUI::FadeWnd(bool) {}
+void GameUI::ChangeMenuPartLayout(bool) {}
+void GameUI::SetSkipAnimBtn(bool) {}
+void GameUI::ShowHelperBtn() {}
+void GameUI::HideHelperBtn() {}
+void GameUI::ShowSaveFishTarget(int) {}
+void GameUI::HidePlayCardFingerGo() {}
+void GameUI::PlayHelpMagic(engine::Vector3) {}
+void GameUI::UpdateScore(int, bool) {}
+void GameUI::UpdateTime(const std::string&) {}
+void GameUI::UpdateMoveNum(int) {}
+void GameUI::UpdateUI(const Assets::Scripts::Game::Data::GameData&) {}
+void GameUI::OnBtnSettingClick() {}
+void GameUI::OnBtnCardStyleClick() {}
+void GameUI::OnBtnHelperClick() {}
+void GameUI::OnBtnHintClick() {}
+void GameUI::UpdateGamePropUI() {}
+void GameUI::CheckPropState() {}
+void GameUI::AddHint(int) {}
+void GameUI::AddUndo(int) {}
+void GameUI::PropFlyAnim(const ItemGetAnimInfo&) {}
+void GameUI::PlayHintAnim() {}
+void GameUI::StopHintAnim() {}
+void GameUI::PrepareItemFly(const std::vector<ItemGetAnimInfo>& infos) { UIBase::PrepareItemFly(infos); }
+void GameUI::GetItemAnim(ItemType, int) {}
+void GameUI::GetItemAllAnim(ItemType) {}
+engine::Vector3 GameUI::GetCoinPos() { return {}; }
+void GameUI::ShowSideLabel() {}
+void GameUI::HideSideLabel() {}
+void GameUI::UpdateSideLabel() {}
+void GameUI::CoinChangeAnim(int, float, bool) {}
+void GameUI::SaveFishMaskFadeIn(float, float) {}
+void GameUI::SaveFishMaskFadeOut(float, float) {}
+void GameUI::ShowHintFrame() {}
+void GameUI::HideHintFrame() {}
+void GameUI::Update() { UIBase::Update(); }

@@ -1,29 +1,244 @@
-// The in-game screen panel (type Game). So far: its show and hide effects on the
-// scene state, the pause rule, the holder of the win animation ("Content/ResultAnim"),
-// the undo and pause buttons of the bottom bar ("Content/Bottom/btnUndo",
-// "Content/Bottom/btnPause") and the back key during a deal; the card table grows
-// under "Content/Center", beside its hint frame "Content/Center/UIHint".
+// The in-game screen panel (type Game), shown over the card table in every deal.
+// It owns the heads-up display: score, clock and move counters ("Content/Top/…"),
+// the top buttons (settings, card style, the rules helper), the bottom operator
+// panel with pause, undo and hint ("Content/Bottom/OperatorPanel/…"), the side coin
+// label that slides in while coins fly to it ("Content/BottomPart/Side/CoinSide/…"),
+// the goal banner and mask of the first deal's caged-fish rescue, the fish-hint frame,
+// the skip controls of the win animation and its holder ("Content/ResultAnim"), and
+// the card table's controller, which lives under the panel and is set up on its first
+// show. Every deal, new or resumed, starts from the show sequence (OnShow).
+//
+// The undo and hint props (counts, free play, the undo lock of the second deal, the
+// purchase panel when none is left and the icons that fly back to the buttons) are
+// operations of this class too; their code is in GameUIProps.cpp, the side label and
+// reward arrivals in GameUISideLabel.cpp.
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/ItemType.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Math.h"
+#include "engine/routine/Routine.h"
 #include "framework/ui/UIBase.h"
+
+namespace engine {
+class Button;
+class CanvasGroup;
+class GameObject;
+class Image;
+class ParticleSystem;
+class RectTransform;
+class StateAnimator;
+class Text;
+}  // namespace engine
+
+namespace Assets::Scripts::Game::Data {
+struct GameData;
+}
+
+namespace SolitaireMarlune {
+class GamePlayControl;
+}
+
+class FlyItemAnim;
+class TweenPathItem;
+
+// What the game screen asks of the floors above it (the tank, the caged fish, the home
+// overlay and its shop, the rules window, the rescue panel), plugged in by the
+// composition root; an empty hook is skipped (a flag hook answers false).
+struct GameUIHooks {
+    // The fish director's state (1: a deal is on screen).
+    std::function<void(int)> directorState;
+    // The background swim of the game screen.
+    std::function<void()> startGamingMove;
+    // Closes the panels opened from the home function bar (tank, shop, atlas, daily challenge).
+    std::function<void()> hideHomeFuncBarPanels;
+    // The caged-fish rescue of the first deal: its button handed over at creation, whether
+    // it runs on this show (it calls ShowSaveFishTarget when done), and hiding it.
+    std::function<void(engine::GameObject*)> fishUnlockInit;
+    std::function<bool()> fishUnlockShow;
+    std::function<void()> fishUnlockHide;
+    // Opens the coin shop from the home function bar with a reason.
+    std::function<void(const std::string&)> showCoinStore;
+    // The world x of the home overlay's unlock-fish button (the fish-hint arrow points there).
+    std::function<std::optional<float>()> unlockFishButtonX;
+    // Opens the rules window: type 1 when the player asked, 0 for the first deal's own opening.
+    std::function<void(int)> showHowToPlay;
+    // The no-more-moves panel waits for its magic-wand effect.
+    std::function<bool()> helperMagicPending;
+    // The how-to-play lesson is finished.
+    std::function<bool()> howToPlayGuideFinished;
+    // The magic wand's effect at a world point.
+    std::function<void(engine::Vector3)> playHelpMagic;
+    // The magic wand's effect view is released (the screen hides).
+    std::function<void()> releaseHelpMagic;
+
+    static GameUIHooks& Get() {
+        static GameUIHooks hooks;
+        return hooks;
+    }
+};
 
 class GameUI : public engine::CloneableComponent<GameUI, UIBase> {
 public:
-    engine::WeakRef<engine::Transform> resultAnimTrans;
-    bool mIsCanOpenPause = true;
+    GameUI();
+    ~GameUI() override;
 
+    // --- panel state ---
+    bool mIsCanOpenPause = true;
+    bool isUnlockFish = false;
+    float homeAudioVolume = 1;
+    // The holder of the win animation, read by the scene controller as its result part.
+    engine::WeakRef<engine::Transform> resultAnimTrans;
+    SolitaireMarlune::GamePlayControl* GamePlayControl() const;
+
+    // Set true by the win animation's skip button and its tap-to-continue text; the win
+    // animation clears it and polls it.
+    bool AnimFinished() const { return _animFinished; }
+    void SetAnimFinished(bool v) { _animFinished = v; }
+
+    // --- the screen ---
     void OnInit() override;
     using UIBase::OnShow;  // keeps the overloads with parameters visible
     void OnShow() override;
     void OnHide() override;
-    // A deal is in play, the screen allows the pause panel and only the game panel shows.
-    bool GetIsCanOpenPause() const;
-    // The undo button: takes the last move back (spending an undo prop unless props are free).
-    void OnBtnUndoClick();
-    // The pause button: opens the pause panel when the screen allows it.
-    void OnBtnPauseClick();
-    // The back key during a deal opens the pause panel, as the pause button does.
+    void OnEnable() override;
+    void OnDisable() override;
     bool OnBack() override;
+
+    // Shows or hides the bottom operator panel (never in the first deal).
+    void ShowMenuPart(bool show, bool isAnim);
+    // Hides the top buttons and the bottom section (auto-complete and the win).
+    void AutoPlay();
+    void HideAllButton() { AutoPlay(); }
+    // Fades the whole display in (true) or out over 0.3 s.
+    void FadeWnd(bool isShow);
+    // Left-handed layout: pause in the right slot and undo in the left one.
+    void ChangeMenuPartLayout(bool isLeft);
+    // A deal is in play, the screen allows the idle pause window and only the game panel shows.
+    bool GetIsCanOpenPause() const;
+    // Shows or hides the win animation's skip button and its tap-to-continue holder together.
+    void SetSkipAnimBtn(bool isShow);
+    void ShowHelperBtn();
+    void HideHelperBtn();
+    engine::Transform* GetHelperButton() const { return btnHelper.Get(); }
+    // Continues the show sequence after the first deal's caged-fish rescue.
+    void ShowSaveFishTarget(int type);
+    void HidePlayCardFingerGo();
+    // The magic wand's effect at a world point (the rescue's wand; a flash at the card).
+    void PlayHelpMagic(engine::Vector3 worldPos);
+
+    // --- counters ---
+    void UpdateScore(int score, bool doAnim);
+    void UpdateTime(const std::string& time);
+    void UpdateMoveNum(int moveNum);
+    void UpdateUI(const Assets::Scripts::Game::Data::GameData& data);
+
+    // --- buttons ---
+    void OnBtnSettingClick();
+    void OnBtnCardStyleClick();
+    void OnBtnHelperClick();
+    void OnBtnPauseClick();
+    void OnBtnUndoClick();
+    void OnBtnHintClick();
+
+    // --- props ---
+    bool canUndo = false;
+    bool stopPlayHintAnim = true;
+    void UpdateGamePropUI();
+    void CheckPropState();
+    void AddHint(int num);
+    void AddUndo(int num);
+    // Flies info.value icons of a bought or won hint/undo pack to its button.
+    void PropFlyAnim(const ItemGetAnimInfo& info);
+    void PlayHintAnim();
+    void StopHintAnim();
+    engine::Transform* GetHintButton() const { return btnHint.Get(); }
+    engine::Transform* GetUndoButton() const { return btnUndo.Get(); }
+    engine::WeakRef<engine::Transform> hintPropGuide, undoPropGuide;
+
+    // --- side coin label and reward arrivals ---
+    float _bounceBack = 100;
+    float _originSideLabelWidth = 155;
+    float _extraWidth = 40;
+    bool hintFrameHide = true;
+    void PrepareItemFly(const std::vector<ItemGetAnimInfo>& infos) override;
+    void GetItemAnim(ItemType itemType, int num) override;
+    void GetItemAllAnim(ItemType itemType);
+    engine::Vector3 GetCoinPos();
+    void ShowSideLabel();
+    void HideSideLabel();
+    void UpdateSideLabel();
+    void CoinChangeAnim(int num, float timer, bool isAD);
+    void SaveFishMaskFadeIn(float target, float time);
+    void SaveFishMaskFadeOut(float target, float time);
+    void ShowHintFrame();
+    void HideHintFrame();
+    // The side label's width as designed in the template (plus the extra width).
+    float DesignedSideLabelWidth() const { return designedSideLabelWidth; }
+    engine::RectTransform* SideLabel() const { return sideLabelRect.Get(); }
+    // The side label's coin counter object (its CoinBar, panel type Game).
+    engine::GameObject* SideCoinBar() const { return coinBar.Get(); }
+
+    void Update() override;
+
+private:
+    bool _animFinished = false;
+
+    engine::WeakRef<engine::CanvasGroup> canvasGroup, cavansMenuPart;
+    engine::WeakRef<engine::GameObject> top, bottom, center, operatorPanel;
+    engine::WeakRef<engine::Transform> _menuPartLeft, _menuPartRight;
+    engine::WeakRef<engine::Text> txtScore, txtTime, txtMoveNum, txtSaveFish;
+    engine::WeakRef<engine::Transform> btnSetting, btnCardStyle, btnHelper, btnPause, btnUndo, btnHint;
+    engine::WeakRef<engine::GameObject> saveFishPartGo, saveFishMask, btnUnlockFish, playCardFingerGo;
+    engine::WeakRef<engine::GameObject> _skipResultAnimBtn, _tapToContinue_tips;
+
+    // prop badges and icons
+    engine::WeakRef<engine::GameObject> hintNumTrans, hintInfinityObj, hintAddTrans;
+    engine::WeakRef<engine::GameObject> undoCornerMark, undoNumTrans, undoInfinityObj, undoAddTrans;
+    engine::WeakRef<engine::Text> hintNumText, undoNumText;
+    engine::WeakRef<engine::StateAnimator> hintAnim, undoAnim;
+    engine::WeakRef<engine::GameObject> hintPropLock, hintPropNormal, undoPropLock, undoPropNormal;
+    engine::WeakRef<engine::ParticleSystem> effectBtnHint, effectBtnUndo;
+    std::vector<engine::WeakRef<TweenPathItem>> tweenPathItems;
+
+    // side coin label
+    engine::WeakRef<engine::GameObject> sideHolder;
+    engine::WeakRef<engine::RectTransform> sideLabelRect, sideLabelCoinRect, coinPosRect, sideStart;
+    engine::WeakRef<engine::StateAnimator> sideLabelAnim;
+    engine::WeakRef<engine::Text> txtCoin;
+    engine::WeakRef<engine::GameObject> coinBar;
+    std::shared_ptr<FlyItemAnim> coinFlyItem;  // made in OnInit (a template clone has none)
+    engine::Vector2 _originCoinPos{};
+    float designedSideLabelWidth = 0;
+    engine::WeakRef<engine::GameObject> hintFrameAnim;
+    engine::WeakRef<engine::Transform> hintFrameArrow;
+    float hintFrameTimer = -1;
+
+    // score count-up of the win bonus
+    float scoreAnimTimer = -1;
+    int scoreAnimFrom = 0, scoreAnimTo = 0;
+
+    void FindNodes();
+    void FindPropNodes();
+    void FindSideLabelNodes();
+    void SubscribeShown();
+    void UnsubscribeShown();
+    void CheckGameData();
+    void ShowCard();
+    void PopHowToPlayUI();
+    void OnStartGameAnimFinished();
+    engine::Routine ShowSaveFishTargetTask();
+    engine::Routine PopHowToPlayUITask(bool saved);
+    engine::Routine PrepareItemFlyTask(std::vector<ItemGetAnimInfo> infos);
+    engine::Routine HideSideLabelTask();
+    engine::Routine UpdateSideLabelTask();
+    void OpenBuyProp(const char* kind);
+    bool howToPlayPending = false;
 };

@@ -35,6 +35,14 @@ struct UIScreenMapping {
     }
 };
 
+// A component beside a Graphic that decides, touch by touch, whether that graphic
+// catches a touch at a screen point; false lets the touch go on to what lies below.
+class IRaycastFilter {
+public:
+    virtual ~IRaycastFilter() = default;
+    virtual bool IsRaycastLocationValid(Vector2 screenPoint, const UIScreenMapping& map) const = 0;
+};
+
 class Graphic : public Component {
 public:
     Color color{1, 1, 1, 1};

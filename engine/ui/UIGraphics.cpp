@@ -166,6 +166,9 @@ GameObject* UIGraphics::HitTest(const std::vector<UIDrawItem>& items, Vector2 p,
         if (!rt) continue;
         UIScreenMapping map{screen, it->scale};
         if (!rt->ContainsWorldPoint(map.ToWorld(p))) continue;
+        if (const auto* filter = it->graphic->gameObject()->GetComponent<IRaycastFilter>();
+            filter && !filter->IsRaycastLocationValid(p, map))
+            continue;
         bool inside = true;
         for (int m = it->mask; m >= 0 && inside; m = items[static_cast<std::size_t>(m)].mask)
             inside = MaskContains(items[static_cast<std::size_t>(m)], p, screen);

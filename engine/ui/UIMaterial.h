@@ -10,6 +10,10 @@
 //                   (a vertical band around mask x 0.5, half-width _ShineWidth.x),
 //                   so animating the scale and offset sweeps the band across;
 //                   _ShineColor is the light (its alpha the strength).
+//   "UI/GuideMask"  a darkening over the image's rectangle with a soft-edged
+//                   circular hole: _Origin = (centre x, centre y, radius, edge
+//                   width) and _Rect = (x, y, width, height) of the image, both in
+//                   the canvas's units; _MaskType 1 draws nothing (closed).
 // An unknown shader draws as the plain sprite shader (logged once by the window).
 #pragma once
 

@@ -178,6 +178,29 @@ void main() {
 }
 )";
 
+// "UI/GuideMask": the spotlight's darkening. The quad's own coordinates (0..1)
+// become canvas units through _Rect; inside _Origin's circle the image is clear,
+// with a soft edge _Origin.w wide; _MaskType 1 (closed) draws nothing.
+const char* const kGuideMaskFragment = R"(#version 330 core
+uniform float uAlphaCut;
+uniform vec4 uLocal;
+uniform vec4 _Origin;
+uniform vec4 _Rect;
+uniform vec4 _MaskType;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    if (_MaskType.x > 0.5) discard;
+    vec2 local = vec2(vUv.x * uLocal.x + uLocal.y, vUv.y * uLocal.z + uLocal.w);
+    vec2 p = _Rect.xy + local * _Rect.zw;
+    float d = distance(p, _Origin.xy);
+    float dark = smoothstep(_Origin.z, _Origin.z + max(_Origin.w, 1.0), d);
+    fragColor = vec4(0.0, 0.0, 0.0, 0.72 * dark * vColor.a);
+    if (fragColor.a <= uAlphaCut) discard;
+}
+)";
+
 struct ShaderDefault {
     const char* name;
     float x, y, z, w;
@@ -913,6 +936,7 @@ const Renderer::ShaderProgram* Renderer::InterfaceShader(const std::string& name
     ShaderProgram& sp = shaders_[name];
     if (name == "UI/ShineMask") sp.program = BuildProgram("UI/ShineMask", kSpriteVertex, kShineMaskFragment);
     else if (name == "UI/ScratchMask") sp.program = BuildProgram("UI/ScratchMask", kSpriteVertex, kScratchMaskFragment);
+    else if (name == "UI/GuideMask") sp.program = BuildProgram("UI/GuideMask", kSpriteVertex, kGuideMaskFragment);
     else Log::Warning("Unknown interface shader ", name, ": drawn with the plain sprite shader");
     if (!sp.program) return nullptr;
     sp.screen = glGetUniformLocation(sp.program, "uScreen");
