@@ -1,8 +1,10 @@
 #include "app/Wiring.h"
 
 #include "aquarium/BehaviorManager.h"
+#include "aquarium/FishBase.h"
 #include "aquarium/FishEatFlag.h"
 #include "aquarium/FishFoodBase.h"
+#include "aquarium/FishGuide.h"
 #include "collection/FishBoxMananger.h"
 #include "aquarium/TankSpawner.h"
 #include "data/records/ClientManager.h"
@@ -12,6 +14,7 @@
 #include "engine/net/Http.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/StateAnimator.h"
 #include "framework/GameController.h"
 #include "framework/HelperScreen.h"
 #include "framework/ui/UIManager.h"
@@ -80,6 +83,55 @@ void WireFeeding() {
     };
     FishEatFlag::hooks.showFeedButton = [] {
         if (HomeUI* home = UIManager::Instance().homeUI.Get()) home->ShowFeedButton();
+    };
+}
+
+// The guide fish's tours point at the home overlay's and the home bar's buttons.
+void WireTours() {
+    FishGuide::Hooks& hooks = FishGuide::hooks;
+    hooks.feedBtnGuide = []() -> engine::Transform* {
+        HomeUI* home = UIManager::Instance().homeUI.Get();
+        return home ? home->feedBtnGuide.Get() : nullptr;
+    };
+    hooks.homeBtnGuideTrans = []() -> engine::Transform* {
+        HomeFuncBarUI* bar = UIManager::Instance().homeFuncBarUI.Get();
+        return bar ? bar->homeBtnGuideTrans.Get() : nullptr;
+    };
+    hooks.leaderBoardBtnGuideTrans = []() -> engine::Transform* {
+        HomeFuncBarUI* bar = UIManager::Instance().homeFuncBarUI.Get();
+        return bar ? bar->leaderBoardBtnGuideTrans.Get() : nullptr;
+    };
+    hooks.sceneBtnGuideTrans = []() -> engine::Transform* {
+        HomeFuncBarUI* bar = UIManager::Instance().homeFuncBarUI.Get();
+        return bar ? bar->sceneBtnGuideTrans.Get() : nullptr;
+    };
+    hooks.showFeedButton = [] {
+        if (HomeUI* home = UIManager::Instance().homeUI.Get()) home->ShowFeedButton();
+    };
+    hooks.activateFeedIcon = [] {
+        if (HomeUI* home = UIManager::Instance().homeUI.Get())
+            if (engine::StateAnimator* anim = home->animBtnFeedIcon.Get()) anim->SetTrigger("activite");
+    };
+    hooks.showHomeEffect = [](bool on) {
+        if (HomeFuncBarUI* bar = UIManager::Instance().homeFuncBarUI.Get()) bar->ShowHomeEffect(on);
+    };
+    hooks.startButton = []() -> engine::GameObject* {
+        HomeFuncBarUI* bar = UIManager::Instance().homeFuncBarUI.Get();
+        engine::Transform* start = bar ? bar->btnHomeTrans.Get() : nullptr;
+        return start ? start->gameObject() : nullptr;
+    };
+    BehaviorManager::Hooks& director = BehaviorManager::hooks;
+    director.playCardGuide = [](FishBase* fish, int type) {
+        if (FishGuide* guide = fish->fishGuide()) guide->SetPlayCardGuide(type);
+    };
+    director.eatGuide = [](FishBase* fish) {
+        if (FishGuide* guide = fish->fishGuide()) guide->SetEatGuide();
+    };
+    director.leaderBoardGuide = [](FishBase* fish) {
+        if (FishGuide* guide = fish->fishGuide()) guide->SetLeaderBoardGuide();
+    };
+    director.checkSceneGuide = [](FishBase* fish) {
+        if (FishGuide* guide = fish->fishGuide()) guide->SetCheckSceneGuide();
     };
 }
 
@@ -184,6 +236,7 @@ void WireFramework() {
     };
     WireController();
     WireFeeding();
+    WireTours();
     WireGameScreen();
     WireTextureFetch();
     // The SDK's dialogs ask the mediation whether the promotion may show and how often the

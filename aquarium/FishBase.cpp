@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "aquarium/FishEatFlag.h"
+#include "aquarium/FishGuide.h"
 #include "data/CommonDefine.h"
 #include "data/LayerDefine.h"
 #include "data/records/ClientManager.h"
@@ -24,6 +25,7 @@
 #include "framework/HelperTime.h"
 #include "framework/ScheduleManager.h"
 #include "framework/ui/UIManager.h"
+#include "screens/GuideController.h"
 
 using engine::Vector2;
 using engine::Vector3;
@@ -143,6 +145,7 @@ FishBase* FishBase::Init(const FishInfo& info, Vector3 position, const FishData&
     mAlphaFlag.SetMat(mVisualTrans.Get(), mCameraTransPosZ);
     mFringeFitPer = Helper::GetFringeFitPer();
     StartEatFlag();
+    mFishGuide = std::make_unique<FishGuide>(this);
 
     mIsInit = true;
     mState = eFishState::createFish;
@@ -259,11 +262,21 @@ void FishBase::CheckHunger() {
 
 void FishBase::SetState(eFishState state, bool extParam) {
     if (!mIsInit) return;
+    // The tutorials know which fish is touring: set on entering `guide`, cleared on leaving it.
+    if (GuideController::HasInstance()) {
+        GuideController& guide = GuideController::Instance();
+        if (state == eFishState::guide) guide.guideFishID = mFishUid;
+        else if (mState == eFishState::guide && guide.guideFishID == mFishUid) guide.guideFishID.clear();
+    }
     if (state == eFishState::guide) {
+        // The tour moves the fish itself: its own swim stops.
+        mSwimming = false;
+        mSpeedFlag.RemoveCallback();
         mState = state;
         mPreState = state;
         return;
     }
+    if (mFishGuide && (state == eFishState::enter || state == eFishState::exit)) mFishGuide->Release();
     const eFishState pre = mPreState;
     mState = state;
     switch (state) {
@@ -484,7 +497,8 @@ void FishBase::IdleSwim(float seconds) {
 void FishBase::Update(float seconds) {
     if (mIsDestroy || mIsPaused) return;
     Thing::Update(seconds);
-    IdleSwim(seconds);
+    if (mState != eFishState::guide) IdleSwim(seconds);
+    if (mFishGuide && GameController::Instance().mSceneState == eSceneState::main) mFishGuide->Update(seconds);
     if (mEatFlag) mEatFlag->Update(seconds);
     mAnimFlag.Update(seconds);
     mAlphaFlag.Update(seconds);
@@ -573,6 +587,7 @@ void FishBase::OnDestroy() {
         schedule->Off(ScheduleUpdateHandler::Keyed(this, kBehaviorTimer, nullptr));
     mSpeedFlag.RemoveCallback();
     StopEatFlag();
+    mFishGuide.reset();
     if (engine::Transform* root = mTrans.Get()) engine::DOKill(root);
     StopTick();
     if (engine::GameObject* shadow = mShadowGO.Get()) engine::GameObject::Destroy(shadow);

@@ -64,6 +64,7 @@ struct FishDefine {
 };
 
 class FishEatFlag;
+class FishGuide;
 
 class FishBase : public Thing {
 public:
@@ -104,6 +105,8 @@ public:
     // A talk bubble or the hunger frame is shown over the fish.
     bool GetIsAnyFrameActive() const;
     FishEatFlag* eatFlag() const { return mEatFlag.get(); }
+    // The tour companion (the home-screen tours of the guide fish).
+    FishGuide* fishGuide() const { return mFishGuide.get(); }
 
     // An obstacle ahead and its description (written by the obstacle probe).
     bool IsAvoid() const { return mIsAvoid; }
@@ -224,6 +227,7 @@ protected:
     AnimFlag mAnimFlag;
     AlphaFlag mAlphaFlag;
     std::unique_ptr<FishEatFlag> mEatFlag;
+    std::unique_ptr<FishGuide> mFishGuide;
 
     // The idle swim.
     float mEnterWait = 0;

@@ -9,12 +9,19 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/StateAnimator.h"
 #include "framework/ui/UIBase.h"
 
 class HomeFuncBarUI : public engine::CloneableComponent<HomeFuncBarUI, UIBase> {
 public:
     engine::WeakRef<engine::Transform> imgCoin;
     engine::WeakRef<engine::Text> txtCoin;
+    // The start button "Bottom/btnStart" with its animator (trigger "In2") and its
+    // highlight "Bottom/btnStart/effect", and the markers the guide fish swims to:
+    // "Bottom/homeBtnGuideTrans", "Bottom/leaderBoardBtnGuideTrans", "Bottom/sceneBtnGuideTrans".
+    engine::WeakRef<engine::Transform> btnHomeTrans;
+    engine::WeakRef<engine::StateAnimator> animBtnHome;
+    engine::WeakRef<engine::Transform> homeBtnGuideTrans, leaderBoardBtnGuideTrans, sceneBtnGuideTrans;
     int mFirstLevelType = -1;  // the level type of the first deal launched in this run
 
     void OnInit() override;
@@ -30,6 +37,8 @@ public:
     void RefreshCoin();
     // Asks the fish-event director for the level-up fish behaviour.
     void CheckLevelUpBehavior() {}
+    // Turns the start button's highlight on or off.
+    void ShowHomeEffect(bool show);
 
 private:
     std::uint64_t coinListener_ = 0;

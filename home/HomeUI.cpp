@@ -1,5 +1,9 @@
 #include "home/HomeUI.h"
 
+#include "engine/events/Messenger.h"
+
+#include "data/HomeEvent.h"
+
 #include "aquarium/BehaviorManager.h"
 #include "data/CommonDefine.h"
 #include "data/records/ClientManager.h"
@@ -15,6 +19,9 @@
 
 void HomeUI::OnInit() {
     btnFeed = transform()->Find("Content/btnFeed");
+    feedBtnGuide = transform()->Find("Content/feedBtnGuide");
+    if (engine::Transform* icon = transform()->Find("Content/btnFeed/icon"))
+        animBtnFeedIcon = icon->gameObject()->GetComponent<engine::StateAnimator>();
     if (engine::Transform* feed = btnFeed.Get()) {
         if (auto* b = feed->gameObject()->GetComponent<engine::Button>()) {
             engine::WeakRef<HomeUI> self(this);
@@ -36,6 +43,8 @@ void HomeUI::OnShow() {
     if (fromDeal) BehaviorManager::Instance().SetState(BehaviorManager::State::enterCenter, {});
     OnFishFeed();
 }
+
+void HomeUI::OnHide() { engine::Messenger::Broadcast(Assets::Scripts::Utilities::Event::HomeEvent::HideUI); }
 
 void HomeUI::OnFishFeed() {
     engine::Transform* feed = btnFeed ? btnFeed.Get() : transform()->Find("Content/btnFeed");
