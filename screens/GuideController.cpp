@@ -43,15 +43,14 @@ GuideController::GuideController() {
             if (Data().unlockFish == GuideState::START) Set(&GuideData::unlockFish, GuideState::FINISHED);
         },
         &keys_.unlockFish);
-    M::AddListener<>(
-        CommonEvent::FishCreateFinished, [this] { OnFirstFishMoveFinished(); }, &keys_.fishMove);
+    M::AddListener<>(CommonEvent::FishCreateFinished, [this] { OnFirstFishMoveFinished(); }, &keys_.fishMove);
 }
 
 GuideController::~GuideController() {
-    const char* owners[] = {
-        &keys_.homeShow,    &keys_.popUnlock,         &keys_.unlockFish, &keys_.fishMove, &keys_.finishFirstFree,
-        &keys_.feed,        &keys_.howToPlay,         &keys_.hint,       &keys_.undo,     &keys_.undoMove,
-        &keys_.leaderBoard, &keys_.leaderBoardFinish, &keys_.checkScene, &keys_.tankList};
+    const char* owners[] = {&keys_.homeShow,   &keys_.popUnlock,   &keys_.unlockFish,  &keys_.fishMove,
+                            &keys_.finishFirstFree, &keys_.feed, &keys_.howToPlay,   &keys_.hint,
+                            &keys_.undo,       &keys_.undoMove,    &keys_.leaderBoard, &keys_.leaderBoardFinish,
+                            &keys_.checkScene, &keys_.tankList};
     for (const char* owner : owners) M::RemoveOwner(owner);
 }
 
@@ -63,37 +62,27 @@ void GuideController::OnDisable() {
 void GuideController::Init() {
     const GuideData& d = Data();
     auto unfinished = [](GuideState s) { return s != GuideState::FINISHED; };
-    if (unfinished(d.feedFish))
-        M::AddListener<>(
-            CommonEvent::PopUIFinished, [this] { OnFeed(); }, &keys_.feed);
+    if (unfinished(d.feedFish)) M::AddListener<>(CommonEvent::PopUIFinished, [this] { OnFeed(); }, &keys_.feed);
     if (unfinished(d.howToPlay))
-        M::AddListener<>(
-            GameEvent::HowToPlayUIHide, [this] { OnHowToPlayHide(); }, &keys_.howToPlay);
+        M::AddListener<>(GameEvent::HowToPlayUIHide, [this] { OnHowToPlayHide(); }, &keys_.howToPlay);
     if (unfinished(d.hintPropUse))
-        M::AddListener<>(
-            GameEvent::GamePrepareFinished, [this] { OnHint(); }, &keys_.hint);
-    if (unfinished(d.undoPropUse))
-        M::AddListener<>(
-            GameEvent::TapEffectiveCard, [this] { OnUndoTap(); }, &keys_.undo);
+        M::AddListener<>(GameEvent::GamePrepareFinished, [this] { OnHint(); }, &keys_.hint);
+    if (unfinished(d.undoPropUse)) M::AddListener<>(GameEvent::TapEffectiveCard, [this] { OnUndoTap(); }, &keys_.undo);
     if (unfinished(d.leaderBoard)) {
-        M::AddListener<>(
-            CommonEvent::PopUIFinished, [this] { OnLeaderBoard(); }, &keys_.leaderBoard);
-        M::AddListener<>(
-            GuideEvent::FinishLeaderBoardGuide, [this] { FinishLeaderBoard(); }, &keys_.leaderBoardFinish);
+        M::AddListener<>(CommonEvent::PopUIFinished, [this] { OnLeaderBoard(); }, &keys_.leaderBoard);
+        M::AddListener<>(GuideEvent::FinishLeaderBoardGuide, [this] { FinishLeaderBoard(); }, &keys_.leaderBoardFinish);
     }
     if (unfinished(d.checkScene))
-        M::AddListener<>(
-            CommonEvent::NewBuildingAnimFinished, [this] { OnCheckScene(); }, &keys_.checkScene);
+        M::AddListener<>(CommonEvent::NewBuildingAnimFinished, [this] { OnCheckScene(); }, &keys_.checkScene);
     if (unfinished(d.popFishtankHelperUI))
-        M::AddListener<>(
-            kFishtankUIShow, [this] { OnTankList(); }, &keys_.tankList);
+        M::AddListener<>(kFishtankUIShow, [this] { OnTankList(); }, &keys_.tankList);
 }
 
 const GuideController::GuideData& GuideController::GetGuideData() const { return Data(); }
 
 GuideController::GuideData& GuideController::Data() const { return ClientManager::Instance().guideData; }
 
-void GuideController::Set(GuideState GuideData::*field, GuideState state) {
+void GuideController::Set(GuideState GuideData::* field, GuideState state) {
     GuideState& current = Data().*field;
     // Lessons only move forward.
     if (static_cast<int>(state) <= static_cast<int>(current)) return;
@@ -176,8 +165,7 @@ void GuideController::OnUndoTap() {
     if (deals == 2) {
         doingGuide = true;
         Helper::ShowTouchMask(0, false);
-        M::AddListener<>(
-            GameEvent::CardMoveFinished, [this] { OnUndoCardMoved(); }, &keys_.undoMove);
+        M::AddListener<>(GameEvent::CardMoveFinished, [this] { OnUndoCardMoved(); }, &keys_.undoMove);
     }
     if (deals >= 2) {
         Set(&GuideData::undoPropUse, GuideState::FINISHED);

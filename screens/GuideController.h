@@ -60,7 +60,7 @@ private:
     } keys_{};
 
     GuideData& Data() const;
-    void Set(GuideState GuideData::*field, GuideState state);
+    void Set(GuideState GuideData::* field, GuideState state);
     static int CompletedDeals();
 
     void OnFirstFishMoveFinished();

@@ -52,16 +52,14 @@ void PropGuideUI::StartLesson(engine::GameObject* dialog, engine::Transform* mar
 void PropGuideUI::ShowHintGuide() {
     GameUI* game = UIManager::Instance().gameUI.Get();
     StartLesson(hintDialog.Get(), game ? game->hintPropGuide.Get() : nullptr, game ? game->GetHintButton() : nullptr);
-    M::AddListener<>(
-        GameEvent::OnBtnHintClick, [this] { OnHintUsed(); }, this);
+    M::AddListener<>(GameEvent::OnBtnHintClick, [this] { OnHintUsed(); }, this);
 }
 
 void PropGuideUI::ShowUndoGuide() {
     GameUI* game = UIManager::Instance().gameUI.Get();
     StartLesson(undoDialog.Get(), game ? game->undoPropGuide.Get() : nullptr, game ? game->GetUndoButton() : nullptr);
     GuideController::Instance().doingGuide = true;
-    M::AddListener<>(
-        GameEvent::OnBtnUndoClick, [this] { OnUndoUsed(); }, this);
+    M::AddListener<>(GameEvent::OnBtnUndoClick, [this] { OnUndoUsed(); }, this);
 }
 
 void PropGuideUI::OnHintUsed() {
@@ -69,8 +67,7 @@ void PropGuideUI::OnHintUsed() {
     Helper::RemoveCanvas(lifted_.Get());
     lifted_ = nullptr;
     M::RemoveListener(GameEvent::OnBtnHintClick, this);
-    M::AddListener<>(
-        GameEvent::TapCard, [this] { OnCardTapped(); }, this);
+    M::AddListener<>(GameEvent::TapCard, [this] { OnCardTapped(); }, this);
 }
 
 void PropGuideUI::OnCardTapped() {

@@ -25,8 +25,7 @@ protected:
         ASSERT_TRUE(ClientManager::Instance().Init());
         for (const char* name : {"UnlockFishGuide", "FirstFishFreeGuide", "FeedFishGuide", "LeaderBoardGuide",
                                  "CheckSceneGuide", "FishtankHelperGuide", "MoveHowToPlayUIToHelperBtn"})
-            M::AddListener<>(
-                name, [this, name] { ++sent[name]; }, this);
+            M::AddListener<>(name, [this, name] { ++sent[name]; }, this);
     }
     void TearDown() override { M::RemoveOwner(this); }
 
