@@ -65,7 +65,8 @@ std::string FishGuide::LocalText(const std::string& key) {
 
 FishGuide::FishGuide(FishBase* fishBase) : mFishBase(fishBase) {
     SetUp();
-    engine::Messenger::AddListener<>("HomeUIHide", [this] { OnHomeUIHide(); }, &mHomeKey);
+    engine::Messenger::AddListener<>(
+        "HomeUIHide", [this] { OnHomeUIHide(); }, &mHomeKey);
 }
 
 FishGuide::~FishGuide() {
@@ -123,8 +124,8 @@ void FishGuide::BeginTour(Tour tour, Vector3& target) {
             self->SetClipSpeed(2);
             if (t == Tour::feeding) {
                 engine::Messenger::RemoveOwner(&self->mClickKey);
-                engine::Messenger::AddListener<>("MouseLeftButtonDown", [self] { self->ResetStep(); },
-                                                 &self->mClickKey);
+                engine::Messenger::AddListener<>(
+                    "MouseLeftButtonDown", [self] { self->ResetStep(); }, &self->mClickKey);
                 co_await engine::Wait::Seconds(0.2);
             } else {
                 co_await engine::Wait::Seconds(0.1);
@@ -166,8 +167,8 @@ void FishGuide::BuildPath(Tour tour) {
     switch (tour) {
         case Tour::feeding: {
             const Vector3 t = targetFishFoodPos = carried(feedBtnPosition);
-            targetPosArr = BezierUtils::GetBeizerList(p, third(t), Vector3{t.x, t.y, p.z + 2 * (t.z - p.z) / 3}, t,
-                                                      kCubicPoints);
+            targetPosArr =
+                BezierUtils::GetBeizerList(p, third(t), Vector3{t.x, t.y, p.z + 2 * (t.z - p.z) / 3}, t, kCubicPoints);
             break;
         }
         case Tour::leaderBoard: {
@@ -292,10 +293,9 @@ ChatItem* FishGuide::ShowTextBubble(const std::string& text) {
 
 void FishGuide::ShowHungryBubble() {
     HideBubble(false);
-    engine::GameObject* go =
-        engine::Template::Instantiate(ChatFrame::Hungry, GameController::Instance().FlyItemPart.Get()
-                                                             ? GameController::Instance().FlyItemPart->transform()
-                                                             : nullptr);
+    engine::GameObject* go = engine::Template::Instantiate(
+        ChatFrame::Hungry,
+        GameController::Instance().FlyItemPart.Get() ? GameController::Instance().FlyItemPart->transform() : nullptr);
     if (!go) {
         engine::Log::Error("Fish tour: the hungry bubble template \"", ChatFrame::Hungry, "\" is missing");
     } else {
@@ -315,10 +315,20 @@ void FishGuide::FollowBubble(ChatItem* chat) {
     struct Follow {
         static Vector3 Mapped(engine::WeakRef<engine::Transform> brain, FishBase* fish, engine::Transform* bubble) {
             const Vector3 world = brain ? brain->position() : fish->PointPosition("brain");
-            auto* rect = bubble->parent() ? bubble->parent()->gameObject()->GetComponent<engine::RectTransform>()
-                                          : nullptr;
+            engine::Transform* parent = bubble->parent();
+            if (!parent) return {};
+            // The parent's rectangle, or (for a plain anchor object) the nearest one above it.
+            engine::RectTransform* rect = nullptr;
+            for (engine::Transform* t = parent; t && !rect; t = t->parent())
+                rect = t->gameObject()->GetComponent<engine::RectTransform>();
             const engine::Vector2 p = Helper::GetLocalUIPosByWorldPos(world, rect);
-            return {p.x, p.y + 100, 0};
+            Vector3 local{p.x, p.y, 0};
+            if (rect && rect != parent) local = parent->InverseTransformPoint(rect->TransformPoint(local));
+            // The bubble's tail 100 above the brain (the bubble is placed by its centre).
+            float half = 0;
+            if (auto* own = bubble->gameObject()->GetComponent<ChatItem>(); own && own->rectBg)
+                half = own->rectBg->rect().height / 2;
+            return {local.x, local.y + 100 + half, 0};
         }
         static engine::Routine Run(FishGuide* self, engine::WeakRef<engine::GameObject> bubble) {
             if (engine::GameObject* go = bubble.Get())
@@ -405,7 +415,8 @@ void FishGuide::OnPlayArrive() {
             const int deals = ClientManager::HasInstance() ? ClientManager::Instance().mGameEventData.completeDeals : 0;
             if (deals == 1 || deals == 2) {
                 engine::GameObject* start = hooks.startButton ? hooks.startButton() : nullptr;
-                if (auto* anim = start ? start->GetComponent<engine::StateAnimator>() : nullptr) anim->SetTrigger("In2");
+                if (auto* anim = start ? start->GetComponent<engine::StateAnimator>() : nullptr)
+                    anim->SetTrigger("In2");
                 co_await engine::Wait::Seconds(0.5);
             }
             self->FishTrigger("Pointing");
@@ -414,8 +425,8 @@ void FishGuide::OnPlayArrive() {
                 self->mStartLifted = true;
             }
             engine::Messenger::RemoveOwner(&self->mIdleKey);
-            engine::Messenger::AddListener<>("LongTimeNoOperateInHome", [self] { self->OnLongTimeNoOperate(); },
-                                             &self->mIdleKey);
+            engine::Messenger::AddListener<>(
+                "LongTimeNoOperateInHome", [self] { self->OnLongTimeNoOperate(); }, &self->mIdleKey);
         }
     };
     engine::Routines::Start(&mRoutineKey, Arrive::Run(this));

@@ -154,7 +154,8 @@ TEST_F(FishTour, LeaderboardAndDecorationToursSpeakTheirLinesAndAnnounceTheirBut
         GameHarness g(dir_);
         StartAtHome(g, 5);
         int announced = 0;
-        engine::Messenger::AddListener<>(c.announced, [&] { ++announced; }, &announced);
+        engine::Messenger::AddListener<>(
+            c.announced, [&] { ++announced; }, &announced);
         engine::Messenger::Broadcast(c.start);
         EXPECT_EQ(GuideFishState(g), "guide");
         ASSERT_TRUE(Arrived(g));
