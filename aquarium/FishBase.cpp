@@ -266,8 +266,10 @@ void FishBase::SetState(eFishState state, bool extParam) {
     if (GuideController::HasInstance()) {
         GuideController& guide = GuideController::Instance();
         if (state == eFishState::guide) guide.guideFishID = mFishUid;
-        else if (mState == eFishState::guide && guide.guideFishID == mFishUid) guide.guideFishID.clear();
+        else if (guide.IsSameGuideFish(mFishUid)) guide.guideFishID.clear();
     }
+    // Leaving a tour: its bubble goes, the fish stops pointing and the tour lets go of the mask.
+    if (state != eFishState::guide && mState == eFishState::guide && mFishGuide) mFishGuide->OnLeaveGuide();
     if (state == eFishState::guide) {
         // The tour moves the fish itself: its own swim stops.
         mSwimming = false;

@@ -195,10 +195,10 @@ void FishGuide::BuildPath(Tour tour) {
 void FishGuide::Update(float /*delta*/) {
     if (mStartGuide) {
         if (!UIReady() || !InGuide()) {
-            // A fish another act has taken (food, the school leaving) keeps that act.
-            if (InGuide()) mFishBase->SetState(eFishState::wander);
             mStartGuide = false;
             HideBubble(true);
+            // A fish another act has taken (food, the school leaving) keeps that act.
+            if (InGuide()) mFishBase->SetState(eFishState::wander);
             FishTrigger("Normal");
             LetGoOfMask();
             return;
@@ -241,6 +241,12 @@ void FishGuide::ResetFishState() { ResetStep(); }
 void FishGuide::Release() {
     engine::Routines::StopOwner(&mRoutineKey);
     mStartGuide = false;
+    LetGoOfMask();
+}
+
+void FishGuide::OnLeaveGuide() {
+    HideBubble(false);
+    FishTrigger("Normal");
     LetGoOfMask();
 }
 

@@ -65,6 +65,9 @@ public:
     void ResetFishState();
     // Stops the running approach (the fish swims in or out).
     void Release();
+    // The fish leaves `guide` (whatever took it): the bubble is hidden, the fish stops
+    // pointing ("Normal") and the tour lets go of the touch mask.
+    void OnLeaveGuide();
 
     // The player-facing text of a bubble key.
     static std::string LocalText(const std::string& key);

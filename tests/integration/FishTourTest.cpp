@@ -39,6 +39,8 @@ protected:
         client.SaveFishData();
         client.mGameEventData.completeDeals = deals;
         client.SaveGameEventData();
+        client.mUserData.FishFoodNum = 3;
+        client.SaveUserData();
         g.Stop(false);
         Restart(g);
     }
@@ -140,6 +142,18 @@ TEST_F(FishTour, FeedingTourShowsTheFeedButtonAndAClickAnywhereEndsIt) {
     EXPECT_EQ(GuideFishState(g), "wander");
     EXPECT_EQ(Bubble(), nullptr);
     EXPECT_TRUE(GuideController::Instance().guideFishID.empty());
+}
+
+TEST_F(FishTour, AfterTheFeedingTourTheFeedButtonFeedsTheFishItPointedAt) {
+    GameHarness g(dir_);
+    StartAtHome(g, 4);
+    engine::Messenger::Broadcast("PopUIFinished");
+    ASSERT_TRUE(Arrived(g));
+    g.Frames(60 * 3);
+    ASSERT_TRUE(g.Press("Home", "Content/btnFeed"));
+    EXPECT_TRUE(GuideController::Instance().guideFishID.empty());
+    EXPECT_EQ(ClientManager::Instance().mUserData.FishFoodNum, 2);
+    ASSERT_TRUE(g.Until([] { return GuideFish()->GetFishData().hunger > 0; }, 60 * 20)) << "the guide fish eats";
 }
 
 TEST_F(FishTour, LeaderboardAndDecorationToursSpeakTheirLinesAndAnnounceTheirButtons) {
