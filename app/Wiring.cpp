@@ -52,6 +52,7 @@ void WirePanels() {
     hooks.enteredHome = [] {
         Helper::AutoOpenStartPopWnd();
         if (HomeFuncBarUI* bar = UIManager::Instance().homeFuncBarUI.Get()) bar->CheckLevelUpBehavior();
+        BehaviorManager::Instance().ToFishBehavior();
     };
     // The home fades of a tank switch work on the two home panels' objects and their
     // canvas groups (when they carry one); the panels have no intro animators yet.
@@ -72,6 +73,12 @@ void WirePanels() {
 
 // The tank's calls into the home overlay and the gift boxes.
 void WireFeeding() {
+    BehaviorManager::hooks.showHomeBottom = [] {
+        HomeFuncBarUI* bar = UIManager::Instance().homeFuncBarUI.Get();
+        if (!bar) return false;
+        bar->ShowBottom(true, true);
+        return true;
+    };
     FishFoodBase::hooks.feedingDone = [] {
         if (HomeUI* home = UIManager::Instance().homeUI.Get()) home->mIsFeeding = false;
     };

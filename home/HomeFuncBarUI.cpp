@@ -7,6 +7,7 @@
 #include "data/records/ClientManager.h"
 #include "engine/events/Messenger.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/GameController.h"
 #include "framework/IBGCamera.h"
 #include "framework/ui/UIManager.h"
@@ -53,6 +54,14 @@ void HomeFuncBarUI::OnHide() {
 void HomeFuncBarUI::OnDestroy() {
     OnHide();
     UIBase::OnDestroy();
+}
+
+void HomeFuncBarUI::ShowBottom(bool show, bool /*isAnim*/) {
+    auto* bottom = dynamic_cast<engine::RectTransform*>(transform()->Find("Bottom"));
+    if (!bottom) return;
+    const float y = bottom->anchoredPosition().y;
+    if (show && y < -20) bottom->SetAnchoredPosition({0, 0});
+    if (!show && y > -300) bottom->SetAnchoredPosition({0, -320});
 }
 
 void HomeFuncBarUI::SetLevelType() { GameController::Instance().mLevelType = QuorlyGame::Define::LevelType::NORMAL; }

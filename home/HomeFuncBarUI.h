@@ -35,6 +35,10 @@ public:
     void SetLevelType();
     // Writes the player's coin balance into the counter.
     void RefreshCoin();
+    // Shows or hides the bottom row "Bottom" (at (0, 0) shown, (0, -320) hidden); a row
+    // already there (shown: y at -20 or above; hidden: -300 or below) is left alone.
+    // The row has no slide animation yet, so it moves at once either way.
+    void ShowBottom(bool show, bool isAnim);
     // Asks the fish-event director for the level-up fish behaviour.
     void CheckLevelUpBehavior() {}
     // Turns the start button's highlight on or off.

@@ -164,6 +164,17 @@ TEST_F(Director, TheRandomIntervalTimerAndTheChoosers) {
     EXPECT_EQ(Director_().IsExistFish1(), sleeping);
 }
 
+TEST_F(Director, TheIdleMoodTimerRunsOnThePhysicsStepOnlyWhileThereAreFish) {
+    harness->Seconds(1);
+    EXPECT_EQ(Director_()._sleepOrThinkStandard, 0) << "no fish: nothing drawn";
+    EXPECT_EQ(Director_()._sleepOrThinkTimer, 0);
+    Fish(1, 10);
+    harness->Seconds(2);
+    EXPECT_GE(Director_()._sleepOrThinkStandard, 15);
+    EXPECT_LE(Director_()._sleepOrThinkStandard, 30);
+    EXPECT_NEAR(Director_()._sleepOrThinkTimer, 2, 0.1f);
+}
+
 TEST_F(Director, NoFishEatsWhileAPopUpWaitsAndAFullFishIgnoresTheDrop) {
     const int max = CommonDefine::maxHungerValue();
     FishBase* hungry = Fish(3, 0);

@@ -52,7 +52,7 @@ TEST(FeedingWindow, PelletsFallIntoTheTankAndTheFishEatThem) {
     window.windowWidth = 360;
     window.windowHeight = 640;
     engine::SetDefaultWindowOptions(window);
-    engine::CalendarClock::SetFixed(std::chrono::system_clock::time_point(std::chrono::seconds(1'900'000'000)), 0);
+    engine::CalendarClock::SetFixed(std::chrono::system_clock::time_point(std::chrono::seconds(1'800'000'100)), 0);
     const std::string falling = (dir / "pellets_falling.png").string(), eating = (dir / "fish_eating.png").string();
     long frame = 0, fedAt = -1;
     int pelletsShown = 0, pelletsLater = -1;
