@@ -150,6 +150,12 @@ void FishGuide::SetPlayCardGuide(int /*type*/) {
     mTour = Tour::play;
     // The director raised the touch mask for this tour: the tour takes it down on its way out.
     mHoldsMask = Helper::IsTouchMaskShown();
+    if (GameController::Instance().mSceneState != eSceneState::main) {
+        // Away from the home screen (a fish freed during a deal) the tour cannot run:
+        // it ends at once rather than leave the deal under the mask.
+        ResetStep();
+        return;
+    }
     mComplete = [this] { OnPlayArrive(); };
     BuildPath(Tour::play);
     SetClipSpeed(2);
