@@ -109,6 +109,17 @@ TEST_F(FishTour, PlayTourLiftsOnlyTheStartButtonAndEveryWayOutTakesTheMaskDown) 
     EXPECT_NE(GuideFishState(g), "guide");
 }
 
+TEST_F(FishTour, AFishFreedDuringADealGetsNoTourAndTheDealStaysTappable) {
+    GameHarness g(dir_);
+    StartAtHome(g, 3);
+    ASSERT_TRUE(g.Press("HomeFuncBar", "Bottom/btnStart"));
+    ASSERT_TRUE(g.Until([&] { return g.Playing(); }, 60 * 20));
+    FreedFishArrives();
+    EXPECT_FALSE(Helper::IsTouchMaskShown());
+    EXPECT_NE(GuideFishState(g), "guide");
+    EXPECT_TRUE(GuideController::Instance().guideFishID.empty());
+}
+
 TEST_F(FishTour, PlayTourLeftAloneTakesTheLiftAndTheMaskDownAfterTheLongIdle) {
     GameHarness g(dir_);
     StartAtHome(g, 3);
