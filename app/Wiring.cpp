@@ -6,6 +6,8 @@
 #include "aquarium/FishFoodBase.h"
 #include "aquarium/FishMoveRuleManager.h"
 #include "aquarium/TalkManager.h"
+#include "aquarium/FishGuide.h"
+#include "collection/FishBoxMananger.h"
 #include "aquarium/TankSpawner.h"
 #include "aquarium/FishTouchFlag.h"
 #include "collection/FishBoxMananger.h"
@@ -22,6 +24,7 @@
 #include "engine/net/Http.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/StateAnimator.h"
 #include "framework/GameController.h"
 #include "framework/HelperScreen.h"
 #include "framework/ScheduleManager.h"
@@ -108,6 +111,55 @@ void WireFeeding() {
     };
     FishEatFlag::hooks.showFeedButton = [] {
         if (HomeUI* home = UIManager::Instance().homeUI.Get()) home->ShowFeedButton();
+    };
+}
+
+// The guide fish's tours point at the home overlay's and the home bar's buttons.
+void WireTours() {
+    FishGuide::Hooks& hooks = FishGuide::hooks;
+    hooks.feedBtnGuide = []() -> engine::Transform* {
+        HomeUI* home = UIManager::Instance().homeUI.Get();
+        return home ? home->feedBtnGuide.Get() : nullptr;
+    };
+    hooks.homeBtnGuideTrans = []() -> engine::Transform* {
+        HomeFuncBarUI* bar = UIManager::Instance().homeFuncBarUI.Get();
+        return bar ? bar->homeBtnGuideTrans.Get() : nullptr;
+    };
+    hooks.leaderBoardBtnGuideTrans = []() -> engine::Transform* {
+        HomeFuncBarUI* bar = UIManager::Instance().homeFuncBarUI.Get();
+        return bar ? bar->leaderBoardBtnGuideTrans.Get() : nullptr;
+    };
+    hooks.sceneBtnGuideTrans = []() -> engine::Transform* {
+        HomeFuncBarUI* bar = UIManager::Instance().homeFuncBarUI.Get();
+        return bar ? bar->sceneBtnGuideTrans.Get() : nullptr;
+    };
+    hooks.showFeedButton = [] {
+        if (HomeUI* home = UIManager::Instance().homeUI.Get()) home->ShowFeedButton();
+    };
+    hooks.activateFeedIcon = [] {
+        if (HomeUI* home = UIManager::Instance().homeUI.Get())
+            if (engine::StateAnimator* anim = home->animBtnFeedIcon.Get()) anim->SetTrigger("activite");
+    };
+    hooks.showHomeEffect = [](bool on) {
+        if (HomeFuncBarUI* bar = UIManager::Instance().homeFuncBarUI.Get()) bar->ShowHomeEffect(on);
+    };
+    hooks.startButton = []() -> engine::GameObject* {
+        HomeFuncBarUI* bar = UIManager::Instance().homeFuncBarUI.Get();
+        engine::Transform* start = bar ? bar->btnHomeTrans.Get() : nullptr;
+        return start ? start->gameObject() : nullptr;
+    };
+    BehaviorManager::Hooks& director = BehaviorManager::hooks;
+    director.playCardGuide = [](FishBase* fish, int type) {
+        if (FishGuide* guide = fish->fishGuide()) guide->SetPlayCardGuide(type);
+    };
+    director.eatGuide = [](FishBase* fish) {
+        if (FishGuide* guide = fish->fishGuide()) guide->SetEatGuide();
+    };
+    director.leaderBoardGuide = [](FishBase* fish) {
+        if (FishGuide* guide = fish->fishGuide()) guide->SetLeaderBoardGuide();
+    };
+    director.checkSceneGuide = [](FishBase* fish) {
+        if (FishGuide* guide = fish->fishGuide()) guide->SetCheckSceneGuide();
     };
 }
 
@@ -296,6 +348,7 @@ void WireFramework() {
     };
     WireController();
     WireFeeding();
+    WireTours();
     WireGameScreen();
     WireSwimming();
     WireTextureFetch();

@@ -7,6 +7,7 @@
 
 #include "aquarium/FishEatFlag.h"
 #include "aquarium/TalkManager.h"
+#include "aquarium/FishGuide.h"
 #include "data/CommonDefine.h"
 #include "data/LayerDefine.h"
 #include "data/records/ClientManager.h"
@@ -27,6 +28,7 @@
 #include "framework/HelperTime.h"
 #include "framework/ScheduleManager.h"
 #include "framework/ui/UIManager.h"
+#include "screens/GuideController.h"
 
 using engine::Vector2;
 using engine::Vector3;
@@ -143,6 +145,7 @@ FishBase* FishBase::Init(const FishInfo& info, Vector3 position, const FishData&
     mFishTouchFlag.Init();
     mFringeFitPer = Helper::GetFringeFitPer();
     StartEatFlag();
+    mFishGuide = std::make_unique<FishGuide>(this);
 
     mIsInit = true;
     mState = eFishState::createFish;
@@ -259,11 +262,23 @@ void FishBase::CheckHunger() {
 
 void FishBase::SetState(eFishState state, bool extParam) {
     if (!mIsInit) return;
+    // The tutorials know which fish is touring: set on entering `guide`, cleared on leaving it.
+    if (GuideController::HasInstance()) {
+        GuideController& guide = GuideController::Instance();
+        if (state == eFishState::guide) guide.guideFishID = mFishUid;
+        else if (guide.IsSameGuideFish(mFishUid)) guide.guideFishID.clear();
+    }
+    // Leaving a tour: its bubble goes, the fish stops pointing and the tour lets go of the mask.
+    if (state != eFishState::guide && mState == eFishState::guide && mFishGuide) mFishGuide->OnLeaveGuide();
     if (state == eFishState::guide) {
+        // The tour moves the fish itself: its own swim stops.
+        mSwimming = false;
+        mSpeedFlag.RemoveCallback();
         mState = state;
         mPreState = state;
         return;
     }
+    if (mFishGuide && (state == eFishState::enter || state == eFishState::exit)) mFishGuide->Release();
     const eFishState pre = mPreState;
     mState = state;
     switch (state) {
@@ -425,6 +440,7 @@ void FishBase::Update(float seconds) {
     if (mIsDestroy || mIsPaused) return;
     Thing::Update(seconds);
     UpdateOwnMoves(seconds);
+    if (mFishGuide && GameController::Instance().mSceneState == eSceneState::main) mFishGuide->Update(seconds);
     if (mEatFlag) mEatFlag->Update(seconds);
     // At home the swimming rules move the fish; in a deal the school's crossings do.
     const bool home = GameController::Instance().mSceneState == eSceneState::main;
@@ -542,6 +558,7 @@ void FishBase::OnDestroy() {
         schedule->Off(ScheduleUpdateHandler::Keyed(this, kBehaviorTimer, nullptr));
     mSpeedFlag.RemoveCallback();
     StopEatFlag();
+    mFishGuide.reset();
     if (engine::Transform* root = mTrans.Get()) engine::DOKill(root);
     StopTick();
     if (engine::GameObject* shadow = mShadowGO.Get()) engine::GameObject::Destroy(shadow);

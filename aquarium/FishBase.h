@@ -66,6 +66,7 @@ struct FishDefine {
 };
 
 class FishEatFlag;
+class FishGuide;
 
 class FishBase : public Thing, public ChatFrameHolder {
 public:
@@ -104,6 +105,8 @@ public:
     void OnFeetFish(engine::Vector3 position);
     void OnFeetFinish();
     FishEatFlag* eatFlag() const { return mEatFlag.get(); }
+    // The tour companion (the home-screen tours of the guide fish).
+    FishGuide* fishGuide() const { return mFishGuide.get(); }
 
     // An obstacle ahead and its description (written by the obstacle probe).
     bool IsAvoid() const { return mIsAvoid; }
@@ -230,6 +233,7 @@ protected:
     std::unique_ptr<FishEatFlag> mEatFlag;
     TalkFlag mFishTalkFlag{this};
     FishTouchFlag mFishTouchFlag{this};
+    std::unique_ptr<FishGuide> mFishGuide;
 
     std::unique_ptr<FishMoveRule> mFishMoveRule;
     float mEnterWait = 0;

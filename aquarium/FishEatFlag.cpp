@@ -7,6 +7,7 @@
 
 #include "aquarium/BehaviorManager.h"
 #include "aquarium/FishBase.h"
+#include "aquarium/FishGuide.h"
 #include "aquarium/FishFoodBase.h"
 #include "data/CommonDefine.h"
 #include "data/LayerDefine.h"
@@ -399,7 +400,14 @@ bool FishEatFlag::GetIsHungerFrameActive() const { return mHungerFrame && mHunge
 
 void FishBase::OnFeetFish(Vector3 /*position*/) {
     if (!mEatFlag || GetFishData().hunger >= CommonDefine::maxHungerValue()) return;
-    if (mState == eFishState::guide) mState = eFishState::wander;
+    if (mState == eFishState::guide) {
+        // A dropped pellet ends the feeding tour.
+        if (mFishGuide) {
+            mFishGuide->mStartEatGuide = false;
+            mFishGuide->OnLeaveGuide();
+        }
+        mState = eFishState::wander;
+    }
     mEatFlag->isOnFeed = true;
     if (ScheduleManager* schedule = ScheduleManager::Instance()) {
         schedule->Off(ScheduleUpdateHandler::Keyed(this, kFeedTimer, nullptr));

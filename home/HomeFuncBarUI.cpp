@@ -42,6 +42,11 @@ void HomeFuncBarUI::OnInit() {
             },
             this);
     }
+    homeBtnGuideTrans = transform()->Find("Bottom/homeBtnGuideTrans");
+    leaderBoardBtnGuideTrans = transform()->Find("Bottom/leaderBoardBtnGuideTrans");
+    sceneBtnGuideTrans = transform()->Find("Bottom/sceneBtnGuideTrans");
+    btnHomeTrans = transform()->Find("Bottom/btnStart");
+    if (engine::Transform* t = btnHomeTrans.Get()) animBtnHome = t->gameObject()->GetComponent<engine::StateAnimator>();
     if (engine::Transform* t = transform()->Find("Bottom/btnStart")) {
         if (auto* b = t->gameObject()->GetComponent<engine::Button>()) {
             engine::WeakRef<HomeFuncBarUI> self(this);
@@ -50,6 +55,10 @@ void HomeFuncBarUI::OnInit() {
             });
         }
     }
+}
+
+void HomeFuncBarUI::ShowHomeEffect(bool show) {
+    if (engine::Transform* fx = transform()->Find("Bottom/btnStart/effect")) fx->gameObject()->SetActive(show);
 }
 
 void HomeFuncBarUI::OnShow() {

@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Math.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/StateAnimator.h"
 #include "framework/ui/UIBase.h"
 
 class CoinBar;
@@ -19,6 +20,12 @@ public:
     engine::WeakRef<engine::Transform> keyImg;
     engine::WeakRef<engine::Text> txtCoin;
     engine::WeakRef<CoinBar> coinBar;
+    // The start button "Bottom/btnStart" with its animator (trigger "In2") and its
+    // highlight "Bottom/btnStart/effect", and the markers the guide fish swims to:
+    // "Bottom/homeBtnGuideTrans", "Bottom/leaderBoardBtnGuideTrans", "Bottom/sceneBtnGuideTrans".
+    engine::WeakRef<engine::Transform> btnHomeTrans;
+    engine::WeakRef<engine::StateAnimator> animBtnHome;
+    engine::WeakRef<engine::Transform> homeBtnGuideTrans, leaderBoardBtnGuideTrans, sceneBtnGuideTrans;
     int mFirstLevelType = -1;  // the level type of the first deal launched in this run
 
     void OnInit() override;
@@ -40,6 +47,8 @@ public:
     void ShowBottom(bool show, bool isAnim);
     // Asks the fish-event director for the level-up fish behaviour.
     void CheckLevelUpBehavior() {}
+    // Turns the start button's highlight on or off.
+    void ShowHomeEffect(bool show);
 
 private:
     bool listening_ = false;

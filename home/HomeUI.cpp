@@ -19,6 +19,9 @@
 
 void HomeUI::OnInit() {
     btnFeed = transform()->Find("Content/btnFeed");
+    feedBtnGuide = transform()->Find("Content/feedBtnGuide");
+    if (engine::Transform* icon = transform()->Find("Content/btnFeed/icon"))
+        animBtnFeedIcon = icon->gameObject()->GetComponent<engine::StateAnimator>();
     if (engine::Transform* feed = btnFeed.Get()) {
         if (auto* b = feed->gameObject()->GetComponent<engine::Button>()) {
             engine::WeakRef<HomeUI> self(this);

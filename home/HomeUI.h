@@ -14,6 +14,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/StateAnimator.h"
 #include "framework/ui/UIBase.h"
 
 class HomeUI : public engine::CloneableComponent<HomeUI, UIBase> {
@@ -21,6 +22,10 @@ public:
     // Set when the feed button drops food; cleared when a portion is released.
     bool mIsFeeding = false;
     engine::WeakRef<engine::Transform> btnFeed;
+    // The feed button's marker "Content/feedBtnGuide" (where the feeding tour swims to)
+    // and the feed icon's animator "Content/btnFeed/icon" (trigger "activite").
+    engine::WeakRef<engine::Transform> feedBtnGuide;
+    engine::WeakRef<engine::StateAnimator> animBtnFeedIcon;
 
     void OnInit() override;
     using UIBase::OnShow;  // keeps the overloads with parameters visible
