@@ -39,6 +39,7 @@
 #include "screens/GameUI.h"
 #include "screens/LoadingUI.h"
 #include "screens/NoMoreMoveUI.h"
+#include "home/HowToPlayUI.h"
 #include "screens/GuideMask.h"
 #include "screens/PauseUI.h"
 #include "screens/PropGuideUI.h"
@@ -76,6 +77,7 @@ void RegisterUIComponents() {
                              return engine::TemplateFields::Read(v, c.guideArrowShowTime, e);
                          }}});
     ComponentRegistry::Register<GuideMask>("GuideMask");
+    ComponentRegistry::Register<HowToPlayUI>("HowToPlayUI");
     ComponentRegistry::Register<EventPenetrate>("EventPenetrate");
     ComponentRegistry::Register<WaitUI>("WaitUI");
     ComponentRegistry::Register<PopupWnd>("PopupWnd");

@@ -31,6 +31,7 @@
 #include "framework/ui/UIManager.h"
 #include "home/HomeFuncBarUI.h"
 #include "home/HomeUI.h"
+#include "home/HowToPlayUI.h"
 #include "screens/GameScreenCalls.h"
 #include "screens/GameUI.h"
 #include "screens/GuideController.h"
@@ -253,6 +254,20 @@ void WireGameScreen() {
     // The game screen's calls into the tank, the home overlay and the rules window.
     GameUIHooks& game = GameUIHooks::Get();
     game.directorState = [](int state) { BehaviorManager::Instance().SetState(state, {}); };
+    // The rules window opens when the player asks for it (type 1). The first deal's own
+    // opening (type 0) is not made: that deal starts at once, with its hint frame.
+    game.showHowToPlay = [](int type) {
+        if (type != 1) return;
+        UIManager& ui = UIManager::Instance();
+        if (auto* rules = dynamic_cast<HowToPlayUI*>(ui.GetUI(UIPanelType::HowToPlay, true))) rules->type = type;
+        ui.Show(UIPanelType::HowToPlay);
+    };
+    game.unlockFishButtonX = []() -> std::optional<float> {
+        HomeUI* home = UIManager::Instance().homeUI.Get();
+        engine::Button* button = home ? home->btnUnlockFish.Get() : nullptr;
+        if (!button) return std::nullopt;
+        return button->transform()->position().x;
+    };
     game.howToPlayGuideFinished = [] {
         return ClientManager::Instance().guideData.howToPlay == Assets::Scripts::Guide::Data::GuideState::FINISHED;
     };

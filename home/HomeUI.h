@@ -60,5 +60,7 @@ private:
     void InitUnlockFish();
     // The caged-fish tutorial: the unlock button under the spotlight.
     void OnUnlockFishGuide();
+    // Ends the caged-fish tutorial's spotlight: the button back in place, the screen free.
+    void EndUnlockGuide();
     bool unlockGuideOn_ = false;
 };

@@ -8,6 +8,7 @@
 #include "data/records/ClientManager.h"
 #include "data/tables/DataManager.h"
 #include "effects/HelperTips.h"
+#include "effects/HelperVisuals.h"
 #include "engine/events/Messenger.h"
 #include "engine/platform/Log.h"
 #include "engine/routine/Routine.h"
@@ -34,6 +35,9 @@ engine::Routine OpenSpotlightLater(engine::WeakRef<HomeUI> home) {
     engine::GameObject* target = Collider(button);
     if (!target || !GuideMask::Instance) co_return;
     target->SetActive(true);
+    // The reward flights leave the screen blocked for this lesson: the button alone is
+    // lifted above the block and the spotlight.
+    Helper::SetCanvas(button->gameObject(), true);
     engine::WeakRef<engine::Button> weak(button);
     GuideMask::Instance->CreateCircleMaskoffset(target, 100, [weak] {
         if (auto* b = weak.Get()) b->interactable = true;
@@ -57,16 +61,13 @@ void HomeUI::InitUnlockFish() {
     M::AddListener<>(
         GuideEvent::UnlockFishGuide, [this] { OnUnlockFishGuide(); }, this);
     M::AddListener<>(
-        HomeEvent::UseKey,
-        [this] {
-            unlockGuideOn_ = false;
-            if (GuideMask::Instance) GuideMask::Instance->CloseGuideMask();
-            if (engine::GameObject* c = Collider(btnUnlockFish.Get())) c->SetActive(false);
-        },
-        this);
+        HomeEvent::UseKey, [this] { EndUnlockGuide(); }, this);
 }
 
-void HomeUI::OnHide() { M::Broadcast(HomeEvent::HideUI); }
+void HomeUI::OnHide() {
+    EndUnlockGuide();  // shown again at the next return home while the lesson is on
+    M::Broadcast(HomeEvent::HideUI);
+}
 
 void HomeUI::OnDestroy() {
     M::RemoveOwner(this);
@@ -92,11 +93,8 @@ void HomeUI::OnBtnUnlockFishClick() {
     const UnlockFishInfo* next = DataManager::Instance().GetUnlockFishInfo(client.unlockFishData.saveFishIndex);
     if (!next) return;
     if (client.unlockFishData.keyNum < next->KeyNum) {
-        // Not enough keys yet: say how to earn them, and never leave the spotlight up.
-        if (unlockGuideOn_) {
-            unlockGuideOn_ = false;
-            if (GuideMask::Instance) GuideMask::Instance->CloseGuideMask();
-        }
+        // Not enough keys yet: say how to earn them, and never leave the player unable to tap.
+        EndUnlockGuide();
         Helper::ShowTipsPopup("Win deals to earn keys: " + std::to_string(next->KeyNum - client.unlockFishData.keyNum) +
                               " more to free this fish.");
         return;
@@ -117,6 +115,19 @@ void HomeUI::OnBtnUnlockFishClick() {
     engine::Routines::Start(
         nullptr, [](int fishId) -> engine::Routine { co_await ClientManager::Instance().AddFish(fishId); }(id));
     M::Broadcast("UnlockFish");
+}
+
+void HomeUI::EndUnlockGuide() {
+    if (!unlockGuideOn_) return;
+    unlockGuideOn_ = false;
+    if (GuideMask::Instance) GuideMask::Instance->CloseGuideMask();
+    engine::Button* button = btnUnlockFish.Get();
+    if (engine::GameObject* c = Collider(button)) c->SetActive(false);
+    if (button) {
+        button->interactable = true;
+        Helper::RemoveCanvas(button->gameObject());
+    }
+    Helper::HideTouchMask();
 }
 
 void HomeUI::OnUnlockFishGuide() {
