@@ -2,6 +2,7 @@
 // caged-fish tutorial that puts the button under the spotlight.
 #include <string>
 
+#include "aquarium/FishBase.h"
 #include "data/CommonEvent.h"
 #include "data/GuideEvent.h"
 #include "data/HomeEvent.h"
@@ -111,9 +112,22 @@ void HomeUI::OnBtnUnlockFishClick() {
     client.SaveUnlockFishData();
     M::Broadcast(HomeEvent::UseKey);
     RefreshUnlockFish();
-    // The freed fish swims in; its arrival ("FishMoveFinished") starts its thank-you tour.
-    engine::Routines::Start(
-        nullptr, [](int fishId) -> engine::Routine { co_await ClientManager::Instance().AddFish(fishId); }(id));
+    // The freed fish swims in; its arrival at its place ("FishMoveFinished") starts its
+    // thank-you tour.
+    engine::Routines::Start(nullptr, [](int fishId) -> engine::Routine {
+        const std::size_t before = FishBase::fishDict ? FishBase::fishDict->size() : 0;
+        co_await ClientManager::Instance().AddFish(fishId);
+        for (float waited = 0; waited < 15; waited += 0.1f) {
+            bool arrived = false;
+            if (FishBase::fishDict && FishBase::fishDict->size() > before)
+                for (const auto& [uid, f] : *FishBase::fishDict)
+                    if (f && !f->isDestroyed() && f->Info().id == fishId && f->State() == eFishState::wander)
+                        arrived = true;
+            if (arrived) break;
+            co_await engine::Wait::Seconds(0.1);
+        }
+        M::Broadcast(CommonEvent::FishCreateFinished);
+    }(id));
     M::Broadcast("UnlockFish");
 }
 
