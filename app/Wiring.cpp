@@ -10,7 +10,6 @@
 #include "collection/FishBoxMananger.h"
 #include "aquarium/TankSpawner.h"
 #include "aquarium/FishTouchFlag.h"
-#include "collection/FishBoxMananger.h"
 #include "collection/UnlockFishMananger.h"
 #include "data/AnalyticsCalls.h"
 #include "data/GameEvent.h"

@@ -52,8 +52,8 @@ void BehaviorManager::SetState(int newState, const std::vector<std::any>& obj) {
         case State::exitCenter: {
             if (obj.empty()) break;
             int stateType = 0;
-            if (const int* i = std::any_cast<int>(&obj[0])) stateType = *i;
-            else if (const bool* b = std::any_cast<bool>(&obj[0])) stateType = *b ? 1 : 0;
+            if (const int* i = std::any_cast<int>(obj.data())) stateType = *i;
+            else if (const bool* b = std::any_cast<bool>(obj.data())) stateType = *b ? 1 : 0;
             ExitCenter(stateType);
             break;
         }

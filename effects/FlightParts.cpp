@@ -101,7 +101,7 @@ engine::Tween ScaleTo(ViewNormal* view, float scale, float seconds) {
 }
 
 // Runs the sequence to its end; the icon arrives when it completes or is cut short.
-void Launch(engine::Sequence seq, std::shared_ptr<Flight> flight, ViewNormal* view, int k, bool forceCache) {
+void Launch(engine::Sequence seq, const std::shared_ptr<Flight>& flight, ViewNormal* view, int k, bool forceCache) {
     auto landed = std::make_shared<bool>(false);
     engine::WeakRef<ViewNormal> ref(view);
     auto arrive = [flight, ref, k, landed, forceCache] {

@@ -56,7 +56,8 @@ struct Flight {
 };
 // Icon k arrives when its timeline completes, or when it is cut short because its view
 // vanished: its share still lands, so every flight announces its whole value and ends.
-void Launch(engine::Sequence seq, std::shared_ptr<Flight> flight, ViewNormal* view, int k, bool forceCache = false);
+void Launch(engine::Sequence seq, const std::shared_ptr<Flight>& flight, ViewNormal* view, int k,
+            bool forceCache = false);
 
 // A flight that cannot run still ends its message, so the queue and the touch mask move on.
 void FinishAtOnce(const ItemGetAnimInfo& info, FlyIconTicket ticket, const char* why, bool allFinish);

@@ -45,7 +45,7 @@ void FallCoin(Vector3 fishCenter) {
     const CurveParams* set = CurveController::Instance().GetCurveParams(CurveName::CoinFall);
     engine::Camera* cam = engine::Camera::main();
     const float screenX = cam ? cam->WorldToScreenPoint(fishCenter).x : 0.0f;
-    const int curveDir = screenX <= static_cast<float>(GetScreenWidth() / 2) ? -1 : 1;
+    const int curveDir = screenX <= static_cast<float>(GetScreenWidth()) / 2 ? -1 : 1;
     ClientManager::Instance().AddCoin(kFallCoinValue, "fishfeed");
     if (!HomeOverlayShown()) {
         engine::Messenger::Broadcast<ItemType>(CommonEvent::UpdateItem, ItemType::coin);

@@ -76,7 +76,7 @@ engine::Routine EndBurstEarly(float wait, bool completeFirst, std::function<void
 
 }  // namespace
 
-void FlyItemIcon(ItemType itemType, int price, std::function<void()> complete) {
+void FlyItemIcon(ItemType itemType, int price, const std::function<void()>& complete) {
     const int n = BurstIconCount(itemType, price);
     OffAndHideTouchMask();
     if (n <= 0) {

@@ -76,11 +76,11 @@ std::string GetFlyItemName(ItemType itemType);
 // The score-event points flight (a queue message of type scoreMadnessPoints).
 void GetPointsAnim(const ItemGetAnimInfo& info);
 // The reward-stage flight to the home overlay's reward slot; runs `endcb` at its end.
-void GetNewScoreTargetAnim(std::function<void()> endcb = nullptr);
+void GetNewScoreTargetAnim(const std::function<void()>& endcb = nullptr);
 
 // A burst of coin or fish-food icons from the fly layer's origin to the item's counter;
 // `price` is already credited. `complete` runs once when the burst ends (at once for a
 // burst of nothing).
-void FlyItemIcon(ItemType itemType, int price, std::function<void()> complete = nullptr);
+void FlyItemIcon(ItemType itemType, int price, const std::function<void()>& complete = nullptr);
 
 }  // namespace Helper

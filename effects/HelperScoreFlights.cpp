@@ -102,7 +102,7 @@ void GetPointsAnim(const ItemGetAnimInfo& info) {
     engine::Routines::Start(nullptr, PointsFlight(info, CurrentFlyIconTicket()));
 }
 
-void GetNewScoreTargetAnim(std::function<void()> endcb) {
+void GetNewScoreTargetAnim(const std::function<void()>& endcb) {
     ShowTouchMask(0, false);
     auto finish = [endcb] {
         if (flightHooks.playScoreRewardEffect) flightHooks.playScoreRewardEffect();

@@ -10,8 +10,6 @@
 #include "engine/routine/Routine.h"
 #include "engine/events/Messenger.h"
 #include "engine/ui/Button.h"
-#include "engine/events/Messenger.h"
-#include "engine/routine/Routine.h"
 #include "framework/GameController.h"
 #include "framework/ui/UIManager.h"
 #include "home/HomeFuncBarUI.h"

@@ -84,8 +84,8 @@ void HomeUI::RefreshUnlockFish() {
     if (!next) return;
     if (engine::Transform* label = button->transform()->Find("Text")) {
         if (auto* text = label->gameObject()->GetComponent<engine::Text>())
-            text->text = "Free a fish  " + std::to_string(client.unlockFishData.keyNum) + "/" +
-                         std::to_string(next->KeyNum) + " keys";
+            text->text =
+                "Free a fish: " + std::to_string(client.unlockFishData.keyNum) + "/" + std::to_string(next->KeyNum);
     }
 }
 

@@ -94,8 +94,8 @@ void ResultUI::OnInit() {
                                     std::tuple{btnAck.Get(), &btnItemAck, &ResultUI::OnBtnAck}}) {
         auto* button = go ? go->GetComponent<engine::Button>() : nullptr;
         if (!button) continue;
-        button->onClick.AddListener([self, action] {
-            if (ResultUI* r = self.Get()) (r->*action)();
+        button->onClick.AddListener([self, method = action] {
+            if (ResultUI* r = self.Get()) (r->*method)();
         });
         ButtonItem* bi = go->GetComponent<ButtonItem>();
         if (!bi) bi = go->AddComponent<ButtonItem>();
@@ -175,7 +175,7 @@ void ResultUI::OnShow() {
         engine::WeakRef<ResultUI> self(this);
         engine::Messenger::AddListener<Assets::Scripts::Game::Data::GameData>(
             GameEvent::GameManagerUpdated,
-            [self](Assets::Scripts::Game::Data::GameData data) {
+            [self](const Assets::Scripts::Game::Data::GameData& data) {
                 ResultUI* r = self.Get();
                 if (!r) return;
                 if (r->txtCurTimer) r->txtCurTimer->text = Helper::FormatTime(data.timeElapse);

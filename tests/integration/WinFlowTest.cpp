@@ -111,7 +111,7 @@ protected:
 
     // A fresh copy of the store at the prompt.
     fs::path Fresh(const std::string& name) {
-        const fs::path dir = root_ / name;
+        fs::path dir = root_ / name;
         fs::remove_all(dir);
         fs::copy(root_ / "ready", dir, fs::copy_options::recursive);
         return dir;

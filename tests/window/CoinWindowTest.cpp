@@ -81,7 +81,7 @@ TEST(CoinWindow, ACoinFallsLiesGoldOnTheFloorAndFliesToTheCounter) {
         if (!sdl) return engine::Application::Current()->Quit();
         if (droppedAt < 0) {
             const nlohmann::json state = GameStateSnapshot(frame);
-            const auto panels = state["activePanels"];
+            const auto& panels = state["activePanels"];
             if (state["inited"].get<bool>() && std::find(panels.begin(), panels.end(), "Home") != panels.end() &&
                 frame > 60 * 3) {
                 Helper::FallCoin(Helper::Get3DPosByScreenRatio({-0.45f, 0.25f}));
