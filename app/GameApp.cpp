@@ -35,6 +35,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/routine/Routine.h"
 #include "engine/routine/Scheduler.h"
 #include "engine/template/Template.h"
 #include "engine/time/Time.h"
@@ -489,7 +490,8 @@ int RunGame(const GameOptions& options) {
     // What the analytics senders queued in the last frame reaches its files.
     AnalyticsService::Instance().Sink().Flush();
     engine::World::Get().Clear();
-    // A run that ended during start-up leaves its tasks suspended: free them.
+    // Routines without an owner and tasks still waiting when the run ends are freed.
+    engine::Routines::StopAll();
     engine::Scheduler::DestroyPendingTasks();
     engine::PlayerPrefs::Close();
     engine::Log::SetFile("");

@@ -118,7 +118,7 @@ void ChatItem::OnDisable() {
     mIsStartTimer = false;
     CancelHide();
     if (auto action = disEnableAction) action();
-    if (mGoingBack) return;
+    if (mGoingBack || gameObject()->IsDestroyed()) return;  // a bubble being destroyed needs no give-back
     mGoingBack = true;
     // Give the bubble back once the deactivation is over, unless it was shown again
     // meanwhile: to the view cache it came from, or destroyed.

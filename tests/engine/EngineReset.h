@@ -18,6 +18,7 @@ inline void ResetEngine() {
     engine::World::Get().Clear();
     engine::TweenManager::KillAll();
     engine::Routines::StopAll();
+    engine::Scheduler::DestroyPendingTasks();  // tasks still waiting when the run ends
     engine::Scheduler::Reset();
     engine::SingletonRegistry::ResetAll();
     engine::Messenger::Bus().Clear();

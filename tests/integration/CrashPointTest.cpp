@@ -173,7 +173,8 @@ protected:
         r.Play(SIZE_MAX);
         if (!r.Prompt()) {
             // A deal resumed with every card face up: one draw brings the prompt.
-            for (const auto& pile : g.State()["table"])
+            const nlohmann::json table = g.State()["table"];
+            for (const auto& pile : table)
                 if (pile["index"] == PileIndex::deck)
                     g.Tap(Centre(pile["cards"].empty() ? pile["rect"] : pile["cards"].back()["rect"]));
             ASSERT_TRUE(g.Until([&] { return r.Prompt(); }, 120)) << "the auto-complete prompt never showed";

@@ -141,7 +141,8 @@ TEST_F(Feeding, ADealSendsTheFishAwayReleasesTheFoodAndTheZoomReturnsExactlyToRe
     g.Frames(2);
     EXPECT_TRUE(g.State()["tank"]["food"].empty());
     EXPECT_TRUE(BehaviorManager::Instance().mFishFoodBases.empty());
-    for (const auto& f : g.State()["tank"]["fish"]) EXPECT_EQ(f["state"], "exit");
+    const nlohmann::json away = g.State()["tank"]["fish"];
+    for (const auto& f : away) EXPECT_EQ(f["state"], "exit");
     EXPECT_FALSE(g.PanelActive("Game")) << "the game panel waits for the zoom";
     ASSERT_TRUE(g.Until([&] { return g.Playing() && g.State()["activePanels"] == nlohmann::json{"Game"}; }, 600));
     const engine::Vector3 zoomed = background->transform()->localScale();
@@ -153,7 +154,8 @@ TEST_F(Feeding, ADealSendsTheFishAwayReleasesTheFoodAndTheZoomReturnsExactlyToRe
     WinDealInPlay(g, klondike::DrawMode::One);
     LeaveResultForHome(g);
     g.Frames(5);
-    for (const auto& f : g.State()["tank"]["fish"]) EXPECT_EQ(f["state"], "enter");
+    const nlohmann::json back = g.State()["tank"]["fish"];
+    for (const auto& f : back) EXPECT_EQ(f["state"], "enter");
     EXPECT_EQ(background->transform()->localScale(), rest);
 }
 

@@ -124,7 +124,8 @@ protected:
     static void ToThePrompt(GameHarness& g) {
         Replayer r(g, {});
         if (!r.Prompt()) {
-            for (const auto& pile : g.State()["table"])
+            const nlohmann::json table = g.State()["table"];
+            for (const auto& pile : table)
                 if (pile["index"] == PileIndex::deck)
                     g.Tap(Centre(pile["cards"].empty() ? pile["rect"] : pile["cards"].back()["rect"]));
             ASSERT_TRUE(g.Until([&] { return r.Prompt(); }, 120)) << "the auto-complete prompt never showed";
