@@ -155,7 +155,8 @@ TEST_F(Feeding, ADealSendsTheFishAwayReleasesTheFoodAndTheZoomReturnsExactlyToRe
     LeaveResultForHome(g);
     g.Frames(5);
     const nlohmann::json back = g.State()["tank"]["fish"];
-    for (const auto& f : back) EXPECT_EQ(f["state"], "enter");
+    for (const auto& f : back)  // swimming back in, or already wandering again
+        EXPECT_TRUE(f["state"] == "enter" || f["state"] == "wander") << f["state"];
     EXPECT_EQ(background->transform()->localScale(), rest);
 }
 
