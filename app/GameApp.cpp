@@ -20,6 +20,7 @@
 #include "data/records/ClientManager.h"
 #include "effects/CoinBar.h"
 #include "effects/CoinFallController.h"
+#include "effects/HelperFlyIcon.h"
 #include "engine/render/Camera.h"
 #include "services/AdPlaceholderView.h"
 #include "services/SimulatedAdNetwork.h"
@@ -490,6 +491,8 @@ int RunGame(const GameOptions& options) {
     // What the analytics senders queued in the last frame reaches its files.
     AnalyticsService::Instance().Sink().Flush();
     engine::World::Get().Clear();
+    // Fly-icon entries waiting for their turn hold actions on objects of this run's world.
+    Helper::ClearFlyIconQueue();
     // Routines without an owner and tasks still waiting when the run ends are freed.
     engine::Routines::StopAll();
     engine::Scheduler::DestroyPendingTasks();

@@ -173,6 +173,9 @@ void ScheduleManager::SeedRandomFromClock() {
 
 void ScheduleManager::Awake() {
     instance_ = this;
+    // A scheduler wakes in a running game: an earlier run's quit (a second game in the
+    // same process) must not keep its timers stopped.
+    ApplicationIsQuitting = false;
     // Once per start, before anything draws (the new player's name and variant, the
     // loading bar): the global generator is seeded from the clock. Deals that shuffle with
     // their own seed reseed it themselves.

@@ -3,6 +3,8 @@
 // does at exit, and the next one must not start from them.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "tests/engine/EngineReset.h"
 
 namespace {
@@ -12,6 +14,8 @@ class FreshEngine : public ::testing::EmptyTestEventListener {
 };
 
 const bool registered = [] {
+    // Windows open offscreen unless the run names a driver (CI's pass under Xvfb names x11).
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshEngine);
     return true;
 }();
