@@ -253,10 +253,8 @@ void WireGameScreen() {
     // The game screen's calls into the tank, the home overlay and the rules window.
     GameUIHooks& game = GameUIHooks::Get();
     game.directorState = [](int state) { BehaviorManager::Instance().SetState(state, {}); };
-    // The rules window opens when the player asks for it (type 1). The first deal's own
-    // opening (type 0) is not made: that deal starts at once, with its hint frame.
+    // The rules window: opened by the player (type 1) or by the first deal itself (type 0).
     game.showHowToPlay = [](int type) {
-        if (type != 1) return;
         UIManager& ui = UIManager::Instance();
         if (auto* rules = dynamic_cast<HowToPlayUI*>(ui.GetUI(UIPanelType::HowToPlay, true))) rules->type = type;
         ui.Show(UIPanelType::HowToPlay);

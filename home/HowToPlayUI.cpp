@@ -36,7 +36,14 @@ bool HowToPlayUI::OnBack() {
 }
 
 void HowToPlayUI::OnAfterHide() {
-    if (type == 1) engine::Messenger::Broadcast(GameEvent::GameContinue);
-    else if (GameUI* game = UIManager::Instance().gameUI.Get()) game->ShowHelperBtn();
+    if (type == 1) {
+        engine::Messenger::Broadcast(GameEvent::GameContinue);
+    } else {
+        if (GameUI* game = UIManager::Instance().gameUI.Get()) game->ShowHelperBtn();
+        // The show's pause stopped the deal's idle routine; the first deal's opening sends
+        // no "GameContinue", so without this the new player's hint frame would wait for
+        // a first move. The clock still starts with that move.
+        if (GameController::Instance().IsGaming) engine::Messenger::Broadcast(QuorlyGame::EventDefine::CONTINUE_GAME);
+    }
     engine::Messenger::Broadcast(GameEvent::HowToPlayUIHide);
 }

@@ -4,6 +4,7 @@
 // deal, a move and its undo, the pause panel with Continue, the back key, Restart
 // and New Deal (each booking the deal left as lost), the "No moves to undo" tip,
 // and the first deal's automatic hint frame drawn after the idle time.
+#include <algorithm>
 #include <cmath>
 
 #include "Replay.h"
@@ -14,6 +15,9 @@
 #include "framework/ui/UIManager.h"
 #include "engine/ui/Graphic.h"
 #include "screens/GameUI.h"
+#include "engine/events/Messenger.h"
+#include "data/GameEvent.h"
+#include "screens/GuideManager.h"
 #include "screens/ResultUI.h"
 #include "screens/UIHint.h"
 #include "solitaire/control/TotalStats.h"
@@ -196,6 +200,46 @@ TEST_F(GameFlow, FirstDealShowsTheAutomaticHintFrameWhileTheClockWaits) {
     g.Frames(1);
     EXPECT_TRUE(DrawsHintFrame()) << "the hint frame is not in the draw list";
     EXPECT_EQ(g.State()["deal"]["moves"], 0);  // the clock still waits for the first move
+}
+
+// The first deal opens the rules window over itself; its close gives the deal back
+// without "GameContinue" (the clock waits for the first move) and shows the help
+// button, which opens the window again as the player's own (closing that one continues).
+TEST_F(GameFlow, FirstDealOpensTheRulesWindowAndItsHelpButtonOpensItAgain) {
+    GameHarness g(dir_);
+    g.SetClosesFirstDealRules(false);
+    g.Start();
+    int continues = 0;
+    engine::Messenger::AddListener<>(
+        Assets::Scripts::Utilities::Event::GameEvent::GameContinue, [&] { ++continues; }, this);
+    ASSERT_TRUE(g.Until([&] { return !g.Button("HowToPlay", "Content/btnClose").is_null(); }, 60 * 30))
+        << "the first deal opened no rules window";
+    EXPECT_TRUE(GuideManager::Instance().GetGuideEvent(GuideManager::GuideEvent::GuideToHowToPlay));
+    EXPECT_TRUE(g.Button("Game", "Content/Top/Helper/Button").is_null()) << "the help button shows under the window";
+    // A tap on the stock behind the window does nothing.
+    g.Frames(30);
+    const nlohmann::json table = g.State()["table"];
+    const auto stock = std::find_if(table.begin(), table.end(), [](const auto& p) { return p["name"] == "CardDeck"; });
+    ASSERT_NE(stock, table.end());
+    g.Tap(Centre((*stock)["rect"]));
+    g.Frames(30);
+    EXPECT_EQ(g.State()["deal"]["moves"], 0);
+
+    const int before = continues;
+    ASSERT_TRUE(g.Press("HowToPlay", "Content/btnClose"));
+    ASSERT_TRUE(g.Until([&] { return !g.PanelActive("HowToPlay"); }, 60));
+    EXPECT_EQ(continues, before) << "the first deal's rules window continued the deal";
+    EXPECT_EQ(ClientManager::Instance().guideData.howToPlay, Assets::Scripts::Guide::Data::GuideState::FINISHED);
+    ASSERT_TRUE(g.Until([&] { return g.Playing(); }, 60));
+
+    // The help button opens the rules as the player's own window; its close continues the deal.
+    ASSERT_TRUE(g.Until([&] { return g.Press("Game", "Content/Top/Helper/Button"); }, 60)) << "no help button";
+    ASSERT_TRUE(g.Until([&] { return !g.Button("HowToPlay", "Content/btnClose").is_null(); }, 60));
+    g.Frames(30);
+    ASSERT_TRUE(g.Press("HowToPlay", "Content/btnClose"));
+    ASSERT_TRUE(g.Until([&] { return !g.PanelActive("HowToPlay"); }, 60));
+    EXPECT_EQ(continues, before + 1);
+    engine::Messenger::RemoveOwner(this);
 }
 
 }  // namespace

@@ -33,7 +33,10 @@
 #include "engine/time/Time.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
+#include "framework/GameController.h"
 #include "framework/ScheduleManager.h"
+#include "framework/ui/UIManager.h"
+#include "home/HowToPlayUI.h"
 #include "app/FirstScene.h"
 #include "solitaire/control/GamePlayControl.h"
 #include "tests/engine/EngineReset.h"
@@ -103,7 +106,18 @@ public:
             ++frame_;
             if (frame_ % framesPerSecond_ == 0) engine::CalendarClock::Advance(std::chrono::seconds(1));
             app_->Frame();
+            if (closeRules_ && !closingRules_) CloseFirstDealRules();
         }
+    }
+    // The rules window that the first deal opens by itself is closed with its close
+    // button as soon as it can be pressed, as a player who knows the game does (on
+    // unless a test turns it off to look at the window).
+    void SetClosesFirstDealRules(bool on) { closeRules_ = on; }
+    static bool FirstDealRulesOpen() {
+        if (!UIManager::HasInstance()) return false;
+        auto* rules = dynamic_cast<HowToPlayUI*>(UIManager::Instance().GetUI(UIPanelType::HowToPlay, false));
+        return rules && rules->type == 0 && GameController::Instance().IsGaming &&
+               rules->gameObject()->activeInHierarchy();
     }
     // Runs frames until the condition holds (at most `limit`); false when it never did.
     bool Until(const std::function<bool()>& done, int limit = 3000) {
@@ -174,10 +188,21 @@ public:
     // A deal is on the table and takes input (the touch mask of the screen's show is down).
     bool Playing() const {
         return SolitaireMarlune::GamePlayControl::HasInstance() && Ctrl().InPlay() && Ctrl().cardIsMovingCount == 0 &&
-               !Helper::IsTouchMaskShown();
+               !Helper::IsTouchMaskShown() && !FirstDealRulesOpen();
     }
 
 private:
+    // Presses the close button once per opening (a second press would restart the close).
+    void CloseFirstDealRules() {
+        if (!FirstDealRulesOpen()) {
+            rulesClosePressed_ = false;
+            return;
+        }
+        if (rulesClosePressed_) return;
+        closingRules_ = true;
+        rulesClosePressed_ = Press("HowToPlay", "Content/btnClose");  // not reachable while it opens: next frame
+        closingRules_ = false;
+    }
     void Schedule(long frame, engine::InputEvent::Type type, engine::Vector2 p) {
         engine::InputEvent e;
         e.type = type;
@@ -198,6 +223,7 @@ private:
     engine::HeadlessBackend* backend_ = nullptr;
     long frame_ = 0;
     int framesPerSecond_ = 60;
+    bool closeRules_ = true, closingRules_ = false, rulesClosePressed_ = false;
 };
 
 }  // namespace gametest

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "../integration/Replay.h"
+#include "tests/window/FirstDealRules.h"
 #include "app/GameApp.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "data/records/ClientManager.h"
@@ -118,6 +119,7 @@ TEST_F(GameFlowWindow, FirstDealHintFrameIsOnScreenAfterTheIdleTime) {
     const std::string before = (dir_ / "before.png").string(), after = (dir_ / "hint.png").string();
     long dealtAt = -1, shownAt = -1;
     bool tookBefore = false, tookAfter = false;
+    windowtest::FirstDealRules rules;
     engine::Vector2 margin{};
     // The player has switched automatic hints on in the settings.
     std::filesystem::create_directories(dir_ / "data");
@@ -129,6 +131,7 @@ TEST_F(GameFlowWindow, FirstDealHintFrameIsOnScreenAfterTheIdleTime) {
         dir_ / "data",
         [&](long frame, engine::SdlBackend& sdl) {
             if (!SolitaireMarlune::GamePlayControl::HasInstance()) return;
+            if (rules.Step(sdl) || !rules.Closed()) return;  // the deal waits behind its rules window
             auto& ctrl = SolitaireMarlune::GamePlayControl::Instance();
             if (dealtAt < 0 && ctrl.InPlay() && ctrl.cardIsMovingCount == 0 && ctrl.uiHint) dealtAt = frame;
             if (dealtAt < 0) return;

@@ -17,6 +17,7 @@
 #include "data/records/ClientManager.h"
 #include "engine/app/Application.h"
 #include "engine/backend/sdl/SdlBackend.h"
+#include "tests/window/FirstDealRules.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -85,6 +86,7 @@ TEST(GameWindow, LoadingScreenThenGamePanelThenATapOnAButtonThenCloseQuits) {
     long frame = 0, gameSince = -1, tapAt = -1;
     bool tookLoading = false, tookGame = false, backendIsWindow = false;
     int clicks = 0;
+    windowtest::FirstDealRules rules;
     engine::Vector2 tapWindowPoint{};
     const int step = engine::Application::AddFrameStep(engine::Application::Step::Animators, [&](float, float) {
         ++frame;
@@ -95,8 +97,9 @@ TEST(GameWindow, LoadingScreenThenGamePanelThenATapOnAButtonThenCloseQuits) {
         const bool loading = engine::GameObject::Find("LoadingUI") != nullptr;
         GameUI* game = UIManager::Instance().gameUI.Get();
         if (frame == 20 && loading) tookLoading = sdl->Screenshot(loadingShot);
-        if (game && game->gameObject()->activeInHierarchy() && !loading && gameSince < 0) gameSince = frame;
-        if (gameSince > 0 && frame == gameSince + 100) {  // dealt, and the touch mask of the show is down
+        // The deal is on the table once the player has closed the rules window it opens.
+        if (!rules.Step(*sdl) && rules.Closed() && game && !loading && gameSince < 0) gameSince = frame;
+        if (gameSince > 0 && frame == gameSince + 30) {
             tookGame = sdl->Screenshot(gameShot);
             // The first deal has no operator panel; the click goes to its pause button as
             // a player past the first deal sees it.

@@ -19,6 +19,7 @@
 #include "data/records/ClientManager.h"
 #include "engine/app/Application.h"
 #include "engine/backend/sdl/SdlBackend.h"
+#include "tests/window/FirstDealRules.h"
 #include "engine/backend/sdl/WindowBackend.h"
 #include "engine/render/Screen.h"
 #include "engine/time/CalendarClock.h"
@@ -91,6 +92,7 @@ TEST(TankWindow, SavedFishAreDrawnWhereTheStateSaysBehindTheCards) {
     engine::CalendarClock::SetFixed(std::chrono::system_clock::time_point(std::chrono::seconds(1'900'000'000)), 0);
     const std::string with = (dir / "fish.png").string(), without = (dir / "nofish.png").string();
     long frame = 0, hiddenAt = -1;
+    windowtest::FirstDealRules rules;
     nlohmann::json fish;
     bool took = false;
     const int id = engine::Application::AddFrameStep(engine::Application::Step::Animators, [&](float, float) {
@@ -105,8 +107,8 @@ TEST(TankWindow, SavedFishAreDrawnWhereTheStateSaysBehindTheCards) {
             return cx > 0 && cx < engine::Screen::width() && cy > 0 && cy < engine::Screen::height();
         };
         const nlohmann::json& now = state["tank"]["fish"];
-        if (hiddenAt < 0 && state["inited"].get<bool>() && frame > 60 * 4 && now.size() == 2 && onScreen(now[0]) &&
-            onScreen(now[1])) {
+        const bool rulesUp = rules.Step(*sdl);  // the first deal's rules window would cover them
+        if (hiddenAt < 0 && !rulesUp && rules.Closed() && now.size() == 2 && onScreen(now[0]) && onScreen(now[1])) {
             // The last drawn frame shows the fish; the next ones are drawn without them.
             took = sdl->Screenshot(with);
             fish = state["tank"]["fish"];

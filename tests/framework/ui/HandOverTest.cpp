@@ -30,7 +30,8 @@ TEST(GameBinary, FirstStartGoesToTheCardGameAndAReturningPlayerToHome) {
     ASSERT_FALSE(first.is_null());
     EXPECT_EQ(first["sceneState"], "game");
     EXPECT_EQ(first["levelType"], "NORMAL");
-    EXPECT_EQ(first["activePanels"], nlohmann::json::array({"Game"}));
+    // The first deal opens the rules window over itself.
+    EXPECT_EQ(first["activePanels"], nlohmann::json::array({"Game", "HowToPlay"}));
     // Still loading after a few frames: the loading screen holds the scene state.
     nlohmann::json early = RunBinary(dir / "early", 10);
     EXPECT_EQ(early["sceneState"], "loading");
