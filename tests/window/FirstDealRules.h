@@ -11,6 +11,7 @@
 #include "framework/GameController.h"
 #include "framework/ui/UIManager.h"
 #include "home/HowToPlayUI.h"
+#include "tests/window/WindowMouse.h"
 
 namespace windowtest {
 
@@ -48,19 +49,11 @@ private:
         auto* rt = dynamic_cast<engine::RectTransform*>(rules->transform()->Find("Content/btnClose"));
         if (!rt) return {};
         const auto c = rt->GetWorldCorners();
-        const engine::Vector3 screen = UIManager::Instance().UICamera()->WorldToScreenPoint(
-            {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2, 0});
+        const engine::Vector3 screen =
+            UIManager::Instance().UICamera()->WorldToScreenPoint({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2, 0});
         return sdl.LogicalToWindow({screen.x, screen.y});
     }
-    void Push(Uint32 type) const {
-        SDL_Event e{};
-        e.type = type;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.x = static_cast<int>(at_.x);
-        e.button.y = static_cast<int>(at_.y);
-        SDL_PushEvent(&e);
-    }
+    void Push(Uint32 type) const { PushMouse(type, at_); }
 
     long openFor_ = 0;
     bool closed_ = false;

@@ -92,14 +92,7 @@ std::pair<engine::Vector3, engine::Vector3> ScreenRect(engine::Transform* t) {
 }
 
 void Click(engine::SdlBackend& sdl, engine::Vector2 screen, Uint32 type) {
-    const engine::Vector2 w = sdl.LogicalToWindow(screen);
-    SDL_Event e{};
-    e.type = type;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.button.x = static_cast<int>(w.x);
-    e.button.y = static_cast<int>(w.y);
-    SDL_PushEvent(&e);
+    windowtest::PushMouse(type, sdl.LogicalToWindow(screen));
 }
 
 class GameFlowWindow : public ::testing::Test {

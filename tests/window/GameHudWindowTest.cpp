@@ -15,6 +15,7 @@
 #include "data/ItemGetAnimInfo.h"
 #include "engine/app/Application.h"
 #include "engine/backend/sdl/SdlBackend.h"
+#include "tests/window/WindowMouse.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
@@ -24,16 +25,6 @@
 #include "screens/GameUI.h"
 
 namespace {
-
-void PushMouse(Uint32 type, engine::Vector2 window) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.button.x = static_cast<int>(window.x);
-    e.button.y = static_cast<int>(window.y);
-    SDL_PushEvent(&e);
-}
 
 // The node's screen rectangle (origin bottom-left): lo and hi corners.
 std::pair<engine::Vector3, engine::Vector3> ScreenRect(engine::Transform* t) {
@@ -86,10 +77,10 @@ TEST(GameHudWindow, TheHudOfALaterDealAndTheSideCoinLabelDuringACoinFlight) {
             if (!start) return app->Quit();
             auto [lo, hi] = ScreenRect(start);
             startPoint = sdl->LogicalToWindow({(lo.x + hi.x) / 2, (lo.y + hi.y) / 2});
-            PushMouse(SDL_MOUSEBUTTONDOWN, startPoint);
+            windowtest::PushMouse(SDL_MOUSEBUTTONDOWN, startPoint);
             pressAt = frame;
         }
-        if (pressAt > 0 && frame == pressAt + 2) PushMouse(SDL_MOUSEBUTTONUP, startPoint);
+        if (pressAt > 0 && frame == pressAt + 2) windowtest::PushMouse(SDL_MOUSEBUTTONUP, startPoint);
         if (game && game->gameObject()->activeInHierarchy() && gameSince < 0 && pressAt > 0) gameSince = frame;
         if (gameSince > 0 && frame == gameSince + 150) {  // dealt, the operator panel faded in
             tookHud = sdl->Screenshot(hudShot);

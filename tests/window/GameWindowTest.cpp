@@ -58,16 +58,6 @@ bool HasContent(const Picture& p) {
     return counts.size() > 8 && top < static_cast<long>(p.px.size()) * 97 / 100;
 }
 
-void PushMouse(Uint32 type, engine::Vector2 window) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.button.x = static_cast<int>(window.x);
-    e.button.y = static_cast<int>(window.y);
-    SDL_PushEvent(&e);
-}
-
 TEST(GameWindow, LoadingScreenThenGamePanelThenATapOnAButtonThenCloseQuits) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     const auto dir = std::filesystem::temp_directory_path() / ("marlune_game_window_" + std::to_string(getpid()));
@@ -114,10 +104,11 @@ TEST(GameWindow, LoadingScreenThenGamePanelThenATapOnAButtonThenCloseQuits) {
             engine::Vector3 centre{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2, 0};
             engine::Vector3 screen = UIManager::Instance().UICamera()->WorldToScreenPoint(centre);
             tapWindowPoint = sdl->LogicalToWindow({screen.x, screen.y});
-            PushMouse(SDL_MOUSEBUTTONDOWN, tapWindowPoint);
+            windowtest::PushMouse(SDL_MOUSEBUTTONDOWN, tapWindowPoint);
             tapAt = frame;
         }
-        if (tapAt > 0 && frame == tapAt + 2) PushMouse(SDL_MOUSEBUTTONUP, tapWindowPoint);  // released in place
+        if (tapAt > 0 && frame == tapAt + 2)
+            windowtest::PushMouse(SDL_MOUSEBUTTONUP, tapWindowPoint);  // released in place
         if (tapAt > 0 && frame == tapAt + 10) {
             SDL_Event quit{};
             quit.type = SDL_QUIT;  // what the window's close button sends
