@@ -203,15 +203,6 @@ Court CourtColors(int suit, int rank) {
     return c;
 }
 
-void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
-}
-
 void Outline(cairo_t* cr, double width, Rgb color) {
     SetColor(cr, color);
     cairo_set_line_width(cr, width);

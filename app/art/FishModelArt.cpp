@@ -1165,12 +1165,7 @@ void PaintBody(cairo_t* cr, const Design& d) {
             for (int i = 0; i < 9; ++i) {
                 const double x = rng.Next() * W, y = rng.Next() * H * 0.7;
                 const double rx = 18 + rng.Next() * 36, ry = 12 + rng.Next() * 26;
-                cairo_save(cr);
-                cairo_translate(cr, x, y);
-                cairo_scale(cr, rx, ry);
-                cairo_new_path(cr);
-                cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-                cairo_restore(cr);
+                Ellipse(cr, x, y, rx, ry);
                 SetColor(cr, pc, 0.75);
                 cairo_fill(cr);
             }

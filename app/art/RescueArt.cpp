@@ -48,15 +48,6 @@ void PaintVideo(cairo_t* cr, double w, double h) {
     cairo_fill(cr);
 }
 
-void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
-}
-
 // A round orange helper fish looking up with a worried smile.
 void PaintHelperFish(cairo_t* cr, double w, double h) {
     const double cx = w * 0.46, cy = h * 0.52;

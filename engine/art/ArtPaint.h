@@ -1,4 +1,4 @@
-// Drawing primitives for art painters: colours, rounded shapes, gradients,
+// Drawing primitives for art painters: colours, rounded shapes, ellipses, gradients,
 // soft shadows, a glossy button body, centred text and a star.
 #pragma once
 
@@ -17,6 +17,8 @@ Rgb Mix(Rgb a, Rgb b, double t);
 void SetColor(cairo_t* cr, Rgb c, double alpha = 1);
 
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
+// An ellipse centred at (cx, cy) with radii rx and ry, added as a new sub-path (not filled).
+void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 // A vertical gradient from `top` to `bottom` as the current source.
 void VerticalGradient(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom, double alpha = 1);
 // A blurred-looking shadow of a rounded rectangle: concentric layers of low alpha.

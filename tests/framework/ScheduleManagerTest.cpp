@@ -24,7 +24,6 @@ struct Fixture : ::testing::Test {
         engine::Log::SetStderr(false);
         engine::Time::Reset();
         engine::PlayerPrefs::DeleteAll();
-        ScheduleManager::ApplicationIsQuitting = false;
         sm = engine::GameObject::Create("ScheduleManager")->AddComponent<ScheduleManager>();
         sm->SetInitedForTest(true);
     }

@@ -58,7 +58,6 @@ public:
     void Start() {
         engine::Log::SetStderr(getenv("GAME_LOG") != nullptr);
         engine::Time::Reset();
-        ScheduleManager::ApplicationIsQuitting = false;  // a new process starts without the last one's quit
         engine::Paths::SetDataFolder(dir_.string());
         ASSERT_TRUE(engine::PlayerPrefs::Open((dir_ / "prefs.sqlite").string()));
         auto backend = std::make_unique<engine::HeadlessBackend>();

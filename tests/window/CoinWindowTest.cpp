@@ -61,7 +61,6 @@ TEST(CoinWindow, ACoinFallsLiesGoldOnTheFloorAndFliesToTheCounter) {
         ClientManager::Instance().SaveGameEventData();
         for (int id : {1, 9}) (void)ClientManager::Instance().AddFish(id);
     }
-    ScheduleManager::ApplicationIsQuitting = false;
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     engine::WindowOptions window;
     window.fixedStep = true;

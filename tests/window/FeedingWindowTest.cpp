@@ -44,7 +44,6 @@ TEST(FeedingWindow, PelletsFallIntoTheTankAndTheFishEatThem) {
         client.mUserData.FishFoodNum = 3;
         client.SaveUserData();
     }
-    ScheduleManager::ApplicationIsQuitting = false;
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     engine::WindowOptions window;
     window.fixedStep = true;

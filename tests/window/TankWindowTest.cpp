@@ -81,7 +81,6 @@ TEST(TankWindow, SavedFishAreDrawnWhereTheStateSaysBehindTheCards) {
         ASSERT_TRUE(g.Until([&] { return g.State()["inited"].get<bool>(); }, 60 * 30));
         for (int id : {1, 9}) (void)ClientManager::Instance().AddFish(id);
     }
-    ScheduleManager::ApplicationIsQuitting = false;  // a new process starts without the last one's quit
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     engine::WindowOptions window;
     window.fixedStep = true;

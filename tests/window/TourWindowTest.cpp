@@ -48,7 +48,6 @@ TEST(TourWindow, TheGuideFishPointsAtTheStartButtonWithItsBubble) {
         client.mGameEventData.completeDeals = 1;
         client.SaveGameEventData();
     }
-    ScheduleManager::ApplicationIsQuitting = false;
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     engine::WindowOptions window;
     window.fixedStep = true;
