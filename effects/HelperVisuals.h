@@ -13,7 +13,7 @@
 #include "engine/math/Math.h"
 
 namespace engine {
-class Sprite;
+struct Sprite;
 }
 class ChatItem;
 class ViewNormal;

@@ -41,7 +41,7 @@ class Text;
 }  // namespace engine
 
 namespace Assets::Scripts::Game::Data {
-struct GameData;
+class GameData;
 }
 
 namespace SolitaireMarlune {

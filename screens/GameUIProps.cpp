@@ -250,7 +250,7 @@ void GameUI::PropFlyAnim(const ItemGetAnimInfo& info, std::uint64_t ticket) {
                 TweenPathItem* p = pathRef.Get();
                 engine::Transform* tgt = targetRef.Get();
                 ViewNormal* view = ui && p && tgt ? ViewManager::Instance().CreateView(kPropItemPath) : nullptr;
-                auto arrive = [self, landed, n, info, iconRef, name, ticket](engine::WeakRef<ViewNormal> v) {
+                auto arrive = [landed, n, info, iconRef, name, ticket](engine::WeakRef<ViewNormal> v) {
                     ++*landed;
                     if (ViewNormal* vv = v.Get())
                         if (vv->trans()->childCount() > 0) vv->trans()->GetChild(0)->gameObject()->SetActive(false);

@@ -18,6 +18,9 @@ PACKAGES=(
   libglm-dev
   # tools/ci/format-check.sh and tools/ci/tidy.sh: the layout and lint checks
   clang-format-14 clang-tidy-14
+  # the sanitizer build and its fuzz programs: Debian's clang 16 (older ones do not
+  # compile this code) with its sanitizer and libFuzzer runtimes; lld links every build
+  clang-16 libclang-rt-16-dev lld
 )
 
 missing=()

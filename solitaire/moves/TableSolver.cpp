@@ -21,8 +21,6 @@ inline int SuitOf(int c) { return c / kRanks; }
 inline int RankOf(int c) { return c % kRanks + 1; }
 inline bool Red(int c) { return (SuitOf(c) & 1) != 0; }
 inline int CardOf(int suit, int rank) { return suit * kRanks + rank - 1; }
-// True when `x` may lie on `below` in a column: one rank lower, other colour.
-inline bool Accepts(int below, int x) { return RankOf(below) == RankOf(x) + 1 && Red(below) != Red(x); }
 
 // The talon positions (waste sizes 1..len) that drawing and recycling can bring
 // to the waste's top from a waste of `waste` cards; bit p - 1 stands for size p.
