@@ -14,6 +14,7 @@
 #include "framework/ScheduleManager.h"
 #include "framework/ViewManager.h"
 #include "framework/ui/UIManager.h"
+#include "tests/engine/ui/UIBuild.h"
 #include "tests/engine/ui/UITestHarness.h"
 
 namespace {
@@ -22,12 +23,6 @@ using engine::GameObject;
 using engine::RectTransform;
 using engine::Vector2;
 using engine::Vector3;
-
-GameObject* Rect(const std::string& name, engine::Transform* parent, Vector2 size) {
-    GameObject* go = GameObject::Create(name, parent, std::make_unique<RectTransform>());
-    static_cast<RectTransform*>(go->transform())->SetSizeDelta(size);
-    return go;
-}
 
 // A canvas with the scheduler, the view cache, the fish-bubble anchor and a touch mask
 // over a button.
@@ -42,17 +37,17 @@ struct Visuals : ::testing::Test {
         schedule->SetStartupSteps({});
         schedule->SetInitedForTest(true);
         ASSERT_TRUE(ViewManager::Instance().Init().Result());
-        canvas = Rect("UICanvas", nullptr, {1080, 1920});
+        canvas = uitest::Node("UICanvas", nullptr, {}, {1080, 1920});
         canvas->AddComponent<engine::Canvas>();
         canvas->AddComponent<engine::CanvasScaler>();
         canvas->AddComponent<engine::GraphicRaycaster>();
-        GameObject* behavior = Rect("BehaviorPart", canvas->transform(), {1080, 1920});
+        GameObject* behavior = uitest::Node("BehaviorPart", canvas->transform(), {}, {1080, 1920});
         GameController::Instance().BehaviorPart = behavior;
-        GameController::Instance().FlyItemPart = Rect("FlyItemPart", canvas->transform(), {1080, 1920});
-        GameObject* button = Rect("Button", canvas->transform(), {300, 120});
+        GameController::Instance().FlyItemPart = uitest::Node("FlyItemPart", canvas->transform(), {}, {1080, 1920});
+        GameObject* button = uitest::Node("Button", canvas->transform(), {}, {300, 120});
         button->AddComponent<engine::Image>();
         button->AddComponent<engine::Button>()->onClick.AddListener([this] { ++clicks; });
-        mask = Rect("TouchMask", canvas->transform(), {1080, 1920});
+        mask = uitest::Node("TouchMask", canvas->transform(), {}, {1080, 1920});
         mask->AddComponent<engine::Image>()->color = {0, 0, 0, 0};
         mask->SetActive(false);
         UIManager::Instance().TouchMask = mask;
@@ -194,7 +189,7 @@ TEST_F(Visuals, TouchMaskFollowsWhoeverShowsOrHidesItLast) {
     EXPECT_EQ(TapButton(), 0);
 
     // Lifting a control without a canvas leaves the mask alone; with one it hides the mask.
-    GameObject* plain = Rect("Plain", canvas->transform(), {10, 10});
+    GameObject* plain = uitest::Node("Plain", canvas->transform(), {}, {10, 10});
     Helper::RemoveCanvasAndHideTouchMask(plain);
     EXPECT_TRUE(Helper::IsTouchMaskShown());
     Helper::SetCanvas(plain);
@@ -209,7 +204,7 @@ TEST_F(Visuals, TouchMaskFollowsWhoeverShowsOrHidesItLast) {
 
 TEST_F(Visuals, ANewerTextTipEndsTheOlderOneAtTheEndOfItsFrame) {
     UIManager::Instance().UILayers[static_cast<std::size_t>(UILayer::ZERO)] =
-        static_cast<RectTransform*>(Rect("ZERO", canvas->transform(), {1080, 1920})->transform());
+        static_cast<RectTransform*>(uitest::Node("ZERO", canvas->transform(), {}, {1080, 1920})->transform());
     engine::WeakRef<GameObject> first(Helper::ShowTipsPopup("No moves to undo", false));
     ASSERT_TRUE(first);
     EXPECT_EQ(first->transform()->Find("Bg/Text")->gameObject()->GetComponent<engine::Text>()->text,
@@ -361,10 +356,10 @@ TEST_F(Visuals, FingerIsOneViewMovedByEveryCallAndEffectsLeaveOnTime) {
 }
 
 TEST_F(Visuals, HomeFadesOutAroundATankSwitchAndBackIn) {
-    GameObject* home = Rect("HomeUI", canvas->transform(), {1080, 1920});
+    GameObject* home = uitest::Node("HomeUI", canvas->transform(), {}, {1080, 1920});
     auto* homeGroup = home->AddComponent<engine::CanvasGroup>();
     auto* mainAnimator = home->AddComponent<engine::StateAnimator>();
-    GameObject* bar = Rect("HomeFuncBarUI", canvas->transform(), {1080, 200});
+    GameObject* bar = uitest::Node("HomeFuncBarUI", canvas->transform(), {}, {1080, 200});
     auto* barGroup = bar->AddComponent<engine::CanvasGroup>();
     auto* bottom = bar->AddComponent<engine::StateAnimator>();
     Helper::homeFadeParts = [&] {

@@ -23,6 +23,7 @@
 #include "framework/ScheduleManager.h"
 #include "framework/ViewManager.h"
 #include "framework/ui/UIManager.h"
+#include "tests/engine/ui/UIBuild.h"
 #include "tests/engine/ui/UITestHarness.h"
 
 namespace {
@@ -33,12 +34,6 @@ using engine::GameObject;
 using engine::RectTransform;
 using engine::Vector2;
 using engine::Vector3;
-
-GameObject* Rect(const std::string& name, engine::Transform* parent, Vector2 size) {
-    GameObject* go = GameObject::Create(name, parent, std::make_unique<RectTransform>());
-    static_cast<RectTransform*>(go->transform())->SetSizeDelta(size);
-    return go;
-}
 
 void ClearLists() {
     Helper::PopWndList.clear();
@@ -72,12 +67,13 @@ struct Rewards : ::testing::Test {
         schedule->SetStartupSteps({});
         schedule->SetInitedForTest(true);
         ASSERT_TRUE(ViewManager::Instance().Init().Result());
-        canvas = Rect("UICanvas", nullptr, {1080, 1920});
+        canvas = uitest::Node("UICanvas", nullptr, {}, {1080, 1920});
         canvas->AddComponent<engine::Canvas>();
         UIManager& ui = UIManager::Instance();
-        ui.UILayers[3] = static_cast<RectTransform*>(Rect("THREE", canvas->transform(), {1080, 1920})->transform());
-        GameController::Instance().FlyItemPart = Rect("FlyItemPart", canvas->transform(), {1080, 1920});
-        GameObject* mask = Rect("TouchMask", canvas->transform(), {1080, 1920});
+        ui.UILayers[3] =
+            static_cast<RectTransform*>(uitest::Node("THREE", canvas->transform(), {}, {1080, 1920})->transform());
+        GameController::Instance().FlyItemPart = uitest::Node("FlyItemPart", canvas->transform(), {}, {1080, 1920});
+        GameObject* mask = uitest::Node("TouchMask", canvas->transform(), {}, {1080, 1920});
         mask->AddComponent<engine::Image>()->color = {0, 0, 0, 0};
         mask->SetActive(false);
         ui.TouchMask = mask;

@@ -42,12 +42,6 @@ engine::RenderList Drawn() {
     return list;
 }
 
-bool DrawsText(const std::string& text) {
-    for (const auto& c : Drawn().ui)
-        if (c.type == engine::DrawCommand::Type::Text && c.text == text) return true;
-    return false;
-}
-
 // The hint frame's quad in the frame's draw list: its colour, at the frame's place on screen.
 bool DrawsHintFrame() {
     auto* t = UIManager::Instance().gameUI.Get()->transform()->Find("Content/Center/UIHint");

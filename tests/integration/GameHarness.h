@@ -24,6 +24,7 @@
 #include "engine/events/Messenger.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
+#include "engine/render/RenderModel.h"
 #include "effects/HelperTips.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/routine/Routine.h"
@@ -224,5 +225,14 @@ private:
     int framesPerSecond_ = 60;
     bool closeRules_ = true, closingRules_ = false, rulesClosePressed_ = false;
 };
+
+// True when the frame's interface draw list holds a text drawn with exactly `text`.
+inline bool DrawsText(const std::string& text) {
+    engine::RenderList list;
+    engine::RenderModel::Build(list);
+    for (const auto& c : list.ui)
+        if (c.type == engine::DrawCommand::Type::Text && c.text == text) return true;
+    return false;
+}
 
 }  // namespace gametest

@@ -52,14 +52,6 @@ protected:
     fs::path dir_;
 };
 
-bool DrawsText(const std::string& text) {
-    engine::RenderList list;
-    engine::RenderModel::Build(list);
-    for (const auto& c : list.ui)
-        if (c.type == engine::DrawCommand::Type::Text && c.text == text) return true;
-    return false;
-}
-
 engine::Text* GameText(const char* path) {
     engine::Transform* t = UIManager::Instance().gameUI.Get()->transform()->Find(path);
     return t ? t->gameObject()->GetComponent<engine::Text>() : nullptr;

@@ -3,7 +3,6 @@
 // queue at a button's screen position reaches that button; the window's close
 // request ends the run through the application's quit path.
 #include <SDL2/SDL.h>
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -24,33 +23,12 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/UIManager.h"
 #include "screens/GameUI.h"
+#include "tests/window/Screenshot.h"
 
 namespace {
 
-struct Picture {
-    std::vector<std::uint32_t> px;  // 0xRRGGBB
-    int width = 0, height = 0;
-};
-
-Picture Load(const std::string& path) {
-    Picture p;
-    cairo_surface_t* img = cairo_image_surface_create_from_png(path.c_str());
-    if (cairo_surface_status(img) == CAIRO_STATUS_SUCCESS) {
-        p.width = cairo_image_surface_get_width(img);
-        p.height = cairo_image_surface_get_height(img);
-        const int stride = cairo_image_surface_get_stride(img);
-        const unsigned char* data = cairo_image_surface_get_data(img);
-        for (int y = 0; y < p.height; ++y)
-            for (int x = 0; x < p.width; ++x)
-                p.px.push_back(reinterpret_cast<const std::uint32_t*>(data + static_cast<size_t>(y) * stride)[x] &
-                               0xFFFFFF);
-    }
-    cairo_surface_destroy(img);
-    return p;
-}
-
 // Not blank: no single colour covers almost everything.
-bool HasContent(const Picture& p) {
+bool HasContent(const windowtest::Shot& p) {
     std::map<std::uint32_t, long> counts;
     for (std::uint32_t c : p.px) ++counts[c];
     long top = 0;
@@ -129,7 +107,7 @@ TEST(GameWindow, LoadingScreenThenGamePanelThenATapOnAButtonThenCloseQuits) {
     ASSERT_TRUE(tookLoading) << "no loading screen at frame 20";
     ASSERT_GT(gameSince, 0) << "the game panel never showed";
     ASSERT_TRUE(tookGame);
-    Picture a = Load(loadingShot), b = Load(gameShot);
+    windowtest::Shot a = windowtest::LoadShot(loadingShot), b = windowtest::LoadShot(gameShot);
     ASSERT_EQ(a.width, 1080);
     ASSERT_EQ(b.height, 1920);
     EXPECT_TRUE(HasContent(a));

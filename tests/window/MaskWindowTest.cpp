@@ -1,6 +1,5 @@
 // Interface drawing that needs more than the sprite batch: sprite-shaped masks
 // in the stencil, run-time textures, and the shine shader of interface materials.
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,33 +9,15 @@
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/render/RenderSource.h"
 #include "engine/render/Texture2D.h"
+#include "tests/window/Screenshot.h"
 
 namespace {
 
 using engine::Color;
 using engine::DrawCommand;
 using engine::RenderList;
-
-// 0xRRGGBB at a logical point (origin bottom-left) of a 1080 x 1920 screenshot.
-struct Shot {
-    int width = 0, height = 0, stride = 0;
-    std::vector<unsigned char> data;
-    std::uint32_t At(int x, int y) const {
-        const auto* row =
-            reinterpret_cast<const std::uint32_t*>(data.data() + static_cast<size_t>(height - 1 - y) * stride);
-        return row[x] & 0xFFFFFF;
-    }
-};
-
-DrawCommand Quad(float x, float y, float w, float h, Color c) {
-    DrawCommand q;
-    q.corners[0] = {x, y};
-    q.corners[1] = {x + w, y};
-    q.corners[2] = {x + w, y + h};
-    q.corners[3] = {x, y + h};
-    q.color = c;
-    return q;
-}
+using windowtest::Quad;
+using windowtest::Shot;
 
 class MaskWindowTest : public ::testing::Test {
 protected:
@@ -61,15 +42,7 @@ protected:
         engine::RenderSource::Set([list](RenderList& out) { out = list; });
         backend->Render();
         EXPECT_TRUE(backend->Screenshot(path.string()));
-        Shot s;
-        cairo_surface_t* img = cairo_image_surface_create_from_png(path.c_str());
-        s.width = cairo_image_surface_get_width(img);
-        s.height = cairo_image_surface_get_height(img);
-        s.stride = cairo_image_surface_get_stride(img);
-        const unsigned char* d = cairo_image_surface_get_data(img);
-        if (d) s.data.assign(d, d + static_cast<size_t>(s.stride) * static_cast<size_t>(s.height));
-        cairo_surface_destroy(img);
-        return s;
+        return windowtest::LoadShot(path.string());
     }
     std::unique_ptr<engine::SdlBackend> backend;
     std::filesystem::path path;

@@ -1,7 +1,6 @@
 // The screen effects drawn by the window backend: the tank with caustics and a
 // tap ripple, the blur behind a window, and a half-scratched cover. With
 // MARLUNE_SHOT_DIR set the screenshots are kept there to be looked at.
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -21,34 +20,15 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UIMaterial.h"
 #include "framework/GameController.h"
+#include "tests/window/Screenshot.h"
 
 namespace {
 
 using engine::Color;
 using engine::DrawCommand;
 using engine::RenderList;
-
-struct Shot {
-    int width = 0, height = 0;
-    std::vector<std::uint32_t> px;
-    std::uint32_t At(int x, int y) const { return px[static_cast<size_t>(height - 1 - y) * width + x] & 0xFFFFFF; }
-};
-
-Shot Load(const std::string& path) {
-    Shot s;
-    cairo_surface_t* img = cairo_image_surface_create_from_png(path.c_str());
-    if (cairo_surface_status(img) == CAIRO_STATUS_SUCCESS) {
-        s.width = cairo_image_surface_get_width(img);
-        s.height = cairo_image_surface_get_height(img);
-        const int stride = cairo_image_surface_get_stride(img);
-        const unsigned char* data = cairo_image_surface_get_data(img);
-        for (int y = 0; y < s.height; ++y)
-            for (int x = 0; x < s.width; ++x)
-                s.px.push_back(reinterpret_cast<const std::uint32_t*>(data + static_cast<size_t>(y) * stride)[x]);
-    }
-    cairo_surface_destroy(img);
-    return s;
-}
+using windowtest::Quad;
+using windowtest::Shot;
 
 int Luma(std::uint32_t rgb) { return (((rgb >> 16) & 0xFF) * 3 + ((rgb >> 8) & 0xFF) * 6 + (rgb & 0xFF)) / 10; }
 
@@ -66,17 +46,6 @@ int Changed(const Shot& a, const Shot& b, int x0, int y0, int x1, int y1) {
     for (int y = y0; y < y1; y += 2)
         for (int x = x0; x < x1; x += 2) n += std::abs(Luma(a.At(x, y)) - Luma(b.At(x, y))) > 6;
     return n;
-}
-
-DrawCommand Quad(float x, float y, float w, float h, Color c, engine::SpriteRef sprite = {}) {
-    DrawCommand q;
-    q.corners[0] = {x, y};
-    q.corners[1] = {x + w, y};
-    q.corners[2] = {x + w, y + h};
-    q.corners[3] = {x, y + h};
-    q.color = c;
-    q.sprite = std::move(sprite);
-    return q;
 }
 
 class ScreenEffectsWindowTest : public ::testing::Test {
@@ -109,7 +78,7 @@ protected:
         backend->Render();
         const std::string path = (dir / (name + ".png")).string();
         EXPECT_TRUE(backend->Screenshot(path));
-        return Load(path);
+        return windowtest::LoadShot(path);
     }
     // The tank picture with one caustic frame laid over it as light.
     static RenderList Tank() {

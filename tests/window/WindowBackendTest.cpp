@@ -1,7 +1,6 @@
 // The window backend drawing real frames through Mesa's software OpenGL and
 // taking input from SDL's event queue.
 #include <SDL2/SDL.h>
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -12,6 +11,7 @@
 #include "app/art/GameArt.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/render/RenderSource.h"
+#include "tests/window/Screenshot.h"
 
 namespace {
 
@@ -19,46 +19,10 @@ using engine::Color;
 using engine::DrawCommand;
 using engine::RenderList;
 using engine::Vector2;
-
-// A decoded screenshot: 0xRRGGBB per pixel, rows top-down.
-struct Shot {
-    int width = 0, height = 0;
-    std::vector<std::uint32_t> px;
-    // Pixel at a logical point (origin bottom-left).
-    std::uint32_t At(float x, float y) const {
-        int ix = static_cast<int>(x), iy = height - 1 - static_cast<int>(y);
-        return px[static_cast<size_t>(iy) * width + ix] & 0xFFFFFF;
-    }
-};
-
-Shot Load(const std::string& path) {
-    Shot s;
-    cairo_surface_t* img = cairo_image_surface_create_from_png(path.c_str());
-    if (cairo_surface_status(img) == CAIRO_STATUS_SUCCESS) {
-        s.width = cairo_image_surface_get_width(img);
-        s.height = cairo_image_surface_get_height(img);
-        int stride = cairo_image_surface_get_stride(img);
-        const unsigned char* data = cairo_image_surface_get_data(img);
-        for (int y = 0; y < s.height; ++y)
-            for (int x = 0; x < s.width; ++x)
-                s.px.push_back(reinterpret_cast<const std::uint32_t*>(data + static_cast<size_t>(y) * stride)[x]);
-    }
-    cairo_surface_destroy(img);
-    return s;
-}
+using windowtest::Quad;
+using windowtest::Shot;
 
 int Channel(std::uint32_t rgb, int shift) { return static_cast<int>((rgb >> shift) & 0xFF); }
-
-DrawCommand Quad(float x, float y, float w, float h, Color c, engine::SpriteRef sprite = {}) {
-    DrawCommand q;
-    q.corners[0] = {x, y};
-    q.corners[1] = {x + w, y};
-    q.corners[2] = {x + w, y + h};
-    q.corners[3] = {x, y + h};
-    q.color = c;
-    q.sprite = std::move(sprite);
-    return q;
-}
 
 class WindowBackendTest : public ::testing::Test {
 protected:
@@ -86,7 +50,7 @@ protected:
         backend->Render();
         std::string path = (dir / "shot.png").string();
         EXPECT_TRUE(backend->Screenshot(path));
-        return Load(path);
+        return windowtest::LoadShot(path);
     }
 
     std::unique_ptr<engine::SdlBackend> backend;
@@ -355,5 +319,5 @@ TEST_F(WindowBackendTest, DrawsAFrameOnlyWhenItsPictureWouldChange) {
     // After skipped frames a screenshot still shows the list on screen (the half-red square).
     const std::string path = (dir / "same.png").string();
     ASSERT_TRUE(backend->Screenshot(path));
-    EXPECT_GT(Channel(Load(path).At(150, 150), 16), 100);
+    EXPECT_GT(Channel(windowtest::LoadShot(path).At(150, 150), 16), 100);
 }

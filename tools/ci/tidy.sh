@@ -29,10 +29,27 @@ fi
 dirs="$(git ls-files -- '*.cpp' '*.h' | cut -d/ -f1 | grep -v '^build$' | sort -u | paste -sd'|')"
 header_filter="^${root}/(${dirs})/"
 
+# The database clang-tidy reads: the build's, with each unity unit (the test programs
+# compile their sources several to a unit) opened into one entry per source it
+# includes, so every test file is checked on its own with its unit's command.
+db="$(mktemp -d)"
+python3 - "$build/compile_commands.json" "$db/compile_commands.json" <<'PY'
+import json, re, sys
+out = []
+for entry in json.load(open(sys.argv[1])):
+    unit = entry["file"]
+    if re.search(r"/Unity/unity_[^/]*\.cxx$", unit):
+        for src in re.findall(r'^#include "([^"]+)"', open(unit).read(), re.M):
+            out.append(dict(entry, file=src, command=entry["command"].replace(unit, src)))
+    else:
+        out.append(entry)
+json.dump(out, open(sys.argv[2], "w"), indent=1)
+PY
+
 if [[ $# -gt 0 ]]; then
   files=("$@")
 else
-  mapfile -t files < <(python3 - "$build/compile_commands.json" "$root" <<'PY'
+  mapfile -t files < <(python3 - "$db/compile_commands.json" "$root" <<'PY'
 import json, os, sys
 root = sys.argv[2]
 seen = set()
@@ -48,12 +65,12 @@ PY
 fi
 
 log="$(mktemp)"
-trap 'rm -f "$log"' EXIT
+trap 'rm -f "$log"; rm -rf "$db"' EXIT
 start=$(date +%s)
 echo "tidy: ${#files[@]} files, $JOBS at a time"
 status=0
 # -Wno-unknown-warning-option: the build's GCC-only warning flags mean nothing to clang.
-printf '%s\0' "${files[@]}" | xargs -0 -P "$JOBS" -n 2 "$CLANG_TIDY" -p "$build" --quiet \
+printf '%s\0' "${files[@]}" | xargs -0 -P "$JOBS" -n 2 "$CLANG_TIDY" -p "$db" --quiet \
   --header-filter="$header_filter" --extra-arg=-Wno-unknown-warning-option >"$log" 2>/dev/null || status=$?
 
 # One line per finding (a header's warning shows up once for each file including it).

@@ -26,13 +26,13 @@ inline engine::GameObject* Node(const std::string& name, engine::Transform* pare
     return go;
 }
 
-inline engine::GameObject* MakeCanvas(const std::string& name = "UICanvas", int order = 0) {
+inline engine::GameObject* MakeCanvas(const std::string& name = "UICanvas", int order = 0, bool raycaster = true) {
     engine::GameObject* go = engine::GameObject::Create(name, nullptr, std::make_unique<engine::RectTransform>());
     auto* c = go->AddComponent<engine::Canvas>();
     c->sortingLayerName = "UI";
     c->sortingOrder = order;
     go->AddComponent<engine::CanvasScaler>();
-    go->AddComponent<engine::GraphicRaycaster>();
+    if (raycaster) go->AddComponent<engine::GraphicRaycaster>();
     return go;
 }
 

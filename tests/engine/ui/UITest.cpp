@@ -9,30 +9,16 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIGraphics.h"
+#include "tests/engine/ui/UIBuild.h"
 #include "tests/engine/ui/UITestHarness.h"
 
 using namespace engine;
 
 namespace {
 
-RectTransform* RT(GameObject* go) { return static_cast<RectTransform*>(go->transform()); }
-
-GameObject* Node(const std::string& name, Transform* parent, Vector2 pos, Vector2 size) {
-    GameObject* go = GameObject::Create(name, parent, std::make_unique<RectTransform>());
-    RT(go)->SetSizeDelta(size);
-    RT(go)->SetAnchoredPosition(pos);
-    return go;
-}
-
-GameObject* MakeCanvas(const std::string& name, int order, bool raycaster = true) {
-    GameObject* go = GameObject::Create(name, nullptr, std::make_unique<RectTransform>());
-    auto* c = go->AddComponent<Canvas>();
-    c->sortingLayerName = "UI";
-    c->sortingOrder = order;
-    go->AddComponent<CanvasScaler>();
-    if (raycaster) go->AddComponent<GraphicRaycaster>();
-    return go;
-}
+using uitest::MakeCanvas;
+using uitest::Node;
+using uitest::RT;
 
 // Records every pointer event it receives, in order.
 struct Recorder : Component,

@@ -1,0 +1,59 @@
+// A screenshot read back from its PNG, and the plain coloured quad the window tests
+// draw with.
+#pragma once
+
+#include <cairo.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/render/RenderModel.h"
+
+namespace windowtest {
+
+// A decoded screenshot: 0xRRGGBB per pixel, rows top-down (empty when the file could
+// not be read).
+struct Shot {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> px;
+    // The pixel at a logical point (origin bottom-left).
+    std::uint32_t At(double x, double y) const {
+        const int ix = static_cast<int>(x), iy = height - 1 - static_cast<int>(y);
+        return px[static_cast<std::size_t>(iy) * static_cast<std::size_t>(width) + static_cast<std::size_t>(ix)];
+    }
+};
+
+inline Shot LoadShot(const std::string& path) {
+    Shot s;
+    cairo_surface_t* img = cairo_image_surface_create_from_png(path.c_str());
+    if (cairo_surface_status(img) == CAIRO_STATUS_SUCCESS) {
+        s.width = cairo_image_surface_get_width(img);
+        s.height = cairo_image_surface_get_height(img);
+        const int stride = cairo_image_surface_get_stride(img);
+        const unsigned char* data = cairo_image_surface_get_data(img);
+        s.px.reserve(static_cast<std::size_t>(s.width) * static_cast<std::size_t>(s.height));
+        for (int y = 0; y < s.height; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
+            for (int x = 0; x < s.width; ++x) s.px.push_back(row[x] & 0xFFFFFF);
+        }
+    }
+    cairo_surface_destroy(img);
+    return s;
+}
+
+// An axis-aligned quad from (x, y) of size w x h in logical pixels.
+inline engine::DrawCommand Quad(float x, float y, float w, float h, engine::Color c, engine::SpriteRef sprite = {}) {
+    engine::DrawCommand q;
+    q.corners[0] = {x, y};
+    q.corners[1] = {x + w, y};
+    q.corners[2] = {x + w, y + h};
+    q.corners[3] = {x, y + h};
+    q.color = c;
+    q.sprite = std::move(sprite);
+    return q;
+}
+
+}  // namespace windowtest
