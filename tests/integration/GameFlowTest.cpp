@@ -36,12 +36,6 @@ protected:
     fs::path dir_;
 };
 
-engine::RenderList Drawn() {
-    engine::RenderList list;
-    engine::RenderModel::Build(list);
-    return list;
-}
-
 // The hint frame's quad in the frame's draw list: its colour, at the frame's place on screen.
 bool DrawsHintFrame() {
     auto* t = UIManager::Instance().gameUI.Get()->transform()->Find("Content/Center/UIHint");

@@ -226,11 +226,16 @@ private:
     bool closeRules_ = true, closingRules_ = false, rulesClosePressed_ = false;
 };
 
-// True when the frame's interface draw list holds a text drawn with exactly `text`.
-inline bool DrawsText(const std::string& text) {
+// The frame's draw list, as the renderer would receive it.
+inline engine::RenderList Drawn() {
     engine::RenderList list;
     engine::RenderModel::Build(list);
-    for (const auto& c : list.ui)
+    return list;
+}
+
+// True when the frame's interface draw list holds a text drawn with exactly `text`.
+inline bool DrawsText(const std::string& text) {
+    for (const auto& c : Drawn().ui)
         if (c.type == engine::DrawCommand::Type::Text && c.text == text) return true;
     return false;
 }

@@ -8,9 +8,8 @@
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/GameController.h"
 #include "framework/ui/UIManager.h"
-#include "home/HowToPlayUI.h"
+#include "tests/integration/GameHarness.h"
 #include "tests/window/WindowMouse.h"
 
 namespace windowtest {
@@ -39,11 +38,7 @@ public:
 private:
     static constexpr long kOpenFrames = 30;  // its opening takes 0.3 s
 
-    static bool Open() {
-        if (!UIManager::HasInstance() || !GameController::Instance().IsGaming) return false;
-        auto* rules = dynamic_cast<HowToPlayUI*>(UIManager::Instance().GetUI(UIPanelType::HowToPlay, false));
-        return rules && rules->type == 0 && rules->gameObject()->activeInHierarchy();
-    }
+    static bool Open() { return gametest::GameHarness::FirstDealRulesOpen(); }
     static engine::Vector2 CloseButtonPoint(engine::SdlBackend& sdl) {
         UIBase* rules = UIManager::Instance().GetUI(UIPanelType::HowToPlay, false);
         auto* rt = dynamic_cast<engine::RectTransform*>(rules->transform()->Find("Content/btnClose"));
