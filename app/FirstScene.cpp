@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "app/StartupSteps.h"
 #include "app/art/EffectArt.h"
@@ -90,6 +91,9 @@ void WireGame() {
     WireTankModels();
     WireStartupSteps();
     WireFramework();
+#ifndef NDEBUG
+    if (!CheckSeams()) std::abort();
+#endif
 }
 
 namespace {

@@ -69,7 +69,6 @@ std::vector<StartupStep> GameStartupSteps() {
                          co_return true;
                      }});
     steps.push_back({"DataManager.Init", []() -> Task<bool> {
-                         DataManager::SetShownCoins = [](int coins) { CoinBar::coinNum = coins; };
                          const bool ok = co_await DataManager::Instance().Init();
                          if (ok) ClientManager::Instance().SetAsideUnknownFishAndArchitecture();
                          co_return ok;

@@ -19,13 +19,19 @@
 #include "effects/HelperItemGetAnim.h"
 #include "effects/HelperPopWnd.h"
 #include "effects/HelperTips.h"
+#include "engine/core/Seam.h"
 #include "engine/events/Messenger.h"
+#include "engine/platform/Log.h"
 #include "engine/net/Http.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/StateAnimator.h"
 #include "framework/GameController.h"
+#include "framework/widgets/FlyItemAnim.h"
+#include "data/tables/DataManager.h"
+#include "effects/CoinBar.h"
 #include "framework/HelperScreen.h"
+#include "framework/IBGCamera.h"
 #include "framework/ScheduleManager.h"
 #include "framework/ui/UIManager.h"
 #include "home/HomeFuncBarUI.h"
@@ -290,8 +296,66 @@ void WireGameScreen() {
         if (GameUI* ui = UIManager::Instance().gameUI.Get()) ui->PlayHelpMagic(at, std::move(aimed));
         else if (aimed) aimed();
     };
+    hooks.showMenuPart = [](bool show, bool isAnim) {
+        if (GameUI* ui = UIManager::Instance().gameUI.Get()) ui->ShowMenuPart(show, isAnim);
+    };
+    hooks.autoPlay = [] {
+        if (GameUI* ui = UIManager::Instance().gameUI.Get()) ui->AutoPlay();
+    };
+
+    // The card-table panels' calls into the game screen and the tank.
+    GameScreenCalls& calls = GameScreenCalls::Get();
+    calls.fadeWnd = [](bool show) {
+        if (GameUI* ui = UIManager::Instance().gameUI.Get()) ui->FadeWnd(show);
+    };
+    calls.showSideLabel = [] {
+        if (GameUI* ui = UIManager::Instance().gameUI.Get()) ui->ShowSideLabel();
+    };
+    calls.hideSideLabel = [] {
+        if (GameUI* ui = UIManager::Instance().gameUI.Get()) ui->HideSideLabel();
+    };
+    calls.autoPlay = [] {
+        if (GameUI* ui = UIManager::Instance().gameUI.Get()) ui->AutoPlay();
+    };
     // Leaving a deal for home sends the school away from the centre.
-    GameScreenCalls::Get().fishAway = [] { BehaviorManager::Instance().SetState(1002, {0}); };
+    calls.fishAway = [] { BehaviorManager::Instance().SetState(1002, {0}); };
+    calls.unlockFishPoint = [](engine::Vector3& at) {
+        HomeUI* home = UIManager::Instance().homeUI.Get();
+        engine::Button* button = home ? home->btnUnlockFish.Get() : nullptr;
+        if (!button) return false;
+        at = button->transform()->position();
+        return true;
+    };
+    // The tank zooms back to rest, then shows the home panels; without the background
+    // camera the home panels show at once.
+    // The home function bar's panels (the tank list, the shop, the fish atlas, the daily
+    // challenge) close when a deal starts.
+    game.hideHomeFuncBarPanels = [] {
+        UIManager& ui = UIManager::Instance();
+        for (UIPanelType panel :
+             {UIPanelType::FishTank, UIPanelType::Shop, UIPanelType::FishAtlas, UIPanelType::DailyChallenge})
+            if (ui.GetUI(panel, false)) ui.Hide(panel);
+    };
+    // Not in the game yet: the first deal's caged-fish rescue on the game screen (the deal
+    // is dealt as usual) and the coin shop (the prop panel says there is none).
+    game.fishUnlockInit = [](engine::GameObject*) {};
+    game.fishUnlockShow = [] { return false; };
+    game.fishUnlockHide = [] {};
+    game.showCoinStore = [](const std::string& reason) {
+        engine::Log::Info("No coin shop in this build (asked for by " + reason + ")");
+        return false;
+    };
+    // Not in the game yet: the weekly score event, which would take the deal's points.
+    WinHooks::Get().eventScoreObtained = [] { return 0; };
+    calls.loadMain = [] {
+        if (IBGCamera* background = GameController::Instance().bgCamera.Get()) {
+            (void)background->LoadMain(static_cast<int>(UIPanelType::GameMenu));
+            return;
+        }
+        UIManager& ui = UIManager::Instance();
+        ui.Show(UIPanelType::Home);
+        ui.Show(UIPanelType::HomeFuncBar);
+    };
 }
 
 // Stand-in until the fish-event director moves the school between the screens: the game
@@ -342,6 +406,24 @@ void WireRewardFlights() {
         return bar->GetCoinPos();
     };
     hooks.homeCoinTransPos = barPart(&HomeFuncBarUI::imgCoin);
+    // The home counters' count-ups: the coin counter and the feed button's fish food.
+    hooks.homeCoinChangeAnim = [](int, float, bool) {
+        if (HomeFuncBarUI* bar = UIManager::Instance().homeFuncBarUI.Get()) bar->RefreshCoin();
+    };
+    hooks.homeCoinBump = [] {
+        if (HomeFuncBarUI* bar = UIManager::Instance().homeFuncBarUI.Get()) bar->RefreshCoin();
+    };
+    hooks.flyToFoodBtn = [](int, float, bool) {
+        if (!UIManager::isInit) return;
+        if (HomeUI* home = UIManager::Instance().homeUI.Get()) home->OnFishFeed();
+    };
+    // Not in the game yet: the weekly score event's slots on the home overlay. Its
+    // flights land at their own target and nothing counts double.
+    hooks.scoreMadnessPointPos = []() -> std::optional<engine::Vector3> { return std::nullopt; };
+    hooks.scoreMadnessRewardPos = []() -> std::optional<engine::Vector3> { return std::nullopt; };
+    hooks.isCurrentScoreDouble = [] { return false; };
+    hooks.fillRewardFlyIcon = [](engine::GameObject*) {};
+    hooks.playScoreRewardEffect = [] {};
     hooks.feedBtnPos = []() -> std::optional<engine::Vector3> {
         HomeUI* home = UIManager::Instance().homeUI.Get();
         engine::Transform* feed = home ? home->transform()->Find("Content/btnFeed") : nullptr;
@@ -358,6 +440,13 @@ void WireFramework() {
         if (!UIManager::isInit) return;
         if (HomeUI* home = UIManager::Instance().homeUI.Get()) home->OnFishFeed();
     };
+    // A fish that asked for a companion starts its chat with the new fish.
+    ClientManager::Instance().aquariumHooks.OnFishBought = [](const std::string& newFishUid) {
+        BehaviorManager& director = BehaviorManager::Instance();
+        if (!director.mGuideBuyFishID.empty()) director.SetState(3002, {director.mGuideBuyFishID, newFishUid});
+    };
+    FlyItemAnim::keyCount = [] { return ClientManager::Instance().unlockFishData.keyNum; };
+    DataManager::SetShownCoins = [](int coins) { CoinBar::coinNum = coins; };
     WireController();
     WireFeeding();
     WireTours();
@@ -375,4 +464,24 @@ void WireFramework() {
         HomeFuncBarUI* bar = UIManager::Instance().homeFuncBarUI.Get();
         return bar ? bar->imgCoin.Get() : nullptr;
     };
+}
+
+std::vector<std::string> UnpluggedSeams() {
+    // Every hook set of the lower floors exists before the list is read (most are made
+    // on first use).
+    (void)GameScreenCalls::Get();
+    (void)GameScreenHooks::Get();
+    (void)GameUIHooks::Get();
+    (void)WinHooks::Get();
+    (void)AnalyticsCalls::Get();
+    return engine::Seams::Unplugged();
+}
+
+bool CheckSeams() {
+    const std::vector<std::string> empty = UnpluggedSeams();
+    if (empty.empty()) return true;
+    std::string names;
+    for (const std::string& n : empty) names += (names.empty() ? "" : ", ") + n;
+    engine::Log::Error("Seams left empty by the composition root: " + names);
+    return false;
 }

@@ -11,6 +11,7 @@
 // id 1).
 #pragma once
 
+#include "engine/core/Seam.h"
 #include <any>
 #include <cstddef>
 #include <cstdint>
@@ -40,19 +41,19 @@ public:
     // the home bar); plugged in by the composition root, an empty hook is skipped.
     struct Hooks {
         // The swimming rules' depth-area check, run every 2 s between enterCenter and exitCenter.
-        std::function<void(float)> checkArea;
-        std::function<void()> stopGamingMove;
+        engine::Seam<void(float)> checkArea{"BehaviorManager.hooks.checkArea"};
+        engine::Seam<void()> stopGamingMove{"BehaviorManager.hooks.stopGamingMove"};
         // Starts a talk line of a situation (0 to 13) for a fish (null: the talk picks one).
-        std::function<void(int, FishBase*, std::function<void()>)> startTalk;
+        engine::Seam<void(int, FishBase*, std::function<void()>)> startTalk{"BehaviorManager.hooks.startTalk"};
         // The guide fish's tours: play-card (from a step), feeding, leaderboard, tank.
-        std::function<void(FishBase*, int)> playCardGuide;
-        std::function<void(FishBase*)> eatGuide;
-        std::function<void(FishBase*)> leaderBoardGuide;
-        std::function<void(FishBase*)> checkSceneGuide;
+        engine::Seam<void(FishBase*, int)> playCardGuide{"BehaviorManager.hooks.playCardGuide"};
+        engine::Seam<void(FishBase*)> eatGuide{"BehaviorManager.hooks.eatGuide"};
+        engine::Seam<void(FishBase*)> leaderBoardGuide{"BehaviorManager.hooks.leaderBoardGuide"};
+        engine::Seam<void(FishBase*)> checkSceneGuide{"BehaviorManager.hooks.checkSceneGuide"};
         // Slides the home bar's bottom row in; false when the bar is not made yet.
-        std::function<bool()> showHomeBottom;
+        engine::Seam<bool()> showHomeBottom{"BehaviorManager.hooks.showHomeBottom"};
     };
-    static inline Hooks hooks;
+    static Hooks hooks;
 
     // The component on the scene object "BehaviorManager", made on first access.
     static BehaviorManager& Instance();
@@ -123,3 +124,5 @@ private:
 
     static inline BehaviorManager* instance_ = nullptr;
 };
+// Defined after the class: the seams' names are set by member initialisers of Hooks.
+inline BehaviorManager::Hooks BehaviorManager::hooks;

@@ -10,6 +10,7 @@
 // crossings behind the cards move it (FishMoveRuleManager).
 #pragma once
 
+#include "engine/core/Seam.h"
 #include <functional>
 #include <memory>
 #include <optional>
@@ -81,7 +82,8 @@ public:
     // models are known); null, or none plugged in, loads the model template
     // "Fish/FishPrefabsNew/fish" + id. The model carries its clip player and its
     // "brain" and "mouth" points.
-    static inline std::function<engine::GameObject*(const FishInfo&, engine::Transform* parent)> modelMaker;
+    static inline engine::Seam<engine::GameObject*(const FishInfo&, engine::Transform* parent)> modelMaker{
+        "FishBase.modelMaker"};
     // Every live fish by uid; absent until the first fish of a run is made.
     static inline std::optional<OrderedMap<int, FishBase*>> fishDict;
 

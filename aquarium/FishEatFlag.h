@@ -9,6 +9,7 @@
 // fish at the front of the tank.
 #pragma once
 
+#include "engine/core/Seam.h"
 #include <functional>
 
 #include "engine/core/GameObject.h"
@@ -27,11 +28,11 @@ public:
     // overlay); plugged in by the composition root.
     struct Hooks {
         // True (and the flag cleared) when the next full fish lets a gift box fall.
-        std::function<bool()> takeFlyGift;
+        engine::Seam<bool()> takeFlyGift{"FishEatFlag.hooks.takeFlyGift"};
         // The home overlay's feed button is shown (when the home panel is made).
-        std::function<void()> showFeedButton;
+        engine::Seam<void()> showFeedButton{"FishEatFlag.hooks.showFeedButton"};
     };
-    static inline Hooks hooks;
+    static Hooks hooks;
 
     static constexpr float kSearchRadius = 15;
     static constexpr float kBiteDistance = 0.3f;
@@ -89,3 +90,5 @@ private:
     void LetGo();
     void HideFrameIfShown();
 };
+// Defined after the class: the seams' names are set by member initialisers of Hooks.
+inline FishEatFlag::Hooks FishEatFlag::hooks;

@@ -6,6 +6,7 @@
 // its pellets go with it and it leaves the director's food list.
 #pragma once
 
+#include "engine/core/Seam.h"
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -56,9 +57,9 @@ public:
     // What a portion tells the home overlay (a later floor; plugged in by the composition root).
     struct Hooks {
         // A portion has been released: the overlay's feeding flag is cleared.
-        std::function<void()> feedingDone;
+        engine::Seam<void()> feedingDone{"FishFoodBase.hooks.feedingDone"};
     };
-    static inline Hooks hooks;
+    static Hooks hooks;
 
     // Every portion is pooled and asked for under this one key.
     static constexpr int kPoolKey = 0;
@@ -111,3 +112,5 @@ private:
     bool mInWater = false;
     int mSettling = 0;
 };
+// Defined after the class: the seams' names are set by member initialisers of Hooks.
+inline FishFoodBase::Hooks FishFoodBase::hooks;

@@ -12,6 +12,7 @@
 // leaves the player unable to tap.
 #pragma once
 
+#include "engine/core/Seam.h"
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,18 +30,18 @@ public:
     struct Hooks {
         // The marker objects: the feed button's, and the home bar's start, leaderboard
         // and aquarium button markers.
-        std::function<engine::Transform*()> feedBtnGuide;
-        std::function<engine::Transform*()> homeBtnGuideTrans;
-        std::function<engine::Transform*()> leaderBoardBtnGuideTrans;
-        std::function<engine::Transform*()> sceneBtnGuideTrans;
+        engine::Seam<engine::Transform*()> feedBtnGuide{"FishGuide.hooks.feedBtnGuide"};
+        engine::Seam<engine::Transform*()> homeBtnGuideTrans{"FishGuide.hooks.homeBtnGuideTrans"};
+        engine::Seam<engine::Transform*()> leaderBoardBtnGuideTrans{"FishGuide.hooks.leaderBoardBtnGuideTrans"};
+        engine::Seam<engine::Transform*()> sceneBtnGuideTrans{"FishGuide.hooks.sceneBtnGuideTrans"};
         // The home overlay's feed button is shown and its icon animator gets "activite".
-        std::function<void()> showFeedButton;
-        std::function<void()> activateFeedIcon;
+        engine::Seam<void()> showFeedButton{"FishGuide.hooks.showFeedButton"};
+        engine::Seam<void()> activateFeedIcon{"FishGuide.hooks.activateFeedIcon"};
         // The home bar's start-button highlight, and the start button itself.
-        std::function<void(bool)> showHomeEffect;
-        std::function<engine::GameObject*()> startButton;
+        engine::Seam<void(bool)> showHomeEffect{"FishGuide.hooks.showHomeEffect"};
+        engine::Seam<engine::GameObject*()> startButton{"FishGuide.hooks.startButton"};
     };
-    static inline Hooks hooks;
+    static Hooks hooks;
 
     static constexpr int kCubicPoints = 80;
     static constexpr int kQuadraticPoints = 60;
@@ -116,3 +117,5 @@ private:
     // Owner keys of the message listeners and routines.
     char mHomeKey = 0, mClickKey = 0, mIdleKey = 0, mRoutineKey = 0, mFollowKey = 0;
 };
+// Defined after the class: the seams' names are set by member initialisers of Hooks.
+inline FishGuide::Hooks FishGuide::hooks;

@@ -5,6 +5,7 @@
 // A current tank id the tank table does not know falls back to the table's first tank.
 #pragma once
 
+#include "engine/core/Seam.h"
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -34,7 +35,8 @@ public:
     // The player state's tank-change event rebuilds the tank (registered once).
     void ListenForTankChange();
     // Applies the background picture to the plane's renderer (plugged in where it is known).
-    static inline std::function<void(engine::GameObject* plane, const std::shared_ptr<engine::Sprite>&)> setBackground;
+    static inline engine::Seam<void(engine::GameObject* plane, const std::shared_ptr<engine::Sprite>&)> setBackground{
+        "LoadSceneTexture.setBackground"};
 
 private:
     bool mListening = false;

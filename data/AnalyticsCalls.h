@@ -3,6 +3,7 @@
 // report its changes without knowing them. A call with nothing plugged in is dropped.
 #pragma once
 
+#include "engine/core/Seam.h"
 #include <functional>
 #include <string>
 
@@ -18,10 +19,11 @@ enum class TAEventType { ONCE = 0, ADD = 1, SET = 2 };
 
 struct AnalyticsCalls {
     // The main service's event, with the common properties added by its sender.
-    std::function<void(const std::string&, nlohmann::ordered_json)> sendEvent;
-    std::function<void(QuorlyGame::TAEventType, const std::string&, nlohmann::ordered_json)> sendUserProps;
+    engine::Seam<void(const std::string&, nlohmann::ordered_json)> sendEvent{"AnalyticsCalls.sendEvent"};
+    engine::Seam<void(QuorlyGame::TAEventType, const std::string&, nlohmann::ordered_json)> sendUserProps{
+        "AnalyticsCalls.sendUserProps"};
     // The fish-food purchase milestones, after the purchase count has grown.
-    std::function<void()> buyFishfoodEvent;
+    engine::Seam<void()> buyFishfoodEvent{"AnalyticsCalls.buyFishfoodEvent"};
 
     static AnalyticsCalls& Get() {
         static AnalyticsCalls calls;

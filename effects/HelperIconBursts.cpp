@@ -33,7 +33,7 @@ BurstSide SideOf(ItemType itemType) {
     if (itemType == ItemType::fishFood)
         return {"Getfishfood",
                 HookPos(flightHooks.feedBtnPos, {}),
-                flightHooks.flyToFoodBtn,
+                flightHooks.flyToFoodBtn.function(),
                 -80,
                 50,
                 20,
@@ -45,11 +45,11 @@ BurstSide SideOf(ItemType itemType) {
     BurstSide side{"GetCoin", {}, nullptr, -120, 30, -120, -80, -60, -40, 50, 75};
     if (GameController::Instance().mSceneState == eSceneState::game && !PanelOpen(UIPanelType::Shop)) {
         side.target = HookPos(flightHooks.gameCoinPos, {});
-        side.counter = flightHooks.gameCoinChangeAnim;
+        side.counter = flightHooks.gameCoinChangeAnim.function();
     } else {
         side.target = PanelOpen(UIPanelType::Result) ? HookPos(flightHooks.homeCoinPos, {})
                                                      : HookPos(flightHooks.homeCoinTransPos, {});
-        side.counter = flightHooks.homeCoinChangeAnim;
+        side.counter = flightHooks.homeCoinChangeAnim.function();
     }
     return side;
 }

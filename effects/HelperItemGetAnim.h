@@ -15,6 +15,7 @@
 // through flightHooks. An empty hook is skipped (a missing anchor is the origin).
 #pragma once
 
+#include "engine/core/Seam.h"
 #include <functional>
 #include <optional>
 #include <string>
@@ -39,28 +40,28 @@ int BurstIconCount(ItemType itemType, int price);
 
 struct FlightHooks {
     // The home bar's key image (keys, decorations and tanks fly there).
-    std::function<std::optional<engine::Vector3>()> homeKeyPos;
+    engine::Seam<std::optional<engine::Vector3>()> homeKeyPos{"FlightHooks.homeKeyPos"};
     // The game screen's prop flight; it calls FinishFlyIconAction(name, ticket) when it ends.
-    std::function<void(const ItemGetAnimInfo&, FlyIconTicket)> gamePropFlyAnim;
+    engine::Seam<void(const ItemGetAnimInfo&, FlyIconTicket)> gamePropFlyAnim{"FlightHooks.gamePropFlyAnim"};
     // The score event on the home overlay: the point slot, the reward slot, whether points
     // count double now, filling the reward-stage icon, the score bar's reward effect.
-    std::function<std::optional<engine::Vector3>()> scoreMadnessPointPos;
-    std::function<std::optional<engine::Vector3>()> scoreMadnessRewardPos;
-    std::function<bool()> isCurrentScoreDouble;
-    std::function<void(engine::GameObject* icon)> fillRewardFlyIcon;
-    std::function<void()> playScoreRewardEffect;
+    engine::Seam<std::optional<engine::Vector3>()> scoreMadnessPointPos{"FlightHooks.scoreMadnessPointPos"};
+    engine::Seam<std::optional<engine::Vector3>()> scoreMadnessRewardPos{"FlightHooks.scoreMadnessRewardPos"};
+    engine::Seam<bool()> isCurrentScoreDouble{"FlightHooks.isCurrentScoreDouble"};
+    engine::Seam<void(engine::GameObject* icon)> fillRewardFlyIcon{"FlightHooks.fillRewardFlyIcon"};
+    engine::Seam<void()> playScoreRewardEffect{"FlightHooks.playScoreRewardEffect"};
     // Coin counters: the game screen's (in a deal, shop closed) and the home bar's, each
     // with its landing point and its count-up (amount, seconds, video flag); the home bar's
     // landing point differs while the result panel is open.
-    std::function<std::optional<engine::Vector3>()> gameCoinPos;
-    std::function<void(int, float, bool)> gameCoinChangeAnim;
-    std::function<std::optional<engine::Vector3>()> homeCoinPos;       // while Result is open
-    std::function<std::optional<engine::Vector3>()> homeCoinTransPos;  // otherwise
-    std::function<void(int, float, bool)> homeCoinChangeAnim;
-    std::function<void()> homeCoinBump;
+    engine::Seam<std::optional<engine::Vector3>()> gameCoinPos{"FlightHooks.gameCoinPos"};
+    engine::Seam<void(int, float, bool)> gameCoinChangeAnim{"FlightHooks.gameCoinChangeAnim"};
+    engine::Seam<std::optional<engine::Vector3>()> homeCoinPos{"FlightHooks.homeCoinPos"};  // while Result is open
+    engine::Seam<std::optional<engine::Vector3>()> homeCoinTransPos{"FlightHooks.homeCoinTransPos"};  // otherwise
+    engine::Seam<void(int, float, bool)> homeCoinChangeAnim{"FlightHooks.homeCoinChangeAnim"};
+    engine::Seam<void()> homeCoinBump{"FlightHooks.homeCoinBump"};
     // The home feed button and its fish-food count-up.
-    std::function<std::optional<engine::Vector3>()> feedBtnPos;
-    std::function<void(int, float, bool)> flyToFoodBtn;
+    engine::Seam<std::optional<engine::Vector3>()> feedBtnPos{"FlightHooks.feedBtnPos"};
+    engine::Seam<void(int, float, bool)> flyToFoodBtn{"FlightHooks.flyToFoodBtn"};
 };
 inline FlightHooks flightHooks;
 

@@ -13,6 +13,7 @@
 // "GameController", making that object on first access when the scene has none.
 #pragma once
 
+#include "engine/core/Seam.h"
 #include <memory>
 
 #include <cstdint>
@@ -49,13 +50,13 @@ public:
     // analytics services), plugged in by the composition root; an empty hook is skipped.
     struct Hooks {
         // The game screen's holder of the result animation (null while there is none).
-        std::function<engine::Transform*()> resultAnimTrans;
+        engine::Seam<engine::Transform*()> resultAnimTrans{"GameController.hooks.resultAnimTrans"};
         // Whether the game screen is made and lets the pause open now.
-        std::function<bool()> canOpenPause;
-        std::function<void()> hideBanner;
-        std::function<void(const std::string&)> bannerHideEvent;
+        engine::Seam<bool()> canOpenPause{"GameController.hooks.canOpenPause"};
+        engine::Seam<void()> hideBanner{"GameController.hooks.hideBanner"};
+        engine::Seam<void(const std::string&)> bannerHideEvent{"GameController.hooks.bannerHideEvent"};
     };
-    static inline Hooks hooks;
+    static Hooks hooks;
     ~GameController() override;
 
     // Scene references (set by the scene).
@@ -140,3 +141,5 @@ private:
     static inline GameController* instance_ = nullptr;
     engine::WeakRef<engine::Component> mBlurComponent;
 };
+// Defined after the class: the seams' names are set by member initialisers of Hooks.
+inline GameController::Hooks GameController::hooks;

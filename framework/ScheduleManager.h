@@ -13,6 +13,7 @@
 // handler. One key owns at most one timer.
 #pragma once
 
+#include "engine/core/Seam.h"
 #include <array>
 #include <cstring>
 #include <functional>
@@ -136,8 +137,8 @@ public:
     // Told by the per-frame step after it has added play time (the daily counter every
     // frame, the total every mAllSaveGameTime seconds); the composition root points
     // them at the services that report play time.
-    static inline std::function<void()> onDailyGameTime;
-    static inline std::function<void()> onGameTime;
+    static inline engine::Seam<void()> onDailyGameTime{"ScheduleManager.onDailyGameTime"};
+    static inline engine::Seam<void()> onGameTime{"ScheduleManager.onGameTime"};
     // Seeds the global generator from the calendar clock (done once when the scheduler wakes).
     static void SeedRandomFromClock();
     engine::Task<bool> RunStartupChain(std::vector<StartupStep> steps);

@@ -7,19 +7,20 @@
 // way home shows the home panels itself when nothing is pointed.
 #pragma once
 
+#include "engine/core/Seam.h"
 #include <functional>
 
 #include "engine/math/Math.h"
 
 struct GameScreenCalls {
-    std::function<void(bool)> fadeWnd;
-    std::function<void()> showSideLabel;
-    std::function<void()> hideSideLabel;
-    std::function<void()> autoPlay;
-    std::function<void()> fishAway;
+    engine::Seam<void(bool)> fadeWnd{"GameScreenCalls.fadeWnd"};
+    engine::Seam<void()> showSideLabel{"GameScreenCalls.showSideLabel"};
+    engine::Seam<void()> hideSideLabel{"GameScreenCalls.hideSideLabel"};
+    engine::Seam<void()> autoPlay{"GameScreenCalls.autoPlay"};
+    engine::Seam<void()> fishAway{"GameScreenCalls.fishAway"};
     // The world position of the home overlay's unlock-fish button (false: none).
-    std::function<bool(engine::Vector3&)> unlockFishPoint;
-    std::function<void()> loadMain;
+    engine::Seam<bool(engine::Vector3&)> unlockFishPoint{"GameScreenCalls.unlockFishPoint"};
+    engine::Seam<void()> loadMain{"GameScreenCalls.loadMain"};
 
     static GameScreenCalls& Get() {
         static GameScreenCalls calls;

@@ -14,6 +14,7 @@
 // reward arrivals in GameUISideLabel.cpp, the magic wand's effect in GameUIHelpMagic.cpp.
 #pragma once
 
+#include "engine/core/Seam.h"
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -60,24 +61,24 @@ CoinBar* PrepareCoinBar(engine::GameObject* go, UIPanelType panel);
 // composition root; an empty hook is skipped (a flag hook answers false).
 struct GameUIHooks {
     // The fish director's state (1: a deal is on screen).
-    std::function<void(int)> directorState;
+    engine::Seam<void(int)> directorState{"GameUIHooks.directorState"};
     // The background swim of the game screen.
-    std::function<void()> startGamingMove;
+    engine::Seam<void()> startGamingMove{"GameUIHooks.startGamingMove"};
     // Closes the panels opened from the home function bar (tank, shop, atlas, daily challenge).
-    std::function<void()> hideHomeFuncBarPanels;
+    engine::Seam<void()> hideHomeFuncBarPanels{"GameUIHooks.hideHomeFuncBarPanels"};
     // The caged-fish rescue of the first deal: its button handed over at creation, whether
     // it runs on this show (it calls ShowSaveFishTarget when done), and hiding it.
-    std::function<void(engine::GameObject*)> fishUnlockInit;
-    std::function<bool()> fishUnlockShow;
-    std::function<void()> fishUnlockHide;
+    engine::Seam<void(engine::GameObject*)> fishUnlockInit{"GameUIHooks.fishUnlockInit"};
+    engine::Seam<bool()> fishUnlockShow{"GameUIHooks.fishUnlockShow"};
+    engine::Seam<void()> fishUnlockHide{"GameUIHooks.fishUnlockHide"};
     // Opens the coin shop from the home function bar with a reason; false when it could not.
-    std::function<bool(const std::string&)> showCoinStore;
+    engine::Seam<bool(const std::string&)> showCoinStore{"GameUIHooks.showCoinStore"};
     // The world x of the home overlay's unlock-fish button (the fish-hint arrow points there).
-    std::function<std::optional<float>()> unlockFishButtonX;
+    engine::Seam<std::optional<float>()> unlockFishButtonX{"GameUIHooks.unlockFishButtonX"};
     // Opens the rules window: type 1 when the player asked, 0 for the first deal's own opening.
-    std::function<void(int)> showHowToPlay;
+    engine::Seam<void(int)> showHowToPlay{"GameUIHooks.showHowToPlay"};
     // The how-to-play lesson is finished.
-    std::function<bool()> howToPlayGuideFinished;
+    engine::Seam<bool()> howToPlayGuideFinished{"GameUIHooks.howToPlayGuideFinished"};
 
     static GameUIHooks& Get() {
         static GameUIHooks hooks;

@@ -4,20 +4,21 @@
 // composition root fills them; an empty hook is skipped (the skip flag then lives here).
 #pragma once
 
+#include "engine/core/Seam.h"
 #include <functional>
 
 struct WinHooks {
     // Grants keys to the caged-fish record and saves it (0 only saves).
-    std::function<void(int)> addKey;
+    engine::Seam<void(int)> addKey{"WinHooks.addKey"};
     // The fish-event director's state change (1002 with 0 sends the school away).
-    std::function<void(int, int)> fishState;
+    engine::Seam<void(int, int)> fishState{"WinHooks.fishState"};
     // The points obtained in the running weekly score event.
-    std::function<int()> eventScoreObtained;
+    engine::Seam<int()> eventScoreObtained{"WinHooks.eventScoreObtained"};
     // The game screen's skip button and tap-to-continue tips, shown or hidden.
-    std::function<void(bool)> setSkipAnimBtn;
+    engine::Seam<void(bool)> setSkipAnimBtn{"WinHooks.setSkipAnimBtn"};
     // The game screen's "celebration finished" flag, which the skip button also sets.
-    std::function<bool()> animFinished;
-    std::function<void(bool)> setAnimFinished;
+    engine::Seam<bool()> animFinished{"WinHooks.animFinished"};
+    engine::Seam<void(bool)> setAnimFinished{"WinHooks.setAnimFinished"};
 
     bool AnimFinished() const { return animFinished ? animFinished() : animFinishedHere; }
     void SetAnimFinished(bool f) {

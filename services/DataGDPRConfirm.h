@@ -2,6 +2,7 @@
 // consent prompt is still to be offered (`firstShow`) and the answer (`agree`).
 #pragma once
 
+#include "engine/core/Seam.h"
 #include <functional>
 
 #include "data/codec/RecordField.h"
@@ -34,7 +35,7 @@ public:
 
     // Shows the consent prompt; the answer comes back through SetGDPRAgreeState. Until a
     // prompt is plugged in, nothing is shown and ads stay non-personalised.
-    static inline std::function<void()> showPrompt;
+    static inline engine::Seam<void()> showPrompt{"DataGDPRConfirm.showPrompt"};
 };
 
 }  // namespace QuorlySDK

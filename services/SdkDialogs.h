@@ -4,6 +4,7 @@
 // and the consent dialog.
 #pragma once
 
+#include "engine/core/Seam.h"
 #include <functional>
 #include <string>
 #include <tuple>
@@ -35,8 +36,8 @@ public:
 
     // Whether the promotion may be shown, and the rating prompt's interval ("rate_pop"):
     // the mediation plugs its answers in; without them the prompt is never due.
-    static inline std::function<bool()> isShowSelfAd;
-    static inline std::function<int()> ratePopTimes;
+    static inline engine::Seam<bool()> isShowSelfAd{"RateController.isShowSelfAd"};
+    static inline engine::Seam<int()> ratePopTimes{"RateController.ratePopTimes"};
 
     RateController();
     bool rated() const { return saveData.isRated; }
@@ -96,7 +97,7 @@ class UIQuitWindow : public engine::CloneableComponent<UIQuitWindow, UIDialog> {
 public:
     static constexpr const char* kName = "UIQuitWindow";
     // Sends the app to the background (the mediation plugs it in).
-    static inline std::function<void()> sentToBack;
+    static inline engine::Seam<void()> sentToBack{"UIQuitWindow.sentToBack"};
 
     void Awake() override;
     void Exit();

@@ -6,6 +6,7 @@
 // analytics sink; the engine log gets one line per event and property.
 #pragma once
 
+#include "engine/core/Seam.h"
 #include <functional>
 #include <optional>
 #include <string>
@@ -85,17 +86,17 @@ public:
     // plugged in by the composition root. An empty hook reads as "nothing there".
     struct Hooks {
         // The running deal; nothing when no deal is current.
-        std::function<std::optional<DealInfo>()> deal;
+        engine::Seam<std::optional<DealInfo>()> deal{"TAEvent.hooks.deal"};
         // Face-down cards over the piles of the current deal.
-        std::function<int()> unsolveCards;
+        engine::Seam<int()> unsolveCards{"TAEvent.hooks.unsolveCards"};
         // The deal's layout as text.
-        std::function<std::string()> layoutData;
+        engine::Seam<std::string()> layoutData{"TAEvent.hooks.layoutData"};
         // Whether the hint search, run as a test that shows nothing, finds no move.
-        std::function<bool()> noMoveLeft;
+        engine::Seam<bool()> noMoveLeft{"TAEvent.hooks.noMoveLeft"};
         // Deals won so far (both draw modes).
-        std::function<int()> gamesWon;
+        engine::Seam<int()> gamesWon{"TAEvent.hooks.gamesWon"};
     };
-    static inline Hooks hooks;
+    static Hooks hooks;
 
     // The whitelist in use, whether it is confirmed for this run.
     static inline std::optional<TAEventConfig> eventConfig;
@@ -167,5 +168,7 @@ private:
     static std::string WhitelistUrl(const char* file);
     static void Track(const char* kind, const std::string& key, const Props& prop, const std::string& op = "");
 };
+// Defined after the class: the seams' names are set by member initialisers of Hooks.
+inline TAEvent::Hooks TAEvent::hooks;
 
 }  // namespace QuorlyGame

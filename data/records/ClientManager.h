@@ -4,6 +4,7 @@
 // public and shared: callers change them and call the matching Save operation.
 #pragma once
 
+#include "engine/core/Seam.h"
 #include <functional>
 #include <optional>
 #include <string>
@@ -137,11 +138,13 @@ public:
     // What the aquarium does when the saved state gains a fish or a decoration; the
     // aquarium plugs these in (none in a bare data set-up). `parent` is a scene object.
     struct AquariumHooks {
-        std::function<engine::Task<void>(int id, const FishData& data, bool isNew, void* parent)> CreateFishByID;
-        std::function<engine::Task<void>(int id, const ArchitectureData& data)> CreateArchitectureByID;
+        engine::Seam<engine::Task<void>(int id, const FishData& data, bool isNew, void* parent)> CreateFishByID{
+            "ClientManager.aquarium.CreateFishByID"};
+        engine::Seam<engine::Task<void>(int id, const ArchitectureData& data)> CreateArchitectureByID{
+            "ClientManager.aquarium.CreateArchitectureByID"};
         // A fish that asked for a companion got one (the fish-event director's state 3002).
-        std::function<void(const std::string& newFishUid)> OnFishBought;
-        std::function<void()> RefreshFeedButton;
+        engine::Seam<void(const std::string& newFishUid)> OnFishBought{"ClientManager.aquarium.OnFishBought"};
+        engine::Seam<void()> RefreshFeedButton{"ClientManager.aquarium.RefreshFeedButton"};
     };
     AquariumHooks aquariumHooks;
 

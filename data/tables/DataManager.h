@@ -5,6 +5,7 @@
 // naming the table and, for CSV tables, the row and column; Init then reports false.
 #pragma once
 
+#include "engine/core/Seam.h"
 #include <functional>
 #include <optional>
 #include <string>
@@ -57,7 +58,7 @@ public:
     void SetFaGameVersion(const FaLevelVersion& v) { mFaGameVersion = v; }
 
     // Shows a new player's start coins on the coin counter (wired by the start-up chain).
-    static inline std::function<void(int)> SetShownCoins;
+    static inline engine::Seam<void(int)> SetShownCoins{"DataManager.SetShownCoins"};
 
     FaLevelVersion mFaGameVersion;
     int ADPopDealNum = 6;  // completed deals from which the rating prompt is due

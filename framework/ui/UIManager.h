@@ -13,6 +13,7 @@
 // nothing and returns nothing.
 #pragma once
 
+#include "engine/core/Seam.h"
 #include <array>
 #include <functional>
 #include <map>
@@ -39,12 +40,12 @@ public:
     // plugged in by the composition root; an empty hook is skipped.
     struct Hooks {
         // A panel has just been made and initialised (the typed references below are set here).
-        std::function<void(UIPanelType, UIBase*)> panelMade;
+        engine::Seam<void(UIPanelType, UIBase*)> panelMade{"UIManager.hooks.panelMade"};
         // The loading screen hands over to the home panels: before they show, and after.
-        std::function<void()> enteringHome;
-        std::function<void()> enteredHome;
+        engine::Seam<void()> enteringHome{"UIManager.hooks.enteringHome"};
+        engine::Seam<void()> enteredHome{"UIManager.hooks.enteredHome"};
     };
-    static inline Hooks hooks;
+    static Hooks hooks;
 
     UIManager();
     ~UIManager();
@@ -121,3 +122,5 @@ private:
     void LoadingUICompletedAction();
     bool cacheReady_ = false;
 };
+// Defined after the class: the seams' names are set by member initialisers of Hooks.
+inline UIManager::Hooks UIManager::hooks;

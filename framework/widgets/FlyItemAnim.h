@@ -3,6 +3,7 @@
 // one change after another.
 #pragma once
 
+#include "engine/core/Seam.h"
 #include <deque>
 #include <functional>
 #include <optional>
@@ -15,7 +16,7 @@
 class FlyItemAnim {
 public:
     // The key count comes from the fish collection, which plugs itself in here.
-    static inline std::function<int()> keyCount;
+    static inline engine::Seam<int()> keyCount{"FlyItemAnim.keyCount"};
 
     FlyItemAnim(engine::GameObject* obj, ItemType itemType);
     ~FlyItemAnim();

@@ -32,6 +32,8 @@ engine::Routine CardFollow::DoCardFollowStack(std::vector<CardSite*> sites, std:
     const GamePlayControl& ctrl = GamePlayControl::Instance();
     if (ClientManager::Instance().mSettingData.autoFollow == 0 || ctrl.autoPlaying || ctrl.gameInit) co_return;
     co_await engine::Wait::Seconds(0.26);
+    // Auto-complete may have begun meanwhile: it takes every card itself.
+    if (ctrl.autoPlaying || ctrl.isWin) co_return;
     CardBase* minCard = FindDeckMinCard(sites);
     for (CardAnchor* column : columns)
         if (SetPrepareList(column->cardStack, sites, minCard)) co_return;
@@ -86,6 +88,7 @@ engine::Routine CardFollow::CardMove(CardSlot* fromCardSlot, CardBase* cardBase,
             cardSite->SetCardMoveAddSpeed(s);
         }
     }
+    if (ctrl.autoPlaying || ctrl.isWin) co_return;
     // The card may have left its pile meanwhile (another chain or the player's move).
     if (cardBase->slot != fromCardSlot || fromCardSlot->GetTopCard() != cardBase) co_return;
     // Never take a card from a run the player is holding.

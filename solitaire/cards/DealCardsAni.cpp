@@ -11,6 +11,7 @@
 #include "solitaire/cards/CardAnchor.h"
 #include "solitaire/cards/CardDeck.h"
 #include "solitaire/control/GamePlayControl.h"
+#include "solitaire/control/GameScreenParts.h"
 
 namespace SolitaireMarlune {
 
@@ -124,6 +125,8 @@ engine::Routine DealCardsAni::CardDeal() {
 
 engine::Routine DealCardsAni::DoDeal() {
     co_await engine::Wait::NextFrame();
+    // The bottom menu stays away while the cards are dealt.
+    GameScreenHooks::Get().showMenuPart(false, false);
     if (startType == 0) {
         engine::AudioManager::Get().PlaySound("NewPuzzle");
         const engine::RoutineId id = engine::Routines::Start(this, CardDeal());
@@ -179,6 +182,7 @@ engine::Routine DealCardsAni::DoDeal() {
         FillStock();
         cardDeck->SetRefresh();
     }
+    GameScreenHooks::Get().showMenuPart(true, true);
     for (CardAnchor* column : cardAnchorList) {
         column->FlipTopCard(true);
         for (CardBase* c : column->cardStack) c->ShowShadows();

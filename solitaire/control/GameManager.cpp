@@ -9,6 +9,7 @@
 #include "data/codec/RecordJson.h"
 #include "engine/core/GameObject.h"
 #include "engine/events/Messenger.h"
+#include "engine/time/Time.h"
 #include "framework/HelperTime.h"
 #include "framework/Utils.h"
 #include "services/FirebaseManager.h"
@@ -24,7 +25,7 @@ namespace {
 constexpr const char* kSaveKey = "GameData";
 engine::WeakRef<GameManager> gInstance;
 
-std::int64_t Now() { return QuorlyGame::Utils::GetUnixTime(); }
+double Now() { return engine::Time::realtimeSinceStartup(); }
 }  // namespace
 
 GameManager& GameManager::Instance() {
@@ -53,7 +54,7 @@ int GameManager::MoveOutSite() {
 void GameManager::AddMoves() {
     gameData.moveNum = SaturatingAdd(gameData.moveNum, 1);
     Messenger::Broadcast<int>(GameEvent::MoveNumUpdated, gameData.moveNum);
-    if (pause_ || startTime == 0) StartCounting();
+    if (pause_ || !counting_) StartCounting();
 }
 
 void GameManager::MinusScore(int s) { SetScore(std::max(0, gameData.score - s), false); }
@@ -71,13 +72,20 @@ int GameManager::DrawCard() { return 5; }
 
 void GameManager::StartCounting() {
     if (initialized && gameData.moveNum <= 0) return;
+    if (counting_ && !pause_) return;  // already running: keep the stretch
     startTime = Now();
+    counting_ = true;
     pause_ = false;
     Messenger::Broadcast(QuorlyGame::EventDefine::CONTINUE_GAME);
 }
 
 void GameManager::Pause() {
-    if (startTime != 0 && !pause_) gameData.timeElapse = SaturatingAdd(gameData.timeElapse, Now() - startTime);
+    if (counting_ && !pause_) {
+        const double run = std::max(0.0, Now() - startTime) + carry_;
+        const int whole = static_cast<int>(std::min(run, 2.0e9));
+        carry_ = run - whole;
+        gameData.timeElapse = SaturatingAdd(gameData.timeElapse, whole);
+    }
     pause_ = true;
 }
 
@@ -90,8 +98,13 @@ int GameManager::GetDuration() const { return GetTimeElapse(); }
 
 int GameManager::GetTimeElapse() const {
     // While the clock is stopped the play time is what has been banked.
-    if (startTime == 0 || pause_) return gameData.timeElapse;
-    return SaturatingAdd(gameData.timeElapse, Now() - startTime);
+    if (!counting_ || pause_) return gameData.timeElapse;
+    return SaturatingAdd(gameData.timeElapse, RunningSeconds());
+}
+
+int GameManager::RunningSeconds() const {
+    const double run = std::max(0.0, Now() - startTime) + carry_;
+    return static_cast<int>(std::min(run, 2.0e9));
 }
 
 void GameManager::SaveWinTime() { timeWin = GetTimeElapse(); }
@@ -106,6 +119,7 @@ void GameManager::Init(const std::string& jsonStr) {
     if (auto j = jsonStr.empty() ? std::nullopt : RecordJson::Parse(jsonStr, error))
         RecordJson::ReadFields(*j, loaded, JsonForm::TypedConverter, problems);
     gameData = loaded;
+    carry_ = 0;
     CheckLastMoveData();
     lastFormatTime = Helper::FormatTime(gameData.timeElapse);
     Messenger::Broadcast<Data::GameData>(GameEvent::GameManagerUpdated, gameData);
@@ -126,6 +140,7 @@ std::string GameManager::Load() { return SolitaireMarlune::DataStorage::Instance
 
 void GameManager::Reset() {
     gameData = {};
+    carry_ = 0;
     pause_ = true;
     lastFormatTime = "00:00";
     Messenger::Broadcast<Data::GameData>(GameEvent::GameManagerUpdated, gameData);
@@ -266,7 +281,7 @@ void GameManager::OnDisable() { Messenger::RemoveOwner(this); }
 void GameManager::FixedUpdate() {
     const bool won =
         SolitaireMarlune::GamePlayControl::HasInstance() && SolitaireMarlune::GamePlayControl::Instance().isWin;
-    if (startTime != 0 && !pause_ && !won) UpdateTime();
+    if (counting_ && !pause_ && !won) UpdateTime();
 }
 
 }  // namespace Assets::Scripts::Game::Logic

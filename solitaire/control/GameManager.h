@@ -98,7 +98,15 @@ private:
     GameProp* gameProp = nullptr;
     bool initialized = false;
     std::string lastFormatTime = "00:00";
-    std::int64_t startTime = 0;
+    // The deal clock runs on the engine's unscaled frame clock (seconds since start-up),
+    // so a headless run stepped by a fixed delta times a deal the same on any machine.
+    // `counting_` says whether a stretch is running since `startTime`; the seconds banked
+    // in `gameData.timeElapse` are whole, and `carry_` keeps the part of a second that a
+    // pause cut off, so stopping and starting loses no time.
+    double startTime = 0;
+    double carry_ = 0;
+    bool counting_ = false;
+    int RunningSeconds() const;
     bool infiniteProps = false;
     bool pause_ = false;
     int timeWin = 0;

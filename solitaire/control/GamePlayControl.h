@@ -196,6 +196,8 @@ private:
     engine::Routine DoStartNewGame(std::optional<CardSolvableRound> round, int startType);
     engine::Routine CheckHintTimer();
     engine::Routine PlayMagicCardMove(engine::WeakRef<CardBase> card, float delay);
+    // Ends auto-complete before the win and gives the table back to the player.
+    void StopAutoPlaying();
     engine::Routine DoAutoPlaying();
     struct SavedTable;
     engine::Routine DoLoadGame(std::shared_ptr<SavedTable> saved);

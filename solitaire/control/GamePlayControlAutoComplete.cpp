@@ -53,6 +53,7 @@ bool GamePlayControl::CheckGamePoint() {
             if (ok) ToAutoPlay();
         });
     }
+    GameScreenHooks::Get().showMenuPart(false, false);
     StopHintTimer();
     ResetAutoHintCardTimer();
     return true;
@@ -67,6 +68,7 @@ void GamePlayControl::ShowAutoComplete() {
         autoPlaying = true;
         engine::Routines::Start(this, DoAutoPlaying());
     });
+    GameScreenHooks::Get().showMenuPart(false, false);
     StopHintTimer();
     ResetAutoHintCardTimer();
 }
@@ -91,6 +93,7 @@ void GamePlayControl::ToAutoPlay() {
     }
     autoPlayOrder_ = std::move(*order);
     SaveHistory();
+    GameScreenHooks::Get().autoPlay();
     if (!autoPlaying) cardCombo = 0;
     autoPlaying = true;
     engine::Routines::Start(this, DoAutoPlaying());
@@ -103,6 +106,7 @@ engine::Routine GamePlayControl::DoAutoPlaying() {
     co_await engine::Wait::Seconds(0.24);
     int soundIndex = 0;
     std::size_t planned = 0;
+    int refused = 0;  // tries in a row at which no foundation took the card
     auto& rule = MoveRule::Instance();
     while (!isWin) {
         CardBase* card = nullptr;
@@ -111,6 +115,12 @@ engine::Routine GamePlayControl::DoAutoPlaying() {
         } else if (planned < autoPlayOrder_.size()) {
             const int code = autoPlayOrder_[planned];
             card = rule.FindCard(code % 13 + 1, static_cast<CardSuit>(code / 13));
+            // A planned card that is already on a foundation (it flew there on its own
+            // just before auto-complete began) is done.
+            if (card && card->slot && PileIndex::IsSite(card->slot->anchorIndex())) {
+                ++planned;
+                continue;
+            }
         }
         if (!card) {
             CheckGameWin();
@@ -119,7 +129,8 @@ engine::Routine GamePlayControl::DoAutoPlaying() {
         }
         CardSlot* source = card->slot;
         CardSlot* site = nullptr;
-        if (rule.TestSmartMoveSite(card, source, site)) {
+        if (source && rule.TestSmartMoveSite(card, source, site)) {
+            refused = 0;
             auto& stack = source->cardStack;
             const int index = static_cast<int>(std::find(stack.begin(), stack.end(), card) - stack.begin());
             card->Flip(true, 0);
@@ -136,9 +147,24 @@ engine::Routine GamePlayControl::DoAutoPlaying() {
             if (soundIndex % 3 == 0) PlayComboSound(site, card);
             ++soundIndex;
             ++planned;
+        } else if (cardIsMovingCount == 0 && ++refused >= 3) {
+            // No foundation takes the card with nothing in flight: the plan no longer fits
+            // the table. The table goes back to the player instead of waiting for ever.
+            engine::Log::Warning("Auto-complete stopped: no foundation takes " + GetCardString(card) +
+                                 "; the table is left to the player");
+            StopAutoPlaying();
+            co_return;
         }
         co_await engine::Wait::Seconds(0.1);
     }
+}
+
+void GamePlayControl::StopAutoPlaying() {
+    autoPlaying = false;
+    autoPlayOrder_.clear();
+    GameScreenHooks::Get().showMenuPart(true, true);
+    RestartHintTimer();
+    ResetAutoHintCardTimer();
 }
 
 void GamePlayControl::SetCardFollow() { cardFollow.CardFollowStack(cardSiteList, cardAnchorList, cardDraw); }

@@ -4,6 +4,7 @@
 // card game names only these, and the composition root plugs the screen's side in.
 #pragma once
 
+#include "engine/core/Seam.h"
 #include <functional>
 #include <vector>
 
@@ -46,21 +47,27 @@ public:
     virtual void Confirm() = 0;
 };
 
-// What the card game asks of the game screen beyond its two parts; an empty hook is skipped.
+// What the card game asks of the game screen beyond its two parts; the composition root
+// plugs every one (an empty one is named at start-up).
 struct GameScreenHooks {
     // Adds the auto-complete prompt to a new object of the table.
-    std::function<AutoCompletePrompt*(engine::GameObject*)> makeAutoComplete;
+    engine::Seam<AutoCompletePrompt*(engine::GameObject*)> makeAutoComplete{"GameScreenHooks.makeAutoComplete"};
     // The result animation: made ready once, played on a win (the pause is shut first),
     // and whether it is playing now.
-    std::function<void()> initResultAnim;
-    std::function<void()> playResultAnim;
-    std::function<bool()> resultAnimPlaying;
+    engine::Seam<void()> initResultAnim{"GameScreenHooks.initResultAnim"};
+    engine::Seam<void()> playResultAnim{"GameScreenHooks.playResultAnim"};
+    engine::Seam<bool()> resultAnimPlaying{"GameScreenHooks.resultAnimPlaying"};
     // A tutorial is running.
-    std::function<bool()> doingGuide;
+    engine::Seam<bool()> doingGuide{"GameScreenHooks.doingGuide"};
     // The game panel's transform (null while there is none).
-    std::function<engine::Transform*()> gamePanel;
+    engine::Seam<engine::Transform*()> gamePanel{"GameScreenHooks.gamePanel"};
     // The magic wand's effect at a world position; `aimed` runs once the wand has aimed.
-    std::function<void(engine::Vector3, std::function<void()>)> playHelpMagic;
+    engine::Seam<void(engine::Vector3, std::function<void()>)> playHelpMagic{"GameScreenHooks.playHelpMagic"};
+
+    // The game screen's bottom menu (pause, undo, hint), shown or hidden, with its fade or at once.
+    engine::Seam<void(bool show, bool isAnim)> showMenuPart{"GameScreenHooks.showMenuPart"};
+    // Auto-complete has begun: the screen's side buttons and bottom bar go away.
+    engine::Seam<void()> autoPlay{"GameScreenHooks.autoPlay"};
 
     bool ResultAnimPlaying() const { return resultAnimPlaying && resultAnimPlaying(); }
     bool DoingGuide() const { return doingGuide && doingGuide(); }

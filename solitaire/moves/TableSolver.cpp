@@ -474,7 +474,7 @@ std::string TableSolver::Table::Key() const {
     return k;
 }
 
-TableSolver::Result TableSolver::Solve(const Table& table, std::uint64_t nodeBudget) {
+TableSolver::Result TableSolver::Solve(const Table& table, std::uint64_t nodeBudget, std::vector<Step>* line) {
     if (!Valid(table)) return {};
     auto s = std::make_unique<Search>();
     s->Load(table, nodeBudget);
@@ -482,8 +482,27 @@ TableSolver::Result TableSolver::Solve(const Table& table, std::uint64_t nodeBud
     s->seen.Insert(s->Key());
     s->nodes = 1;
     Result result;
-    if (s->Dfs(0)) result.verdict = Verdict::Winnable;
-    else result.verdict = s->incomplete || s->truncated ? Verdict::Unknown : Verdict::NotWinnable;
+    if (s->Dfs(0)) {
+        result.verdict = Verdict::Winnable;
+        if (line) {
+            // The search leaves its winning line applied.
+            line->clear();
+            for (const Applied& h : s->history) {
+                Step step;
+                switch (h.kind) {
+                    case kColumnFoundation: step.kind = Step::Kind::ColumnToFoundation; break;
+                    case kTalonFoundation: step.kind = Step::Kind::TalonToFoundation; break;
+                    case kTalonColumn: step.kind = Step::Kind::TalonToColumn; break;
+                    case kColumnColumn: step.kind = Step::Kind::ColumnToColumn; break;
+                    case kFoundationColumn: step.kind = Step::Kind::FoundationToColumn; break;
+                }
+                step.from = h.a;
+                step.to = h.b;
+                step.count = h.n;
+                line->push_back(step);
+            }
+        }
+    } else result.verdict = s->incomplete || s->truncated ? Verdict::Unknown : Verdict::NotWinnable;
     result.nodes = s->nodes;
     return result;
 }

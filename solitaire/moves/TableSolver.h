@@ -42,10 +42,22 @@ public:
         std::uint64_t nodes = 0;  // distinct positions entered
     };
 
+    // One move of a winning line. Columns are 0 to 6 (left to right); a talon index
+    // counts the waste bottom first, then the stock in drawing order (the card that
+    // drawing, and recycling, brings to the waste's top); a foundation is a suit.
+    struct Step {
+        enum class Kind { ColumnToFoundation, TalonToFoundation, TalonToColumn, ColumnToColumn, FoundationToColumn };
+        Kind kind = Kind::ColumnToFoundation;
+        int from = 0;   // column, talon index or suit
+        int to = 0;     // column (the column kinds' target)
+        int count = 1;  // cards moved (ColumnToColumn)
+    };
+
     // A table that is not a table of the game (a card twice, a face-down card over
     // a face-up one, a talon split outside it) is Unknown with no nodes. Cards that
-    // are absent never reach the foundations, so such a table is never won.
-    static Result Solve(const Table& table, std::uint64_t nodeBudget);
+    // are absent never reach the foundations, so such a table is never won. With
+    // `line`, a Winnable table also gives the moves that win it, in order.
+    static Result Solve(const Table& table, std::uint64_t nodeBudget, std::vector<Step>* line = nullptr);
 
     // The cards auto-complete plays, in its order: each time the first card, by
     // rank and then spades, hearts, clubs, diamonds, that fits its foundation and

@@ -51,7 +51,7 @@ TEST_F(AdVideo, TheResultScreensVideoPlaysItsPlaceholderAndPaysTheScreen) {
     client.mAdsMethodsData.LevelDouble = AdsMethodData::FaAdData{};
     client.mAdsMethodsData.LevelDouble->frq = ConfigManager::Instance().UserConfig().levelVedio.frq - 1;
     const int rate = ConfigManager::Instance().UserConfig().levelVedio.randomRate.front();
-    WinDealInPlay(g, klondike::DrawMode::One);
+    WinDealInPlay(g);
     ASSERT_TRUE(g.Until([&] { return ResultAckReady(g); }, 60 * 20)) << g.State()["panels"].dump();
     ASSERT_FALSE(g.Button("Result", "Content/Buttons/btnWatchAD").is_null()) << "no video offer";
     auto* result = dynamic_cast<ResultUI*>(UIManager::Instance().GetUI(UIPanelType::Result, false));

@@ -110,7 +110,7 @@ TEST(AnalyticsFirstHour, EventsInOrderWithCommonPropertiesInsideTheWhitelistAndT
         auto* hint = dynamic_cast<UIHint*>(g.Ctrl().uiHint);
         ASSERT_TRUE(hint);
         ASSERT_TRUE(g.Until([&] { return hint->IsShowing(); }, 60 * 7)) << "no automatic hint";
-        WinDealInPlay(g, klondike::DrawMode::One);
+        WinDealInPlay(g);
         LeaveResultForHome(g);
 
         // Undo is unlocked from the third deal on and spends a prop once three normal deals

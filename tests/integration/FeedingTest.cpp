@@ -151,7 +151,7 @@ TEST_F(Feeding, ADealSendsTheFishAwayReleasesTheFoodAndTheZoomReturnsExactlyToRe
     EXPECT_FLOAT_EQ(zoomed.z, rest.z);
 
     // The deal won and left: the school comes back and the background rests exactly as before.
-    WinDealInPlay(g, klondike::DrawMode::One);
+    WinDealInPlay(g);
     LeaveResultForHome(g);
     g.Frames(5);
     const nlohmann::json back = g.State()["tank"]["fish"];

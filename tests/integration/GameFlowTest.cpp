@@ -68,7 +68,7 @@ TEST_F(GameFlow, WinRelaunchHomeStartMoveUndoPauseContinueRestartNewDeal) {
     ASSERT_GE(order.size(), 2u);
 
     // The win is seen: the result screen shows the booked deal's numbers and waits.
-    WinDealInPlay(g, klondike::DrawMode::One);
+    WinDealInPlay(g);
     ASSERT_TRUE(g.Until([&] { return ResultAckReady(g); }, 60 * 20));
     g.Frames(120);
     EXPECT_TRUE(g.PanelActive("Result")) << "the result screen did not wait for a tap";

@@ -46,7 +46,7 @@ protected:
             EXPECT_TRUE(g.Button("Game", path).is_null()) << path << " shows in the first deal";
         ClientManager::Instance().mSettingData.autoFollow = 0;
         FinishCagedFishLesson();  // deals back to back: the caged-fish lesson is not in the way
-        WinDealInPlay(g, klondike::DrawMode::One);
+        WinDealInPlay(g);
         LeaveResultForHome(g);
     }
     fs::path dir_;

@@ -30,8 +30,6 @@ TEST_F(PlayToWin, DesignedDealsAreWonBookedAndResumedAfterAKill) {
     g.Start();
     ASSERT_TRUE(g.Until([&] { return g.Playing(); }, 60 * 30)) << "the first deal was not dealt";
     auto& client = ClientManager::Instance();  // the first run's managers, until the restart
-    client.mSettingData.autoFollow = 0;        // the replay makes every move itself
-    client.SaveSettingData();
     FinishCagedFishLesson();
     const auto order = SolvableData::Instance().levelOrder;  // a copy: the restart makes new managers
     ASSERT_GE(order.size(), 2u);
@@ -39,7 +37,7 @@ TEST_F(PlayToWin, DesignedDealsAreWonBookedAndResumedAfterAKill) {
     const double coins = client.mUserData.Coin;
 
     // Draw 1: the first designed deal, its result screen, home, and the start button.
-    WinDealInPlay(g, klondike::DrawMode::One);
+    WinDealInPlay(g);
     LeaveResultForHome(g);
     StartFromHome(g);
     EXPECT_EQ(DataStatistics::Instance().lastPlayLevelId(), order[1].levelId) << g.State()["deal"].dump();
@@ -61,8 +59,7 @@ TEST_F(PlayToWin, DesignedDealsAreWonBookedAndResumedAfterAKill) {
 
     // Draw 3: the second deal, killed after a few moves and resumed after a restart.
     client.SetDraw3Data(1);
-    auto moves = SolveDealInPlay(klondike::DrawMode::Three);
-    Replayer before(g, moves);
+    TablePlayer before(g);
     before.Play(6);
     ASSERT_EQ(before.done(), 6u);
     const nlohmann::json atKill = g.State();
@@ -78,8 +75,7 @@ TEST_F(PlayToWin, DesignedDealsAreWonBookedAndResumedAfterAKill) {
     EXPECT_EQ(resumed["deal"]["moves"], atKill["deal"]["moves"]);
     EXPECT_EQ(resumed["deal"]["levelId"], order[1].levelId);
 
-    ClientManager::Instance().mSettingData.autoFollow = 0;
-    Replayer after(g, std::vector<klondike::Move>(moves.begin() + 6, moves.end()));
+    TablePlayer after(g);
     after.Play(SIZE_MAX);
     FinishByAutoComplete(g, after);
     LeaveResultForHome(g);

@@ -1,7 +1,11 @@
-// Playing designed deals through the whole game as a player would: the solver's
-// move list for the deal on the table is replayed as taps and drags at the screen
-// points the state snapshot reports, and the panels around the deal (result
-// screen, home bar) are left through their buttons.
+// Playing designed deals through the whole game as a player would, with taps and
+// drags at the screen points the state snapshot reports: either the solver's move
+// list for the deal is replayed exactly (Replayer: only with the settings' automatic
+// collecting off, which would move cards on its own), or the table is played as it
+// lies, each move the first of a winning line found for the table of the moment
+// (TablePlayer: with a new player's settings, cards the game collects by itself
+// are simply no longer on the table). The panels around the deal (result screen,
+// home bar) are left through their buttons.
 #pragma once
 
 #include <map>
@@ -12,6 +16,8 @@
 #include "data/records/DataStatistics.h"
 #include "screens/UIAutoComplete.h"
 #include "solitaire/cards/PileIndex.h"
+#include "solitaire/moves/SmartMoveSearch.h"
+#include "solitaire/moves/TableSolver.h"
 #include "solitaire/selection/SolvableData.h"
 #include "tools/klondike/Solver.h"
 
@@ -31,9 +37,10 @@ class Replayer {
 public:
     Replayer(GameHarness& game, std::vector<klondike::Move> moves) : g_(game), moves_(std::move(moves)) {}
 
-    // Plays moves until `stopAfter` of them are done, the auto-complete prompt shows, or the list ends.
+    // Plays moves until `stopAfter` of them are done, auto-complete is offered or under way,
+    // or the list ends.
     void Play(std::size_t stopAfter) {
-        while (next_ < moves_.size() && next_ < stopAfter && !Prompt()) {
+        while (next_ < moves_.size() && next_ < stopAfter && !Prompt() && !g_.Ctrl().autoPlaying && !g_.Ctrl().isWin) {
             const klondike::Move m = moves_[next_];
             const int before = g_.State()["deal"]["moves"];
             Do(m);
@@ -106,6 +113,105 @@ private:
     std::map<int, int> suitOf_;  // solver foundation -> suit
 };
 
+class TablePlayer {
+public:
+    explicit TablePlayer(GameHarness& game) : g_(game) {}
+
+    // Plays until `stopAfter` moves are made, auto-complete is offered or under way, or the
+    // deal is won.
+    void Play(std::size_t stopAfter) {
+        using Kind = SolitaireMarlune::TableSolver::Step::Kind;
+        while (done_ < stopAfter && !Prompt() && !g_.Ctrl().autoPlaying && !g_.Ctrl().isWin) {
+            const bool draw3 = ClientManager::Instance().mSettingData.draw3 == 1;
+            const auto table = SolitaireMarlune::SmartMoveSearch::Capture(draw3);
+            std::vector<SolitaireMarlune::TableSolver::Step> line;
+            const auto result = SolitaireMarlune::TableSolver::Solve(table, 5'000'000, &line);
+            ASSERT_EQ(result.verdict, SolitaireMarlune::TableSolver::Verdict::Winnable)
+                << "after " << done_ << " moves: " << table.Key();
+            ASSERT_FALSE(line.empty()) << table.Key();
+            const auto step = line.front();
+            const std::string before = table.Key();
+            const nlohmann::json state = g_.State();
+            switch (step.kind) {
+                case Kind::ColumnToFoundation: g_.Tap(Centre(Top(state, PileIndex::Anchor(step.from))["rect"])); break;
+                case Kind::TalonToFoundation:
+                case Kind::TalonToColumn: {
+                    const int card = table.talon[static_cast<std::size_t>(step.from)];
+                    BringToWasteTop(card);
+                    const nlohmann::json now = g_.State();
+                    const auto top = Top(now, PileIndex::draw);
+                    ASSERT_EQ(top["suit"].get<int>() * 13 + top["rank"].get<int>() - 1, card);
+                    if (step.kind == Kind::TalonToFoundation) g_.Tap(Centre(top["rect"]));
+                    else DragCard(top["rect"], DropAt(now, PileIndex::Anchor(step.to)), false);
+                    break;
+                }
+                case Kind::ColumnToColumn: {
+                    const auto cards = Pile(state, PileIndex::Anchor(step.from))["cards"];
+                    DragCard(cards[cards.size() - static_cast<std::size_t>(step.count)]["rect"],
+                             DropAt(state, PileIndex::Anchor(step.to)), step.count > 1);
+                    break;
+                }
+                case Kind::FoundationToColumn:
+                    for (int f = PileIndex::firstSite; f <= PileIndex::lastSite; ++f) {
+                        const auto p = Pile(state, f);
+                        if (!p["cards"].empty() && p["cards"].back()["suit"] == step.from) {
+                            DragCard(p["cards"].back()["rect"], DropAt(state, PileIndex::Anchor(step.to)), false);
+                            break;
+                        }
+                    }
+                    break;
+            }
+            Settle();
+            ASSERT_NE(SolitaireMarlune::SmartMoveSearch::Capture(draw3).Key(), before)
+                << "the move changed nothing: " << static_cast<int>(step.kind) << " " << step.from << ">" << step.to;
+            ++done_;
+        }
+    }
+    bool Prompt() const { return g_.Ctrl().uiAutoComplete && g_.Ctrl().uiAutoComplete->IsShow(); }
+    std::size_t done() const { return done_; }
+
+private:
+    static nlohmann::json Pile(const nlohmann::json& state, int index) {
+        for (const auto& p : state["table"])
+            if (p["index"] == index) return p;
+        ADD_FAILURE() << "no pile " << index;
+        return {};
+    }
+    static nlohmann::json Top(const nlohmann::json& state, int pile) { return Pile(state, pile)["cards"].back(); }
+    static engine::Vector2 DropAt(const nlohmann::json& state, int pile) {
+        const auto p = Pile(state, pile);
+        return Centre(p["cards"].empty() ? p["rect"] : p["cards"].back()["rect"]);
+    }
+    // Draws (and turns the waste over) until the card lies on the waste's top.
+    void BringToWasteTop(int card) {
+        for (int taps = 0; taps < 80; ++taps) {
+            const nlohmann::json state = g_.State();
+            const auto waste = Pile(state, PileIndex::draw)["cards"];
+            if (!waste.empty() && waste.back()["suit"].get<int>() * 13 + waste.back()["rank"].get<int>() - 1 == card)
+                return;
+            const auto stock = Pile(state, PileIndex::deck);
+            g_.Tap(Centre(stock["cards"].empty() ? stock["rect"] : stock["cards"].back()["rect"]));
+            Settle();
+        }
+        ADD_FAILURE() << "card " << card << " never reached the waste's top";
+    }
+    // Until nothing flies, and nothing starts flying by itself (the collecting waits a moment).
+    void Settle() {
+        for (int calm = 0; calm < 30;) {
+            g_.Frames(1);
+            calm = g_.Ctrl().cardIsMovingCount == 0 ? calm + 1 : 0;
+        }
+    }
+    void DragCard(const nlohmann::json& rect, engine::Vector2 target, bool covered) {
+        const engine::Vector2 grip = covered ? TopStrip(rect) : Centre(rect);
+        const engine::Vector2 centre = Centre(rect);
+        g_.Drag(grip, {grip.x + target.x - centre.x, grip.y + target.y - centre.y});
+    }
+
+    GameHarness& g_;
+    std::size_t done_ = 0;
+};
+
 inline std::vector<klondike::Move> SolveDealInPlay(klondike::DrawMode mode) {
     const int id = DataStatistics::Instance().lastPlayLevelId();
     const auto* row = SolvableData::Instance().levelDict.Find(id);
@@ -127,15 +233,21 @@ inline std::vector<klondike::Move> SolveDealInPlay(klondike::DrawMode mode) {
 }
 
 // Confirms the prompt through its button and waits for the win to be seen.
-inline void FinishByAutoComplete(GameHarness& g, Replayer& r) {
-    ASSERT_TRUE(r.Prompt()) << "the prompt never showed";
-    ASSERT_TRUE(g.Press("Game", "UIAutoComplete/btnAutoComplete")) << g.State()["panels"].dump();
-    ASSERT_TRUE(g.Until([&] { return g.Ctrl().isWin; }, 60 * 20)) << "auto-complete did not finish";
+// With a new player's settings auto-complete starts by itself; with it switched off in
+// the settings the prompt offers it and its button starts it.
+template <class Player>
+inline void FinishByAutoComplete(GameHarness& g, Player& r) {
+    if (!g.Ctrl().autoPlaying && !g.Ctrl().isWin) {
+        ASSERT_TRUE(r.Prompt()) << "auto-complete neither started nor was offered";
+        ASSERT_TRUE(g.Press("Game", "UIAutoComplete/btnAutoComplete")) << g.State()["panels"].dump();
+    }
+    ASSERT_TRUE(g.Until([&] { return g.Ctrl().isWin; }, 60 * 20))
+        << "auto-complete did not finish: " << g.State()["table"].dump();
 }
 
-// Plays the deal on the table to its win with the solver's moves.
-inline void WinDealInPlay(GameHarness& g, klondike::DrawMode mode) {
-    Replayer r(g, SolveDealInPlay(mode));
+// Plays the deal on the table to its win, as it lies.
+inline void WinDealInPlay(GameHarness& g) {
+    TablePlayer r(g);
     r.Play(SIZE_MAX);
     FinishByAutoComplete(g, r);
 }

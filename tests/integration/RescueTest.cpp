@@ -303,7 +303,7 @@ TEST_F(Rescue, TheIdlePauseOpensAfterItsTimeAndSetsItsVideoOfferFromTheRuleAtEve
 
     // No pause after a win.
     ASSERT_TRUE(g.Until([&] { return !g.PanelActive("Pause") && g.Playing(); }, 120));
-    WinDealInPlay(g, klondike::DrawMode::One);
+    WinDealInPlay(g);
     g.Frames(60 * 190);
     EXPECT_FALSE(g.PanelActive("Pause"));
 }

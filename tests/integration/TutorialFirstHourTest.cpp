@@ -42,7 +42,7 @@ TEST_F(TutorialFirstHour, EachLessonComesInItsTurnAndLeavesTheScreenFree) {
     ASSERT_TRUE(g.Until([&] { return g.Playing(); }, 60 * 30)) << "the first deal was not dealt";
     ClientManager& client = ClientManager::Instance();
     client.mSettingData.autoFollow = 0;
-    WinDealInPlay(g, klondike::DrawMode::One);
+    WinDealInPlay(g);
     LeaveResultForHome(g);
 
     // The reward flights home end and the caged fish waits under the spotlight.
