@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "app/StartupSteps.h"
@@ -92,7 +93,11 @@ void WireGame() {
     WireStartupSteps();
     WireFramework();
 #ifndef NDEBUG
-    if (!CheckSeams()) std::abort();
+    if (!CheckSeams()) {
+        std::fputs("Seams left empty (see the log); a debug build stops here\n", stderr);
+        for (const std::string& name : UnpluggedSeams()) std::fprintf(stderr, "  %s\n", name.c_str());
+        std::abort();
+    }
 #endif
 }
 

@@ -1,7 +1,6 @@
 // The card game's sound, music and notification switches, saved under "DataSettingSave".
 #pragma once
 
-#include "engine/core/Seam.h"
 #include <functional>
 
 #include "data/codec/RecordField.h"
@@ -39,7 +38,7 @@ public:
 
     DataSettingSave save;
     // Stops the music that is playing; the music player, on a higher floor, plugs itself in.
-    static inline engine::Seam<void()> stopMusic{"DataSetting.stopMusic"};
+    static inline std::function<void()> stopMusic;
 
 private:
     void Save();

@@ -45,7 +45,6 @@ TEST_F(AdVideo, TheResultScreensVideoPlaysItsPlaceholderAndPaysTheScreen) {
     GameHarness g(dir_);
     g.Start();
     ASSERT_TRUE(g.Until([&] { return g.Playing(); }, 60 * 30)) << "the first deal was not dealt";
-    ClientManager::Instance().mSettingData.autoFollow = 0;
     // The offer is due at this result (it comes every `frq` normal results).
     auto& client = ClientManager::Instance();
     client.mAdsMethodsData.LevelDouble = AdsMethodData::FaAdData{};

@@ -105,7 +105,6 @@ TEST(AnalyticsFirstHour, EventsInOrderWithCommonPropertiesInsideTheWhitelistAndT
         std::vector<std::uintmax_t> sizes;
         confirmedAt = ReadBack(AnalyticsChannel::Main, sizes).size();
         ASSERT_TRUE(g.Until([&] { return g.Playing(); }, 60 * 30)) << "the first deal was not dealt";
-        ClientManager::Instance().mSettingData.autoFollow = 0;
         FinishCagedFishLesson();
         auto* hint = dynamic_cast<UIHint*>(g.Ctrl().uiHint);
         ASSERT_TRUE(hint);
@@ -118,9 +117,8 @@ TEST(AnalyticsFirstHour, EventsInOrderWithCommonPropertiesInsideTheWhitelistAndT
         ClientManager::Instance().mGameEventData.completeDeals = 3;
         ClientManager::Instance().mUserData.completeDeals = 3;
         StartFromHome(g);
-        ClientManager::Instance().mSettingData.autoFollow = 0;
         {
-            Replayer r(g, SolveDealInPlay(klondike::DrawMode::One));
+            TablePlayer r(g);
             r.Play(1);
             ASSERT_TRUE(g.Press("Game", "Content/Bottom/OperatorPanel/Undo/Button"));
             ASSERT_TRUE(g.Until([&] { return g.Ctrl().cardIsMovingCount == 0; }, 600));
@@ -152,8 +150,6 @@ TEST(AnalyticsFirstHour, EventsInOrderWithCommonPropertiesInsideTheWhitelistAndT
                                      "item_hint_used",
                                      "funnel_new_player:level1_cardflip_1",
                                      "funnel_new_player:level1_cardflip_21",
-                                     "auto_complete",
-                                     "auto_complete",
                                      "game_win",
                                      "ADD game_win_times",
                                      "game_finish",

@@ -151,35 +151,47 @@ protected:
         fs::remove_all(root_);
     }
 
-    // Brings the game to the deal in play, as after a start by a returning player.
+    static bool Won() {
+        return SolitaireMarlune::GamePlayControl::HasInstance() && SolitaireMarlune::GamePlayControl::Instance().isWin;
+    }
+    // Brings the game to the deal in play, as after a start by a returning player. A deal
+    // saved with every card face up finishes itself at once and shows its result screen.
     static void ToTheTable(GameHarness& g) {
         ASSERT_TRUE(g.Until(
             [&] {
-                if (g.Playing()) return true;
+                if (g.Playing() || Won()) return true;
                 const auto panels = g.State()["activePanels"];
                 return !engine::GameObject::Find("LoadingUI") &&
                        std::find(panels.begin(), panels.end(), "Home") != panels.end();
             },
-            60 * 30));
+            60 * 30))
+            << g.State()["activePanels"].dump() << " " << g.State()["deal"].dump();
+        if (Won()) return;
         if (!g.Playing()) StartFromHome(g);
     }
 
     // Wins the deal in play, leaves the result screen for home and starts the next deal.
     static void WinTheDeal(GameHarness& g) {
         const int levelId = DataStatistics::Instance().lastPlayLevelId();
-        std::vector<klondike::Move> moves;
-        if (g.State()["deal"]["moves"] == 0) moves = SolveDealInPlay(klondike::DrawMode::One);
-        Replayer r(g, moves);
+        TablePlayer r(g);
         r.Play(SIZE_MAX);
-        if (!r.Prompt()) {
-            // A deal resumed with every card face up: one draw brings the prompt.
+        if (g.Ctrl().isWin) {
+            // The restart finished the deal.
+            LeaveResultForHome(g);
+            if (HasFatalFailure()) return;
+            StartFromHome(g);
+            return;
+        }
+        if (!g.Ctrl().autoPlaying && !g.Ctrl().isWin &&
+            !g.Until([&] { return g.Ctrl().autoPlaying || g.Ctrl().isWin; }, 60)) {
+            // A deal resumed with every card face up: one draw starts auto-complete.
             const nlohmann::json table = g.State()["table"];
             for (const auto& pile : table)
                 if (pile["index"] == PileIndex::deck)
                     g.Tap(Centre(pile["cards"].empty() ? pile["rect"] : pile["cards"].back()["rect"]));
-            ASSERT_TRUE(g.Until([&] { return r.Prompt(); }, 120)) << "the auto-complete prompt never showed";
+            ASSERT_TRUE(g.Until([&] { return g.Ctrl().autoPlaying || g.Ctrl().isWin; }, 120))
+                << "auto-complete never started";
         }
-        g.Frames(60);  // the prompt has come in
         FinishByAutoComplete(g, r);
         if (HasFatalFailure()) return;
         LeaveResultForHome(g);
@@ -208,8 +220,6 @@ TEST_F(CrashPoint, AKillBeforeAnyCommitLeavesEachWinBookedWholeOrNotAtAll) {
         g.Start();
         ASSERT_TRUE(g.Until([&] { return g.Playing(); }, 60 * 30)) << "the first deal was not dealt";
         // The replay makes every move itself, in this run and in the restarts.
-        ClientManager::Instance().mSettingData.autoFollow = 0;
-        ClientManager::Instance().SaveSettingData();
         FinishCagedFishLesson();
         for (const auto& row : SolvableData::Instance().levelOrder) order.push_back(row.levelId);
         afterWins.push_back(InMemory());

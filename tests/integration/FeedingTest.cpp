@@ -48,7 +48,6 @@ protected:
         g.Stop(false);
         g.Start();
         WaitForHome(g);
-        ClientManager::Instance().mSettingData.autoFollow = 0;  // the solver's moves one by one
         // The school has swum in and wanders.
         g.Frames(60 * 6);
     }

@@ -63,7 +63,6 @@ TEST_F(GameFlow, WinRelaunchHomeStartMoveUndoPauseContinueRestartNewDeal) {
     g.Start();
     ASSERT_TRUE(g.Until([&] { return g.Playing(); }, 60 * 30)) << "the first deal was not dealt";
     EXPECT_EQ(g.State()["activePanels"], nlohmann::json{"Game"});
-    ClientManager::Instance().mSettingData.autoFollow = 0;
     const auto order = SolvableData::Instance().levelOrder;
     ASSERT_GE(order.size(), 2u);
 
@@ -101,11 +100,10 @@ TEST_F(GameFlow, WinRelaunchHomeStartMoveUndoPauseContinueRestartNewDeal) {
     ClientManager::Instance().mGameEventData.completeDeals = 2;
     StartFromHome(g);
     EXPECT_EQ(g.State()["deal"]["levelId"], order[1].levelId);
-    ClientManager::Instance().mSettingData.autoFollow = 0;
 
     // A scoring move, then Undo: the table and the score come back; both count as moves.
     {
-        Replayer r(g, SolveDealInPlay(klondike::DrawMode::One));
+        TablePlayer r(g);
         nlohmann::json before;
         for (std::size_t n = 1; n < 40; ++n) {
             before = g.State();

@@ -44,7 +44,6 @@ protected:
         ASSERT_TRUE(g.Until([&] { return g.Playing(); }, 60 * 30)) << "the first deal was not dealt";
         for (const char* path : {kUndo, kHint, kPause, "Content/Top/Setting/Button", "Content/Top/CardStyle/Button"})
             EXPECT_TRUE(g.Button("Game", path).is_null()) << path << " shows in the first deal";
-        ClientManager::Instance().mSettingData.autoFollow = 0;
         FinishCagedFishLesson();  // deals back to back: the caged-fish lesson is not in the way
         WinDealInPlay(g);
         LeaveResultForHome(g);
@@ -67,11 +66,10 @@ TEST_F(GameScreen, SecondDealLocksUndoAndPlaysPropsFreeUnderTheInfinitySign) {
     g.Start();
     PlayFirstDeal(g);
     StartFromHome(g);
-    ClientManager::Instance().mSettingData.autoFollow = 0;
     const GameProp before = ClientManager::Instance().gameProp;
 
     // The counters follow the deal: one move is counted on the HUD.
-    Replayer r(g, SolveDealInPlay(klondike::DrawMode::One));
+    TablePlayer r(g);
     r.Play(1);
     EXPECT_EQ(GameText("Content/Top/Moves/Num")->text, "1");
 

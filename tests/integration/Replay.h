@@ -120,8 +120,12 @@ public:
     // Plays until `stopAfter` moves are made, auto-complete is offered or under way, or the
     // deal is won.
     void Play(std::size_t stopAfter) {
+        PlayUntil([&] { return done_ >= stopAfter; });
+    }
+    // The same, until `stop` answers true (asked before each move).
+    void PlayUntil(const std::function<bool()>& stop) {
         using Kind = SolitaireMarlune::TableSolver::Step::Kind;
-        while (done_ < stopAfter && !Prompt() && !g_.Ctrl().autoPlaying && !g_.Ctrl().isWin) {
+        while (!stop() && !Prompt() && !g_.Ctrl().autoPlaying && !g_.Ctrl().isWin) {
             const bool draw3 = ClientManager::Instance().mSettingData.draw3 == 1;
             const auto table = SolitaireMarlune::SmartMoveSearch::Capture(draw3);
             std::vector<SolitaireMarlune::TableSolver::Step> line;
@@ -198,6 +202,7 @@ private:
     // Until nothing flies, and nothing starts flying by itself (the collecting waits a moment).
     void Settle() {
         for (int calm = 0; calm < 30;) {
+            if (g_.Ctrl().autoPlaying || g_.Ctrl().isWin) return;
             g_.Frames(1);
             calm = g_.Ctrl().cardIsMovingCount == 0 ? calm + 1 : 0;
         }
@@ -211,6 +216,27 @@ private:
     GameHarness& g_;
     std::size_t done_ = 0;
 };
+
+// Face-down cards left on the columns.
+inline int FaceDownOnColumns(GameHarness& g) {
+    int n = 0;
+    for (const auto& pile : g.State()["table"])
+        if (PileIndex::IsAnchor(pile["index"].get<int>()))
+            for (const auto& card : pile["cards"]) n += card["faceUp"].get<bool>() ? 0 : 1;
+    return n;
+}
+
+// The deal on the table plays itself to its win (or has won): auto-complete runs on a
+// dealt table with every column card face up (a deal being dealt also counts as playing
+// itself, with its cards face down).
+inline bool DealFinishing(GameHarness& g) {
+    if (!SolitaireMarlune::GamePlayControl::HasInstance()) return false;
+    if (g.Ctrl().isWin) return true;
+    if (!g.Ctrl().autoPlaying || FaceDownOnColumns(g) != 0) return false;
+    for (const auto& pile : g.State()["table"])
+        if (PileIndex::IsAnchor(pile["index"].get<int>()) && !pile["cards"].empty()) return true;
+    return false;
+}
 
 inline std::vector<klondike::Move> SolveDealInPlay(klondike::DrawMode mode) {
     const int id = DataStatistics::Instance().lastPlayLevelId();
@@ -299,8 +325,11 @@ inline void StartFromHome(GameHarness& g) {
         << "the start button never took taps";
     g.Frames(30);
     ASSERT_TRUE(g.Press("HomeFuncBar", "Bottom/btnStart"));
-    ASSERT_TRUE(g.Until([&] { return g.Playing() && g.State()["activePanels"] == nlohmann::json{"Game"}; }, 600))
-        << g.State()["activePanels"].dump();
+    // A resumed deal with every card face up plays itself to its win at once.
+    ASSERT_TRUE(g.Until(
+        [&] { return (g.Playing() || DealFinishing(g)) && g.State()["activePanels"] == nlohmann::json{"Game"}; }, 600))
+        << g.State()["activePanels"].dump() << " " << g.State()["deal"].dump() << " mask "
+        << Helper::IsTouchMaskShown();
 }
 
 // Waits for the home screen that a player who has won a deal comes back to.

@@ -125,7 +125,6 @@ TEST_F(Rescue, TheFirstDealsFreeWandFreesACardAndKeepsThePauseAwayUntilItHasAime
     GameHarness g(dir_);
     g.Start();
     ASSERT_TRUE(g.Until([&] { return g.Playing(); }, 60 * 30));
-    ClientManager::Instance().mSettingData.autoFollow = 0;
     MakeDead(g);
     ExpectOnlyOffer(g, kFree);
     ASSERT_EQ(FaceDown(), 1);
@@ -145,7 +144,6 @@ TEST_F(Rescue, GivingUpOpensTheMenuInGiveUpModeAndRetryCountsADeadTime) {
     GameHarness g(dir_);
     g.Start();
     ASSERT_TRUE(g.Until([&] { return g.Playing(); }, 60 * 30));
-    ClientManager::Instance().mSettingData.autoFollow = 0;
     const int levelId = g.State()["deal"]["levelId"];
     MakeDead(g);
     ExpectOnlyOffer(g, kFree);
@@ -168,7 +166,6 @@ TEST_F(Rescue, CoinWandsCostTheRisingPricesAndNewDealCountsNoDeadTime) {
     g.Start();
     ASSERT_TRUE(g.Until([&] { return g.Playing(); }, 60 * 30));
     auto& client = ClientManager::Instance();
-    client.mSettingData.autoFollow = 0;
     client.mGameEventData.completeDeals = 1;  // a later deal: no free wand
     FinishPropLessons();
     client.mUserData.Coin = 10000;
@@ -214,7 +211,6 @@ TEST_F(Rescue, AVideoWandThatNeverFinishesLeavesNoWandPending) {
     GameHarness g(dir_);
     g.Start();
     ASSERT_TRUE(g.Until([&] { return g.Playing(); }, 60 * 30));
-    ClientManager::Instance().mSettingData.autoFollow = 0;
     ClientManager::Instance().mGameEventData.completeDeals = 1;
     FinishPropLessons();
     g.Frames(120);  // the video loads
@@ -259,7 +255,6 @@ TEST_F(Rescue, TheIdlePauseOpensAfterItsTimeAndSetsItsVideoOfferFromTheRuleAtEve
     GameHarness g(dir_);
     g.Start();
     ASSERT_TRUE(g.Until([&] { return g.Playing(); }, 60 * 30));
-    ClientManager::Instance().mSettingData.autoFollow = 0;
     // One pause video a day.
     FaAdDataRoot schedule;
     schedule.FreeCoin = {FaAdData{0, 0, 1}};

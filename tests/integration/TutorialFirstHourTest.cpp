@@ -41,7 +41,6 @@ TEST_F(TutorialFirstHour, EachLessonComesInItsTurnAndLeavesTheScreenFree) {
     g.Start();
     ASSERT_TRUE(g.Until([&] { return g.Playing(); }, 60 * 30)) << "the first deal was not dealt";
     ClientManager& client = ClientManager::Instance();
-    client.mSettingData.autoFollow = 0;
     WinDealInPlay(g);
     LeaveResultForHome(g);
 

@@ -1,5 +1,5 @@
-// The end of a won deal played headless through taps: the auto-complete prompt's
-// button, the card celebration, the result screen and the way back home. The win is
+// The end of a won deal played headless through taps: auto-complete (which starts by
+// itself with a new player's settings), the card celebration, the result screen and the way back home. The win is
 // booked once (coins, key, both completed-deal counters, statistics, the deal order)
 // however the result screen is closed and whatever its rewarded video does, the coins
 // that fly home are those credited, and a kill at any moment of the celebration or the
@@ -89,16 +89,15 @@ protected:
         g.Start();
         ASSERT_TRUE(g.Until([&] { return g.Playing(); }, 60 * 30)) << "the first deal was not dealt";
         auto& client = ClientManager::Instance();
-        client.mSettingData.autoFollow = 0;
-        client.SaveSettingData();
         FinishCagedFishLesson();
         // The video offer is due at this deal's result.
         client.mAdsMethodsData.LevelDouble = AdsMethodData::FaAdData{};
         client.mAdsMethodsData.LevelDouble->frq = ConfigManager::Instance().UserConfig().levelVedio.frq - 1;
         client.SaveAdsMethodsData();
-        Replayer r(g, SolveDealInPlay(klondike::DrawMode::One));
-        r.Play(SIZE_MAX);
-        ASSERT_TRUE(r.Prompt());
+        // Saved a few moves before auto-complete would begin (a quit while it plays keeps the win).
+        TablePlayer r(g);
+        r.PlayUntil([&] { return FaceDownOnColumns(g) <= 2; });
+        ASSERT_FALSE(g.Ctrl().autoPlaying);
         g.Stop(false);
     }
     void TearDown() override {
@@ -120,18 +119,11 @@ protected:
     static void AtTheTable(GameHarness& g) {
         ASSERT_TRUE(g.Until([&] { return g.Playing(); }, 60 * 30)) << g.State()["activePanels"].dump();
     }
-    // The prompt up (a resumed deal brings it with one draw) and its button pressed.
-    static void ToThePrompt(GameHarness& g) {
-        Replayer r(g, {});
-        if (!r.Prompt()) {
-            const nlohmann::json table = g.State()["table"];
-            for (const auto& pile : table)
-                if (pile["index"] == PileIndex::deck)
-                    g.Tap(Centre(pile["cards"].empty() ? pile["rect"] : pile["cards"].back()["rect"]));
-            ASSERT_TRUE(g.Until([&] { return r.Prompt(); }, 120)) << "the auto-complete prompt never showed";
-        }
-        g.Frames(60);
-        ASSERT_TRUE(g.Press("Game", "UIAutoComplete/btnAutoComplete"));
+    // The last moves played: auto-complete begins by itself.
+    static void ToAutoComplete(GameHarness& g) {
+        TablePlayer r(g);
+        r.Play(SIZE_MAX);
+        ASSERT_TRUE(g.Ctrl().autoPlaying || g.Ctrl().isWin) << "auto-complete never started";
     }
 
     fs::path root_;
@@ -151,7 +143,7 @@ TEST_F(WinFlow, TheWinIsBookedOnceHoweverTheResultScreenIsClosed) {
         if (HasFatalFailure()) return;
         const Booked before = Booked::Now();
         const int rate = ConfigManager::Instance().UserConfig().levelVedio.randomRate.front();
-        ToThePrompt(g);
+        ToAutoComplete(g);
         if (HasFatalFailure()) return;
         // The celebration runs, and nothing is booked while it does.
         ASSERT_TRUE(g.Until([&] { return ResultAnimManager::Instance().mIsStartAnim; }, 60 * 20));
@@ -221,7 +213,7 @@ TEST_F(WinFlow, ACelebrationWithoutItsPathGoesStraightToTheResultScreen) {
     AtTheTable(g);
     if (HasFatalFailure()) return;
     const Booked before = Booked::Now();
-    ToThePrompt(g);
+    ToAutoComplete(g);
     if (HasFatalFailure()) return;
     ASSERT_TRUE(g.Until([&] { return g.Ctrl().isWin; }, 60 * 20));
     ASSERT_TRUE(g.Until([&] { return ResultShowing(); }, 60)) << "the result flow stalled";
@@ -243,7 +235,7 @@ TEST_F(WinFlow, AKillAtAnyFrameOfTheCelebrationOrResultScreenLosesNothingAndBook
         AtTheTable(g);
         if (HasFatalFailure()) return;
         before = Booked::Now();
-        ToThePrompt(g);
+        ToAutoComplete(g);
         if (HasFatalFailure()) return;
         long frame = 0;
         while (!OkReady(g)) {
@@ -276,7 +268,7 @@ TEST_F(WinFlow, AKillAtAnyFrameOfTheCelebrationOrResultScreenLosesNothingAndBook
         g.Start();
         AtTheTable(g);
         if (HasFatalFailure()) return;
-        ToThePrompt(g);
+        ToAutoComplete(g);
         if (HasFatalFailure()) return;
         long frame = 0;
         bool pressed = false;
@@ -292,20 +284,25 @@ TEST_F(WinFlow, AKillAtAnyFrameOfTheCelebrationOrResultScreenLosesNothingAndBook
         g.Stop(true);
 
         g.Start();
-        ASSERT_TRUE(g.Until([&] { return g.Playing() || AtHome(g); }, 60 * 30)) << g.State()["activePanels"].dump();
+        // A resumed deal with every card face up finishes itself at once.
+        auto finishing = [&] {
+            return SolitaireMarlune::GamePlayControl::HasInstance() && (g.Ctrl().autoPlaying || g.Ctrl().isWin);
+        };
+        ASSERT_TRUE(g.Until([&] { return g.Playing() || AtHome(g) || finishing(); }, 60 * 30))
+            << g.State()["activePanels"].dump();
         const Booked restarted = Booked::Now();
         if (restarted == before) {
             // Nothing was booked: the deal is still there to win, and its win counts once
             // (played to its end after the last of these kills, when the celebration had
             // already handed over to the result flow; the table is the same).
             EXPECT_LT(k, shownAt) << "the booked win was lost";
-            EXPECT_TRUE(g.Playing()) << "the deal to win is gone";
+            EXPECT_TRUE(g.Playing() || finishing()) << "the deal to win is gone";
             if (k != shownAt - 1) {
                 g.Stop(false);
                 continue;
             }
             wonAgain = true;
-            ToThePrompt(g);
+            if (!finishing()) ToAutoComplete(g);
             if (HasFatalFailure()) return;
             ASSERT_TRUE(g.Until([&] { return OkReady(g); }, 60 * 20));
             const int total = Result()->totalCoinNum;

@@ -161,13 +161,11 @@ TEST_F(GameFlowWindow, WonDealShowsTheResultPanelUntilAClick) {
         gametest::GameHarness g(dir_ / "data");
         g.Start();
         ASSERT_TRUE(g.Until([&] { return g.Playing(); }, 60 * 30));
-        ClientManager::Instance().mSettingData.autoFollow = 0;
-        gametest::Replayer r(g, gametest::SolveDealInPlay(klondike::DrawMode::One));
+        gametest::TablePlayer r(g);
         r.Play(SIZE_MAX);
-        ASSERT_TRUE(r.Prompt());
-        // Back on: the resumed table finishes by itself.
-        ClientManager::Instance().mSettingData.autoFollow = 1;
-        ClientManager::Instance().SaveSettingData();
+        // Auto-complete has begun; the quit keeps the deal as it was saved then, and the
+        // resumed table finishes by itself.
+        ASSERT_TRUE(g.Ctrl().autoPlaying);
     }
     const std::string shot = (dir_ / "result.png").string(), flight = (dir_ / "celebration.png").string();
     long flightsAt = -1, resultAt = -1, clickedAt = -1, homeAt = -1;

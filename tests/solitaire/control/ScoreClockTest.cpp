@@ -3,6 +3,7 @@
 // "GameManagerUpdated".
 #include <chrono>
 
+#include "engine/time/Time.h"
 #include "data/GameEvent.h"
 #include "tests/solitaire/CardTableFixture.h"
 
@@ -24,6 +25,11 @@ protected:
                                                     [this](std::string t) { clock = std::move(t); });
         engine::Messenger::AddListener<GameData>(GameEvent::GameManagerUpdated,
                                                  [this](const GameData& d) { records.push_back(d); });
+    }
+    // Seconds of play on the frame clock, which times the deal.
+    void Play(double seconds) {
+        const double start = engine::Time::realtimeSinceStartup();
+        while (engine::Time::realtimeSinceStartup() - start < seconds) Frames(1);
     }
     std::vector<std::pair<int, bool>> scores;
     std::vector<int> moves;
@@ -67,17 +73,16 @@ TEST_F(ScoreClock, ClockStartsWithFirstMoveAndPausesKeepTime) {
     EXPECT_TRUE(clock.empty()) << "no clock before the first move";
     auto* deck = MoveRule::Instance().GetCardDeck();
     deck->OnTapCard(deck->GetTopCard());
-    engine::CalendarClock::Advance(std::chrono::seconds(65));
+    Play(65);
     Frames(3);
     EXPECT_EQ(clock, "01:05");
     auto& gm = GameManager::Instance();
     gm.Pause();
-    engine::CalendarClock::Advance(std::chrono::seconds(600));
-    Frames(3);
+    Play(30);
     EXPECT_EQ(clock, "01:05") << "a paused clock sends nothing";
     EXPECT_EQ(gm.GetTimeElapse(), 65);
     engine::Messenger::Broadcast(GameEvent::GameContinue);
-    engine::CalendarClock::Advance(std::chrono::seconds(10));
+    Play(10);
     Frames(3);
     EXPECT_EQ(clock, "01:15");
 }
@@ -123,7 +128,7 @@ TEST_F(ScoreClock, WinWithoutPlayTimeAddsNoBonus) {
     Layout();
     auto* deck = MoveRule::Instance().GetCardDeck();
     deck->OnTapCard(deck->GetTopCard());
-    engine::CalendarClock::Advance(std::chrono::seconds(45));
+    Play(45);
     gm.SaveWinTime();
     gm.Pause();
     gm.SetWin();
