@@ -30,6 +30,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "framework/GameController.h"
+#include "framework/GameMusic.h"
 #include "framework/HelperScreen.h"
 #include "framework/ui/UIBase.h"
 #include "framework/widgets/SmallPanels.h"
@@ -176,6 +177,9 @@ engine::GameObject* BuildFirstScene() {
     // The reward-curve sets, found by the flights through CurveController.
     CurveSets::CreateCurvesObject();
     TalkManager::Instance();  // the fish talk's idle timer runs from the first scene on
+    // The scene's music player: it plays when it starts (with the card game's music
+    // switch on) and fades out when that switch goes off.
+    engine::GameObject::Create("GameMusic")->AddComponent<QuorlyGame::GameMusic>();
     gc.fadeColorTex = SolitaireMarlune::art::MakeFadeColorTexture();
 
     engine::GameObject* canvas = engine::Template::Instantiate("UIPrefab/UICanvas");

@@ -25,7 +25,11 @@ void HowToPlayUI::OnInit() {
 }
 
 void HowToPlayUI::OnShow() {
-    if (GameController::Instance().IsGaming) engine::Messenger::Broadcast(QuorlyGame::EventDefine::PAUSE_GAME);
+    const bool gaming = GameController::Instance().IsGaming;
+    // The line on hint and undo is left out while a deal without those buttons is played.
+    if (engine::Transform* props = transform()->Find("Content/txtProps"))
+        props->gameObject()->SetActive(!gaming || GameUI::MenuPartOffered());
+    if (gaming) engine::Messenger::Broadcast(QuorlyGame::EventDefine::PAUSE_GAME);
 }
 
 void HowToPlayUI::OnBtnCloseClick() { UIManager::Instance().Hide(UIPanelType::HowToPlay); }

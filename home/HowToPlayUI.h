@@ -2,6 +2,7 @@
 // player from the game screen's help button (type 1: closing it resumes the deal) or
 // by itself in the first deal (type 0). When it has hidden it tells the tutorials
 // ("HowToPlayUIHide"); in the first deal the game screen then shows its help button.
+// Its "Content/txtProps" line on hint and undo shows only where deals offer them.
 #pragma once
 
 #include "framework/ui/UIBase.h"

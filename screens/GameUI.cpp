@@ -426,12 +426,14 @@ void GameUI::OnHide() {
 
 // --- display ---
 
+// The first deal is played without pause, undo and hint.
+bool GameUI::MenuPartOffered() { return CompleteDeals() > 0; }
+
 void GameUI::ShowMenuPart(bool show, bool isAnim) {
     engine::GameObject* panel = operatorPanel.Get();
     engine::CanvasGroup* group = cavansMenuPart.Get();
     if (!panel) return;
-    if (CompleteDeals() <= 0) {
-        // The first deal is played without pause, undo and hint.
+    if (!MenuPartOffered()) {
         panel->SetActive(false);
         return;
     }

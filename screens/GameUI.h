@@ -116,6 +116,8 @@ public:
 
     // Shows or hides the bottom operator panel (never in the first deal).
     void ShowMenuPart(bool show, bool isAnim);
+    // Whether deals offer the operator panel (pause, undo, hint): not the first deal.
+    static bool MenuPartOffered();
     // Hides the top buttons and the bottom section (auto-complete and the win).
     void AutoPlay();
     void HideAllButton() { AutoPlay(); }

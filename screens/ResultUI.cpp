@@ -23,6 +23,7 @@
 #include "framework/ui/UIManager.h"
 #include "framework/widgets/ButtonItem.h"
 #include "screens/AddDataManager.h"
+#include "screens/PanelButtons.h"
 #include "screens/WinHooks.h"
 #include "services/AdSdk.h"
 #include "services/SdkDialogs.h"
@@ -83,7 +84,8 @@ AdsMethodData::FaAdData& LevelDouble() {
 
 std::string ResultUI::TimeText(int timeLevel) { return "Within " + std::to_string(timeLevel) + " seconds"; }
 
-std::string ResultUI::MoveText(int moveLevel) { return std::to_string(moveLevel) + " moves to complete"; }
+// The move bracket the prize was earned in, not the moves taken (those are shown beside it).
+std::string ResultUI::MoveText(int moveLevel) { return "Within " + std::to_string(moveLevel) + " moves"; }
 
 void ResultUI::OnInit() {
     engine::Transform* root = transform();
@@ -192,9 +194,11 @@ void ResultUI::OnShow() {
 
         mInitCoins = DataManager::Instance().GetMiscInfo().winAddCoin;
         if (txtExp) txtExp->text = RewardText(0);
-        if (txtCoin) txtCoin->text = RewardText(mInitCoins);
+        // The big number is what the player receives: the whole total, not the deal prize
+        // alone (which has its own row below).
+        mCurScore = totalCoinNum;
+        if (txtCoin) txtCoin->text = RewardText(mCurScore);
         engine::Messenger::Broadcast(GameEvent::ResultUIShow);
-        mCurScore = mInitCoins;
         if (animBtnGroup) animBtnGroup->SetTrigger("Reset");
 
         CheckADBtnShow();
@@ -270,6 +274,8 @@ engine::Routine ResultUI::CheckDailyChallengeMultiply(bool credit) {
     co_await engine::Wait::Seconds(0.85f);
     const int shown = TotalText() ? NumberOf(TotalText()->text) : totalCoinNum;
     NumChangeAnim(shown, shown * 2);
+    mCurScore = totalCoinNum * 2;
+    if (txtCoin) txtCoin->text = RewardText(mCurScore);
 }
 
 engine::Routine ResultUI::ShowBtnLater() {
@@ -303,7 +309,7 @@ void ResultUI::OnBtnWatchAD() {
     if (acking_ || isWatchAD != 1) return;
     QuorlySDK::AdSdk& ads = QuorlySDK::AdSdk::Instance();
     if (!ads.IsVideoReady()) {
-        Helper::ShowTipsPopup("No video is ready yet. Please try again later.", false);
+        Helper::ShowTipsPopup(PanelButtons::Localized("tips.hint.noad"));
         return;
     }
     GameController::Instance().mAdSituation = "result_btn";
@@ -314,7 +320,8 @@ void ResultUI::OnBtnWatchAD() {
         if (!r || r->isWatchAD != 1 || r->acking_ || !r->gameObject()->activeSelf()) return;
         r->SetButtonsTouch(false);
         r->isWatchAD = 2;
-        r->mCurScore *= 2;
+        // The multiplier of this offer, which is not always 2.
+        r->mCurScore = r->totalCoinNum * Helper::dailyADRate;
         if (r->txtCoin) r->txtCoin->text = RewardText(r->mCurScore);
         {
             engine::PlayerPrefs::Transaction commit;

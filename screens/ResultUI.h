@@ -42,9 +42,9 @@ public:
     float delayShowBtn = 2;
 
     int totalCoinNum = 0;
-    int isWatchAD = 1;  // 1 until the video of this screen has paid, then 2
-    int mInitCoins = 0;
-    int mCurScore = 0;
+    int isWatchAD = 1;   // 1 until the video of this screen has paid, then 2
+    int mInitCoins = 0;  // the completed deal's prize of the configuration
+    int mCurScore = 0;   // the big coin number: the coins received (after a video or the daily double too)
     // Every coin this show credited (the total, the daily double, the video's extra):
     // what the coin prize flies home.
     int mCreditedCoins = 0;

@@ -18,6 +18,7 @@
 #include "services/TAEvent.h"
 #include "solitaire/cards/DealCardsAni.h"
 #include "solitaire/control/GameReason.h"
+#include "solitaire/selection/CustomLevelManager.h"
 #include "solitaire/selection/SolvableData.h"
 #include "solitaire/control/TotalStats.h"
 #include "solitaire/cards/CardAnchor.h"
@@ -142,10 +143,8 @@ void GamePlayControl::RestartGame() {
     ResetConfig();
     if (uiAutoComplete && uiAutoComplete->IsShow()) uiAutoComplete->Show(false, nullptr);
     const auto& stats = DataStatistics::Instance();
-    std::optional<CardSolvableRound> round;
-    if (stats.lastPlayLevelType() != QuorlyGame::Define::LevelType::CUSTOM)
-        round = SolvableData::Instance().GetNormalRoundById(stats.lastPlayLevelId());
-    if (!round) return;  // custom levels are not built in this game yet
+    const std::optional<CardSolvableRound> round = GetCurrentRound();
+    if (!round) return;
     GameManager::Instance().SetGameStartReason(Assets::Scripts::Game::Data::GameReason::REASON_REPEAT);
     engine::Messenger::Broadcast<int, QuorlyGame::Define::LevelType>(
         QuorlyGame::EventDefine::START_GAME, stats.lastPlayLevelId(), stats.lastPlayLevelType());
@@ -162,8 +161,11 @@ void GamePlayControl::RestartGame() {
 
 std::optional<CardSolvableRound> GamePlayControl::GetCurrentRound() const {
     const auto& stats = DataStatistics::Instance();
-    if (stats.lastPlayLevelType() == QuorlyGame::Define::LevelType::CUSTOM) return std::nullopt;
-    return SolvableData::Instance().GetNormalRoundById(stats.lastPlayLevelId());
+    if (stats.lastPlayLevelType() != QuorlyGame::Define::LevelType::CUSTOM)
+        if (auto round = SolvableData::Instance().GetNormalRoundById(stats.lastPlayLevelId())) return round;
+    if (const int custom = CustomLevelManager::Instance().curCustomLevelID; custom > 0)
+        return CardSolvableRound(std::string_view{}, custom, QuorlyGame::Define::LevelType::CUSTOM);
+    return std::nullopt;
 }
 
 void GamePlayControl::SetGameFail() {

@@ -30,6 +30,7 @@
 #include "solitaire/cards/CardDeck.h"
 #include "solitaire/cards/CardDraw.h"
 #include "solitaire/cards/CardSite.h"
+#include "solitaire/cards/PileIndex.h"
 #include "solitaire/control/GameManager.h"
 #include "solitaire/moves/MoveHistory.h"
 
@@ -94,6 +95,7 @@ struct GamePlayControl::SavedTable {
     engine::LocalDateTime date;
     int levelId = -1;
     QuorlyGame::Define::LevelType levelType = QuorlyGame::Define::LevelType::EMPTY;
+    int moveNum = 0;
 };
 
 bool GamePlayControl::GetIsLoadSameLevel() const {
@@ -192,6 +194,7 @@ std::shared_ptr<GamePlayControl::SavedTable> GamePlayControl::ReadSavedTable(boo
     saved->record = record;
     saved->levelId = parsedRecord.levelId;
     saved->levelType = parsedRecord.levelType;
+    saved->moveNum = parsedRecord.moveNum;
     // A missing pile (a deal saved only in part) ends the resume quietly; a pile whose
     // text is damaged is logged and kept aside.
     bool damaged = false;
@@ -229,7 +232,11 @@ std::shared_ptr<GamePlayControl::SavedTable> GamePlayControl::ReadSavedTable(boo
             badKeys.push_back(PileKey(pile));
             return;
         }
-        if (data.anchorIndex != pile->anchorIndex()) {
+        // A custom level numbers its stock 5 and its waste 6, the other way round from the
+        // table's piles; for those two the key alone says which pile the record is for.
+        const bool customNumbering = (pile == cardDeck && data.anchorIndex == PileIndex::draw) ||
+                                     (pile == cardDraw && data.anchorIndex == PileIndex::deck);
+        if (data.anchorIndex != pile->anchorIndex() && !customNumbering) {
             why = pile->type() + ": saved for pile " + std::to_string(data.anchorIndex);
             badKeys.push_back(PileKey(pile));
             return;
@@ -299,8 +306,10 @@ engine::Routine GamePlayControl::DoLoadGame(std::shared_ptr<SavedTable> saved) {
         }
     }
     // The undo history is kept only while it led to this very table (the last save of
-    // this run); otherwise an undo would take back moves the table never saw.
-    if (savedHistoryJson_.empty() || !MoveHistory::Instance().FromJsonString(savedHistoryJson_))
+    // this run, not a deal written since, such as a custom level); otherwise an undo
+    // would take back moves the table never saw.
+    if (savedHistoryJson_.empty() || saved->moveNum != savedMoveNum_ ||
+        !MoveHistory::Instance().FromJsonString(savedHistoryJson_))
         MoveHistory::Instance().Clear();
     GameManager::Instance().Init(saved->record);
     savedMoveNum_ = GameManager::Instance().GameData().moveNum;

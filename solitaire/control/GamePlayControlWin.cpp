@@ -17,6 +17,7 @@
 #include "solitaire/cards/DealCardsAni.h"
 #include "solitaire/control/GameReason.h"
 #include "solitaire/moves/SmartMoveSearch.h"
+#include "solitaire/selection/CustomLevelManager.h"
 #include "solitaire/selection/SolvableData.h"
 #include "solitaire/cards/CardBase.h"
 #include "solitaire/cards/CardSite.h"
@@ -43,18 +44,19 @@ bool GamePlayControl::CheckGameWin() {
     }
     isWin = true;
     if (uiAutoComplete && uiAutoComplete->IsShow()) uiAutoComplete->Show(false, nullptr);
-    const int lastId = SolvableData::Instance().GetNormalRoundById(DataStatistics::Instance().lastPlayLevelId())
-                           ? DataStatistics::Instance().lastPlayLevelId()
-                           : 0;
-    if (lastId != 0) {
+    // The deal is named before a custom level's id is cleared below.
+    const auto round = GetCurrentRound();
+    const auto designed = SolvableData::Instance().GetNormalRoundById(DataStatistics::Instance().lastPlayLevelId());
+    if (designed && designed->levelType != QuorlyGame::Define::LevelType::CUSTOM) {
         // A designed deal: the result screen books the win.
         prepareSetWin = true;
         GameManager::Instance().SaveWinTime();
     } else {
+        // A custom level is booked at once, and is no longer in play.
+        CustomLevelManager::Instance().curCustomLevelID = 0;
         SetWinData(false);
     }
     {
-        const auto round = GetCurrentRound();
         const std::string rid = round ? round->roundId : std::string();
         QuorlyGame::TAEvent::SendGameWinEvent(rid);
         QuorlyGame::TAEvent::SendGameFinishEvent(rid, "win");

@@ -10,9 +10,14 @@
 #include "engine/platform/Log.h"
 #include "engine/time/CalendarClock.h"
 #include "framework/Helper.h"
-#include "solitaire/control/GameManager.h"
+#include "framework/GameController.h"
+#include "solitaire/control/GameData.h"
 
 namespace SolitaireMarlune {
+
+namespace {
+constexpr const char* kDealRecordKey = "GameData";
+}  // namespace
 
 void CustomLevelManager::SetCustomLevel(int id) {
     if (!mCustomLevel) {
@@ -63,8 +68,14 @@ void CustomLevelManager::ParseLevelInfo(const std::string& data) {
 }
 
 void CustomLevelManager::SaveCustomCardData() {
-    Assets::Scripts::Game::Logic::GameManager::Instance().Save();
+    // The level starts as a deal of its own: its record names it (so that the resume
+    // keeps it the last level played) and carries no score, moves or time of the deal
+    // played before it.
+    Assets::Scripts::Game::Data::GameData record;
+    record.levelId = curCustomLevelID;
+    record.levelType = GameController::Instance().mLevelType;
     auto& store = DataStorage::Instance();
+    store.Save(kDealRecordKey, record);
     for (std::size_t i = 0; i < cardSlotDataList.size(); ++i) {
         const auto& pile = cardSlotDataList[i];
         std::string key;

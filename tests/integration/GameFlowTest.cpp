@@ -9,11 +9,13 @@
 
 #include "Replay.h"
 #include "data/records/ClientManager.h"
+#include "data/records/DataSetting.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/RenderList.h"
 #include "engine/render/RenderModel.h"
 #include "framework/ui/UIManager.h"
 #include "engine/ui/Graphic.h"
+#include "home/HowToPlayUI.h"
 #include "screens/GameUI.h"
 #include "engine/events/Messenger.h"
 #include "data/GameEvent.h"
@@ -24,6 +26,16 @@
 
 namespace gametest {
 namespace {
+
+// The rules window's line on the hint and undo buttons.
+constexpr const char* kHintUndoRule = "Stuck? Hint shows a good move, and Undo takes your last one back.";
+
+// True when a text drawn this frame contains `part`.
+bool DrawsTextWith(const std::string& part) {
+    for (const auto& c : Drawn().ui)
+        if (c.type == engine::DrawCommand::Type::Text && c.text.find(part) != std::string::npos) return true;
+    return false;
+}
 
 class GameFlow : public ::testing::Test {
 protected:
@@ -63,6 +75,8 @@ TEST_F(GameFlow, WinRelaunchHomeStartMoveUndoPauseContinueRestartNewDeal) {
     g.Start();
     ASSERT_TRUE(g.Until([&] { return g.Playing(); }, 60 * 30)) << "the first deal was not dealt";
     EXPECT_EQ(g.State()["activePanels"], nlohmann::json{"Game"});
+    // The scene's music player asked for the music switch, whose record a new player gets.
+    EXPECT_TRUE(engine::PlayerPrefs::HasKey(SolitaireMarlune::DataSetting::SaveName));
     const auto order = SolvableData::Instance().levelOrder;
     ASSERT_GE(order.size(), 2u);
 
@@ -144,6 +158,18 @@ TEST_F(GameFlow, WinRelaunchHomeStartMoveUndoPauseContinueRestartNewDeal) {
     g.Back();
     ASSERT_TRUE(g.Until([&] { return g.State()["activePanels"] == nlohmann::json{"Game"}; }, 120));
 
+    // The rules window over a deal with hint and undo speaks of them (this deal has no
+    // help button: the player's window is opened as that button opens it).
+    auto* rules = dynamic_cast<HowToPlayUI*>(UIManager::Instance().GetUI(UIPanelType::HowToPlay, true));
+    ASSERT_TRUE(rules);
+    rules->type = 1;
+    UIManager::Instance().Show(UIPanelType::HowToPlay);
+    ASSERT_TRUE(g.Until([&] { return !g.Button("HowToPlay", "Content/btnClose").is_null(); }, 60));
+    g.Frames(30);
+    EXPECT_TRUE(DrawsText(kHintUndoRule));
+    ASSERT_TRUE(g.Press("HowToPlay", "Content/btnClose"));
+    ASSERT_TRUE(g.Until([&] { return g.Playing() && g.State()["activePanels"] == nlohmann::json{"Game"}; }, 120));
+
     // Restart: the deal left counts as lost, the same deal is dealt again.
     const int played = draw1().gamePlayed;
     ASSERT_TRUE(g.Press("Game", "Content/Bottom/OperatorPanel/Pause/Button"));
@@ -202,6 +228,11 @@ TEST_F(GameFlow, FirstDealOpensTheRulesWindowAndItsHelpButtonOpensItAgain) {
         << "the first deal opened no rules window";
     EXPECT_TRUE(GuideManager::Instance().GetGuideEvent(GuideManager::GuideEvent::GuideToHowToPlay));
     EXPECT_TRUE(g.Button("Game", "Content/Top/Helper/Button").is_null()) << "the help button shows under the window";
+    // Its text speaks only of what the first deal shows: no hint or undo button.
+    g.Frames(30);
+    EXPECT_TRUE(DrawsTextWith("Only a King (or a run starting with one) may go to an empty column."));
+    EXPECT_FALSE(DrawsText(kHintUndoRule));
+    EXPECT_TRUE(g.Button("Game", "Content/Bottom/OperatorPanel/Hint/Button").is_null());
     // A tap on the stock behind the window does nothing.
     g.Frames(30);
     const nlohmann::json table = g.State()["table"];
@@ -222,6 +253,7 @@ TEST_F(GameFlow, FirstDealOpensTheRulesWindowAndItsHelpButtonOpensItAgain) {
     ASSERT_TRUE(g.Until([&] { return g.Press("Game", "Content/Top/Helper/Button"); }, 60)) << "no help button";
     ASSERT_TRUE(g.Until([&] { return !g.Button("HowToPlay", "Content/btnClose").is_null(); }, 60));
     g.Frames(30);
+    EXPECT_FALSE(DrawsText(kHintUndoRule));
     ASSERT_TRUE(g.Press("HowToPlay", "Content/btnClose"));
     ASSERT_TRUE(g.Until([&] { return !g.PanelActive("HowToPlay"); }, 60));
     EXPECT_EQ(continues, before + 1);

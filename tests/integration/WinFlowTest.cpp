@@ -6,6 +6,7 @@
 // result screen loses nothing and books nothing twice after a restart. A celebration
 // whose path cannot be loaded hands over to the result screen at once.
 #include <fstream>
+#include <utility>
 
 #include "Replay.h"
 #include "data/records/ClientManager.h"
@@ -15,6 +16,8 @@
 #include "framework/ui/UIManager.h"
 #include "screens/ResultAnimManager.h"
 #include "screens/ResultUI.h"
+#include "services/AdSdk.h"
+#include "solitaire/control/GameManager.h"
 #include "services/SimulatedAdNetwork.h"
 #include "solitaire/control/TotalStats.h"
 #include "tests/support/LoopbackHost.h"
@@ -155,10 +158,28 @@ TEST_F(WinFlow, TheWinIsBookedOnceHoweverTheResultScreenIsClosed) {
         const int total = result->totalCoinNum;
         EXPECT_EQ(Booked::Now(), before.PlusWin(total)) << "booked as the screen shows";
         ASSERT_FALSE(g.Button("Result", "Content/Buttons/btnWatchAD").is_null()) << "no video offer";
+        // The big number is the coins received; the move row names the bracket the moves
+        // fell in, beside the moves taken.
+        ASSERT_TRUE(result->txtCoin);
+        EXPECT_EQ(result->txtCoin->text, "<size=90>+</size>" + std::to_string(total));
+        auto& deal = Assets::Scripts::Game::Logic::GameManager::Instance();
+        EXPECT_GE(deal.GetMoveLevel(), deal.GameData().moveNum);
+        EXPECT_TRUE(DrawsText("Within " + std::to_string(deal.GetMoveLevel()) + " moves"));
 
         int credited = total;
         switch (close) {
-            case Close::Ok: ASSERT_TRUE(g.Press("Result", "Content/Buttons/btnAck")); break;
+            case Close::Ok: {
+                // A video that is gone by the time the offer is pressed: the player is told.
+                auto ads = std::exchange(QuorlySDK::AdSdk::Instance().adList, {});
+                ASSERT_TRUE(g.Press("Result", "Content/Buttons/btnWatchAD"));
+                g.Frames(2);
+                QuorlySDK::AdSdk::Instance().adList = std::move(ads);
+                EXPECT_TRUE(DrawsText("No video is ready yet. Please try again later."));
+                EXPECT_FALSE(DrawsText("tips.hint.noad"));
+                EXPECT_EQ(result->isWatchAD, 1);
+                ASSERT_TRUE(g.Press("Result", "Content/Buttons/btnAck"));
+                break;
+            }
             case Close::BackKey: g.Back(); break;
             case Close::VideoPaid:
                 SimulatedAdNetwork::A().Script(AdFormat::Rewarded).closesItself = true;
@@ -184,6 +205,7 @@ TEST_F(WinFlow, TheWinIsBookedOnceHoweverTheResultScreenIsClosed) {
         ASSERT_TRUE(g.Until([&] { return AtHome(g); }, 60 * 30)) << g.State()["activePanels"].dump();
         const Booked after = Booked::Now();
         EXPECT_EQ(after, before.PlusWin(credited));
+        EXPECT_EQ(result->txtCoin->text, "<size=90>+</size>" + std::to_string(credited));
         // The coins that flew home are those credited, and the key went with them.
         int flownCoins = 0, flownKeys = 0;
         for (const auto& prize : result->prizeInfos) {

@@ -5,6 +5,8 @@
 
 #include "ControlFixture.h"
 #include "data/records/DataStatistics.h"
+#include "data/tables/DataManager.h"
+#include "solitaire/selection/CustomLevelManager.h"
 #include "data/records/DataStorage.h"
 #include "data/EventDefine.h"
 #include "data/codec/RecordJson.h"
@@ -16,6 +18,7 @@ namespace controltest {
 namespace {
 
 namespace fs = std::filesystem;
+using SolitaireMarlune::CustomLevelManager;
 using SolitaireMarlune::DataStatistics;
 
 struct PileState {
@@ -240,6 +243,88 @@ TEST_F(SavedDeal, NothingIsWrittenWhileNoDealIsInPlay) {
     ctrl_->autoPlaying = false;
     engine::Messenger::Broadcast(QuorlyGame::EventDefine::PAUSE_GAME);
     EXPECT_NE(engine::PlayerPrefs::GetString("SaveHistory_CardAnchor_7"), saved);
+}
+
+// A custom level is started as a saved deal behind the table's back: the resume lays
+// it out as that level (not with the last deal's numbers or undo history), a retry deals
+// it again, and its win is booked at once and ends the level.
+TEST_F(SavedDeal, ACustomLevelIsLaidOutRetriedAndWon) {
+    const std::string stock =
+        "1-12 1-1 0-10 3-2 1-8 1-2 0-2 2-4 1-9 1-10 0-11 3-13 2-5 3-3 3-9 1-5 2-2 3-1 0-13 3-4 2-1 2-12 2-6 0-12";
+    const std::vector<std::string> columns = {"0-7 0-4 1-7 2-11 3-10 3-5 3-7",
+                                              "2-13 3-6 2-9 2-3 0-8 1-3",
+                                              "0-9 3-8 0-1 3-11 0-5",
+                                              "1-13 3-12 2-7 0-3",
+                                              "2-8 1-4 0-6",
+                                              "2-10 1-11",
+                                              "1-6"};
+    std::string anchor;
+    for (const auto& c : columns) anchor += (anchor.empty() ? "" : "|") + c;
+    DataManager::Instance().mCustomLevelInfo.CustomLevel = {{1000001, "", "", stock, anchor, ""}};
+    auto text = [](const CardSlot* pile) {
+        std::string out;
+        for (const CardBase* c : pile->cardStack)
+            out += (out.empty() ? "" : " ") + std::to_string(static_cast<int>(c->suit)) + "-" + std::to_string(c->rank);
+        return out;
+    };
+    auto expectColumns = [&](const char* when) {
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            const CardSlot* column = Pile(PileIndex::Anchor(static_cast<int>(i)));
+            EXPECT_EQ(text(column), columns[i]) << when << ", column " << i;
+            for (const CardBase* c : column->cardStack)
+                EXPECT_EQ(c->flip, c == column->cardStack.back()) << when << ", column " << i;
+        }
+        EXPECT_TRUE(Pile(PileIndex::draw)->cardStack.empty()) << when;
+        EXPECT_EQ(Pile(PileIndex::deck)->cardStack.size(), 24u) << when;
+        for (int s = 0; s < PileIndex::siteCount; ++s) EXPECT_TRUE(Pile(PileIndex::Site(s))->cardStack.empty()) << when;
+    };
+
+    MidGame();  // a deal played for a while
+    Pile(PileIndex::Anchor(0))->OnTapCard(Card('H', 9));
+    Settle();
+    ASSERT_GT(GameManager::Instance().GameData().moveNum, 0);
+
+    CustomLevelManager::Instance().SetCustomLevel(1000001);
+    engine::LogCapture log;
+    ASSERT_TRUE(ctrl_->LoadGame()) << log.Text();
+    Settle();
+    expectColumns("laid out");
+    EXPECT_EQ(text(Pile(PileIndex::deck)), stock);
+    EXPECT_EQ(GameManager::Instance().GameData().moveNum, 0);
+    EXPECT_EQ(GameManager::Instance().GameData().score, 0);
+    EXPECT_EQ(MoveHistory::Instance().Count(), 0);
+    EXPECT_EQ(DataStatistics::Instance().lastPlayLevelId(), 1000001);
+    auto round = ctrl_->GetCurrentRound();
+    ASSERT_TRUE(round);
+    EXPECT_EQ(round->levelType, QuorlyGame::Define::LevelType::CUSTOM);
+    EXPECT_EQ(round->roundId, "c1000001");
+    // Played on, saved and resumed, it stays the level.
+    ctrl_->SaveHistory();
+    ASSERT_TRUE(ctrl_->LoadGame());
+    Settle();
+    EXPECT_EQ(DataStatistics::Instance().lastPlayLevelId(), 1000001);
+
+    ctrl_->RestartGame();
+    Frames(2);
+    for (int i = 0; i < 600 && ctrl_->autoPlaying; ++i) Frames(1);
+    ASSERT_FALSE(ctrl_->autoPlaying);
+    Settle();
+    expectColumns("dealt again");
+
+    // Every card home: the level's win is booked now, with no score.
+    for (CardSlot* pile : MoveRule::Instance().AllCardSlot())
+        if (pile) pile->Clear();
+    for (int s = 0; s < PileIndex::siteCount; ++s) {
+        std::string suit;
+        for (int r = 1; r <= 13; ++r) suit += std::string(" +") + "SHCD"[s] + std::to_string(r);
+        Put(PileIndex::Site(s), suit);
+    }
+    const int won = TotalStats::Instance().GetDraw1Stats().gameWon;
+    ASSERT_TRUE(ctrl_->CheckGameWin());
+    EXPECT_FALSE(ctrl_->prepareSetWin);
+    EXPECT_EQ(CustomLevelManager::Instance().curCustomLevelID, 0);
+    EXPECT_EQ(TotalStats::Instance().GetDraw1Stats().gameWon, won + 1);
+    EXPECT_FALSE(ctrl_->GetGameIsOld());
 }
 
 }  // namespace
