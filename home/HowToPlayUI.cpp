@@ -8,6 +8,7 @@
 #include "framework/GameController.h"
 #include "framework/ui/UIManager.h"
 #include "screens/GameUI.h"
+#include "services/TAEvent.h"
 
 using Assets::Scripts::Utilities::Event::GameEvent;
 
@@ -26,9 +27,13 @@ void HowToPlayUI::OnInit() {
 
 void HowToPlayUI::OnShow() {
     if (GameController::Instance().IsGaming) engine::Messenger::Broadcast(QuorlyGame::EventDefine::PAUSE_GAME);
+    QuorlyGame::TAEvent::SendWindowPopupEvent("howToPlay");
 }
 
-void HowToPlayUI::OnBtnCloseClick() { UIManager::Instance().Hide(UIPanelType::HowToPlay); }
+void HowToPlayUI::OnBtnCloseClick() {
+    UIManager::Instance().Hide(UIPanelType::HowToPlay);
+    QuorlyGame::TAEvent::SendButtonClickEvent("howToPlay", "close");
+}
 
 bool HowToPlayUI::OnBack() {
     OnBtnCloseClick();
