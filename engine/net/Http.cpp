@@ -162,18 +162,14 @@ Outcome Fetch(const Job& job, Active& active) {
                      " redirects";
             return o;
         }
-        const std::optional<std::string> next = Url::Resolve(current, location);
-        std::optional<HttpUrl> nextUrl = next ? Http::ParseUrl(*next) : std::nullopt;
         std::string why;
-        if (!nextUrl) why = "not a plain http(s) address";
-        else if (url->scheme == "https" && nextUrl->scheme == "http") why = "https to http";
-        else if (std::string reason; !allowed.Allows(*next, &reason)) why = reason;
-        if (!why.empty()) {
-            o.note = "HTTP redirect from " + current + " to " + (next ? *next : location) + " refused: " + why;
+        const std::optional<std::string> next = Http::RedirectTarget(current, location, allowed, &why);
+        if (!next) {
+            o.note = "HTTP redirect from " + current + " to " + location + " refused: " + why;
             return o;
         }
         current = *next;
-        url = std::move(nextUrl);
+        url = Http::ParseUrl(current);
     }
 }
 
@@ -308,6 +304,23 @@ NetWorker& W() {
 }
 
 }  // namespace
+
+std::optional<std::string> Http::RedirectTarget(const std::string& from, const std::string& location,
+                                                const UrlAllowList& allowed, std::string* why) {
+    const std::optional<std::string> next = Url::Resolve(from, location);
+    const std::optional<HttpUrl> fromUrl = ParseUrl(from);
+    const std::optional<HttpUrl> nextUrl = next ? ParseUrl(*next) : std::nullopt;
+    std::string reason;
+    if (!fromUrl || !nextUrl) reason = "not a plain http(s) address";
+    else if (fromUrl->scheme == "https" && nextUrl->scheme == "http") reason = "https to http";
+    else if (!allowed.Allows(*next, &reason)) {
+        // `reason` says why.
+    } else {
+        return next;
+    }
+    if (why) *why = reason;
+    return std::nullopt;
+}
 
 std::optional<HttpUrl> Http::ParseUrl(const std::string& url) {
     const std::optional<Url> u = Url::Parse(url);

@@ -64,6 +64,12 @@ public:
     // Redirects a request follows at most.
     static constexpr int kMaxRedirects = 5;
 
+    // The address a redirect from `from` to `location` (absolute or relative) leads to,
+    // when it may be followed: an http(s) address that `allowed` holds, and not a step
+    // from https down to http. Nothing otherwise, with the reason in `why`.
+    static std::optional<std::string> RedirectTarget(const std::string& from, const std::string& location,
+                                                     const UrlAllowList& allowed, std::string* why = nullptr);
+
     // Splits an http or https address; nothing for any other form.
     static std::optional<HttpUrl> ParseUrl(const std::string& url);
 

@@ -157,6 +157,33 @@ TEST(Http, RedirectsAreFollowedOnlyWithinTheRequestsAllowList) {
     EXPECT_EQ(other.Hits("/theirs"), 1);
 }
 
+TEST(Http, ARedirectNeverStepsDownToHttpOrLeavesItsList) {
+    const engine::UrlAllowList list(
+        {{"https", "a.example.invalid"}, {"http", "a.example.invalid"}, {"https", "b.example.invalid"}});
+    struct Case {
+        const char* from;
+        const char* location;
+        const char* to;  // "" refused
+        const char* why;
+    };
+    const Case cases[] = {
+        {"https://a.example.invalid/x", "/y?q=1", "https://a.example.invalid/y?q=1", ""},
+        {"https://a.example.invalid/x", "https://b.example.invalid/z", "https://b.example.invalid/z", ""},
+        {"http://a.example.invalid/x", "https://a.example.invalid/x", "https://a.example.invalid/x", ""},
+        {"https://a.example.invalid/x", "http://a.example.invalid/x", "", "https to http"},
+        {"https://a.example.invalid/x", "//c.example.invalid/x", "", "host not on the allow-list"},
+        {"https://a.example.invalid/x", "ftp://a.example.invalid/x", "", "not a plain http(s) address"},
+        {"https://a.example.invalid/x", "https://b.example.invalid\\@a.example.invalid/", "", "not a plain"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.location);
+        std::string why;
+        const auto to = Http::RedirectTarget(c.from, c.location, list, &why);
+        EXPECT_EQ(to.value_or(""), c.to);
+        EXPECT_NE(why.find(c.why), std::string::npos) << why;
+    }
+}
+
 TEST(Http, InvalidHostsAreNeverLookedUpAndAQuitAbandonsWhatIsPending) {
     engine::Scheduler::Reset();
     std::vector<engine::HttpResponse> got;
