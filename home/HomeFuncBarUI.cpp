@@ -14,6 +14,7 @@
 #include "framework/GameController.h"
 #include "framework/IBGCamera.h"
 #include "framework/ui/UIManager.h"
+#include "services/TAEvent.h"
 
 using Assets::Scripts::Utilities::Event::CommonEvent;
 
@@ -103,6 +104,8 @@ engine::Vector3 HomeFuncBarUI::GetCoinPos() const {
 
 void HomeFuncBarUI::OnBtnHomeClick(int /*goType*/) {
     engine::Messenger::Broadcast(Assets::Scripts::Utilities::Event::HomeEvent::homeBtnClick);
+    if (ClientManager::Instance().mGameEventData.completeDeals == 1)
+        QuorlyGame::TAEvent::SendFunnelNewPlayerEvent("level2_start");
     auto& ui = UIManager::Instance();
     ui.Hide(UIPanelType::Home);
     ui.Hide(UIPanelType::HomeFuncBar);

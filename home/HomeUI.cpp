@@ -14,6 +14,7 @@
 #include "framework/ui/UIManager.h"
 #include "home/HomeFuncBarUI.h"
 #include "screens/GuideManager.h"
+#include "services/TAEvent.h"
 
 void HomeUI::OnInit() {
     btnFeed = transform()->Find("Content/btnFeed");
@@ -76,6 +77,10 @@ void HomeUI::OnBtnFeedClick() {
     if (!guide.GetGuideEvent(GuideManager::GuideEvent::GuideToFeed))
         guide.SetGuideEvent(GuideManager::GuideEvent::GuideToFeed, "1");
     client.AddFishFood(-1, "feed");
+    int hungry = 0;
+    for (auto& [uid, data] : client.mFishDataDict)
+        if (data.hunger < CommonDefine::maxHungerValue()) ++hungry;
+    QuorlyGame::TAEvent::SendFishfoodSinkEvent(hungry, 1);
     mIsFeeding = true;
     BehaviorManager::Instance().SetState(BehaviorManager::State::eatFood, {});
 }

@@ -8,6 +8,7 @@
 #include "framework/GameController.h"
 #include "framework/ui/UIManager.h"
 #include "screens/GameUI.h"
+#include "services/TAEvent.h"
 
 using Assets::Scripts::Utilities::Event::GameEvent;
 
@@ -30,9 +31,13 @@ void HowToPlayUI::OnShow() {
     if (engine::Transform* props = transform()->Find("Content/txtProps"))
         props->gameObject()->SetActive(!gaming || GameUI::MenuPartOffered());
     if (gaming) engine::Messenger::Broadcast(QuorlyGame::EventDefine::PAUSE_GAME);
+    QuorlyGame::TAEvent::SendWindowPopupEvent("howToPlay");
 }
 
-void HowToPlayUI::OnBtnCloseClick() { UIManager::Instance().Hide(UIPanelType::HowToPlay); }
+void HowToPlayUI::OnBtnCloseClick() {
+    UIManager::Instance().Hide(UIPanelType::HowToPlay);
+    QuorlyGame::TAEvent::SendButtonClickEvent("howToPlay", "close");
+}
 
 bool HowToPlayUI::OnBack() {
     OnBtnCloseClick();

@@ -17,6 +17,7 @@
 #include "services/AdAdmob.h"
 #include "services/AdConfig.h"
 #include "services/AdFacebook.h"
+#include "services/SimulatedAdNetwork.h"
 #include "services/AdSdk.h"
 #include "services/Config.h"
 #include "services/DataGDPRConfirm.h"
@@ -123,8 +124,19 @@ void AdInit::OnAdConfigReady(QuorlySDK::AdConfig* config) {
         config->ParseProviders("ad_provider_abid");
         for (const std::string& name : config->providers) QuorlySDK::QuorlyUtils::Log("AdmobBid provider " + name);
     }
-    // Network A's start completes at once here; with bidding on its adapters are ready.
-    if (QuorlySDK::AdConfig::hasAdmobBidding) config->OnAdmobBiddingReady();
+    // Network A's start; with bidding on, its adapters' states are reported as flow
+    // events and end the mediation's bidding wait.
+    QuorlySDK::SimulatedAdNetwork::A().Start([config](const auto& adapters) {
+        if (!QuorlySDK::AdConfig::hasAdmobBidding) return;
+        for (const auto& adapter : adapters) {
+            QuorlySDK::QuorlyUtils::Log("AdInit bidding adapter " + adapter.name +
+                                        (adapter.ready ? " ready" : " not ready"));
+            QuorlyGame::GAEvent::Instance().SendFlow(adapter.ready ? QuorlyGame::GAEvent::AD_ADMOB_BIDDING_READY
+                                                                   : QuorlyGame::GAEvent::AD_ADMOB_BIDDING_NOT_READY,
+                                                     adapter.name, "", "");
+        }
+        config->OnAdmobBiddingReady();
+    });
 }
 
 void AdInit::OnAdInit(QuorlySDK::AdInitObject* obj) {
@@ -148,9 +160,42 @@ void AdInit::OnOpenAdsLoaded(int type) {
     else if (type == 1) AdSdk::Instance().ShowRewardedVideo(nullptr);
 }
 
+namespace {
+
+// The log event key and the flow event template of an ad notice; none for the rest.
+struct AdNoticeEvents {
+    const char* logKey;
+    const char* flow;
+};
+
+AdNoticeEvents NoticeEvents(AdEvent e) {
+    using G = QuorlyGame::GAEvent;
+    using U = QuorlySDK::UmengConst;
+    switch (e) {
+        case AdEvent::banner_loaded: return {U::AD_BANNER_LOADED, G::AD_BANNER_LOADED};
+        case AdEvent::banner_failed: return {U::AD_BANNER_FAIL, G::AD_BANNER_FAIL};
+        case AdEvent::interstitial_loaded: return {U::AD_INTERSTITIAL_LOADED, G::AD_INTERSTITIAL_LOADED};
+        case AdEvent::interstitial_failed: return {U::AD_INTERSTITIAL_FAIL, G::AD_INTERSTITIAL_FAIL};
+        case AdEvent::interstitial_opened: return {U::AD_INTERSTITIAL_OPEN, G::AD_INTERSTITIAL_OPEN};
+        case AdEvent::rewardvideo_loaded: return {U::AD_REWARDVIDEO_LOADED, G::AD_REWARDVIDEO_LOADED};
+        case AdEvent::rewardvideo_failed: return {U::AD_REWARDVIDEO_FAIL, G::AD_REWARDVIDEO_FAIL};
+        case AdEvent::rewardvideo_opened: return {U::AD_REWARDVIDEO_OPEN, G::AD_REWARDVIDEO_OPEN};
+        case AdEvent::rewardvideo_finished: return {U::AD_REWARDVIDEO_FINISH, G::AD_REWARDVIDEO_FINISH};
+        case AdEvent::interstitial_request: return {U::AD_INTERSTITIAL_REQUEST, G::AD_INTERSTITIAL_REQUEST};
+        case AdEvent::rewardvideo_request: return {U::AD_REWARDVIDEO_REQUEST, G::AD_REWARDVIDEO_REQUEST};
+        case AdEvent::banner_request: return {U::AD_BANNER_REQUEST, G::AD_BANNER_REQUEST};
+        default: return {nullptr, nullptr};
+    }
+}
+
+}  // namespace
+
 void AdInit::OnAdSdkEventFire(AdBase* ad, AdEvent e) {
     const std::string name = ad ? ad->ToString() : std::string();
     engine::Log::Info("ad event stat name=", name, ";event=", AdBase::EventName(e));
+    const AdNoticeEvents events = NoticeEvents(e);
+    if (events.logKey) UmengEvent::Instance().UmengOnEvent(events.logKey, name);
+    if (events.flow) QuorlyGame::GAEvent::Instance().SendFlow(events.flow, name, "", "");
     const std::string& situation = GameController::Instance().mAdSituation;
     switch (e) {
         case AdEvent::interstitial_opened: TAEvent::SendAdEvent("ad_opened", "interstitial", name, ""); break;

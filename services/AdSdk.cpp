@@ -1,19 +1,24 @@
 #include "services/AdSdk.h"
 
 #include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 
 #include "engine/platform/Native.h"
 #include "engine/platform/Paths.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"
 #include "engine/routine/Routine.h"
 #include "services/AdConfig.h"
 #include "services/Config.h"
+#include "services/AdRewardBoard.h"
 #include "services/DataGDPRConfirm.h"
+#include "services/GameSaveData.h"
 #include "services/QuorlyUtils.h"
 #include "services/SdkDialogs.h"
+#include "services/SdkLinks.h"
 #include "services/SdkMessenger.h"
 #include "services/SdkSettings.h"
 #include "services/SelfAd.h"
@@ -50,31 +55,7 @@ bool AdSdk::IsMobilePlatform() {
     return platform == "android" || platform == "iphone";
 }
 
-bool AdSdk::IsRedirectAllowed(const std::string& url) {
-    const std::size_t colon = url.find(':');
-    if (colon == std::string::npos || colon == 0) return false;
-    std::string scheme = url.substr(0, colon);
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
-    const nlohmann::json& all = SdkSettings::Instance().All();
-    auto list = all.find("redirectAllowList");
-    if (list == all.end() || !list->is_array()) return false;
-    std::string host;
-    if (url.compare(colon, 3, "://") == 0) {
-        const std::size_t start = colon + 3;
-        const std::size_t end = url.find_first_of("/?#:", start);
-        host = url.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (host.find('@') != std::string::npos) return false;  // no credentials in a redirect
-    }
-    for (const auto& entry : *list) {
-        if (!entry.is_object() || entry.value("scheme", "") != scheme) continue;
-        const auto hosts = entry.find("hosts");
-        if (hosts == entry.end()) return true;  // any target of this scheme (the store's)
-        if (hosts->is_array())
-            for (const auto& h : *hosts)
-                if (h.is_string() && h.get<std::string>() == host) return true;
-    }
-    return false;
-}
+bool AdSdk::IsRedirectAllowed(const std::string& url) { return SdkLinks::AllowList("redirectAllowList").Allows(url); }
 
 bool AdSdk::WatchDogBad(const char* what) {
     if (!WatchDog::Instance().isDog) return false;
@@ -90,9 +71,9 @@ bool AdSdk::IsVideoReady() {
     return false;
 }
 
-AdBase* AdSdk::ChooseProvider(bool video, const std::function<int(int)>& draw) {
-    std::vector<std::pair<int, AdBase*>> totals;
-    int total = 0;
+AdBase* AdSdk::ChooseProvider(bool video, const std::function<std::int64_t(std::int64_t)>& draw) {
+    std::vector<std::pair<std::int64_t, AdBase*>> totals;
+    std::int64_t total = 0;
     for (auto& ad : adList) {
         const bool loaded = video ? ad->IsVideoLoaded() : ad->IsInterstitalLoaded();
         const int priority = video ? ad->priorityVideo : ad->priorityInterstitial;
@@ -105,7 +86,16 @@ AdBase* AdSdk::ChooseProvider(bool video, const std::function<int(int)>& draw) {
     }
     std::reverse(totals.begin(), totals.end());
     if (total <= 0) return nullptr;
-    const int r = draw ? draw(total) : engine::Random::Range(0, total);
+    std::int64_t r = 0;
+    if (draw) {
+        r = draw(total);
+    } else if (total <= INT32_MAX) {
+        r = engine::Random::Range(0, static_cast<int>(total));
+    } else {
+        const std::uint64_t bits =
+            (static_cast<std::uint64_t>(engine::Random::NextUInt()) << 32) | engine::Random::NextUInt();
+        r = static_cast<std::int64_t>(bits % static_cast<std::uint64_t>(total));
+    }
     AdBase* chosen = nullptr;
     for (const auto& [running, ad] : totals) {
         if (running <= r) break;
@@ -120,6 +110,11 @@ void AdSdk::ShowRewardedVideo(std::function<void()> videoFinishCallback) {
     // Lets showVideoTimes + 1 videos start in a run (a cap of 0 still lets one through);
     // kept as the configured caps are tuned against this count.
     if (PopVideoTimes > adConfig->showVideoTimes) return Refuse();
+    if (videoShowing_) {
+        // One video at a time: the one on screen keeps its caller's reward.
+        QuorlyUtils::Log("AdSdk a rewarded video is on screen, request refused");
+        return Refuse();
+    }
     AdBase* ad = ChooseProvider(true);
     if (!ad) return Refuse();
     if (mute) ad->SetMute();
@@ -133,6 +128,7 @@ void AdSdk::ShowRewardedVideo(std::function<void()> videoFinishCallback) {
         return Refuse();
     }
     ++PopVideoTimes;
+    videoShowing_ = ad;
     SdkMessenger::Bus().Broadcast<AdBase*, AdEvent>(MESSAGE_ADSDK_EVENT, ad, AdEvent::rewardvideo_opened);
 }
 
@@ -202,6 +198,18 @@ void AdSdk::OnAdEvent(AdBase* provider, AdEvent event) {
     engine::Routines::Start(nullptr, Later(0, [this, alive, provider, event] {
                                 if (alive.expired()) return;
                                 SdkMessenger::Bus().Broadcast<AdBase*, AdEvent>(MESSAGE_ADSDK_EVENT, provider, event);
+                                const bool videoOver =
+                                    event == AdEvent::rewardvideo_finished || event == AdEvent::rewardvideo_closed ||
+                                    event == AdEvent::rewardvideo_failed || event == AdEvent::ad_closed;
+                                // Past the finish's callback below: a request made before it ran is still refused.
+                                struct Over {
+                                    AdSdk* self;
+                                    AdBase* provider;
+                                    bool over;
+                                    ~Over() {
+                                        if (over && self->videoShowing_ == provider) self->videoShowing_ = nullptr;
+                                    }
+                                } done{this, provider, videoOver};
                                 if (event != AdEvent::rewardvideo_finished) return;
                                 if (rewardedVideoFinishCallback) {
                                     auto cb = std::move(rewardedVideoFinishCallback);
@@ -338,6 +346,7 @@ void AdSdk::ShowQuit() {
     if (!WatchDog::Instance().isDog && showSelfAd) {
         if (std::optional<SelfAdUnit> unit = SelfAd::Instance().GetAvaiableAd("quit", true)) {
             if (auto* dialog = UIDialog::Create<SelfAdQuitDialog>(canvasGo)) {
+                uiQuitDialog = dialog;
                 dialog->SetAd(*unit);
                 dialog->ShowQuitDialog();
                 return;
@@ -352,6 +361,73 @@ void AdSdk::ShowQuit() {
 }
 
 void AdSdk::SentToBack() { engine::Native::SendToBack(); }
+
+namespace {
+constexpr const char* kLastDTKey = "lastDT";
+}  // namespace
+
+void AdSdk::SaveLastDT() {
+    const engine::LocalDateTime t = engine::CalendarClock::ToLocal(lastDT);
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d", t.month, t.day, t.year, t.hour, t.minute,
+                  t.second);
+    GameSaveData::Instance().Save(kLastDTKey, std::string(text));
+}
+
+void AdSdk::LoadLastDT() {
+    const std::optional<std::string> saved = GameSaveData::Instance().Load<std::string>(kLastDTKey);
+    if (!saved) return;
+    int month = 0, day = 0, year = 0, hour = 0, minute = 0, second = 0;
+    char tail = 0;
+    using namespace std::chrono;
+    const bool read = std::sscanf(saved->c_str(), "%2d/%2d/%4d %2d:%2d:%2d%c", &month, &day, &year, &hour, &minute,
+                                  &second, &tail) == 6;
+    const year_month_day date{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
+                              std::chrono::day{static_cast<unsigned>(day)}};
+    if (!read || !date.ok() || hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) {
+        QuorlyUtils::Log("AdSdk the saved lastDT is not a date and time, kept the current one: " + *saved);
+        return;
+    }
+    const auto local = sys_days{date} + hours{hour} + minutes{minute} + seconds{second};
+    lastDT = local - seconds{engine::CalendarClock::UtcOffsetSecondsAt(local)};
+}
+
+bool AdSdk::canWatchVideo() {
+    if (WatchDogBad("AdSdk canWatchVideo ")) return false;
+    return IsAdConfInited() && adConfig->showRewardedVideo && PopVideoTimes <= adConfig->showVideoTimes &&
+           IsVideoReady();
+}
+
+void AdSdk::ShowSwitchMenuVideo() {
+    if (WatchDogBad("AdSdk ShowSwitchMenuVideo ")) return;
+    if (!IsAdConfInited() || !adConfig->showRewardedVideo) return;
+    if (adAfterRate == 1 && !RateController::Instance().rated()) return;
+    LoadLastDT();
+    const double minutes = std::chrono::duration<double, std::ratio<60>>(engine::CalendarClock::Now() - lastDT).count();
+    if (minutes <= adConfig->menuVideoInterval || !IsVideoReady()) return;
+    lastDT = engine::CalendarClock::Now();
+    SaveLastDT();
+    ShowRewardedVideo(nullptr);
+}
+
+bool AdSdk::IsShowRewardBoard() {
+    return !WatchDog::Instance().isDog && SelfAd::Instance().inited && IsShowProvider("own") &&
+           AdRewardBoard::Instance().inited;
+}
+
+bool AdSdk::IsShowingQuitDialog() {
+    SelfAdQuitDialog* dialog = uiQuitDialog.Get();
+    return dialog && dialog->gameObject() && dialog->gameObject()->activeInHierarchy();
+}
+
+void AdSdk::ShowRate() { SdkLinks::Open(RateController::StorePage()); }
+
+void AdSdk::DebugFunction() {
+    const auto yes = [](bool b) { return b ? "True" : "False"; };
+    for (auto& ad : adList)
+        QuorlyUtils::Log("AdSdk " + ad->ToString() + " banner " + yes(ad->IsBannerLoaded()) + " interstitial " +
+                         yes(ad->IsInterstitalLoaded()) + " video " + yes(ad->IsVideoLoaded()));
+}
 
 void AdSdk::ReadAppOpts() {
     for (const auto& [key, value] : adConfig->GetAppOpts()) {
@@ -391,11 +467,7 @@ void AdSdk::OnResume() {
     QuorlyUtils::Log("AdSdk OnResume ts.TotalMinutes: " + std::to_string(minutes) + ", ready to play video!");
     if (adConfig->resumeVideo == 1 && IsVideoReady()) {
         lastDT = engine::CalendarClock::Now();
-        const engine::LocalDateTime t = engine::CalendarClock::ToLocal(lastDT);
-        char text[32];
-        std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
-                      t.second);
-        engine::PlayerPrefs::SetString("lastDT", text);
+        SaveLastDT();
     }
     SdkMessenger::Bus().Broadcast<int>(MESSAGE_ADSDK_OPEN_ADS_LOADED, adConfig->resumeVideo);
 }
@@ -453,6 +525,67 @@ float AdSdk::GetAdLoadingDuration() {
     if (!adConfig) return 1;
     const std::optional<std::string> v = First(adConfig->GetAppOpts(), "ad_loading");
     return v ? static_cast<float>(QuorlyUtils::ParserInt(*v, 1)) : 1.0f;
+}
+
+namespace {
+
+// A whole 32-bit number and nothing else.
+std::optional<int> WholeNumber(const std::string& text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [at, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || at != end) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::optional<std::vector<int>> AdSdk::GetNotificationContent() {
+    std::vector<int> list = {24, 72, 120, 360, 480, 600};
+    if (!adConfig) return list;
+    bool exe = false;
+    for (const auto& [key, value] : adConfig->GetNotification()) {
+        if (key == "exe") {
+            exe = value == "1";
+        } else if (key == "timespan" && exe) {
+            std::vector<int> hours;
+            std::size_t from = 0;
+            while (true) {
+                const std::size_t comma = value.find(',', from);
+                const std::string piece =
+                    value.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+                const std::optional<int> n = WholeNumber(piece);
+                if (!n) {
+                    QuorlyUtils::Log("AdSdk notification timespan is not a list of whole numbers: " + value);
+                    return std::nullopt;
+                }
+                hours.push_back(*n);
+                if (comma == std::string::npos) break;
+                from = comma + 1;
+            }
+            list = std::move(hours);
+        }
+    }
+    return list;
+}
+
+bool AdSdk::IsFilterIp() {
+    if (!adConfig) return true;
+    const std::optional<std::string> v = First(adConfig->GetIpFilterOpts(), "exe");
+    return !v || *v == "1";
+}
+
+std::string AdSdk::GetCheckUrl() {
+    if (!adConfig) return {};
+    return First(adConfig->GetIpFilterOpts(), "check").value_or("");
+}
+
+std::string AdSdk::GetFbShareUrl() {
+    std::string url = SdkSettings::Instance().Text("links/shareDefault");
+    if (!adConfig) return url;
+    for (const auto& [key, value] : adConfig->GetFBShareOpts())
+        if (key == "url") url = value;
+    return url;
 }
 
 std::string AdSdk::UrlUnescape(const std::string& text) {

@@ -6,11 +6,14 @@
 // While the server watchdog has not cleared the app, nothing is shown.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/singleton/Singleton.h"
 #include "engine/time/CalendarClock.h"
 #include "services/AdBase.h"
@@ -23,6 +26,7 @@ namespace QuorlySDK {
 
 class AdConfig;
 class SelfAdIconData;
+class SelfAdQuitDialog;
 
 class AdSdk : public engine::Singleton<AdSdk> {
 public:
@@ -51,6 +55,8 @@ public:
     engine::CalendarClock::TimePoint lastDT{};
     bool mute = false;
     std::function<void()> rewardedVideoFinishCallback;
+    engine::WeakRef<SelfAdQuitDialog> uiQuitDialog;
+    bool uiMoreDialogShow = false;
 
     // Game side.
     bool IsVideoReady();
@@ -67,6 +73,22 @@ public:
     void ShowQuit();
     // Sends the app to the background (on the desktop the window minimises).
     void SentToBack();
+    // A rewarded video may be asked for now: the watchdog allows ads, the configuration is
+    // ready, videos are on, the cap is not passed and a provider has one loaded.
+    bool canWatchVideo();
+    // The video offered from the menu: shown (without a reward callback) when more than
+    // the configured minutes have passed since the last one and the gates are open.
+    void ShowSwitchMenuVideo();
+    // The watchdog allows ads, the promotion is loaded, "own" is enabled and the reward
+    // board is loaded.
+    bool IsShowRewardBoard();
+    bool IsShowingQuitDialog();
+    bool IsShowingMoreDialog() const { return uiMoreDialogShow; }
+    void SetUIMoreState(bool isshow) { uiMoreDialogShow = isshow; }
+    // Opens the app's store page.
+    void ShowRate();
+    // Each provider's name and its three loaded states, to the SDK log.
+    void DebugFunction();
 
     // SDK side.
     void InitWidgets(engine::GameObject* go);
@@ -97,13 +119,20 @@ public:
     std::string GetRedirectUrl();
     bool IsSkipAd();
     float GetAdLoadingDuration();
+    // The notification hours: the default list, or the "timespan" of "notification" that
+    // follows an "exe=1"; nothing (logged) when a piece of that "timespan" is not a number.
+    std::optional<std::vector<int>> GetNotificationContent();
+    bool IsFilterIp();
+    std::string GetCheckUrl();
+    std::string GetFbShareUrl();
     bool GetVideoSwitch() const { return switchMenu == 1; }
     std::string GetContactEmail() const { return email; }
     bool GetAdAfterRated() const { return adAfterRate == 1; }
 
     // The weighted choice over the loaded providers of a format; `draw` gives a whole
-    // number in [0, total) (the global generator when empty).
-    AdBase* ChooseProvider(bool video, const std::function<int(int)>& draw = {});
+    // number in [0, total) (the global generator when empty). The total is summed in 64
+    // bits, so that large priorities cannot overflow it.
+    AdBase* ChooseProvider(bool video, const std::function<std::int64_t(std::int64_t)>& draw = {});
 
     // Whether this build runs the phone path of the ads (the "adPlatform" setting).
     static bool IsMobilePlatform();
@@ -118,7 +147,12 @@ private:
     void StartProviders();
     void ReadAppOpts();
     static std::string UrlUnescape(const std::string& text);
+    void SaveLastDT();
+    void LoadLastDT();
     bool willOpenSeen_ = false;
+    // The provider whose rewarded video is on screen: a second request is refused until
+    // it has finished or closed, so that the first caller's reward is kept.
+    AdBase* videoShowing_ = nullptr;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

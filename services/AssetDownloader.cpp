@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "services/QuorlyUtils.h"
+#include "services/SdkLinks.h"
 #include "services/SdkSettings.h"
 
 namespace QuorlySDK {
@@ -46,6 +47,8 @@ std::string AssetDownloader::GetCachedAssetFilePath(const std::string& url) {
 
 void AssetDownloader::Download(bool isContent, const std::string& url, float delay, int retry, bool disableCache,
                                Callback callback) {
+    // Only from the hosts the settings allow: addresses from remote configuration may name any.
+    if (!SdkLinks::IsDownloadAllowed(url)) return;
     const std::string hashKey = QuorlyUtils::Md5Sum(url);
     auto known = taskDict_.find(hashKey);
     if (known != taskDict_.end()) {
@@ -72,7 +75,7 @@ void AssetDownloader::StartNext() {
     currentTask_ = true;
     ++attempts_;
     std::weak_ptr<int> alive = alive_;
-    engine::Http::Get(taskList_.front().url, SdkSettings::Instance().HttpLimits(),
+    engine::Http::Get(taskList_.front().url, SdkSettings::Instance().HttpLimits(), SdkLinks::DownloadAllowList(),
                       [this, alive](const engine::HttpResponse& response) {
                           if (alive.expired()) return;  // the downloader is gone (a restarted run)
                           OnResponse(response);

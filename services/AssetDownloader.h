@@ -5,6 +5,8 @@
 // under the MD5 of the address (never a name from the answer) and hands over the path.
 // Requesters are called only on success; a failure after the last attempt drops them and
 // is logged. A requester that throws is logged and the others and the queue go on.
+// Only addresses on the download allow-list are fetched (SdkLinks), and a redirect is
+// followed only within it; any other request is logged and dropped.
 // Requests run on the engine's network worker with the settings' time-outs and size cap;
 // everything here runs on the main thread.
 #pragma once

@@ -79,7 +79,7 @@ void FirebaseManager::InitializeRemoteConfig() {
         FirebaseManager& self = Instance();
         self.firebaseInitialized = true;
         self.FetchDataAsync();
-        engine::Log::Error("RemoteConfig initialized");
+        engine::Log::Info("RemoteConfig initialized");
     });
 }
 

@@ -1,7 +1,6 @@
 #include "services/SdkLinks.h"
 
-#include <algorithm>
-#include <cctype>
+#include <sstream>
 
 #include "engine/platform/Native.h"
 #include "services/QuorlyUtils.h"
@@ -11,45 +10,63 @@ namespace QuorlySDK {
 
 namespace {
 
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
+// The address without its query: queries may carry ids that have no place in a log.
+std::string ForLog(const std::string& url) { return url.substr(0, url.find('?')); }
 
-// Splits "scheme://host[:port][/...]" into its lower-cased scheme and host; false when
-// the address has no such shape.
-bool SchemeAndHost(const std::string& url, std::string& scheme, std::string& host) {
-    const auto sep = url.find("://");
-    if (sep == std::string::npos || sep == 0) return false;
-    scheme = Lower(url.substr(0, sep));
-    for (char c : scheme)
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '.') return false;
-    const auto start = sep + 3;
-    const auto end = url.find_first_of("/?#", start);
-    std::string authority = url.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    if (authority.find('@') != std::string::npos) return false;
-    host = Lower(authority.substr(0, authority.find(':')));
-    return !host.empty();
+const nlohmann::json* At(const nlohmann::json& root, const std::string& path) {
+    const nlohmann::json* at = &root;
+    std::stringstream parts(path);
+    for (std::string part; std::getline(parts, part, '/');) {
+        if (!at->is_object()) return nullptr;
+        const auto it = at->find(part);
+        if (it == at->end()) return nullptr;
+        at = &*it;
+    }
+    return at;
 }
 
 }  // namespace
 
-bool SdkLinks::IsAllowed(const std::string& url) {
-    for (unsigned char c : url)
-        if (c <= 0x20 || c == 0x7F) return false;
-    std::string scheme, host;
-    if (!SchemeAndHost(url, scheme, host)) return false;
-    const auto& all = SdkSettings::Instance().All();
-    const auto links = all.find("links");
-    if (links == all.end() || !links->is_object()) return false;
-    const auto allow = links->find("allow");
-    if (allow == links->end() || !allow->is_array()) return false;
-    for (const auto& entry : *allow) {
+engine::UrlAllowList SdkLinks::AllowList(const std::string& path) {
+    engine::UrlAllowList list;
+    const nlohmann::json* entries = At(SdkSettings::Instance().All(), path);
+    if (!entries || !entries->is_array()) return list;
+    for (const auto& entry : *entries) {
         if (!entry.is_object() || !entry.contains("scheme") || !entry["scheme"].is_string()) continue;
-        if (Lower(entry["scheme"].get<std::string>()) != scheme) continue;
-        if (!entry.contains("host")) return true;
-        if (entry["host"].is_string() && Lower(entry["host"].get<std::string>()) == host) return true;
+        const std::string scheme = entry["scheme"].get<std::string>();
+        int port = 0;
+        if (entry.contains("port")) {
+            if (!entry["port"].is_number_integer()) continue;
+            port = entry["port"].get<int>();
+            if (port < 1 || port > 65535) continue;
+        }
+        if (entry.contains("host")) {
+            if (entry["host"].is_string()) list.Add({scheme, entry["host"].get<std::string>(), port});
+        } else if (entry.contains("hosts")) {
+            if (entry["hosts"].is_array())
+                for (const auto& h : entry["hosts"])
+                    if (h.is_string() && !h.get<std::string>().empty()) list.Add({scheme, h.get<std::string>(), port});
+        } else {
+            list.Add({scheme, "", 0});
+        }
     }
+    return list;
+}
+
+engine::UrlAllowList SdkLinks::DownloadAllowList() {
+    SdkSettings& settings = SdkSettings::Instance();
+    engine::UrlAllowList list = engine::UrlAllowList::SameOrigin(settings.AssetHost() + "/");
+    list.Merge(engine::UrlAllowList::SameOrigin(settings.ServerHost() + "/"));
+    list.Merge(AllowList("downloads/allow"));
+    return list;
+}
+
+bool SdkLinks::IsAllowed(const std::string& url) { return AllowList("links/allow").Allows(url); }
+
+bool SdkLinks::IsDownloadAllowed(const std::string& url) {
+    std::string why;
+    if (DownloadAllowList().Allows(url, &why)) return true;
+    QuorlyUtils::Log("download of " + ForLog(url) + " refused: " + why);
     return false;
 }
 

@@ -61,7 +61,19 @@ public:
         bool rewardSent = false;
     };
 
+    // An adapter of the network's mediation and whether it reported ready at start.
+    struct AdapterState {
+        std::string name;
+        bool ready = true;
+    };
+    // What the network's start reports (tests change it).
+    std::vector<AdapterState> adapters = {{"NetworkAAdapter", true}, {"NetworkBAdapter", true}};
+
     explicit SimulatedAdNetwork(std::string name) : name_(std::move(name)) {}
+    // The network's start: `done` hears its adapters' states at once.
+    void Start(const std::function<void(const std::vector<AdapterState>&)>& done) const {
+        if (done) done(adapters);
+    }
 
     static SimulatedAdNetwork& A();
     static SimulatedAdNetwork& B();

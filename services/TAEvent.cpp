@@ -7,6 +7,7 @@
 #include "data/records/ClientManager.h"
 #include "data/records/DataStatistics.h"
 #include "data/records/DataStorage.h"
+#include "data/tables/DataManager.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -420,6 +421,158 @@ void TAEvent::SendAdEvent(const std::string& key, const std::string& adType, con
     Props p = {{"ad_type", adType}, {"ad_source", adName}};
     if (!situation.empty()) p["ad_situation"] = situation;
     SendEvent(key, std::move(p));
+}
+
+namespace {
+
+int FishOwned() { return static_cast<int>(ClientManager::Instance().mFishDataDict.size()); }
+
+double UserCoins() { return ClientManager::Instance().mUserData.Coin; }
+
+int GamesWon() { return TAEvent::hooks.gamesWon ? TAEvent::hooks.gamesWon() : 0; }
+
+const TaskContentConfig* TaskRow(const std::string& taskID) {
+    return DataManager::Instance().TaskContentAllInfo().Find(taskID);
+}
+
+}  // namespace
+
+void TAEvent::SendPurchaseEvent(const std::string& platformID, const std::string& state) {
+    const auto* item = DataManager::Instance().GetShopItemByPlatformID(platformID);
+    SendEvent("purchase", {{"name", platformID},
+                           {"price", item ? item->price : 0.0f},
+                           {"state", state},
+                           {"level_id", LevelId()},
+                           {"fish_num", FishOwned()},
+                           {"user_coins", UserCoins()},
+                           // The home overlay offers no typed purchases: every one is a normal one.
+                           {"type", "normal"}});
+}
+
+void TAEvent::SendPurchaseShopEvent(const std::string& enter_reason, const std::string& item_click) {
+    SendEvent("shop", {{"enter_reason", enter_reason},
+                       {"item_click", item_click},
+                       {"level_id", LevelId()},
+                       {"fish_num", FishOwned()},
+                       {"user_coins", UserCoins()}});
+}
+
+void TAEvent::SendTaskCompleteEvent(const std::string& taskID) {
+    const TaskContentConfig* row = TaskRow(taskID);
+    SendEvent("task_complete", {{"task_type", row && row->type == "2" ? "daily_win" : "normal_win"},
+                                {"task_id", taskID},
+                                {"level_id", LevelId()},
+                                {"game_win_times", GamesWon()}});
+}
+
+void TAEvent::SendTaskRewardEvent(const std::string& taskPrizeBoxID) {
+    SendEvent("task_reward",
+              {{"task_reward_id", taskPrizeBoxID}, {"level_id", LevelId()}, {"game_win_times", GamesWon()}});
+}
+
+void TAEvent::SendTaskGoEvent(const std::string& taskID) { SendEvent("task_go", {{"task_id", taskID}}); }
+
+void TAEvent::SendTaskPointEvent(const std::string& taskID) {
+    const TaskContentConfig* row = TaskRow(taskID);
+    SendEvent("task_point", {{"task_id", taskID}, {"change_num", row ? row->reward : 0}});
+}
+
+void TAEvent::SendSaleWndEvent(const std::string& from, const std::string& productID) {
+    SendEvent("on_sale_event", {{"onsale_from_where", from}, {"productID", productID}});
+}
+
+void TAEvent::SendSaleWndCloseEvent(const std::string& reason, const std::string& type) {
+    SendEvent("on_salewnd_close", {{"reason", reason}, {"type", type}});
+}
+
+void TAEvent::SendSaveFishWinIntroduceCloseEvent(const std::string& reason) {
+    SendEvent("save_fish_win_introduce_close", {{"reason", reason}});
+}
+
+void TAEvent::SendTankFishNumChangeEvent(const std::string& changeType, int changeNum) {
+    int total = 0, common = 0, rare = 0;
+    {
+        const ClientManager& client = ClientManager::Instance();
+        const int tank = client.mUserData.CurSceneID;
+        for (const auto& [uid, fish] : client.mFishDataDict) {
+            if (fish.sceneID != tank) continue;
+            ++total;
+            const FishInfo* info = DataManager::Instance().GetFishInfo(fish.id);
+            const int type = info ? info->fishType : FishTypeConst::Normal;
+            if (type == FishTypeConst::Normal) ++common;
+            else if (type == FishTypeConst::Rare) ++rare;
+        }
+    }
+    SendEvent("tank_fish_num_change", {{"change_type", changeType},
+                                       {"change_num", changeNum},
+                                       {"tank_remain_total_num", total},
+                                       {"tank_remain_common_num", common},
+                                       {"tank_remain_rare_num", rare}});
+}
+
+void TAEvent::SendNewTankUnlockEvent(int id) {
+    Props p = {{"unlock_tank_id", id}};
+    const ClientManager& client = ClientManager::Instance();
+    for (const auto& [tankId, tank] : client.mFishTankDataDict) {
+        int count = 0;
+        for (const auto& [uid, fish] : client.mFishDataDict)
+            if (std::to_string(fish.sceneID) == tankId) ++count;
+        p["tank_" + tankId + "_fish_num"] = count;
+    }
+    SendEvent("new_tank_unlock", std::move(p));
+}
+
+void TAEvent::SendLevelWinPopupEvent(const std::string& popupType) {
+    SendEvent("level_win_pop_up", {{"pop_up_type", popupType}});
+}
+
+void TAEvent::SendClickLevelWinTargetEvent(const std::string& targetType) {
+    SendEvent("click_level_win_target", {{"target_type", targetType}});
+}
+
+void TAEvent::SendLevelWinCloseEvent(const std::string& closeType) {
+    SendEvent("level_win_close", {{"close_type", closeType}});
+}
+
+void TAEvent::SendPuzzleIntroduceCloseEvent(const std::string& closeType, int count, int id) {
+    SendEvent("jigsaw_puzzle_win_introduce_close",
+              {{"reason", closeType}, {"popup_count", count}, {"sequence_id", id}});
+}
+
+void TAEvent::SendPuzzleWinEndClose(const std::string& reason, int num) {
+    Props p = {{"reason", reason}};
+    if (reason == "unfinished") p["pieces_num"] = num;
+    SendEvent("jigsaw_puzzle_win_ended_close", std::move(p));
+}
+
+void TAEvent::SendPuzzleWinIngClose(const std::string& reason) {
+    SendEvent("jigsaw_win_ing_close", {{"reason", reason}});
+}
+
+void TAEvent::SendPuzzleEvent(int popup_count, int sequence_id, int rare_fish_id, float event_remain_time,
+                              int current_tank_id, const std::string& rare_fish_store) {
+    SendEvent("jigsaw_puzzle_event", {{"popup_count", popup_count},
+                                      {"sequence_id", sequence_id},
+                                      {"rare_fish_id", rare_fish_id},
+                                      {"event_remain_time", event_remain_time},
+                                      {"current_tank_id", current_tank_id},
+                                      {"rare_fish_store", rare_fish_store}});
+}
+
+void TAEvent::SendLuckySpinRewardEvent(int today_index, int today_total, int this_get_coin_num,
+                                       int this_get_diamond_num, int today_get_coin_total,
+                                       int today_get_diamond_total) {
+    SendEvent("get_lucky_spin_reward", {{"today_index", today_index},
+                                        {"today_total", today_total},
+                                        {"this_get_coin_num", this_get_coin_num},
+                                        {"this_get_diamond_num", this_get_diamond_num},
+                                        {"today_get_coin_total", today_get_coin_total},
+                                        {"today_get_diamond_total", today_get_diamond_total}});
+}
+
+void TAEvent::SendLuckySpinIconEvent(int this_red_dot_num, int today_red_dot_max) {
+    SendEvent("tap_lucky_spin_icon",
+              {{"this_red_dot_num", this_red_dot_num}, {"today_red_dot_max", today_red_dot_max}});
 }
 
 }  // namespace QuorlyGame

@@ -159,6 +159,29 @@ public:
     static void SendLevelVersionUseEvent(const std::string& levelVersion);
     static void SendAdEvent(const std::string& key, const std::string& adType, const std::string& adName,
                             const std::string& situation);
+    static void SendPurchaseEvent(const std::string& platformID, const std::string& state);
+    static void SendPurchaseShopEvent(const std::string& enter_reason, const std::string& item_click);
+    static void SendTaskCompleteEvent(const std::string& taskID);
+    static void SendTaskRewardEvent(const std::string& taskPrizeBoxID);
+    static void SendTaskGoEvent(const std::string& taskID);
+    static void SendTaskPointEvent(const std::string& taskID);
+    static void SendSaleWndEvent(const std::string& from, const std::string& productID);
+    static void SendSaleWndCloseEvent(const std::string& reason, const std::string& type);
+    static void SendSaveFishWinIntroduceCloseEvent(const std::string& reason);
+    static void SendTankFishNumChangeEvent(const std::string& changeType, int changeNum);
+    static void SendNewTankUnlockEvent(int id);
+    static void SendLevelWinPopupEvent(const std::string& popupType);
+    static void SendClickLevelWinTargetEvent(const std::string& targetType);
+    static void SendLevelWinCloseEvent(const std::string& closeType);
+    static void SendPuzzleIntroduceCloseEvent(const std::string& closeType, int count, int id);
+    static void SendPuzzleWinEndClose(const std::string& reason, int num);
+    static void SendPuzzleWinIngClose(const std::string& reason);
+    static void SendPuzzleEvent(int popup_count, int sequence_id, int rare_fish_id, float event_remain_time,
+                                int current_tank_id, const std::string& rare_fish_store);
+    static void SendLuckySpinRewardEvent(int today_index, int today_total, int this_get_coin_num,
+                                         int this_get_diamond_num, int today_get_coin_total,
+                                         int today_get_diamond_total);
+    static void SendLuckySpinIconEvent(int this_red_dot_num, int today_red_dot_max);
 
     // Forgets the whitelist state of this run (a new run in tests).
     static void Reset();

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/core/World.h"
+#include "engine/net/Http.h"
 #include "engine/platform/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/routine/Scheduler.h"
@@ -131,6 +132,8 @@ long Application::Run() {
 void Application::Shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
+    // Requests still out are abandoned: a quit never waits on the network.
+    Http::Shutdown();
     RunAll(H().quitting);
     World::Get().BroadcastQuit();
     PlayerPrefs::Save();

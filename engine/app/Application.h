@@ -16,8 +16,8 @@
 //  11. objects destroyed this frame are removed
 //  then the preferences store saves if a change has waited long enough.
 // Application events: focus loss saves the preferences store; quit (a request
-// from the backend or Quit()) ends the loop after the current frame, notifies
-// components and quit handlers, and saves.
+// from the backend or Quit()) ends the loop after the current frame, abandons the
+// network requests still out, notifies components and quit handlers, and saves.
 #pragma once
 
 #include <functional>

@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <deque>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -21,6 +22,7 @@ namespace {
 struct Job {
     std::string url;
     HttpLimits limits;
+    UrlAllowList redirects;
     Http::Done done;
 };
 
@@ -30,6 +32,13 @@ std::string Lower(std::string s) {
     return s;
 }
 
+// Names under ".invalid" never resolve (RFC 6761): asking the resolver only costs its time-out.
+bool NeverResolves(const std::string& host) {
+    const std::string suffix = ".invalid";
+    return host == "invalid" ||
+           (host.size() > suffix.size() && host.compare(host.size() - suffix.size(), suffix.size(), suffix) == 0);
+}
+
 // What the worker is fetching, so that shutting down can cut it short.
 struct Active {
     std::mutex mutex;
@@ -37,28 +46,35 @@ struct Active {
     std::atomic<bool> stopping{false};
 };
 
-// Runs on the network worker: everything it touches is the job's own (and `active`).
-HttpResponse Fetch(const Job& job, Active& active) {
+struct Outcome {
+    HttpResponse response;
+    std::string location;  // the next address of a redirect answer
+    std::string note;      // a line for the log (a refused redirect)
+};
+
+// One exchange with one address. Runs on the network worker: everything it touches is
+// the job's own (and `active`).
+HttpResponse FetchOnce(const HttpUrl& url, const HttpLimits& limits, Active& active, std::string& location) {
     HttpResponse out;
-    auto url = Http::ParseUrl(job.url);
-    if (!url) {
-        out.error = "unsupported address";
+    if (NeverResolves(url.host)) {
+        out.error = "unresolvable host";
         return out;
     }
     std::unique_ptr<httplib::ClientImpl> client;
-    if (url->scheme == "https") {
-        auto ssl = std::make_unique<httplib::SSLClient>(url->host, url->port);
+    if (url.scheme == "https") {
+        auto ssl = std::make_unique<httplib::SSLClient>(url.host, url.port);
         ssl->enable_server_certificate_verification(true);
         client = std::move(ssl);
     } else {
-        client = std::make_unique<httplib::ClientImpl>(url->host, url->port);
+        client = std::make_unique<httplib::ClientImpl>(url.host, url.port);
     }
     const auto ms = [](int v) { return std::chrono::milliseconds(v < 1 ? 1 : v); };
-    client->set_connection_timeout(ms(job.limits.connectTimeoutMs));
-    client->set_read_timeout(ms(job.limits.readTimeoutMs));
-    client->set_write_timeout(ms(job.limits.readTimeoutMs));
+    client->set_connection_timeout(ms(limits.connectTimeoutMs));
+    client->set_read_timeout(ms(limits.readTimeoutMs));
+    client->set_write_timeout(ms(limits.readTimeoutMs));
     client->set_keep_alive(false);
-    client->set_follow_location(true);
+    // Redirects are followed by the caller, which checks each next address first.
+    client->set_follow_location(false);
 
     {
         std::lock_guard lock(active.mutex);
@@ -76,13 +92,14 @@ HttpResponse Fetch(const Job& job, Active& active) {
         }
     } release{active};
 
-    const auto deadline = std::chrono::steady_clock::now() + ms(job.limits.totalTimeoutMs);
-    const std::size_t cap = job.limits.maxBodyBytes;
+    const auto deadline = std::chrono::steady_clock::now() + ms(limits.totalTimeoutMs);
+    const std::size_t cap = limits.maxBodyBytes;
     bool tooLarge = false, tooSlow = false;
     auto res = client->Get(
-        url->target,
+        url.target,
         [&](const httplib::Response& r) {
             out.status = r.status;
+            if (r.status >= 300 && r.status < 400) return true;  // a redirect's body is not kept
             if (r.has_header("Content-Length")) {
                 // An announced body beyond the cap is refused before any of it is read.
                 const std::string len = r.get_header_value("Content-Length");
@@ -93,6 +110,7 @@ HttpResponse Fetch(const Job& job, Active& active) {
             return !tooLarge;
         },
         [&](const char* data, std::size_t n) {
+            if (out.status >= 300 && out.status < 400) return true;
             if (out.body.size() + n > cap) {
                 tooLarge = true;
                 return false;
@@ -112,77 +130,88 @@ HttpResponse Fetch(const Job& job, Active& active) {
         out.error = Lower(httplib::to_string(res.error()));
     } else {
         out.status = res->status;
-        if (out.status >= 400 || out.status < 200) out.error = "status " + std::to_string(out.status);
+        if (out.status >= 300 && out.status < 400 && res->has_header("Location")) {
+            location = res->get_header_value("Location");
+            out.error = "redirect";
+        } else if (out.status >= 400 || out.status < 200) {
+            out.error = "status " + std::to_string(out.status);
+        }
     }
     out.ok = out.error.empty();
     if (!out.ok) out.body.clear();
     return out;
 }
 
-class NetWorker {
-public:
-    ~NetWorker() {
+// The request with its redirects, each next address checked before it is asked.
+Outcome Fetch(const Job& job, Active& active) {
+    Outcome o;
+    std::string current = job.url;
+    std::optional<HttpUrl> url = Http::ParseUrl(current);
+    if (!url) {
+        o.response.error = "unsupported address";
+        return o;
+    }
+    const UrlAllowList allowed = job.redirects.empty() ? UrlAllowList::SameOrigin(job.url) : job.redirects;
+    for (int hop = 0;; ++hop) {
+        std::string location;
+        o.response = FetchOnce(*url, job.limits, active, location);
+        if (o.response.error != "redirect") return o;
+        o.response.error = "redirect refused";
+        if (hop >= Http::kMaxRedirects) {
+            o.note = "HTTP redirect of " + job.url + " refused: more than " + std::to_string(Http::kMaxRedirects) +
+                     " redirects";
+            return o;
+        }
+        std::string why;
+        const std::optional<std::string> next = Http::RedirectTarget(current, location, allowed, &why);
+        if (!next) {
+            o.note = "HTTP redirect from " + current + " to " + location + " refused: " + why;
+            return o;
+        }
+        current = *next;
+        url = Http::ParseUrl(current);
+    }
+}
+
+// The worker's state: shared with its thread, so that the thread may outlive an
+// abandoned worker (a quit never waits for it) without touching freed memory.
+struct WorkerState {
+    Active active;
+    std::mutex mutex;
+    std::condition_variable wake, idle;
+    std::deque<Job> jobs;
+    int pending = 0;
+    bool stop = false;
+};
+
+void Loop(const std::shared_ptr<WorkerState>& s) {
+    while (true) {
+        Job job;
         {
-            std::lock_guard lock(mutex_);
-            stop_ = true;
-            pending_ -= static_cast<int>(jobs_.size());
-            jobs_.clear();  // requests not yet started are dropped at exit
+            std::unique_lock lock(s->mutex);
+            s->wake.wait(lock, [&] { return s->stop || !s->jobs.empty(); });
+            if (s->stop || s->jobs.empty()) return;
+            job = std::move(s->jobs.front());
+            s->jobs.pop_front();
+        }
+        Outcome outcome;
+        try {
+            outcome = Fetch(job, s->active);
+        } catch (const std::exception& e) {
+            outcome = Outcome{};
+            outcome.response.error = e.what();
         }
         {
-            // The request under way is cut short rather than waited for to its time-outs.
-            std::lock_guard lock(active_.mutex);
-            active_.stopping = true;
-            if (active_.client) active_.client->stop();
-        }
-        wake_.notify_all();
-        if (thread_.joinable()) thread_.join();
-    }
-
-    void Push(Job job) {
-        {
-            std::lock_guard lock(mutex_);
-            jobs_.push_back(std::move(job));
-            ++pending_;
-            if (!thread_.joinable()) thread_ = std::thread([this] { Loop(); });
-        }
-        wake_.notify_all();
-    }
-
-    void WaitIdle() {
-        std::unique_lock lock(mutex_);
-        idle_.wait(lock, [this] { return pending_ == 0; });
-    }
-
-    int Pending() {
-        std::lock_guard lock(mutex_);
-        return pending_;
-    }
-
-    HttpLimits limits;
-    std::mutex limitsMutex;
-
-private:
-    void Loop() {
-        while (true) {
-            Job job;
-            {
-                std::unique_lock lock(mutex_);
-                wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
-                if (stop_ || jobs_.empty()) return;
-                job = std::move(jobs_.front());
-                jobs_.pop_front();
-            }
-            HttpResponse response;
-            try {
-                response = Fetch(job, active_);
-            } catch (const std::exception& e) {
-                response = HttpResponse{};
-                response.error = e.what();
-            }
-            if (job.done) {
-                Scheduler::Post([done = std::move(job.done), r = std::move(response), url = job.url]() mutable {
+            // Under the lock, so that an abandoning quit either sees this completion
+            // already posted or stops it from being posted at all.
+            std::lock_guard lock(s->mutex);
+            if (s->stop) return;
+            if (job.done || !outcome.note.empty()) {
+                Scheduler::Post([done = std::move(job.done), o = std::move(outcome), url = job.url]() mutable {
+                    if (!o.note.empty()) Log::Warning(o.note);
+                    if (!done) return;
                     try {
-                        done(std::move(r));
+                        done(std::move(o.response));
                     } catch (const std::exception& e) {
                         Log::Error("HTTP completion of ", url, " failed: ", e.what());
                     } catch (...) {
@@ -190,21 +219,83 @@ private:
                     }
                 });
             }
-            {
-                std::lock_guard lock(mutex_);
-                --pending_;
-            }
-            idle_.notify_all();
+            --s->pending;
         }
+        s->idle.notify_all();
+    }
+}
+
+class NetWorker {
+public:
+    ~NetWorker() { Abandon(); }
+
+    void Push(Job job) {
+        std::shared_ptr<WorkerState> s;
+        {
+            std::lock_guard lock(mutex_);
+            if (!state_) {
+                state_ = std::make_shared<WorkerState>();
+                std::thread([s = state_] { Loop(s); }).detach();
+            }
+            s = state_;
+        }
+        {
+            std::lock_guard lock(s->mutex);
+            s->jobs.push_back(std::move(job));
+            ++s->pending;
+        }
+        s->wake.notify_all();
     }
 
-    Active active_;
+    // Drops what is queued, cuts the running request short and lets its thread end on
+    // its own: the caller does not wait for it.
+    void Abandon() {
+        std::shared_ptr<WorkerState> s;
+        {
+            std::lock_guard lock(mutex_);
+            s = std::move(state_);
+        }
+        if (!s) return;
+        {
+            std::lock_guard lock(s->mutex);
+            s->stop = true;
+            s->jobs.clear();
+            s->pending = 0;
+        }
+        {
+            std::lock_guard lock(s->active.mutex);
+            s->active.stopping = true;
+            if (s->active.client) s->active.client->stop();
+        }
+        s->wake.notify_all();
+        s->idle.notify_all();
+    }
+
+    void WaitIdle() {
+        std::shared_ptr<WorkerState> s = State();
+        if (!s) return;
+        std::unique_lock lock(s->mutex);
+        s->idle.wait(lock, [&] { return s->pending == 0 || s->stop; });
+    }
+
+    int Pending() {
+        std::shared_ptr<WorkerState> s = State();
+        if (!s) return 0;
+        std::lock_guard lock(s->mutex);
+        return s->pending;
+    }
+
+    HttpLimits limits;
+    std::mutex limitsMutex;
+
+private:
+    std::shared_ptr<WorkerState> State() {
+        std::lock_guard lock(mutex_);
+        return state_;
+    }
+
     std::mutex mutex_;
-    std::condition_variable wake_, idle_;
-    std::deque<Job> jobs_;
-    int pending_ = 0;
-    bool stop_ = false;
-    std::thread thread_;
+    std::shared_ptr<WorkerState> state_;
 };
 
 NetWorker& W() {
@@ -214,48 +305,37 @@ NetWorker& W() {
 
 }  // namespace
 
-std::optional<HttpUrl> Http::ParseUrl(const std::string& url) {
-    const auto sep = url.find("://");
-    if (sep == std::string::npos) return std::nullopt;
-    HttpUrl out;
-    out.scheme = Lower(url.substr(0, sep));
-    if (out.scheme != "http" && out.scheme != "https") return std::nullopt;
-    const std::string rest = url.substr(sep + 3);
-    const auto slash = rest.find_first_of("/?#");
-    std::string authority = rest.substr(0, slash);
-    out.target = slash == std::string::npos ? "/" : rest.substr(slash);
-    if (out.target[0] != '/') out.target = "/" + out.target;
-    if (const auto hash = out.target.find('#'); hash != std::string::npos) out.target.resize(hash);
-    if (authority.find('@') != std::string::npos) return std::nullopt;  // no credentials in addresses
-    out.port = out.scheme == "https" ? 443 : 80;
-    if (!authority.empty() && authority[0] == '[') {  // [v6 address]:port
-        const auto close = authority.find(']');
-        if (close == std::string::npos) return std::nullopt;
-        out.host = authority.substr(1, close - 1);
-        authority = authority.substr(close + 1);
-        if (!authority.empty() && authority[0] != ':') return std::nullopt;
+std::optional<std::string> Http::RedirectTarget(const std::string& from, const std::string& location,
+                                                const UrlAllowList& allowed, std::string* why) {
+    const std::optional<std::string> next = Url::Resolve(from, location);
+    const std::optional<HttpUrl> fromUrl = ParseUrl(from);
+    const std::optional<HttpUrl> nextUrl = next ? ParseUrl(*next) : std::nullopt;
+    std::string reason;
+    if (!fromUrl || !nextUrl) reason = "not a plain http(s) address";
+    else if (fromUrl->scheme == "https" && nextUrl->scheme == "http") reason = "https to http";
+    else if (!allowed.Allows(*next, &reason)) {
+        // `reason` says why.
     } else {
-        const auto colon = authority.find(':');
-        out.host = authority.substr(0, colon);
-        authority = colon == std::string::npos ? "" : authority.substr(colon);
+        return next;
     }
-    if (!authority.empty()) {
-        const std::string port = authority.substr(1);
-        if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != std::string::npos)
-            return std::nullopt;
-        out.port = std::stoi(port);
-        if (out.port < 1 || out.port > 65535) return std::nullopt;
-    }
-    if (out.host.empty()) return std::nullopt;
-    for (char c : out.target)
-        if (static_cast<unsigned char>(c) <= ' ') return std::nullopt;  // no raw spaces or control bytes
-    return out;
+    if (why) *why = reason;
+    return std::nullopt;
+}
+
+std::optional<HttpUrl> Http::ParseUrl(const std::string& url) {
+    const std::optional<Url> u = Url::Parse(url);
+    if (!u || (u->scheme != "http" && u->scheme != "https")) return std::nullopt;
+    return HttpUrl{u->scheme, u->host, u->EffectivePort(), u->target};
 }
 
 void Http::Get(const std::string& url, Done done) { Get(url, Limits(), std::move(done)); }
 
 void Http::Get(const std::string& url, const HttpLimits& limits, Done done) {
-    W().Push({url, limits, std::move(done)});
+    W().Push({url, limits, {}, std::move(done)});
+}
+
+void Http::Get(const std::string& url, const HttpLimits& limits, UrlAllowList redirects, Done done) {
+    W().Push({url, limits, std::move(redirects), std::move(done)});
 }
 
 void Http::SetLimits(const HttpLimits& limits) {
@@ -267,6 +347,8 @@ HttpLimits Http::Limits() {
     std::lock_guard lock(W().limitsMutex);
     return W().limits;
 }
+
+void Http::Shutdown() { W().Abandon(); }
 
 void Http::WaitIdle() { W().WaitIdle(); }
 

@@ -12,6 +12,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/GameController.h"
 #include "framework/IBGCamera.h"
+#include "tests/support/AnalyticsRecorder.h"
 
 namespace gametest {
 namespace {
@@ -128,10 +129,17 @@ TEST_F(Feeding, ADealSendsTheFishAwayReleasesTheFoodAndTheZoomReturnsExactlyToRe
     ASSERT_NE(background, nullptr);
     const engine::Vector3 rest = background->transform()->localScale();
 
-    // The player feeds: one portion spent and dropped.
+    // The player feeds: one portion spent and dropped, reported with the hungry fish.
+    testsupport::AnalyticsRecorder analytics;
     ASSERT_TRUE(g.Press("Home", "Content/btnFeed"));
     g.Frames(2);
     EXPECT_EQ(ClientManager::Instance().mUserData.FishFoodNum, 2);
+    std::vector<nlohmann::ordered_json> sinks;
+    for (const auto& r : analytics.Of(AnalyticsChannel::Main, "event"))
+        if (r.name == "resource_fishfood_sink") sinks.push_back(r.properties);
+    ASSERT_EQ(sinks.size(), 1u);
+    EXPECT_EQ(sinks[0]["hungry_fish_num"], 2);
+    EXPECT_EQ(sinks[0]["change_num"], 1);
     ASSERT_EQ(g.State()["tank"]["food"].size(), 1u);
     g.Frames(50);
 

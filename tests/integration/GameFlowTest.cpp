@@ -23,6 +23,7 @@
 #include "screens/ResultUI.h"
 #include "screens/UIHint.h"
 #include "solitaire/control/TotalStats.h"
+#include "tests/support/AnalyticsRecorder.h"
 
 namespace gametest {
 namespace {
@@ -221,6 +222,7 @@ TEST_F(GameFlow, FirstDealOpensTheRulesWindowAndItsHelpButtonOpensItAgain) {
     GameHarness g(dir_);
     g.SetClosesFirstDealRules(false);
     g.Start();
+    testsupport::AnalyticsRecorder analytics;
     int continues = 0;
     engine::Messenger::AddListener<>(
         Assets::Scripts::Utilities::Event::GameEvent::GameContinue, [&] { ++continues; }, this);
@@ -258,6 +260,12 @@ TEST_F(GameFlow, FirstDealOpensTheRulesWindowAndItsHelpButtonOpensItAgain) {
     ASSERT_TRUE(g.Until([&] { return !g.PanelActive("HowToPlay"); }, 60));
     EXPECT_EQ(continues, before + 1);
     engine::Messenger::RemoveOwner(this);
+    // Each opening and each close of the window is reported.
+    std::vector<std::string> actions;
+    for (const auto& r : analytics.Of(AnalyticsChannel::Main, "event"))
+        if (r.name == "funnel_window" && r.properties.value("window_name", "") == "howToPlay")
+            actions.push_back(r.properties.value("window_action", "") + r.properties.value("window_button_click", ""));
+    EXPECT_EQ(actions, (std::vector<std::string>{"popup", "clickclose", "popup", "clickclose"}));
 }
 
 }  // namespace

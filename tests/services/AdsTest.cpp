@@ -2,7 +2,12 @@
 // weight, the rewarded-video contract and the notice-to-event rows of both simulated
 // networks, interstitial pacing and its waits, the rating gate, the watchdog's override,
 // the offer on return from a pause, consent, redirects and revenue.
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <limits>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +24,7 @@
 #include "services/AnalyticsService.h"
 #include "services/DataGDPRConfirm.h"
 #include "services/EventLog.h"
+#include "services/GameSaveData.h"
 #include "services/InterstitalController.h"
 #include "services/SdkDialogs.h"
 #include "services/RemoteConfigProvider.h"
@@ -823,6 +829,221 @@ TEST_F(AdsTest, AWatchdogInTheBadStateStartsNoAdsForTheRun) {
     int calls = 0;
     InterstitalController::Instance().Wait([&] { ++calls; });
     EXPECT_EQ(calls, 1) << "every interstitial occasion calls back at once";
+}
+
+TEST_F(AdsTest, NotificationIpFilterAndShareReaders) {
+    using List = std::optional<std::vector<int>>;
+    const List defaults = std::vector<int>{24, 72, 120, 360, 480, 600};
+    EXPECT_EQ(Sdk().GetNotificationContent(), defaults) << "no configuration";
+    EXPECT_TRUE(Sdk().IsFilterIp());
+    EXPECT_EQ(Sdk().GetCheckUrl(), "");
+    const std::string share = SdkSettings::Instance().Text("links/shareDefault");
+    EXPECT_FALSE(share.empty());
+    EXPECT_EQ(Sdk().GetFbShareUrl(), share);
+    struct Case {
+        const char* notification;
+        List list;
+        const char* ipFilter;
+        bool filter;
+        const char* check;
+        const char* fbShare;
+        std::string shareUrl;
+    };
+    const std::vector<Case> cases = {
+        {"", defaults, "", true, "", "", share},
+        {"timespan=1,2;exe=1", defaults, "check=http://c.invalid/ip", true, "http://c.invalid/ip", "url=a", "a"},
+        {"exe=1;timespan=1,2", std::vector<int>{1, 2}, "exe=0", false, "", "url=a;url=b", "b"},
+        {"exe=1;timespan=1,2;exe=0;timespan=3", std::vector<int>{1, 2}, "exe=1;exe=0", true, "", "x=1", share},
+        {"exe=1;timespan=1,x", std::nullopt, "exe=2", false, "", "url=", ""},
+        {"exe=1;timespan=", std::nullopt, "", true, "", "", share},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.notification);
+        Sdk().adConfig = std::make_unique<AdConfig>();
+        Sdk().adConfig->remoteConfig = std::make_shared<TableRemote>(
+            Values{{"notification", c.notification}, {"ip_filter", c.ipFilter}, {"fb_share", c.fbShare}});
+        EXPECT_EQ(Sdk().GetNotificationContent(), c.list);
+        EXPECT_EQ(Sdk().IsFilterIp(), c.filter);
+        EXPECT_EQ(Sdk().GetCheckUrl(), c.check);
+        EXPECT_EQ(Sdk().GetFbShareUrl(), c.shareUrl);
+    }
+    Sdk().adConfig.reset();
+}
+
+TEST_F(AdsTest, ProviderChoiceSumsLargePrioritiesWithoutOverflow) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    Sdk().adList.clear();
+    Sdk().adList.push_back(std::make_shared<StubAd>("p0", kMax, kMax));
+    Sdk().adList.push_back(std::make_shared<StubAd>("p1", kMax, kMax));
+    std::int64_t total = 0;
+    const auto drawAt = [&](std::int64_t r) {
+        return [&total, r](std::int64_t t) {
+            total = t;
+            return r;
+        };
+    };
+    EXPECT_EQ(Sdk().ChooseProvider(false, drawAt(0)), Sdk().adList[0].get());
+    EXPECT_EQ(total, 2 * static_cast<std::int64_t>(kMax));
+    EXPECT_EQ(Sdk().ChooseProvider(false, drawAt(kMax)), Sdk().adList[1].get());
+    EXPECT_EQ(Sdk().ChooseProvider(true, drawAt(2 * static_cast<std::int64_t>(kMax) - 1)), Sdk().adList[1].get());
+    EXPECT_NE(Sdk().ChooseProvider(false), nullptr) << "the generator's own draw";
+    // An interstitial is then shown.
+    StartAds();
+    Sdk().adList.clear();
+    Sdk().adList.push_back(std::make_shared<StubAd>("p0", 0, kMax));
+    Sdk().adList.push_back(std::make_shared<StubAd>("p1", 0, kMax));
+    Sdk().ShowInterstitial();
+    Frames(2);
+    EXPECT_EQ(cancels, 0);
+    EXPECT_EQ(BusOf("p0").size() + BusOf("p1").size(), 1u);
+}
+
+TEST_F(AdsTest, ASecondVideoWhileOneIsOnScreenIsRefusedAndTheFirstKeepsItsReward) {
+    Net::A().Script(AdFormat::Rewarded).closesItself = true;
+    Net::A().Script(AdFormat::Rewarded).showSeconds = 0.2f;
+    StartAds();
+    ShowVideo();
+    ASSERT_NE(Net::Showing(), nullptr);
+    int second = 0;
+    Sdk().ShowRewardedVideo([&] { ++second; });
+    EXPECT_EQ(cancels, 1);
+    EXPECT_EQ(Sdk().PopVideoTimes, 1);
+    Frames(40);
+    EXPECT_EQ(paid, 1) << "the first caller is paid";
+    EXPECT_EQ(second, 0);
+    // Once it has closed, the next request is served.
+    ASSERT_TRUE(FramesUntil([] { return Sdk().IsVideoReady(); }));
+    Sdk().ShowRewardedVideo([&] { ++second; });
+    Frames(40);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(Sdk().PopVideoTimes, 2);
+}
+
+TEST_F(AdsTest, LastVideoTimeIsARecordAndGatesTheMenuVideo) {
+    Net::A().Script(AdFormat::Rewarded).closesItself = true;
+    Net::A().Script(AdFormat::Rewarded).showSeconds = 0.2f;
+    Values remote = BaseRemote();
+    remote["full_opts_extra"] = "times=3;video_cap=100;video_menu=10;delay=0;rewardedvideo=1";
+    StartAds(remote);
+    EXPECT_TRUE(Sdk().canWatchVideo());
+    GameSaveData& save = GameSaveData::Instance();
+    // Ten minutes are not more than ten: nothing.
+    save.Save("lastDT", std::string("12/18/2026 09:50:00"));
+    Sdk().ShowSwitchMenuVideo();
+    EXPECT_EQ(Sdk().PopVideoTimes, 0);
+    save.Save("lastDT", std::string("12/18/2026 09:49:59"));
+    Sdk().ShowSwitchMenuVideo();
+    EXPECT_EQ(Sdk().PopVideoTimes, 1);
+    EXPECT_EQ(save.GetData("lastDT"), "\"12/18/2026 10:00:00\"") << "saved as a JSON string record";
+    EXPECT_FALSE(Sdk().rewardedVideoFinishCallback);
+    // A saved text that is not a time is logged and the time in memory stands.
+    save.Save("lastDT", std::string("yesterday"));
+    engine::LogCapture log;
+    Sdk().ShowSwitchMenuVideo();
+    EXPECT_TRUE(log.Contains("lastDT")) << log.Text();
+    EXPECT_EQ(Sdk().PopVideoTimes, 1);
+    // The offer on return saves the same record.
+    Frames(40);
+    Sdk().OnPause();
+    engine::CalendarClock::Advance(std::chrono::minutes(10));
+    ASSERT_TRUE(Sdk().IsVideoReady());
+    Sdk().OnResume();
+    EXPECT_EQ(save.GetData("lastDT"), "\"12/18/2026 10:10:00\"");
+    WatchDog::Instance().isDog = true;
+    EXPECT_FALSE(Sdk().canWatchVideo());
+}
+
+TEST_F(AdsTest, EveryAdNoticeWritesItsLogEventAndItsFlowEventToTheirFiles) {
+    AnalyticsService::Instance().SetSink(nullptr);
+    AnalyticsService::Instance().ResetFiles();
+    EventLog& third = AnalyticsService::Instance().Files().Log(AnalyticsChannel::Third);
+    third.Drop();
+    const std::string logPath = (dir_ / "engine.log").string();
+    std::filesystem::create_directories(dir_);
+    engine::Log::SetFile(logPath);
+    struct Row {
+        Ev event;
+        const char* logKey;  // empty: none
+        const char* flow;
+    };
+    const std::vector<Row> rows = {
+        {Ev::banner_loaded, "ad_banner_loaded", "ADBanner:Loaded:fb"},
+        {Ev::banner_failed, "ad_banner_fail", "ADBanner:Fail:fb"},
+        {Ev::interstitial_loaded, "ad_interstitial_loaded", "ADInterstitial:Loaded:fb"},
+        {Ev::interstitial_failed, "ad_interstitial_fail", "ADInterstitial:Fail:fb"},
+        {Ev::interstitial_opened, "ad_interstitial_open", "ADInterstitial:Open:fb"},
+        {Ev::rewardvideo_loaded, "ad_rewardvideo_loaded", "ADRewardVideo:Loaded:fb"},
+        {Ev::rewardvideo_failed, "ad_rewardvideo_fail", "ADRewardVideo:Fail:fb"},
+        {Ev::rewardvideo_opened, "ad_rewardvideo_open", "ADRewardVideo:Open:fb"},
+        {Ev::rewardvideo_finished, "ad_rewardvideo_finish", "ADRewardVideo:Finish:fb"},
+        {Ev::interstitial_request, "ad_interstitial_request", "ADInterstitial:Request:fb"},
+        {Ev::rewardvideo_request, "ad_rewardvideo_request", "ADRewardVideo:Request:fb"},
+        {Ev::banner_request, "ad_banner_request", "ADBanner:Request:fb"},
+        {Ev::interstitial_closed, "", ""},
+        {Ev::rewardvideo_closed, "", ""},
+        {Ev::ad_will_open, "", ""},
+        {Ev::ad_closed, "", ""},
+    };
+    StubAd fb("fb", 0, 0);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(AdBase::EventName(row.event));
+        AdInit::OnAdSdkEventFire(&fb, row.event);
+        std::vector<std::string> flows;
+        for (const auto& line : third.Lines())
+            if (line["kind"] == "design") flows.push_back(line["name"].get<std::string>());
+        third.Drop();
+        std::filesystem::remove(third.Path());
+        engine::Log::SetFile("");
+        std::ifstream in(logPath);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        in.close();
+        std::filesystem::remove(logPath);
+        engine::Log::SetFile(logPath);
+        if (*row.logKey) {
+            EXPECT_NE(text.find(std::string(" ") + row.logKey + " : fb "), std::string::npos) << text;
+            EXPECT_EQ(flows, std::vector<std::string>{row.flow});
+        } else {
+            EXPECT_EQ(text.find("===================="), std::string::npos) << text;
+            EXPECT_TRUE(flows.empty());
+        }
+    }
+    engine::Log::SetFile("");
+}
+
+TEST_F(AdsTest, BiddingAdaptersAreReportedAsFlowEventsBeforeTheWaitEnds) {
+    Net::A().adapters = {{"AdapterOne", true}, {"AdapterTwo", false}};
+    Values remote = BaseRemote();
+    remote["bidding_opts"] = "admob=1";
+    remote["ad_provider_abid"] = "admobbid=1";
+    StartAds(remote);
+    EXPECT_TRUE(AdConfig::admobBiddingReady);
+    std::vector<std::string> flows;
+    for (const AnalyticsRecord& r : analytics->records)
+        if (r.service == AnalyticsChannel::Third && r.kind == "design" && r.name.rfind("ADAdmobBidding", 0) == 0)
+            flows.push_back(r.name);
+    EXPECT_EQ(flows,
+              (std::vector<std::string>{"ADAdmobBidding:Ready:AdapterOne", "ADAdmobBidding:NotReady:AdapterTwo"}));
+}
+
+TEST_F(AdsTest, TheOfferedOperationsReadTheirState) {
+    StartAds();
+    EXPECT_FALSE(Sdk().IsShowingQuitDialog());
+    EXPECT_FALSE(Sdk().IsShowingMoreDialog());
+    Sdk().SetUIMoreState(true);
+    EXPECT_TRUE(Sdk().IsShowingMoreDialog());
+    EXPECT_FALSE(Sdk().IsShowRewardBoard()) << "\"own\" is not enabled";
+    std::vector<std::string> opened;
+    engine::Native::SetUrlOpener([&](const std::string& u) {
+        opened.push_back(u);
+        return true;
+    });
+    SdkSettings::Instance().Apply({{"applicationId", "com.marlune.solitaire"}});
+    Sdk().ShowRate();
+    EXPECT_EQ(opened, std::vector<std::string>{"market://details?id=com.marlune.solitaire"});
+    engine::LogCapture log;
+    Sdk().DebugFunction();
+    EXPECT_TRUE(log.Contains("admob banner")) << log.Text();
+    EXPECT_TRUE(log.Contains("fb banner"));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "services/QuorlyUtils.h"
+#include "services/SdkSettings.h"
 #include "tests/services/SdkFixture.h"
 
 namespace {
@@ -22,6 +23,13 @@ class Downloader : public sdktest::SdkFixture {
 protected:
     AssetDownloader& D() { return AssetDownloader::Instance(); }
     bool Idle() { return !D().isRunning() && D().taskList().empty(); }
+    // An address on 127.0.0.1 that refuses connections, put on the download allow-list.
+    static std::string Unreachable(const std::string& path) {
+        const int port = nettest::LoopbackHost::ClosedPort();
+        QuorlySDK::SdkSettings::Instance().Apply(
+            {{"downloads", {{"allow", {{{"scheme", "http"}, {"host", "127.0.0.1"}, {"port", port}}}}}}});
+        return "http://127.0.0.1:" + std::to_string(port) + path;
+    }
     static std::string ReadFile(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
         std::stringstream s;
@@ -50,9 +58,7 @@ TEST_F(Downloader, EveryFaultEndsItsRequestSilentlyAndTheNextOneRuns) {
     host_.Set("/next", {200, "next body"});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string url = c.refused
-                                    ? "http://127.0.0.1:" + std::to_string(nettest::LoopbackHost::ClosedPort()) + "/x"
-                                    : host_.Url(std::string("/") + c.name);
+        const std::string url = c.refused ? Unreachable("/x") : host_.Url(std::string("/") + c.name);
         if (!c.refused) host_.Set(std::string("/") + c.name, c.route);
         engine::LogCapture log;
         int faultCalls = 0;
@@ -97,12 +103,44 @@ TEST_F(Downloader, FailedRequestsAreRetriedAtOnceThenDropped) {
     EXPECT_EQ(after, "ok");
 
     // An unreachable host: the same four attempts, and the queue is empty after them.
-    const std::string unreachable = "http://127.0.0.1:" + std::to_string(nettest::LoopbackHost::ClosedPort()) + "/w";
+    const std::string unreachable = Unreachable("/w");
     const int before = D().attempts();
     D().DownloadContent(unreachable, 0, 3, [&](const std::string&) { ++calls; });
     ASSERT_TRUE(Pump([&] { return Idle(); }));
     EXPECT_EQ(D().attempts() - before, 4);
     EXPECT_EQ(calls, 0);
+}
+
+TEST_F(Downloader, ForeignAddressesAndRedirectsToThemAreRefusedAndLogged) {
+    nettest::LoopbackHost foreign;
+    ASSERT_TRUE(foreign.Start());
+    foreign.Set("/conf.json", {200, "{}"});
+    host_.SetRedirect("/moved", foreign.Url("/conf.json"));
+    host_.Set("/next", {200, "next body"});
+    struct Case {
+        const char* name;
+        std::string url;
+        const char* logged;
+    };
+    const std::vector<Case> cases = {
+        {"foreign address", foreign.Url("/conf.json"), "refused: host not on the allow-list"},
+        {"cross-host redirect", host_.Url("/moved"), "refused: host not on the allow-list"},
+        {"credentials", "http://user@" + host_.Url("/next").substr(7), "refused: not a plain address"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::LogCapture log;
+        int calls = 0;
+        std::vector<std::string> next;
+        D().DownloadContent(c.url, 0, 0, [&](const std::string&) { ++calls; });
+        D().DownloadContent(host_.Url("/next"), 0, 0, [&](const std::string& text) { next.push_back(text); });
+        ASSERT_TRUE(Pump([&] { return Idle(); }));
+        EXPECT_EQ(calls, 0);
+        EXPECT_EQ(next, std::vector<std::string>{"next body"});
+        EXPECT_TRUE(log.Contains(c.logged)) << log.Text();
+        EXPECT_EQ(foreign.TotalHits(), 0) << "the foreign host is never asked";
+    }
+    foreign.Stop();
 }
 
 TEST_F(Downloader, AThrowingRequesterStopsNeitherTheOthersNorTheQueue) {

@@ -2,9 +2,14 @@
 // the common properties, the device id in the log, and the third service's purchase.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "data/records/ClientManager.h"
 #include "data/records/DataStatistics.h"
 #include "data/records/DataStorage.h"
+#include "data/tables/DataManager.h"
+#include "data/tables/GameTables.h"
 #include "engine/platform/Device.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "services/AdInit.h"
@@ -179,6 +184,95 @@ TEST_F(TAEventTest, TheThirdServicesPurchaseKeepsItsMapping) {
     EXPECT_EQ(p["item_type"], "coin_1");
     EXPECT_EQ(p["item_id"], "Coins Pack");
     EXPECT_EQ(p["cart_type"], "shop");
+}
+
+TEST_F(TAEventTest, TheCatalogueSendersCarryTheirProperties) {
+    ClientManager& client = ClientManager::Instance();
+    client.Init();
+    std::string e;
+    DataManager& dm = DataManager::Instance();
+    ASSERT_TRUE(GameTables::LoadFishConfig(dm, "id,fishType,addCoin\n1,0,2\n2,1,3\n", e)) << e;
+    ASSERT_TRUE(
+        GameTables::LoadTaskContentConfig(dm, "id,type,needNum,reward,taskSwitch\nt1,1,3,15,1\nt2,2,1,40,1\n", e))
+        << e;
+    client.mFishDataDict.Clear();
+    client.mFishTankDataDict.Clear();
+    const auto fish = [&](const char* uid, int id, int tank) {
+        FishData f(uid, id, "f");
+        f.sceneID = tank;
+        client.mFishDataDict[uid] = f;
+    };
+    fish("a", 1, 1);
+    fish("b", 2, 1);
+    fish("c", 1, 1);
+    fish("d", 2, 2);
+    client.mFishTankDataDict["1"] = FishTankData(true, true);
+    client.mFishTankDataDict["2"] = FishTankData(true, true);
+    client.mUserData.CurSceneID = 1;
+    client.mUserData.Coin = 321;
+    SolitaireMarlune::DataStatistics::Instance().dataSave.roundOrder = 4;
+    TAEvent::hooks.gamesWon = [] { return 9; };
+    struct Case {
+        std::function<void()> send;
+        const char* event;
+        const char* props;  // the event's own properties, in order
+    };
+    const std::vector<Case> cases = {
+        {[] { TAEvent::SendTaskCompleteEvent("t2"); }, "task_complete",
+         R"({"task_type":"daily_win","task_id":"t2","level_id":"000004","game_win_times":9})"},
+        {[] { TAEvent::SendTaskCompleteEvent("t1"); }, "task_complete",
+         R"({"task_type":"normal_win","task_id":"t1","level_id":"000004","game_win_times":9})"},
+        {[] { TAEvent::SendTaskRewardEvent("box3"); }, "task_reward",
+         R"({"task_reward_id":"box3","level_id":"000004","game_win_times":9})"},
+        {[] { TAEvent::SendTaskGoEvent("t1"); }, "task_go", R"({"task_id":"t1"})"},
+        {[] { TAEvent::SendTaskPointEvent("t2"); }, "task_point", R"({"task_id":"t2","change_num":40})"},
+        {[] { TAEvent::SendTaskPointEvent("none"); }, "task_point", R"({"task_id":"none","change_num":0})"},
+        {[] { TAEvent::SendSaleWndEvent("home", "p1"); }, "on_sale_event",
+         R"({"onsale_from_where":"home","productID":"p1"})"},
+        {[] { TAEvent::SendSaleWndCloseEvent("close", "gift"); }, "on_salewnd_close",
+         R"({"reason":"close","type":"gift"})"},
+        {[] { TAEvent::SendSaveFishWinIntroduceCloseEvent("x"); }, "save_fish_win_introduce_close",
+         R"({"reason":"x"})"},
+        {[] { TAEvent::SendTankFishNumChangeEvent("sell", -1); }, "tank_fish_num_change",
+         R"({"change_type":"sell","change_num":-1,"tank_remain_total_num":3,"tank_remain_common_num":2,"tank_remain_rare_num":1})"},
+        {[] { TAEvent::SendNewTankUnlockEvent(2); }, "new_tank_unlock",
+         R"({"unlock_tank_id":2,"tank_1_fish_num":3,"tank_2_fish_num":1})"},
+        {[] { TAEvent::SendLevelWinPopupEvent("a"); }, "level_win_pop_up", R"({"pop_up_type":"a"})"},
+        {[] { TAEvent::SendClickLevelWinTargetEvent("b"); }, "click_level_win_target", R"({"target_type":"b"})"},
+        {[] { TAEvent::SendLevelWinCloseEvent("c"); }, "level_win_close", R"({"close_type":"c"})"},
+        {[] { TAEvent::SendPuzzleIntroduceCloseEvent("x", 2, 5); }, "jigsaw_puzzle_win_introduce_close",
+         R"({"reason":"x","popup_count":2,"sequence_id":5})"},
+        {[] { TAEvent::SendPuzzleWinEndClose("unfinished", 3); }, "jigsaw_puzzle_win_ended_close",
+         R"({"reason":"unfinished","pieces_num":3})"},
+        {[] { TAEvent::SendPuzzleWinEndClose("finished", 3); }, "jigsaw_puzzle_win_ended_close",
+         R"({"reason":"finished"})"},
+        {[] { TAEvent::SendPuzzleWinIngClose("y"); }, "jigsaw_win_ing_close", R"({"reason":"y"})"},
+        {[] { TAEvent::SendPuzzleEvent(1, 2, 3, 4.5f, 5, "s"); }, "jigsaw_puzzle_event",
+         R"({"popup_count":1,"sequence_id":2,"rare_fish_id":3,"event_remain_time":4.5,"current_tank_id":5,"rare_fish_store":"s"})"},
+        {[] { TAEvent::SendLuckySpinRewardEvent(1, 2, 3, 4, 5, 6); }, "get_lucky_spin_reward",
+         R"({"today_index":1,"today_total":2,"this_get_coin_num":3,"this_get_diamond_num":4,"today_get_coin_total":5,"today_get_diamond_total":6})"},
+        {[] { TAEvent::SendLuckySpinIconEvent(1, 3); }, "tap_lucky_spin_icon",
+         R"({"this_red_dot_num":1,"today_red_dot_max":3})"},
+        {[] { TAEvent::SendPurchaseShopEvent("shop_btn", "coin_1"); }, "shop",
+         R"({"enter_reason":"shop_btn","item_click":"coin_1","level_id":"000004","fish_num":4,"user_coins":321.0})"},
+        {[] { TAEvent::SendPurchaseEvent("unknown.product", "fail"); }, "purchase",
+         R"({"name":"unknown.product","price":0.0,"state":"fail","level_id":"000004","fish_num":4,"user_coins":321.0,"type":"normal"})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.event);
+        recorder_.Clear();
+        c.send();
+        const auto events = recorder_.Of(AnalyticsChannel::Main, "event");
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].name, c.event);
+        nlohmann::ordered_json own = events[0].properties;
+        for (const char* common :
+             {"game_progress", "fishfood_progress", "cur_coin", "cur_fish", "cur_key", "complete_deals"})
+            own.erase(common);
+        EXPECT_EQ(own, nlohmann::ordered_json::parse(c.props));
+    }
+    client.mFishDataDict.Clear();
+    client.mFishTankDataDict.Clear();
 }
 
 }  // namespace

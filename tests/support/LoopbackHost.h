@@ -3,7 +3,8 @@
 // nobody listens on), a body that trickles in, a body larger than the client accepts
 // (announced or streamed), a body cut short, and an answer that never comes. The test
 // starts and stops it; every slow answer ends when the host stops. It can also serve
-// https with a certificate the test made, which no trusted root vouches for.
+// https with a certificate the test made, which no trusted root vouches for, and answer
+// with a redirect to any address.
 #pragma once
 
 #include <httplib.h>
@@ -71,6 +72,12 @@ public:
         std::lock_guard lock(mutex_);
         routes_[path] = std::move(route);
     }
+    // Answers `path` with a redirect (status 302) to `location`.
+    void SetRedirect(const std::string& path, const std::string& location) {
+        std::lock_guard lock(mutex_);
+        routes_[path] = {302, ""};
+        redirects_[path] = location;
+    }
     std::string Url(const std::string& pathAndQuery) const {
         return scheme_ + "://127.0.0.1:" + std::to_string(port_) + pathAndQuery;
     }
@@ -107,6 +114,7 @@ private:
     void Serve(const httplib::Request& req, httplib::Response& res) {
         Route route;
         bool found = false;
+        std::string location;
         {
             std::lock_guard lock(mutex_);
             ++hits_[req.path];
@@ -118,6 +126,7 @@ private:
                 route = it->second;
                 found = true;
             }
+            if (auto r = redirects_.find(req.path); r != redirects_.end()) location = r->second;
         }
         ++total_;
         if (!found) {
@@ -125,6 +134,10 @@ private:
             return;
         }
         res.status = route.status;
+        if (!location.empty()) {
+            res.set_redirect(location, route.status);
+            return;
+        }
         switch (route.fault) {
             case Fault::None: res.set_content(route.body, "text/plain"); break;
             case Fault::Slow:
@@ -172,6 +185,7 @@ private:
     std::atomic<int> total_{0};
     std::mutex mutex_;
     std::map<std::string, Route> routes_;
+    std::map<std::string, std::string> redirects_;
     std::map<std::string, int> hits_;
     std::map<std::string, std::string> queries_;
 };

@@ -17,7 +17,7 @@ cp -r engine "$root/engine"
 
 # System libraries the engine uses; the repository itself is not on the path.
 flags=(-std=c++20 -fsyntax-only -Wall -Wextra -Woverloaded-virtual -DMARLUNE_ASSET_DIR=\"/nonexistent\" -I"$root"
-       $(pkg-config --cflags cairo cairo-ft freetype2 sdl2 SDL2_ttf epoxy cpp-httplib))
+       $(pkg-config --cflags cairo cairo-ft freetype2 sdl2 SDL2_ttf epoxy cpp-httplib liburiparser))
 
 # One translation unit per header too, so a header no source includes is checked.
 mkdir -p "$root/headers"

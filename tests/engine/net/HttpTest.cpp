@@ -101,4 +101,120 @@ TEST(Http, HttpsRefusesAnUntrustedCertificate) {
     fs::remove_all(dir);
 }
 
+TEST(Http, RedirectsAreFollowedOnlyWithinTheRequestsAllowList) {
+    engine::Scheduler::Reset();
+    nettest::LoopbackHost host, other;
+    ASSERT_TRUE(host.Start());
+    ASSERT_TRUE(other.Start());
+    host.SetRedirect("/here", "/final");
+    host.Set("/final", {200, "same host"});
+    host.SetRedirect("/away", other.Url("/theirs"));
+    host.SetRedirect("/loop", "/loop");
+    host.SetRedirect("/odd", "http://user@127.0.0.1:1/x");
+    other.Set("/theirs", {200, "foreign"});
+    struct Case {
+        const char* path;
+        bool listsOther;  // the request's allow-list holds the other host
+        bool ok;
+        const char* body;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"/here", false, true, "same host", ""},
+        {"/away", false, false, "", "refused: host not on the allow-list"},
+        {"/away", true, true, "foreign", ""},
+        {"/loop", false, false, "", "more than 5 redirects"},
+        {"/odd", true, false, "", "refused: not a plain"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + (c.listsOther ? " listed" : ""));
+        engine::LogCapture log;
+        const int before = other.Hits("/theirs");
+        engine::UrlAllowList list = engine::UrlAllowList::SameOrigin(host.Url("/"));
+        if (c.listsOther) list.Add({"http", "127.0.0.1", other.port()});
+        std::vector<engine::HttpResponse> got;
+        Http::Get(host.Url(c.path), Http::Limits(), list, [&](engine::HttpResponse r) { got.push_back(std::move(r)); });
+        Http::WaitIdle();
+        engine::Scheduler::ResumeUpdate();
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_EQ(got[0].ok, c.ok) << got[0].error;
+        EXPECT_EQ(got[0].body, c.body);
+        if (!c.ok) {
+            EXPECT_EQ(got[0].error, "redirect refused");
+            EXPECT_EQ(other.Hits("/theirs"), before) << "the refused host is never asked";
+        }
+        if (*c.logged) {
+            EXPECT_TRUE(log.Contains(c.logged)) << log.Text();
+        }
+    }
+    // Without a list of its own a request stays on its first host.
+    std::vector<engine::HttpResponse> got;
+    Http::Get(host.Url("/away"), [&](engine::HttpResponse r) { got.push_back(std::move(r)); });
+    Http::WaitIdle();
+    engine::Scheduler::ResumeUpdate();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].error, "redirect refused");
+    EXPECT_EQ(other.Hits("/theirs"), 1);
+}
+
+TEST(Http, ARedirectNeverStepsDownToHttpOrLeavesItsList) {
+    const engine::UrlAllowList list(
+        {{"https", "a.example.invalid"}, {"http", "a.example.invalid"}, {"https", "b.example.invalid"}});
+    struct Case {
+        const char* from;
+        const char* location;
+        const char* to;  // "" refused
+        const char* why;
+    };
+    const Case cases[] = {
+        {"https://a.example.invalid/x", "/y?q=1", "https://a.example.invalid/y?q=1", ""},
+        {"https://a.example.invalid/x", "https://b.example.invalid/z", "https://b.example.invalid/z", ""},
+        {"http://a.example.invalid/x", "https://a.example.invalid/x", "https://a.example.invalid/x", ""},
+        {"https://a.example.invalid/x", "http://a.example.invalid/x", "", "https to http"},
+        {"https://a.example.invalid/x", "//c.example.invalid/x", "", "host not on the allow-list"},
+        {"https://a.example.invalid/x", "ftp://a.example.invalid/x", "", "not a plain http(s) address"},
+        {"https://a.example.invalid/x", "https://b.example.invalid\\@a.example.invalid/", "", "not a plain"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.location);
+        std::string why;
+        const auto to = Http::RedirectTarget(c.from, c.location, list, &why);
+        EXPECT_EQ(to.value_or(""), c.to);
+        EXPECT_NE(why.find(c.why), std::string::npos) << why;
+    }
+}
+
+TEST(Http, InvalidHostsAreNeverLookedUpAndAQuitAbandonsWhatIsPending) {
+    engine::Scheduler::Reset();
+    std::vector<engine::HttpResponse> got;
+    Http::Get("https://assets.marlune-solitaire.invalid/x",
+              [&](engine::HttpResponse r) { got.push_back(std::move(r)); });
+    Http::WaitIdle();
+    engine::Scheduler::ResumeUpdate();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].error, "unresolvable host");
+
+    nettest::LoopbackHost host;
+    ASSERT_TRUE(host.Start());
+    host.Set("/never", {200, "", nettest::Fault::Silent});
+    host.Set("/t", {200, "again"});
+    int calls = 0;
+    Http::Get(host.Url("/never"), [&](engine::HttpResponse) { ++calls; });
+    Http::Get(host.Url("/t"), [&](engine::HttpResponse) { ++calls; });
+    while (host.Hits("/never") == 0) std::this_thread::yield();
+    Http::Shutdown();  // returns without waiting for the silent host
+    EXPECT_EQ(Http::Pending(), 0);
+    engine::Scheduler::ResumeUpdate();
+    EXPECT_EQ(calls, 0) << "abandoned requests complete nothing";
+    EXPECT_EQ(host.Hits("/t"), 0);
+    // Requests after it run on a fresh worker.
+    std::string body;
+    Http::Get(host.Url("/t"), [&](engine::HttpResponse r) { body = r.body; });
+    Http::WaitIdle();
+    engine::Scheduler::ResumeUpdate();
+    EXPECT_EQ(body, "again");
+    EXPECT_EQ(calls, 0);
+    host.Stop();
+}
+
 }  // namespace
