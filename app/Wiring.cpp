@@ -302,6 +302,9 @@ void WireGameScreen() {
     hooks.autoPlay = [] {
         if (GameUI* ui = UIManager::Instance().gameUI.Get()) ui->AutoPlay();
     };
+    hooks.autoPlayStopped = [] {
+        if (GameUI* ui = UIManager::Instance().gameUI.Get()) ui->AutoPlayStopped();
+    };
 
     // The card-table panels' calls into the game screen and the tank.
     GameScreenCalls& calls = GameScreenCalls::Get();

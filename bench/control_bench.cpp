@@ -189,23 +189,33 @@ void BM_DeadGameTest(benchmark::State& state) {
 }
 BENCHMARK(BM_DeadGameTest)->Arg(1)->Arg(3)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// Every card face up in the columns and the stock: auto-complete takes them all home.
+// Every column card face up, with cards left in the stock: auto-complete takes them all
+// home. Four columns hold a suit each from king down to four; the aces, twos and threes
+// wait in the stock.
 void BM_AutoPlayedDealFrames(benchmark::State& state) {
     std::int64_t frames = 0;
+    constexpr std::int64_t kFrameBound = 60 * 120;  // two minutes of play: a stall, not a finish
     for (auto _ : state) {
         Table table;
         ClientManager::Instance().mSettingData.autoFollow = 1;
         Recorded r;
-        const klondike::Deal deal = klondike::dealFromSeed(7);
-        for (int k = 0; k < 7; ++k)
-            for (auto c : deal.columns[k]) r[7 + static_cast<std::size_t>(k)].push_back({c.code(), true});
-        for (auto c : deal.stock) r[6].push_back({c.code(), false});
+        for (int suit = 0; suit < 4; ++suit) {
+            for (int rank = 13; rank >= 4; --rank)
+                r[7 + static_cast<std::size_t>(suit)].push_back({suit * 13 + rank - 1, true});
+            for (int rank = 1; rank <= 3; ++rank) r[6].push_back({suit * 13 + rank - 1, false});
+        }
         table.Load(r);
         table.ctrl->RefreshCards();
         table.ctrl->CheckGamePoint();
-        while (!table.ctrl->isWin && frames < (std::int64_t{1} << 40)) {
+        std::int64_t dealFrames = 0;
+        while (!table.ctrl->isWin && dealFrames < kFrameBound) {
             table.app->Frame();
-            ++frames;
+            ++dealFrames;
+        }
+        frames += dealFrames;
+        if (!table.ctrl->isWin) {
+            state.SkipWithError("auto-complete did not finish the table");
+            break;
         }
     }
     state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);

@@ -458,6 +458,17 @@ void GameUI::AutoPlay() {
     SetActive(bottom, false);
 }
 
+void GameUI::AutoPlayStopped() {
+    SetActive(bottom, true);
+    if (CompleteDeals() > 0) {
+        SetActive(btnCardStyle, true);
+        SetActive(btnSetting, true);
+    } else if (auto& finished = GameUIHooks::Get().howToPlayGuideFinished; finished && finished()) {
+        ShowHelperBtn();
+    }
+    ShowMenuPart(true, true);
+}
+
 void GameUI::FadeWnd(bool isShow) {
     if (isShow) FadeGroup(canvasGroup.Get(), 1, 0.3f, engine::Ease::InSine, nullptr);
     else FadeGroup(canvasGroup.Get(), 0, 0.3f, engine::Ease::OutQuad, nullptr);
@@ -478,7 +489,8 @@ bool GameUI::GetIsCanOpenPause() const {
     if (!ctrl) return false;
     const NoMoreMoveUI* rescue = NoMoreMoveUI::Current();
     return GameController::Instance().IsGaming && mIsCanOpenPause && UIManager::Instance().OnlyGameUI() &&
-           !(rescue && rescue->isHelperMagic) && !ctrl->isWin && !ResultAnimManager::Instance().mIsResultAnimPlay;
+           !ctrl->autoPlaying && !(rescue && rescue->isHelperMagic) && !ctrl->isWin &&
+           !ResultAnimManager::Instance().mIsResultAnimPlay;
 }
 
 void GameUI::SetSkipAnimBtn(bool isShow) {

@@ -120,6 +120,8 @@ public:
     static bool MenuPartOffered();
     // Hides the top buttons and the bottom section (auto-complete and the win).
     void AutoPlay();
+    // Auto-complete ended before the win: the buttons it hid come back.
+    void AutoPlayStopped();
     void HideAllButton() { AutoPlay(); }
     // Fades the whole display in (true) or out over 0.3 s.
     void FadeWnd(bool isShow);

@@ -122,14 +122,18 @@ engine::Routine GamePlayControl::DoAutoPlaying() {
                 continue;
             }
         }
-        if (!card) {
-            CheckGameWin();
-            if (!isWin) co_await engine::Wait::Seconds(0.1);
-            continue;
-        }
-        CardSlot* source = card->slot;
+        CardSlot* source = card ? card->slot : nullptr;
         CardSlot* site = nullptr;
-        if (source && rule.TestSmartMoveSite(card, source, site)) {
+        if (!card) {
+            // Nothing left to take: the win, once the last cards have landed.
+            CheckGameWin();
+            if (isWin) break;
+            if (cardIsMovingCount == 0 && ++refused >= 3) {
+                engine::Log::Warning("Auto-complete stopped: no card is left to take and the deal is not won");
+                StopAutoPlaying();
+                co_return;
+            }
+        } else if (source && rule.TestSmartMoveSite(card, source, site)) {
             refused = 0;
             auto& stack = source->cardStack;
             const int index = static_cast<int>(std::find(stack.begin(), stack.end(), card) - stack.begin());
@@ -162,7 +166,7 @@ engine::Routine GamePlayControl::DoAutoPlaying() {
 void GamePlayControl::StopAutoPlaying() {
     autoPlaying = false;
     autoPlayOrder_.clear();
-    GameScreenHooks::Get().showMenuPart(true, true);
+    GameScreenHooks::Get().autoPlayStopped();
     RestartHintTimer();
     ResetAutoHintCardTimer();
 }

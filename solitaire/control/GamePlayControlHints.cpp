@@ -113,8 +113,10 @@ bool GamePlayControl::ShowSmartMoveHint(bool isAuto, bool onlyForTest) {
     return false;
 }
 
-void GamePlayControl::PlayShiningHintAni(float /*width*/, float /*height*/, float x, float y, float z, bool isAuto) {
+void GamePlayControl::PlayShiningHintAni(float width, float height, float x, float y, float z, bool isAuto) {
     if (!uiHint) return;
+    // Sized for this hint: the frame would otherwise keep the size of the previous one.
+    uiHint->SetSize(width, height);
     uiHint->SetPosition({x, y, z});
     uiHint->Show(true, isAuto);
     uiHint->SetHintGuideTxt({}, nullptr);

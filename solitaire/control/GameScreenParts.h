@@ -68,6 +68,8 @@ struct GameScreenHooks {
     engine::Seam<void(bool show, bool isAnim)> showMenuPart{"GameScreenHooks.showMenuPart"};
     // Auto-complete has begun: the screen's side buttons and bottom bar go away.
     engine::Seam<void()> autoPlay{"GameScreenHooks.autoPlay"};
+    // Auto-complete ended before the win: what it hid comes back (the bottom menu included).
+    engine::Seam<void()> autoPlayStopped{"GameScreenHooks.autoPlayStopped"};
 
     bool ResultAnimPlaying() const { return resultAnimPlaying && resultAnimPlaying(); }
     bool DoingGuide() const { return doingGuide && doingGuide(); }

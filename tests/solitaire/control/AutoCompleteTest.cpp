@@ -101,5 +101,42 @@ TEST_F(ControlTable, TheConfirmedPromptPlansOnTheTableAsItIsThen) {
     EXPECT_EQ(Pile(PileIndex::deck)->Count(), 6);
 }
 
+// A card that flies home on its own (the automatic collecting) after auto-complete has
+// planned it is passed over; auto-complete still finishes.
+TEST_F(ControlTable, APlannedCardThatFliesHomeByItselfIsPassedOver) {
+    ClientManager::Instance().mSettingData.autoFollow = 1;
+    for (auto& [pile, text] : FoundationsUpTo({11, 11, 12, 12})) Put(pile, text);
+    Put(PileIndex::Anchor(0), "+S12");
+    Put(PileIndex::Anchor(1), "+H12");
+    Put(PileIndex::deck, "-S13 -C13 -H13 -D13");
+    Layout();
+    ASSERT_TRUE(ctrl_->CheckGamePoint());
+    ASSERT_TRUE(ctrl_->autoPlaying);
+    // Before auto-complete takes its first card, the queen of spades is tapped home.
+    Pile(PileIndex::Anchor(0))->OnTapCard(Card('S', 12));
+    ASSERT_TRUE(PileIndex::IsSite(Card('S', 12)->slot->anchorIndex()));
+    Play(4);
+    EXPECT_TRUE(ctrl_->isWin);
+}
+
+// When a planned card can no longer be taken (here it has left the table), auto-complete
+// ends and the table is the player's again, instead of waiting for ever.
+TEST_F(ControlTable, AutoCompleteThatCannotGoOnGivesTheTableBack) {
+    ClientManager::Instance().mSettingData.autoFollow = 1;
+    for (auto& [pile, text] : FoundationsUpTo({11, 11, 12, 12})) Put(pile, text);
+    Put(PileIndex::Anchor(0), "+S12");
+    Put(PileIndex::Anchor(1), "+H12");
+    Put(PileIndex::deck, "-S13 -C13 -H13 -D13");
+    Layout();
+    ASSERT_TRUE(ctrl_->CheckGamePoint());
+    Pile(PileIndex::Anchor(1))->cardStack.clear();
+    Card('H', 12)->SetSlot(nullptr);
+    Play(4);
+    EXPECT_FALSE(ctrl_->autoPlaying);
+    EXPECT_FALSE(ctrl_->isWin);
+    EXPECT_TRUE(PileIndex::IsSite(Card('S', 12)->slot->anchorIndex())) << "the cards before it were taken";
+    EXPECT_EQ(Pile(PileIndex::deck)->Count(), 4) << "nothing after it was";
+}
+
 }  // namespace
 }  // namespace controltest
