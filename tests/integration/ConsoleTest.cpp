@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
@@ -90,6 +91,24 @@ TEST_F(GameBinaryConsole, InfoLinesGoToTheLogFileAndTheSnapshotListsButtons) {
         EXPECT_LE(r[0].get<int>() + r[2].get<int>(), 1080);
     }
     EXPECT_EQ(found, 2) << state["panels"].dump();
+}
+
+// Flag values the game cannot take stop it at once with a short line saying what it takes.
+TEST_F(GameBinaryConsole, HostileFlagValuesAreRefusedWithAShortLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"--frames 18446744073709551617", "from 0 to 2147483647"},
+        {"--frames -5", "from 0 to 2147483647"},
+        {"--frames 1e400", "from 0 to 2147483647"},
+        {"--dt 1e400", "at most 0.333"},
+        {"--input-script /dev/zero", "larger than 64 MiB"},
+    };
+    for (auto [args, said] : cases) {
+        SCOPED_TRACE(args);
+        EXPECT_NE(Run("", std::string("--headless ") + args), 0);
+        const std::string err = ReadFile(dir_ / "stderr.txt");
+        EXPECT_NE(err.find(said), std::string::npos) << err;
+        EXPECT_LT(err.size(), 400u) << err;
+    }
 }
 
 TEST_F(GameBinaryConsole, WithoutAUsableDisplayTheGameStopsWithOneLine) {

@@ -7,6 +7,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <utility>
 
@@ -20,12 +21,44 @@
 #include "engine/platform/Native.h"
 #include "engine/render/RenderSource.h"
 
+// Last, with the names it defines as macros that clash with ours taken back.
+#include <X11/Xlib.h>
+#undef None
+#undef Bool
+#undef Status
+#undef True
+#undef False
+
 namespace engine {
 
 namespace {
 WindowOptions& DefaultOptions() {
     static WindowOptions options;
     return options;
+}
+
+// X errors. Xlib's own handlers end the process with exit() from inside a window-system
+// call, which runs the static destructors while the store's writer and the window system
+// are still in use (a crash, no saved state, a stale lock). Here an error on the window
+// (it was destroyed from outside) ends the run as a window close does, at the next frame;
+// a lost connection to the display ends it at once, saving first.
+std::atomic<bool> windowLost{false};
+XErrorHandler previousErrorHandler = nullptr;
+XIOErrorHandler previousIOErrorHandler = nullptr;
+
+int OnXError(Display* display, XErrorEvent* event) {
+    if (!windowLost.exchange(true)) {
+        char text[256] = "";
+        XGetErrorText(display, event->error_code, text, sizeof text);
+        Log::Error("X error (", text, ", request ", static_cast<int>(event->request_code),
+                   "): the window is gone; the game ends as after a window close");
+    }
+    return 0;
+}
+
+int OnXIOError(Display*) {
+    Log::Error("The connection to the display was lost; the game saves and ends");
+    Application::EndNow();
 }
 }  // namespace
 
@@ -81,6 +114,12 @@ bool SdlBackend::Init(const BackendConfig& config) {
     sdlStarted_ = true;
     if (const char* driver = SDL_GetCurrentVideoDriver()) {
         const std::string name = driver;
+        if (name == "x11") {
+            windowLost = false;
+            previousErrorHandler = XSetErrorHandler(&OnXError);
+            previousIOErrorHandler = XSetIOErrorHandler(&OnXIOError);
+            xHandlers_ = true;
+        }
         if ((name == "offscreen" || name == "dummy") && SDL_strcasecmp(asked.c_str(), driver) != 0) {
             noDisplay();
             Shutdown();
@@ -156,6 +195,11 @@ void SdlBackend::Shutdown() {
         if (TTF_WasInit()) TTF_Quit();
         SDL_Quit();
         sdlStarted_ = false;
+    }
+    if (xHandlers_) {
+        XSetErrorHandler(previousErrorHandler);
+        XSetIOErrorHandler(previousIOErrorHandler);
+        xHandlers_ = false;
     }
 }
 
@@ -246,6 +290,11 @@ int EditingKey(SDL_Keycode sym) {
 }  // namespace
 
 void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
+    if (xHandlers_ && windowLost.exchange(false)) {
+        InputEvent quit;
+        quit.type = InputEvent::Type::Quit;
+        out.push_back(quit);
+    }
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
         InputEvent e;
