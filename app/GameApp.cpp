@@ -411,6 +411,18 @@ int RunGame(const GameOptions& options) {
     if (!engine::PlayerPrefs::Open((std::filesystem::path(dataFolder) / "prefs.sqlite").string())) {
         engine::Log::Error("Preferences store could not be opened in ", dataFolder, "; running from memory");
     }
+    // A run the window system cannot let go on (its display is lost) still ends with its
+    // saves written and the data folder released.
+    engine::Application::SetEndHandler([&folderLock] {
+        AnalyticsService::Instance().Sink().Flush();
+        const bool saved = engine::PlayerPrefs::Close();
+        folderLock.Release();
+        engine::Log::SetFile("");
+        return saved ? 0 : 1;
+    });
+    struct EndHandlerReset {
+        ~EndHandlerReset() { engine::Application::SetEndHandler(nullptr); }
+    } endHandlerReset;
 
     // Sprites come from the generated art (layouts now, pixels when a window draws them).
     SolitaireMarlune::art::RegisterGameArt();

@@ -16,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/FolderLock.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 namespace {
@@ -108,6 +109,49 @@ TEST_F(GameBinaryConsole, HostileFlagValuesAreRefusedWithAShortLine) {
         const std::string err = ReadFile(dir_ / "stderr.txt");
         EXPECT_NE(err.find(said), std::string::npos) << err;
         EXPECT_LT(err.size(), 400u) << err;
+    }
+}
+
+// Another X client destroys the window, or cuts the game's connection to the display: the
+// game ends as after a window close, its state saved and its data folder free again.
+TEST_F(GameBinaryConsole, AWindowDestroyedOrADisplayLostEndsTheRunCleanly) {
+    if (std::system("command -v xvfb-run >/dev/null && command -v xdotool >/dev/null") != 0)
+        GTEST_SKIP() << "needs xvfb-run and xdotool";
+    const std::pair<const char*, const char*> cases[] = {
+        {"windowclose", "X error ("},                              // XDestroyWindow from another client
+        {"windowkill", "The connection to the display was lost"},  // XKillClient
+    };
+    for (auto [action, said] : cases) {
+        SCOPED_TRACE(action);
+        const fs::path data = dir_ / "data";
+        fs::remove_all(data);
+        fs::remove(dir_ / "code");
+        {
+            std::ofstream script(dir_ / "run.sh");
+            script << "ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" timeout 120 env -u SDL_VIDEODRIVER -u "
+                      "WAYLAND_DISPLAY "
+                   << MARLUNE_GAME_BINARY << " --data-dir " << data.string() << " 2>" << (dir_ / "stderr.txt").string()
+                   << " &\n"
+                   << "p=$!\n"
+                   << "w=$(timeout 60 xdotool search --sync --name 'Marlune Solitaire' | head -n 1)\n"
+                   << "sleep 3\n"  // the game at its table, saving
+                   << "xdotool " << action << " \"$w\"\n"
+                   << "wait $p\n"
+                   << "echo $? >" << (dir_ / "code").string() << "\n";
+        }
+        ASSERT_EQ(std::system(("xvfb-run -a -s '-screen 0 1280x1024x24' sh " + (dir_ / "run.sh").string()).c_str()), 0);
+        const std::string err = ReadFile(dir_ / "stderr.txt");
+        EXPECT_EQ(ReadFile(dir_ / "code"), "0\n") << err;
+        EXPECT_NE(err.find(said), std::string::npos) << err;
+        EXPECT_EQ(err.find("Sanitizer"), std::string::npos) << err;
+        EXPECT_EQ(err.find("corrupted"), std::string::npos) << err;
+        engine::FolderLock lock;
+        std::string why;
+        EXPECT_EQ(lock.Acquire(data.string(), "marlune.lock", why), engine::FolderLock::Result::Held) << why;
+        lock.Release();
+        ASSERT_TRUE(engine::PlayerPrefs::Open((data / "prefs.sqlite").string()));
+        EXPECT_TRUE(engine::PlayerPrefs::HasKey("UserData"));
+        engine::PlayerPrefs::Close();
     }
 }
 

@@ -7,7 +7,6 @@
 #include <cairo.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <utility>
 
@@ -39,21 +38,19 @@ WindowOptions& DefaultOptions() {
 
 // X errors. Xlib's own handlers end the process with exit() from inside a window-system
 // call, which runs the static destructors while the store's writer and the window system
-// are still in use (a crash, no saved state, a stale lock). Here an error on the window
-// (it was destroyed from outside) ends the run as a window close does, at the next frame;
-// a lost connection to the display ends it at once, saving first.
-std::atomic<bool> windowLost{false};
+// are still in use (a crash, no saved state, a stale lock). An error here means the window
+// was destroyed from outside or the display is gone: the driver cannot be let go on (it
+// would draw with the sizes of a window that no longer exists), so the run ends at once,
+// as a window close ends it: saved, the data folder released.
 XErrorHandler previousErrorHandler = nullptr;
 XIOErrorHandler previousIOErrorHandler = nullptr;
 
 int OnXError(Display* display, XErrorEvent* event) {
-    if (!windowLost.exchange(true)) {
-        char text[256] = "";
-        XGetErrorText(display, event->error_code, text, sizeof text);
-        Log::Error("X error (", text, ", request ", static_cast<int>(event->request_code),
-                   "): the window is gone; the game ends as after a window close");
-    }
-    return 0;
+    char text[256] = "";
+    XGetErrorText(display, event->error_code, text, sizeof text);
+    Log::Error("X error (", text, ", request ", static_cast<int>(event->request_code),
+               "): the window is gone; the game saves and ends as after a window close");
+    Application::EndNow();
 }
 
 int OnXIOError(Display*) {
@@ -115,7 +112,6 @@ bool SdlBackend::Init(const BackendConfig& config) {
     if (const char* driver = SDL_GetCurrentVideoDriver()) {
         const std::string name = driver;
         if (name == "x11") {
-            windowLost = false;
             previousErrorHandler = XSetErrorHandler(&OnXError);
             previousIOErrorHandler = XSetIOErrorHandler(&OnXIOError);
             xHandlers_ = true;
@@ -290,11 +286,6 @@ int EditingKey(SDL_Keycode sym) {
 }  // namespace
 
 void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
-    if (xHandlers_ && windowLost.exchange(false)) {
-        InputEvent quit;
-        quit.type = InputEvent::Type::Quit;
-        out.push_back(quit);
-    }
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
         InputEvent e;
