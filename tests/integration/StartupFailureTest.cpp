@@ -12,6 +12,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/singleton/Singleton.h"
 #include "engine/template/Template.h"
+#include "tests/engine/EngineReset.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ TEST(StartupFailure, BrokenBuiltInFilesFailTheStart) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove_all(dir);
-        engine::SingletonRegistry::ResetAll();
+        enginetest::ResetEngine();  // as a fresh process starts
         engine::Template::ClearCache();
         engine::Resources::ClearOverrides();
         engine::Resources::SetOverride(c.path, c.text);

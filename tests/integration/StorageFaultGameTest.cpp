@@ -119,15 +119,16 @@ TEST_P(GameStorageFault, ARunWhoseLastSaveFailedEndsWithAFailure) {
     options.headless = true;
     options.frames = 120;
     options.dataDir = dir_.string();
-    engine::SingletonRegistry::ResetAll();
+    // Each run starts as a fresh process would.
+    enginetest::ResetEngine();
     ASSERT_EQ(RunGame(options), 0);
     Apply(fault);
-    engine::SingletonRegistry::ResetAll();
+    enginetest::ResetEngine();
     engine::LogCapture log(engine::LogLevel::Error);
     EXPECT_EQ(RunGame(options), 1);
     EXPECT_TRUE(log.Contains("unsaved changes lost")) << log.Text();
     Clear(fault);
-    engine::SingletonRegistry::ResetAll();
+    enginetest::ResetEngine();
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, GameStorageFault, ::testing::Values("FullDisk", "ReadOnlyFolder", "BusyFile"),
