@@ -9,7 +9,8 @@
 std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options) {
     CLI::App cli{"Marlune Solitaire: Klondike solitaire with an aquarium."};
     cli.add_flag("--headless", options.headless, "run without a window (fixed frame step, scripted input)");
-    cli.add_option("--frames", options.frames, "run N frames, then exit 0")->check(CLI::NonNegativeNumber);
+    cli.add_option("--frames", options.frames, "run N frames (0 to 2147483647), then exit")
+        ->check(CLI::Validator([](std::string& text) { return CheckFrameCount(text); }, "N", "frame count"));
     cli.add_option("--dt", options.dt, "headless frame step in seconds, above 0 and at most 0.333 (default 1/60)")
         ->check(CLI::Validator([](std::string& text) { return CheckFrameStep(text); }, "SECONDS", "frame step"));
     cli.add_option("--data-dir", options.dataDir,

@@ -283,6 +283,12 @@ bool CheckBuiltInTemplates(std::string& why) {
     return true;
 }
 
+// A flag's value as a message quotes it: a hostile one is cut short.
+std::string Quoted(const std::string& text) {
+    constexpr std::size_t kShown = 40;
+    return text.size() <= kShown ? text : text.substr(0, kShown) + "...";
+}
+
 }  // namespace
 
 bool ParseSize(const std::string& text, int& w, int& h) {
@@ -304,6 +310,15 @@ bool ParseSize(const std::string& text, int& w, int& h) {
     return true;
 }
 
+std::string CheckFrameCount(const std::string& text) {
+    long v = 0;
+    auto res = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (text.empty() || res.ec != std::errc() || res.ptr != text.data() + text.size() || v < 0 || v > kMaxFrames)
+        return "--frames must be a whole number of frames from 0 to " + std::to_string(kMaxFrames) +
+               ", got: " + Quoted(text);
+    return {};
+}
+
 std::string CheckFrameStep(const std::string& text) {
     double v = 0;
     auto res = std::from_chars(text.data(), text.data() + text.size(), v);
@@ -311,9 +326,9 @@ std::string CheckFrameStep(const std::string& text) {
     auto end = std::to_chars(most, most + sizeof most, engine::Time::kMaxDeltaTime).ptr;
     const std::string range = "a number of seconds above 0 and at most " + std::string(most, end);
     if (text.empty() || res.ec != std::errc() || res.ptr != text.data() + text.size())
-        return "--dt must be " + range + ", got: " + text;
+        return "--dt must be " + range + ", got: " + Quoted(text);
     if (!(v > 0) || v > engine::Time::kMaxDeltaTime)
-        return "--dt must be " + range + " (longer frames are not run), got: " + text;
+        return "--dt must be " + range + " (longer frames are not run), got: " + Quoted(text);
     return {};
 }
 
@@ -348,6 +363,10 @@ int RunGame(const GameOptions& options) {
     engine::BackendConfig backendConfig;
     if (!ParseSize(options.size, backendConfig.width, backendConfig.height)) {
         engine::Log::Error("--size must be WxH with each side from 1 to 16384, got: ", options.size);
+        return 2;
+    }
+    if (options.frames < -1 || options.frames > kMaxFrames) {
+        engine::Log::Error("--frames must be from 0 to ", kMaxFrames, ", got: ", options.frames);
         return 2;
     }
     if (!(options.dt > 0) || options.dt > engine::Time::kMaxDeltaTime) {
@@ -392,12 +411,29 @@ int RunGame(const GameOptions& options) {
     if (!engine::PlayerPrefs::Open((std::filesystem::path(dataFolder) / "prefs.sqlite").string())) {
         engine::Log::Error("Preferences store could not be opened in ", dataFolder, "; running from memory");
     }
+    // A run the window system cannot let go on (its display is lost) still ends with its
+    // saves written and the data folder released.
+    engine::Application::SetEndHandler([&folderLock] {
+        AnalyticsService::Instance().Sink().Flush();
+        const bool saved = engine::PlayerPrefs::Close();
+        folderLock.Release();
+        engine::Log::SetFile("");
+        return saved ? 0 : 1;
+    });
+    struct EndHandlerReset {
+        ~EndHandlerReset() { engine::Application::SetEndHandler(nullptr); }
+    } endHandlerReset;
 
     // Sprites come from the generated art (layouts now, pixels when a window draws them).
     SolitaireMarlune::art::RegisterGameArt();
     engine::art::ArtLibrary::InstallSpriteProvider();
     engine::InputScript script;
-    if (!options.inputScript.empty() && !script.LoadFile(options.inputScript)) return 2;
+    if (!options.inputScript.empty() && !script.LoadFile(options.inputScript)) {
+        engine::PlayerPrefs::Close();
+        engine::Log::SetFile("");
+        engine::Log::SetStderrMinimum(engine::LogLevel::Debug);
+        return 2;
+    }
     std::unique_ptr<engine::Backend> backend;
     if (!options.headless) {
         // A recorded window run steps its clock by the headless frame step, so
@@ -496,7 +532,8 @@ int RunGame(const GameOptions& options) {
     // Routines without an owner and tasks still waiting when the run ends are freed.
     engine::Routines::StopAll();
     engine::Scheduler::DestroyPendingTasks();
-    engine::PlayerPrefs::Close();
+    // A run whose last save did not reach the disk lost the player's latest state: it failed.
+    if (!engine::PlayerPrefs::Close()) code = 1;
     engine::Log::SetFile("");
     engine::Log::SetStderrMinimum(engine::LogLevel::Debug);
     return code;

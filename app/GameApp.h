@@ -22,6 +22,11 @@ struct GameOptions {
 // "WxH", each side a whole number from 1 to 16384 and nothing else; the empty text
 // leaves `w` and `h` as they are.
 bool ParseSize(const std::string& text, int& w, int& h);
+// The longest run --frames asks for (over a year of frames at 60 a second).
+constexpr long kMaxFrames = 2147483647;
+// Checks a --frames value: a whole number from 0 to kMaxFrames, digits only. The empty
+// text when it is fine, otherwise the message saying why not.
+std::string CheckFrameCount(const std::string& text);
 // Checks a --dt value: a number above 0 and no longer than the engine's longest frame.
 // The empty text when it is fine, otherwise the message saying why not.
 std::string CheckFrameStep(const std::string& text);

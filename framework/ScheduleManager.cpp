@@ -181,7 +181,9 @@ void ScheduleManager::Awake() {
     // their own seed reseed it themselves.
     SeedRandomFromClock();
     DeviceLevel::GetDeviceLevel();
-    engine::Log::SetFilter(engine::LogLevel::Error);
+    // Play keeps warnings and errors: a bad remote value or a broken settings file is still
+    // worth a line in the log once the start is over.
+    engine::Log::SetFilter(engine::LogLevel::Warning);
     engine::Input::SetMultiTouchEnabled(false);
 }
 

@@ -14,6 +14,8 @@ PACKAGES=(
   # cairo for the generated art and PNG screenshots, the DejaVu fonts, Xvfb
   libsdl2-dev libsdl2-ttf-dev libepoxy-dev libcairo2-dev fonts-dejavu-core
   libgl1-mesa-dri libegl-mesa0 libegl1 xvfb xauth
+  # the window's X error handlers (a window destroyed from outside, a lost display)
+  libx11-dev
   # tools/perf/measure.sh: pointer input into the Xvfb window
   xdotool
   # matrices and projections of the tank camera

@@ -1,5 +1,7 @@
 #include "data/codec/CsvUtil.h"
 
+#include <charconv>
+
 #include "engine/platform/Log.h"
 
 std::vector<std::string_view> CsvUtil::SplitLines(std::string_view text) {
@@ -117,6 +119,15 @@ std::string CsvUtil::Trim(std::string_view s) {
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
     return std::string(s);
+}
+
+std::string CsvUtil::RangeText(double lo, double hi) {
+    auto text = [](double v) {
+        char buf[32];
+        auto res = std::to_chars(buf, buf + sizeof buf, v);
+        return std::string(buf, res.ptr);
+    };
+    return "[" + text(lo) + ", " + text(hi) + "]";
 }
 
 std::string CsvUtil::Lower(std::string_view s) {

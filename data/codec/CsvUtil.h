@@ -40,6 +40,9 @@ public:
     static std::vector<std::string_view> SplitLines(std::string_view text);
     static std::vector<std::string> SplitLine(std::string_view line);
 
+    // "[lo, hi]" with each bound as its shortest decimal (the range a cell must lie in).
+    static std::string RangeText(double lo, double hi);
+
     // The row table of `text`; nothing and an error naming the line when it is irregular.
     static std::optional<RowTable> SimpleParseCsv(std::string_view text, std::string& error);
 
@@ -107,8 +110,10 @@ public:
         struct Binding {
             std::size_t column;
             const char* name;
-            bool (*set)(T&, const std::string&, const void* member);
-            const void* member;
+            // Sets the field from its cell; false (and why) when the cell cannot be
+            // converted or its number is outside the field's range.
+            bool (*set)(T&, const std::string&, const void* field, std::string& why);
+            const void* field;
         };
         std::vector<Binding> bindings;
         bool fieldsOk = true;
@@ -120,12 +125,26 @@ public:
                 error = std::string("column '") + field.name + "' names a field that cannot be read from a cell";
                 fieldsOk = false;
             } else {
-                using Ptr = M T::*;
+                using F = std::remove_cvref_t<decltype(field)>;
                 bindings.push_back({it->second, field.name,
-                                    [](T& r, const std::string& cell, const void* m) {
-                                        return ConvertCell(cell, r.*(*static_cast<const Ptr*>(m)));
+                                    [](T& r, const std::string& cell, const void* f, std::string& why) {
+                                        const F& desc = *static_cast<const F*>(f);
+                                        M value = r.*(desc.member);
+                                        if (!ConvertCell(cell, value)) {
+                                            why = "cannot read \"" + cell + "\"";
+                                            return false;
+                                        }
+                                        if constexpr (std::is_arithmetic_v<M> || std::is_enum_v<M>) {
+                                            if (!desc.InRange(static_cast<double>(value))) {
+                                                why =
+                                                    "\"" + Trim(cell) + "\" is outside " + RangeText(desc.lo, desc.hi);
+                                                return false;
+                                            }
+                                        }
+                                        r.*(desc.member) = std::move(value);
+                                        return true;
                                     },
-                                    &field.member});
+                                    &field});
             }
         };
         std::apply([&](const auto&... f) { (bind(f), ...); }, FieldsOf<T>());
@@ -141,9 +160,9 @@ public:
                     WarnNotEnoughFields(lines[li], table);
                     continue;
                 }
-                if (!b.set(record, cells[b.column], b.member)) {
-                    error = "row " + std::to_string(li + 1) + ", column '" + b.name + "': cannot read \"" +
-                            cells[b.column] + "\"";
+                std::string why;
+                if (!b.set(record, cells[b.column], b.field, why)) {
+                    error = "row " + std::to_string(li + 1) + ", column '" + b.name + "': " + why;
                     return std::nullopt;
                 }
                 any = true;

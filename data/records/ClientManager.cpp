@@ -35,16 +35,22 @@ void Write(const char* key, const T& record, JsonForm form = JsonForm::ObjectMap
     PlayerPrefs::SetString(key, RecordJson::Write(record, form));
 }
 
-// The stored text of a key; nothing when the key is absent or holds the empty text.
+// The stored text of a key; nothing when the key is absent. A record is never written as
+// the empty text, so an empty value is damage: it is reported, kept aside like any other
+// unreadable text, and the key removed.
 std::optional<std::string> StoredText(const char* key) {
     if (!PlayerPrefs::HasKey(key)) return std::nullopt;
     std::string text = PlayerPrefs::GetString(key, "");
-    if (text.empty()) return std::nullopt;
+    if (text.empty()) {
+        CorruptRecord::Keep(key, text, "empty text");
+        PlayerPrefs::DeleteKey(key);
+        return std::nullopt;
+    }
     return text;
 }
 
-// The stored JSON object of a key. Absent or empty text gives nothing; text that is not a
-// JSON object is kept aside, the key removed, and nothing is returned.
+// The stored JSON object of a key. An absent key gives nothing; empty text or text that is
+// not a JSON object is kept aside, the key removed, and nothing is returned.
 std::optional<Json> StoredObject(const char* key) {
     auto text = StoredText(key);
     if (!text) return std::nullopt;

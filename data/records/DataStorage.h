@@ -24,14 +24,18 @@ public:
     void DefaultSave(const std::string& name, const T& data) {
         SetText(name, RecordJson::Write(data, JsonForm::TypedConverter), false);
     }
-    // The record under `name`; nothing when the key is absent or empty. Text that is not
-    // JSON (or not a record's object) also gives nothing. A record whose fields partly do
-    // not fit loads the others, those fields keeping their defaults. Either way the damaged
-    // text is logged and kept under "<name>_corrupt".
+    // The record under `name`; nothing when the key is absent. Empty text (a record is never
+    // written so) or text that is not JSON (or not a record's object) also gives nothing. A
+    // record whose fields partly do not fit loads the others, those fields keeping their
+    // defaults. Either way the damaged text is logged and kept under "<name>_corrupt".
     template <typename T>
     std::optional<T> Load(const std::string& name) {
+        if (!Exist(name)) return std::nullopt;
         std::string text = GetData(name);
-        if (text.empty()) return std::nullopt;
+        if (text.empty()) {
+            KeepUnreadable(name, text, "empty text");
+            return std::nullopt;
+        }
         T value{};
         std::string error;
         if constexpr (DescribedRecord<T>) {

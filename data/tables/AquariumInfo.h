@@ -33,7 +33,7 @@ public:
                           MakeField("view", &F::view),
                           MakeField("fishType", &F::fishType),
                           MakeField("name", &F::name),
-                          MakeField("addCoin", &F::addCoin),
+                          MakeField("addCoin", &F::addCoin, 0, kMaxAmount),
                           MakeField("description", &F::description),
                           MakeField("unlockLevel", &F::unlockLevel)};
     }
@@ -68,12 +68,12 @@ public:
         using A = ArchitectureInfo;
         return std::tuple{MakeField("id", &A::id),
                           MakeField("initPos", &A::initPos),
-                          MakeField("cost", &A::cost),
-                          MakeField("sell", &A::sell),
+                          MakeField("cost", &A::cost, 0, kMaxAmount),
+                          MakeField("sell", &A::sell, 0, kMaxAmount),
                           MakeField("view", &A::view),
-                          MakeField("isCross", &A::isCross),
+                          MakeField("isCross", &A::isCross, 0, 1),
                           MakeField("uiView", &A::uiView),
-                          MakeField("sceneID", &A::sceneID),
+                          MakeField("sceneID", &A::sceneID, 0, kMaxCount),
                           MakeField("unlockLevel", &A::unlockLevel),
                           MakeField("name", &A::name)};
     }
@@ -100,10 +100,10 @@ public:
         using B = BehaviorInfo;
         return std::tuple{MakeField("id", &B::id),
                           MakeField("type", &B::type),
-                          MakeField("isOnce", &B::isOnce),
+                          MakeField("isOnce", &B::isOnce, 0, 1),
                           MakeField("priority", &B::priority),
-                          MakeField("fishCount", &B::fishCount),
-                          MakeField("startTime", &B::startTime)};
+                          MakeField("fishCount", &B::fishCount, 0, kMaxCount),
+                          MakeField("startTime", &B::startTime, 0, 1e6)};
     }
 };
 
@@ -126,7 +126,7 @@ public:
         using S = SceneInfo;
         return std::tuple{MakeField("id", &S::id),
                           MakeField("name", &S::name),
-                          MakeField("fishCount", &S::fishCount),
+                          MakeField("fishCount", &S::fishCount, 1, kMaxCount),
                           MakeField("initResIDs", &S::initResIDs),
                           MakeField("uiRes", &S::uiRes),
                           MakeField("unlockLevel", &S::unlockLevel),

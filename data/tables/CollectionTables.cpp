@@ -24,6 +24,8 @@ bool GameTables::LoadUnlockFishConfig(DataManager& m, std::string_view text, std
         if (keys == value.end() || !keys->is_number_integer())
             return Fail(error, where + ", column 'KeyNum': needs a JSON integer");
         info.KeyNum = keys->get<int>();
+        if (info.KeyNum < 0 || info.KeyNum > kMaxCount)
+            return TableRead::OutOfRange(where, "KeyNum", keys->dump(), 0, kMaxCount, error);
         if (!m.unlockFishAllInfo.Add(key, std::move(info))) return Fail(error, where + ": repeated key");
     }
     return true;
@@ -45,6 +47,9 @@ bool GameTables::LoadFishBoxConfig(DataManager& m, std::string_view text, std::s
         }
         box.id = value["id"].get<int>();
         box.feed_num = value["feed_num"].get<int>();
+        // The feed count that earns a box (for the default box, the feedings between two).
+        if (box.feed_num < 1 || box.feed_num > kMaxCount)
+            return TableRead::OutOfRange(where, "feed_num", value["feed_num"].dump(), 1, kMaxCount, error);
         if (auto img = value.find("img"); img != value.end() && img->is_string()) box.img = img->get<std::string>();
         auto reward = value.find("reward");
         if (reward == value.end() || !reward->is_array() || reward->size() < 3)
@@ -70,11 +75,15 @@ bool DataManager::GetRewardStr(const std::vector<std::string>& rewardStrArr, std
         std::optional<ItemType> kind = EnumFromName<ItemType>(parts[0], false);
         if (!kind) {
             auto n = Helper::ReadInt(parts[0]);
-            if (n) kind = static_cast<ItemType>(*n);
+            if (n && *n >= TableRead::kFirstItemType && *n <= TableRead::kLastItemType)
+                kind = static_cast<ItemType>(*n);
         }
-        if (!kind) return Fail(error, "\"" + text + "\": \"" + parts[0] + "\" is not an item kind");
+        if (!kind || *kind == ItemType::none)
+            return Fail(error, "\"" + text + "\": \"" + parts[0] + "\" is not an item kind");
         auto number = Helper::ReadInt(parts[1]);
         if (!number) return Fail(error, "\"" + text + "\": \"" + parts[1] + "\" is not an integer");
+        if (*number < 0 || *number > kMaxCount)
+            return Fail(error, "\"" + text + "\": " + parts[1] + " is outside " + CsvUtil::RangeText(0, kMaxCount));
         BoxDetail d;
         d.itemType = *kind;
         if (*kind == ItemType::building || *kind == ItemType::scene) {

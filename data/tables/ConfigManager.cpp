@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "data/codec/CsvUtil.h"
 #include "data/codec/JsonFieldReader.h"
 #include "data/codec/RecordJson.h"
 #include "engine/resources/ResourcesAsync.h"
@@ -34,14 +35,17 @@ struct SectionReader {
         }
         return &*it;
     }
-    bool Int(const char* key, int& out) {
+    bool Int(const char* key, int& out, int lo = 0, int hi = kMaxCount) {
         const Json* v = Key(key);
         if (!v) return false;
-        if (!ReadInt(*v, out)) return Bad(key);
+        int n = 0;
+        if (!ReadInt(*v, n)) return Bad(key);
+        if (n < lo || n > hi) return OutOfRange(key, v->dump(), lo, hi);
+        out = n;
         return true;
     }
-    // A text of integers separated by commas ("120,3").
-    bool IntText(const char* key, std::vector<int>& out) {
+    // A text of integers separated by commas ("120,3"), each in [lo, hi].
+    bool IntText(const char* key, std::vector<int>& out, int lo = 0, int hi = kMaxCount) {
         const Json* v = Key(key);
         if (!v) return false;
         std::string text = v->is_string() ? v->get<std::string>() : v->dump();
@@ -51,6 +55,7 @@ struct SectionReader {
             auto comma = text.find(',', start);
             auto piece = Helper::ReadInt(std::string_view(text).substr(start, comma - start));
             if (!piece) return Bad(key);
+            if (*piece < lo || *piece > hi) return OutOfRange(key, std::to_string(*piece), lo, hi);
             list.push_back(*piece);
             if (comma == std::string::npos) break;
             start = comma + 1;
@@ -58,7 +63,7 @@ struct SectionReader {
         out = std::move(list);
         return true;
     }
-    bool IntArray(const char* key, std::vector<int>& out) {
+    bool IntArray(const char* key, std::vector<int>& out, int lo = 0, int hi = kMaxCount) {
         const Json* v = Key(key);
         if (!v) return false;
         if (!v->is_array()) return Bad(key);
@@ -66,6 +71,7 @@ struct SectionReader {
         for (const auto& e : *v) {
             int n = 0;
             if (!ReadInt(e, n)) return Bad(key);
+            if (n < lo || n > hi) return OutOfRange(key, e.dump(), lo, hi);
             list.push_back(n);
         }
         out = std::move(list);
@@ -73,6 +79,10 @@ struct SectionReader {
     }
     bool Bad(const char* key) {
         error = "\"" + name + "\".\"" + key + "\" is not an integer value";
+        return false;
+    }
+    bool OutOfRange(const char* key, const std::string& value, int lo, int hi) {
+        error = "\"" + name + "\".\"" + key + "\": " + value + " is outside " + CsvUtil::RangeText(lo, hi);
         return false;
     }
 };
@@ -112,7 +122,8 @@ bool ConfigManager::Parse(std::string_view text, Config::UserConfig& out, std::s
             config.cost = cost;
         } else if (key == "fish") {
             Fish fish;
-            if (!r.IntArray("love", fish.love) || !r.Int("hungryFull", fish.hungryFull) ||
+            // The hunger scale divides in the eating code: a fish is full at 1 at least.
+            if (!r.IntArray("love", fish.love) || !r.Int("hungryFull", fish.hungryFull, 1) ||
                 !r.Int("AddLove", fish.AddLove))
                 return false;
             config.fish = fish;
@@ -138,6 +149,13 @@ bool ConfigManager::Parse(std::string_view text, Config::UserConfig& out, std::s
         error = "\"cost\": hint, back and food need a price and a count";
         return false;
     }
+    for (const auto& [key, pack] : {std::pair{"hint", &config.cost.hint}, std::pair{"back", &config.cost.back},
+                                    std::pair{"food", &config.cost.food}})
+        if ((*pack)[1] < 1) {
+            error = std::string("\"cost\".\"") + key + "\": a pack holds 1 item at least, got " +
+                    std::to_string((*pack)[1]);
+            return false;
+        }
     if (config.cost.relife.empty() || config.levelVedio.randomRate.empty()) {
         error = "\"cost\".\"relife\" and \"level_video\".\"randomRate\" need at least one value";
         return false;

@@ -14,8 +14,9 @@ public:
     int limit = 0;
     float adjust = 0;
     static constexpr auto Fields() {
-        return std::tuple{MakeField("day", &FaAdData::day), MakeField("frq", &FaAdData::frq),
-                          MakeField("limit", &FaAdData::limit), MakeField("adjust", &FaAdData::adjust)};
+        return std::tuple{
+            MakeField("day", &FaAdData::day, 0, kMaxCount), MakeField("frq", &FaAdData::frq, 0, kMaxCount),
+            MakeField("limit", &FaAdData::limit, 0, kMaxCount), MakeField("adjust", &FaAdData::adjust, -1e6, 1e6)};
     }
 };
 

@@ -239,9 +239,10 @@ bool LevelTables::LoadLevelSortHard(DataManager& manager, std::string_view text,
             auto type = cells.find("prizeType" + std::to_string(n));
             if (type == cells.end() || IsBlank(type->second)) continue;
             int t = 0, id = 0, num = 0;
-            if (!IntCell(cells, "prizeType" + std::to_string(n), where, t, error) ||
-                !IntCell(cells, "prizeID" + std::to_string(n), where, id, error) ||
-                !IntCell(cells, "prizeNum" + std::to_string(n), where, num, error))
+            if (!IntCell(cells, "prizeType" + std::to_string(n), where, t, error, TableRead::kFirstItemType,
+                         TableRead::kLastItemType) ||
+                !IntCell(cells, "prizeID" + std::to_string(n), where, id, error, -1, kMaxCount) ||
+                !IntCell(cells, "prizeNum" + std::to_string(n), where, num, error, 0, kMaxCount))
                 return false;
             info.prizeTypes.push_back(t);
             info.prizeIDs.push_back(id);

@@ -26,15 +26,15 @@ public:
 
     static constexpr auto Fields() {
         using M = MiscInfo;
-        return std::tuple{MakeField("watchADInLobby", &M::watchADInLobby),
-                          MakeField("winAddExp", &M::winAddExp),
-                          MakeField("winAddCoin", &M::winAddCoin),
-                          MakeField("fishFoodPrice", &M::fishFoodPrice),
-                          MakeField("sellFishRate", &M::sellFishRate),
-                          MakeField("starLimitNum", &M::starLimitNum),
-                          MakeField("StartCoins", &M::StartCoins),
-                          MakeField("levelWindowPopup", &M::levelWindowPopup),
-                          MakeField("keyActivityStart", &M::keyActivityStart)};
+        return std::tuple{MakeField("watchADInLobby", &M::watchADInLobby, 0, kMaxCount),
+                          MakeField("winAddExp", &M::winAddExp, 0, kMaxCount),
+                          MakeField("winAddCoin", &M::winAddCoin, 0, kMaxCount),
+                          MakeField("fishFoodPrice", &M::fishFoodPrice, 0, kMaxCount),
+                          MakeField("sellFishRate", &M::sellFishRate, 0, 1),
+                          MakeField("starLimitNum", &M::starLimitNum, 1, kMaxCount),
+                          MakeField("StartCoins", &M::StartCoins, 0, kMaxCount),
+                          MakeField("levelWindowPopup", &M::levelWindowPopup, 0, kMaxCount),
+                          MakeField("keyActivityStart", &M::keyActivityStart, 0, kMaxCount)};
     }
 };
 
@@ -43,7 +43,8 @@ public:
     int day = 0;
     int coinNum = 0;
     static constexpr auto Fields() {
-        return std::tuple{MakeField("day", &FreeCoinInfo::day), MakeField("coinNum", &FreeCoinInfo::coinNum)};
+        return std::tuple{MakeField("day", &FreeCoinInfo::day, 0, kMaxCount),
+                          MakeField("coinNum", &FreeCoinInfo::coinNum, 0, kMaxCount)};
     }
 };
 
@@ -65,9 +66,10 @@ public:
     float eatWaitDistanceFactor = 0;
     static constexpr auto Fields() {
         using F = FishPropertyInfo;
-        return std::tuple{MakeField("eatWaitTime", &F::eatWaitTime), MakeField("eatAddSpeedPre", &F::eatAddSpeedPre),
-                          MakeField("eatAddSpeed", &F::eatAddSpeed), MakeField("hungerMulSpeed", &F::hungerMulSpeed),
-                          MakeField("eatWaitDistanceFactor", &F::eatWaitDistanceFactor)};
+        return std::tuple{
+            MakeField("eatWaitTime", &F::eatWaitTime, 0, 3600), MakeField("eatAddSpeedPre", &F::eatAddSpeedPre, 0, 1e6),
+            MakeField("eatAddSpeed", &F::eatAddSpeed, 0, 1e6), MakeField("hungerMulSpeed", &F::hungerMulSpeed, 0, 1e6),
+            MakeField("eatWaitDistanceFactor", &F::eatWaitDistanceFactor, 0, 1e6)};
     }
 };
 
@@ -92,8 +94,9 @@ public:
     int taskSwitch = 0;
     static constexpr auto Fields() {
         using T = TaskContentConfig;
-        return std::tuple{MakeField("id", &T::id), MakeField("type", &T::type), MakeField("needNum", &T::needNum),
-                          MakeField("reward", &T::reward), MakeField("taskSwitch", &T::taskSwitch)};
+        return std::tuple{MakeField("id", &T::id), MakeField("type", &T::type),
+                          MakeField("needNum", &T::needNum, 1, kMaxCount),
+                          MakeField("reward", &T::reward, 0, kMaxCount), MakeField("taskSwitch", &T::taskSwitch, 0, 1)};
     }
 };
 
@@ -106,9 +109,10 @@ public:
     int prizeStar = 0;
     static constexpr auto Fields() {
         using T = TaskRewardConfig;
-        return std::tuple{MakeField("id", &T::id), MakeField("needNum", &T::needNum),
-                          MakeField("prizeCoin", &T::prizeCoin), MakeField("prizeFishFood", &T::prizeFishFood),
-                          MakeField("prizeStar", &T::prizeStar)};
+        return std::tuple{MakeField("id", &T::id), MakeField("needNum", &T::needNum, 1, kMaxCount),
+                          MakeField("prizeCoin", &T::prizeCoin, 0, kMaxCount),
+                          MakeField("prizeFishFood", &T::prizeFishFood, 0, kMaxCount),
+                          MakeField("prizeStar", &T::prizeStar, 0, kMaxCount)};
     }
 };
 

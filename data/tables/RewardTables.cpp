@@ -13,9 +13,10 @@ std::optional<CsvUtil::RowTable> Rows(std::string_view text, std::string& error)
 
 template <typename Box>
 bool ReadBoxFamilies(const CsvUtil::Row& row, const std::string& where, Box& box, bool withIds, std::string& error) {
-    return TableRead::IntFamily(row, "prizeType", kFamily, where, box.prizeTypes, error) &&
-           (!withIds || TableRead::IntFamily(row, "prizeID", kFamily, where, box.prizeIDs, error)) &&
-           TableRead::DoubleFamily(row, "prizeNum", kFamily, where, box.prizeNums, error);
+    return TableRead::IntFamily(row, "prizeType", kFamily, where, box.prizeTypes, error, TableRead::kFirstItemType,
+                                TableRead::kLastItemType) &&
+           (!withIds || TableRead::IntFamily(row, "prizeID", kFamily, where, box.prizeIDs, error, 0, kMaxCount)) &&
+           TableRead::DoubleFamily(row, "prizeNum", kFamily, where, box.prizeNums, error, 0, kMaxAmount);
 }
 
 bool LoadBoxes(std::string_view text, OrderedMap<int, LevelBoxInfo>& map, std::string& error) {
@@ -42,17 +43,20 @@ bool GameTables::LoadLevelConfig(DataManager& m, std::string_view text, std::str
     for (const auto& [key, row] : *table) {
         const std::string where = TableRead::Where(key, *table);
         LevelInfo info;
-        if (!TableRead::IntCell(row, "level", where, info.level, error)) return false;
+        if (!TableRead::IntCell(row, "level", where, info.level, error, 0, kMaxCount)) return false;
         if (auto it = row.find("needExp"); it != row.end() && !it->second.empty()) {
             int exp = 0;
-            if (!TableRead::IntCell(row, "needExp", where, exp, error)) return false;
+            if (!TableRead::IntCell(row, "needExp", where, exp, error, 0, kMaxCount)) return false;
             info.needExp = exp;
         }
-        if (!TableRead::IntFamily(row, "prizeType", kFamily, where, info.prizeTypes, error) ||
-            !TableRead::IntFamily(row, "prizeID", kFamily, where, info.prizeIDs, error) ||
-            !TableRead::DoubleFamily(row, "prizeNum", kFamily, where, info.prizeNums, error) ||
-            !TableRead::IntFamily(row, "unlockType", kFamily, where, info.unlockTypes, error) ||
-            !TableRead::IntFamily(row, "unlockID", kFamily, where, info.unlockIDs, error))
+        using TableRead::kFirstItemType, TableRead::kLastItemType;
+        if (!TableRead::IntFamily(row, "prizeType", kFamily, where, info.prizeTypes, error, kFirstItemType,
+                                  kLastItemType) ||
+            !TableRead::IntFamily(row, "prizeID", kFamily, where, info.prizeIDs, error, 0, kMaxCount) ||
+            !TableRead::DoubleFamily(row, "prizeNum", kFamily, where, info.prizeNums, error, 0, kMaxAmount) ||
+            !TableRead::IntFamily(row, "unlockType", kFamily, where, info.unlockTypes, error, kFirstItemType,
+                                  kLastItemType) ||
+            !TableRead::IntFamily(row, "unlockID", kFamily, where, info.unlockIDs, error, 0, kMaxCount))
             return false;
         for (int n = 1; n <= kFamily; ++n) {
             auto it = row.find("unlockID" + std::to_string(n));
@@ -106,7 +110,7 @@ bool GameTables::LoadStarBoxConfig(DataManager& m, std::string_view text, std::s
         const std::string where = TableRead::Where(key, *table);
         StarBoxInfo box;
         box.id = key;
-        if (!TableRead::IntCell(row, "needStar", where, box.needStar, error)) return false;
+        if (!TableRead::IntCell(row, "needStar", where, box.needStar, error, 0, kMaxCount)) return false;
         if (!ReadBoxFamilies(row, where, box, false, error)) return false;
         m.mStarBoxAllInfo.Add(key, std::move(box));
     }

@@ -78,9 +78,9 @@ public:
         using C = CoinShopInfo;
         return std::tuple{MakeField("id", &C::id),
                           MakeField("name", &C::name),
-                          MakeField("index", &C::index),
-                          MakeField("coinNum", &C::coinNum),
-                          MakeField("cashPrice", &C::cashPrice),
+                          MakeField("index", &C::index, 0, kMaxCount),
+                          MakeField("coinNum", &C::coinNum, 0, kMaxCount),
+                          MakeField("cashPrice", &C::cashPrice, 0, 1e6),
                           MakeField("tag", &C::tag),
                           MakeField("tagValue", &C::tagValue),
                           MakeField("iconName", &C::iconName),

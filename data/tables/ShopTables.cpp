@@ -16,10 +16,14 @@ bool Content(const std::string& text, ShopItemContent& out, std::string& error) 
         return Fail(error, "content \"" + text + "\" needs a kind and an amount separated by a comma");
     std::optional<ItemType> kind = EnumFromName<ItemType>(parts[0], false);
     if (!kind)
-        if (auto n = Helper::ReadInt(parts[0])) kind = static_cast<ItemType>(*n);
-    if (!kind) return Fail(error, "content \"" + text + "\": \"" + parts[0] + "\" is not an item kind");
+        if (auto n = Helper::ReadInt(parts[0]); n && *n >= TableRead::kFirstItemType && *n <= TableRead::kLastItemType)
+            kind = static_cast<ItemType>(*n);
+    if (!kind || *kind == ItemType::none)
+        return Fail(error, "content \"" + text + "\": \"" + parts[0] + "\" is not an item kind");
     auto num = Helper::ReadInt(parts[1]);
     if (!num) return Fail(error, "content \"" + text + "\": \"" + parts[1] + "\" is not an integer");
+    if (*num < 0 || *num > kMaxCount)
+        return Fail(error, "content \"" + text + "\": " + parts[1] + " is outside " + CsvUtil::RangeText(0, kMaxCount));
     out.itemType = *kind;
     out.num = *num;
     return true;
@@ -35,10 +39,15 @@ bool Contents(const Json& value, std::vector<ShopItemContent>& out, std::string&
     return true;
 }
 
+// A price or a duration: a number from 0 up.
 bool Number(const Json& value, const char* member, float& out, std::string& error) {
+    constexpr double kMost = 1e6;
     auto f = Helper::ReadFloat(Helper::JsonText(value));
     if (!f)
         return Fail(error, std::string("column '") + member + "': \"" + Helper::JsonText(value) + "\" is not a number");
+    if (!(*f >= 0 && *f <= kMost))
+        return Fail(error, std::string("column '") + member + "': \"" + Helper::JsonText(value) + "\" is outside " +
+                               CsvUtil::RangeText(0, kMost));
     out = *f;
     return true;
 }
@@ -146,8 +155,8 @@ bool GameTables::LoadFishShopConfig(DataManager& m, std::string_view text, std::
         if (!TableRead::IntCell(row, "id", where, info.id, error) ||
             !TableRead::TextCell(row, "posID", where, info.posID, error) ||
             !TableRead::IntCell(row, "posID", where, info.fishID, error) ||
-            !TableRead::IntCell(row, "show", where, info.show, error) ||
-            !TableRead::IntFamily(row, "coinPrice", 19, where, info.coinPrices, error))
+            !TableRead::IntCell(row, "show", where, info.show, error, 0, 1) ||
+            !TableRead::IntFamily(row, "coinPrice", 19, where, info.coinPrices, error, 0, kMaxCount))
             return false;
         if (info.show != 1) continue;
         const int id = info.id;

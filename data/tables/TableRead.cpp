@@ -36,12 +36,18 @@ std::string Where(int rowKey, const CsvUtil::RowTable& table) {
     return "row " + std::to_string(line) + " (id " + std::to_string(rowKey) + ")";
 }
 
-bool IntCell(const CsvUtil::Row& row, const std::string& column, const std::string& where, int& out,
-             std::string& error) {
+bool OutOfRange(const std::string& where, const std::string& column, const std::string& cell, double lo, double hi,
+                std::string& error) {
+    return Fail(error, where + ", column '" + column + "': \"" + cell + "\" is outside " + CsvUtil::RangeText(lo, hi));
+}
+
+bool IntCell(const CsvUtil::Row& row, const std::string& column, const std::string& where, int& out, std::string& error,
+             int lo, int hi) {
     auto it = row.find(column);
     if (it == row.end()) return Fail(error, where + ", column '" + column + "': missing");
     auto n = Helper::ReadInt(it->second);
     if (!n) return Fail(error, where + ", column '" + column + "': \"" + it->second + "\" is not an integer");
+    if (*n < lo || *n > hi) return OutOfRange(where, column, it->second, lo, hi, error);
     out = *n;
     return true;
 }
@@ -55,24 +61,26 @@ bool TextCell(const CsvUtil::Row& row, const std::string& column, const std::str
 }
 
 bool IntFamily(const CsvUtil::Row& row, const std::string& name, int bound, const std::string& where,
-               std::vector<int>& out, std::string& error) {
+               std::vector<int>& out, std::string& error, int lo, int hi) {
     for (int n = 1; n <= bound; ++n) {
         auto it = row.find(name + std::to_string(n));
         if (it == row.end() || it->second.empty()) continue;
         auto v = Helper::ReadInt(it->second);
         if (!v) return Fail(error, where + ", column '" + it->first + "': \"" + it->second + "\" is not an integer");
+        if (*v < lo || *v > hi) return OutOfRange(where, it->first, it->second, lo, hi, error);
         out.push_back(*v);
     }
     return true;
 }
 
 bool DoubleFamily(const CsvUtil::Row& row, const std::string& name, int bound, const std::string& where,
-                  std::vector<double>& out, std::string& error) {
+                  std::vector<double>& out, std::string& error, double lo, double hi) {
     for (int n = 1; n <= bound; ++n) {
         auto it = row.find(name + std::to_string(n));
         if (it == row.end() || it->second.empty()) continue;
         auto v = Helper::ReadDouble(it->second);
         if (!v) return Fail(error, where + ", column '" + it->first + "': \"" + it->second + "\" is not a number");
+        if (!(*v >= lo && *v <= hi)) return OutOfRange(where, it->first, it->second, lo, hi, error);
         out.push_back(*v);
     }
     return true;

@@ -18,8 +18,8 @@ public:
     int feed = 0;  // fish food
 
     static constexpr auto Fields() {
-        return std::tuple{MakeField("coin", &User::coin), MakeField("hint", &User::hint),
-                          MakeField("back", &User::back), MakeField("feed", &User::feed)};
+        return std::tuple{MakeField("coin", &User::coin, 0, kMaxCount), MakeField("hint", &User::hint, 0, kMaxCount),
+                          MakeField("back", &User::back, 0, kMaxCount), MakeField("feed", &User::feed, 0, kMaxCount)};
     }
 };
 

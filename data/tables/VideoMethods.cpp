@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 
 #include "data/records/ClientManager.h"
 #include "data/tables/ConfigManager.h"
@@ -17,10 +18,17 @@ bool GameTables::LoadVideoMethodsConfig(DataManager& m, std::string_view text, s
         if (it == json->end() || !it->is_array())
             return Fail(error, std::string("member '") + member + "': needs an array of tiers");
         for (std::size_t k = 0; k < it->size(); ++k)
-            for (const char* f : {"day", "frq", "limit"})
+            for (const char* f : {"day", "frq", "limit"}) {
+                const std::string where =
+                    std::string("member '") + member + "', row " + std::to_string(k + 1) + ", column '" + f + "': ";
                 if (!(*it)[k].is_object() || !(*it)[k].contains(f) || !(*it)[k][f].is_number_integer())
-                    return Fail(error, std::string("member '") + member + "', row " + std::to_string(k + 1) +
-                                           ", column '" + f + "': needs an integer");
+                    return Fail(error, where + "needs an integer");
+                const Json& v = (*it)[k][f];
+                const bool inRange = v.is_number_unsigned()
+                                         ? v.get<std::uint64_t>() <= kMaxCount
+                                         : v.get<std::int64_t>() >= 0 && v.get<std::int64_t>() <= kMaxCount;
+                if (!inRange) return Fail(error, where + v.dump() + " is outside " + CsvUtil::RangeText(0, kMaxCount));
+            }
     }
     FaAdDataRoot root;
     if (!RecordJson::FromJson(*json, root, JsonForm::ObjectMapping, error)) return false;

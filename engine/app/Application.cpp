@@ -1,5 +1,7 @@
 #include "engine/app/Application.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 
 #include "engine/core/World.h"
@@ -154,6 +156,27 @@ int Application::AddQuittingHandler(Handler h) {
 }
 void Application::RemoveQuittingHandler(int id) { H().quitting.erase(id); }
 void Application::NotifyLowMemory() { RunAll(H().lowMemory); }
+
+namespace {
+std::function<int()>& EndHandler() {
+    static std::function<int()> end;
+    return end;
+}
+}  // namespace
+
+void Application::SetEndHandler(std::function<int()> end) { EndHandler() = std::move(end); }
+
+void Application::EndNow() {
+    if (Application* app = current_; app && !app->shutDown_) {
+        app->shutDown_ = true;
+        World::Get().BroadcastQuit();
+        PlayerPrefs::Save();
+        app->recorder_.Close();
+    }
+    const int code = EndHandler() ? EndHandler()() : (PlayerPrefs::Close() ? 0 : 1);
+    std::fflush(nullptr);
+    std::_Exit(code);
+}
 
 int Application::AddFrameStep(Step step, std::function<void(float, float)> fn) {
     int id = H().next++;

@@ -74,6 +74,14 @@ public:
     static void RemoveQuittingHandler(int id);
     static void NotifyLowMemory();
 
+    // The display is gone (its connection lost): nothing more can be drawn, and the window
+    // system cannot be torn down. EndNow ends the run at once as a quit would (components
+    // told, the input recording closed, the store saved), then the end handler the program
+    // set (which closes the store and releases what the run holds) gives the exit code, and
+    // the process ends without running the static destructors of the dead window system.
+    static void SetEndHandler(std::function<int()> end);
+    [[noreturn]] static void EndNow();
+
     // Extra per-frame work registered by engine modules (step numbers as above).
     enum class Step { Tweens = 6, Animators = 8 };
     static int AddFrameStep(Step step, std::function<void(float dt, float unscaledDt)> fn);

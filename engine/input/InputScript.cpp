@@ -1,9 +1,9 @@
 #include "engine/input/InputScript.h"
 
-#include <fstream>
 #include <limits>
 #include <sstream>
 
+#include "engine/platform/FileText.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -14,6 +14,8 @@ std::optional<std::string> InputScript::Parse(const std::string& text, std::mult
     int lineNo = 0;
     while (std::getline(in, line)) {
         ++lineNo;
+        if (line.size() > kMaxLineLength)
+            return "line " + std::to_string(lineNo) + ": longer than " + std::to_string(kMaxLineLength) + " characters";
         if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
         std::istringstream words(line);
         long frame = 0;
@@ -88,15 +90,14 @@ std::string InputScript::Line(long frame, const InputEvent& e) {
 }
 
 bool InputScript::LoadFile(const std::string& path) {
-    std::ifstream f(path);
-    if (!f) {
-        Log::Error("Input script not found: ", path);
+    std::string error;
+    const auto text = FileText::Read(path, kMaxFileBytes, error);
+    if (!text) {
+        Log::Error("Input script ", path, ": ", error);
         return false;
     }
-    std::stringstream buf;
-    buf << f.rdbuf();
     std::multimap<long, InputEvent> parsed;
-    if (auto err = Parse(buf.str(), parsed)) {
+    if (auto err = Parse(*text, parsed)) {
         Log::Error("Input script ", path, ": ", *err);
         return false;
     }

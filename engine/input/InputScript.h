@@ -16,6 +16,7 @@
 // events of one frame are delivered in file order.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -27,6 +28,11 @@ namespace engine {
 
 class InputScript {
 public:
+    // A script's bounds: a longer line or a larger file is refused (a recorded hour of
+    // play is a few megabytes).
+    static constexpr std::size_t kMaxLineLength = 4096;
+    static constexpr std::size_t kMaxFileBytes = 64 * 1024 * 1024;
+
     // Parses a script (see above); on a bad line returns an error naming it.
     static std::optional<std::string> Parse(const std::string& text, std::multimap<long, InputEvent>& out);
     // The script line of an event, without a line break; empty for the events the

@@ -1,6 +1,6 @@
 // Engine log: levelled lines to stderr and, once a file is set, to a log file.
-// The filter drops lines below the minimum level (the game's start-up limits it to
-// errors); tests can capture lines through a sink.
+// The filter drops lines below the minimum level (the game's scheduler limits it to
+// warnings and errors once it wakes); tests can capture lines through a sink.
 #pragma once
 
 #include <functional>

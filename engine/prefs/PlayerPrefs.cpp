@@ -27,6 +27,9 @@ namespace {
 namespace fs = std::filesystem;
 using SteadyClock = std::chrono::steady_clock;
 
+// The journal's bound: copied back into the file at 16 pages, then cut back to 64 KiB.
+constexpr const char* kJournalBound = "PRAGMA wal_autocheckpoint=16; PRAGMA journal_size_limit=65536";
+
 // Column "type" of the table: which member of Value the row holds.
 enum StoredType : int { kInt = 0, kFloat = 1, kString = 2 };
 
@@ -210,8 +213,10 @@ ReadResult Failure(sqlite3* db, int rc, const char* what, std::string& error) {
     return ReadResult::Failed;
 }
 
-// Checks the file's integrity and reads every row of the table (when there is one).
-ReadResult ReadRows(sqlite3* db, std::unordered_map<std::string, Entry>& entries,
+// Checks the file's integrity and reads every row of the table. Only a file made just now
+// may lack the table: every store this game has opened for writing has it, so a file found
+// on disk that is empty or lost its table has lost the player's state, and is damaged.
+ReadResult ReadRows(sqlite3* db, bool foundOnDisk, std::unordered_map<std::string, Entry>& entries,
                     std::vector<std::pair<std::string, std::string>>& unreadableRows, std::string& error) {
     sqlite3_stmt* st = nullptr;
     int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr);
@@ -235,7 +240,16 @@ ReadResult ReadRows(sqlite3* db, std::unordered_map<std::string, Entry>& entries
     if (rc != SQLITE_OK) return Failure(db, rc, "schema", error);
     rc = sqlite3_step(st);
     sqlite3_finalize(st);
-    if (rc == SQLITE_DONE) return ReadResult::Ok;  // a new file: nothing stored yet
+    if (rc == SQLITE_DONE && !foundOnDisk) return ReadResult::Ok;  // a new file: nothing stored yet
+    if (rc == SQLITE_DONE) {
+        int pages = 0;
+        if (sqlite3_prepare_v2(db, "PRAGMA page_count", -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW)
+            pages = sqlite3_column_int(st, 0);
+        sqlite3_finalize(st);
+        error = pages == 0 ? "the file is empty" : "the file has no preferences table";
+        return ReadResult::Corrupt;
+    }
     if (rc != SQLITE_ROW) return Failure(db, rc, "schema", error);
 
     rc = sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs", -1, &st, nullptr);
@@ -304,6 +318,10 @@ bool SetUpForWriting(sqlite3* db, Statements& stmt, std::string& error) {
         return false;
     }
     if (!Exec(db, "PRAGMA synchronous=FULL", error)) return false;
+    // The journal is copied back into the file once it holds a few pages and then cut back
+    // to a small size, so that it never grows beyond a little more than one save: a store
+    // that fits on the disk keeps fitting (by default it would grow to megabytes first).
+    if (!Exec(db, kJournalBound, error)) return false;
     if (!Exec(db,
               "CREATE TABLE IF NOT EXISTS prefs("
               "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID",
@@ -385,7 +403,7 @@ LoadResult Load(const std::string& path, int busyTimeoutMs, Loaded& out) {
         sqlite3_busy_timeout(db, busyTimeoutMs);
         out.entries.clear();
         out.unreadableRows.clear();
-        ReadResult read = ReadRows(db, out.entries, out.unreadableRows, out.error);
+        ReadResult read = ReadRows(db, exists, out.entries, out.unreadableRows, out.error);
         lastCode = sqlite3_extended_errcode(db);
         if (read != ReadResult::Ok) {
             if (forWriting) out.writeError = out.error;
@@ -710,21 +728,24 @@ bool PlayerPrefs::Open(const std::string& sqliteFile) {
     return true;
 }
 
-void PlayerPrefs::Close() {
+bool PlayerPrefs::Close() {
     PrefsState& s = S();
     if (s.transactionDepth > 0) {
         Log::Warning("PlayerPrefs: closed inside a transaction; its changes are saved as they are");
         s.transactionDepth = 0;
         s.saveDue = false;
     }
+    bool saved = true;
     if (s.open) {
-        if (!Flush()) Log::Error("PlayerPrefs: unsaved changes lost on close of '", s.path, "'");
+        saved = Flush();
+        if (!saved) Log::Error("PlayerPrefs: unsaved changes lost on close of '", s.path, "'");
         StopWriter(s.writer);
         LogWriterNews(s.writer);
         s.open = false;
     }
     s.path.clear();
     ClearMemory(s);
+    return saved;
 }
 
 bool PlayerPrefs::IsOpen() { return S().open; }

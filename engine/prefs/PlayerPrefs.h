@@ -8,7 +8,8 @@
 // A file that cannot be written now (a full disk, a read-only folder, another process
 // holding it) is not corrupt: the store is loaded as far as it can be read, the game plays
 // on from memory, one log line says so, and the writer retries later. Only a file that
-// fails its integrity check is set aside.
+// fails its integrity check (or was emptied) is set aside. The write-ahead journal is kept
+// to a little more than one save.
 // Without Open the store is purely in memory (Save writes nothing and succeeds).
 #pragma once
 
@@ -20,16 +21,17 @@ namespace engine {
 class PlayerPrefs {
 public:
     // Loads every key of the file into memory, replacing what the store held. A missing
-    // file gives an empty store. A file that fails its integrity check is logged, moved
-    // aside to "<file>.corrupt-<n>" and replaced by an empty one. A file that is sound but
+    // file gives an empty store. A file that fails its integrity check, is empty or has no
+    // preferences table is logged, moved aside to "<file>.corrupt-<n>" and replaced by an
+    // empty one. A file that is sound but
     // cannot be written now is loaded (read-only if need be) and written once it can be.
     // Returns whether the store is backed by the file (false: an existing file could not be
     // read at all, or no file can be made; the store then stays in memory only, and a file
     // that exists is left exactly as it is).
     static bool Open(const std::string& sqliteFile);
     // Hands the last changes to the writer, waits for it to try them, closes the file and
-    // empties the in-memory store.
-    static void Close();
+    // empties the in-memory store. False when changes could not be written (they are lost).
+    static bool Close();
     // Backed by a file (whether or not the last write went through).
     static bool IsOpen();
 

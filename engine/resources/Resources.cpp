@@ -1,14 +1,13 @@
 #include "engine/resources/Resources.h"
 
+#include "engine/platform/FileText.h"
 #include "engine/platform/Log.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <system_error>
 
 #ifndef MARLUNE_ASSET_DIR
@@ -30,15 +29,16 @@ ResourcesState& S() {
     return state;
 }
 
+// The largest resource file read: the biggest shipped table is a few hundred kilobytes.
+constexpr std::size_t kMaxResourceBytes = 64 * 1024 * 1024;
+
 std::optional<std::string> ReadFile(const fs::path& file) {
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(text).str();
+    std::string error;
+    auto text = FileText::Read(file.string(), kMaxResourceBytes, error);
+    if (!text) Log::Error("Resource file ", file.string(), ": ", error);
+    return text;
 }
 
 // "a/b.csv" -> "a/b": the resource path of a file below the root.

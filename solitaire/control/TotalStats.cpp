@@ -52,7 +52,9 @@ TotalStats::Stats TotalStats::LoadStats(const char* key) {
     // is kept aside; a field that does not fit takes its default, the others load.
     const std::string stored = DataStorage::Instance().GetData(key);
     Stats stats;
-    if (!stored.empty()) {
+    if (stored.empty() && DataStorage::Instance().Exist(key)) {
+        CorruptRecord::Keep(key, stored, "empty text");
+    } else if (!stored.empty()) {
         std::string text, error;
         if (!RecordJson::Read(stored, text, JsonForm::TypedConverter, error)) {
             CorruptRecord::Keep(key, stored, error);

@@ -46,7 +46,15 @@ TEST(ConfigManager, BrokenFilesFailNamingWhatIsWrong) {
         {"\"relife\": [50, 100, \"200\"]", "\"relife\": []", "relife"},
         {"\"video\": {\"anything\": [1, {\"x\": 2}]}", "\"video\": 3", "section \"video\" is not an object"},
         {"\"coin\": 500", "\"coin\": \"500\"", "\"user\".coin"},
-        {"}\n}", "}", "not valid JSON"},
+        {"}\n}", "}", "not valid JSON: parse error at line "},
+        // numbers outside what the game computes with
+        {"\"coin\": 500", "\"coin\": -500", "\"user\".coin: value -500 outside [0, 999999999]"},
+        {"\"hungryFull\": 100", "\"hungryFull\": 0", "\"fish\".\"hungryFull\": 0 is outside [1, 999999999]"},
+        {"\"hint\": \"120,3\"", "\"hint\": \"-120,3\"", "\"cost\".\"hint\": -120 is outside"},
+        {"\"food\": \"200,10\"", "\"food\": \"200,0\"", "a pack holds 1 item at least"},
+        {"\"relife\": [50, 100, \"200\"]", "\"relife\": [50, -100]", "\"cost\".\"relife\": -100 is outside"},
+        {"\"limit\": 5", "\"limit\": -5", "\"level_video\".\"limit\": -5 is outside"},
+        {"\"dailychallenge\": \"3\"", "\"dailychallenge\": -3", "\"system\".\"dailychallenge\""},
     };
     for (const Case& c : cases) {
         std::string text = kUser;

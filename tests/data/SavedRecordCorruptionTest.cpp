@@ -169,10 +169,8 @@ TEST_F(SavedRecordCorruption, EveryKeyEveryDamage) {
             engine::LogCapture log;
             StartAndSaveAll();
 
-            if (d != Damage::Empty) {
-                EXPECT_TRUE(log.Contains(std::string("\"") + k.key + "\"")) << log.Text();
-                EXPECT_EQ(PlayerPrefs::GetString(std::string(k.key) + "_corrupt", "<none>"), bad);
-            }
+            EXPECT_TRUE(log.Contains(std::string("\"") + k.key + "\"")) << log.Text();
+            EXPECT_EQ(PlayerPrefs::GetString(std::string(k.key) + "_corrupt", "<none>"), bad);
             for (const auto& other : kKeys) {
                 if (other.key != k.key) {
                     EXPECT_EQ(PlayerPrefs::GetString(other.key, ""), good_[other.key]) << other.key;

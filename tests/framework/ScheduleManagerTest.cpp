@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "data/records/ClientManager.h"
@@ -40,6 +45,21 @@ struct Fixture : ::testing::Test {
 };
 
 }  // namespace
+
+// Once the scheduler runs the game, warnings still reach the log file; information does not.
+TEST_F(Fixture, WarningsReachTheLogFileWhileTheGameRuns) {
+    const auto path = std::filesystem::temp_directory_path() / ("marlune-schedlog-" + std::to_string(::getpid()));
+    std::filesystem::remove(path);
+    engine::Log::SetFile(path.string());
+    engine::Log::Info("an information line");
+    engine::Log::Warning("a broken settings file");
+    engine::Log::Error("a failed save");
+    engine::Log::SetFile("");
+    std::ifstream in(path);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(text, "[warning] a broken settings file\n[error] a failed save\n");
+    std::filesystem::remove(path);
+}
 
 TEST_F(Fixture, AccumulatesDropsExcessAndCountsCalls) {
     struct Case {

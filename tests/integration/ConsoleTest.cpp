@@ -11,10 +11,12 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/FolderLock.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 namespace {
@@ -90,6 +92,67 @@ TEST_F(GameBinaryConsole, InfoLinesGoToTheLogFileAndTheSnapshotListsButtons) {
         EXPECT_LE(r[0].get<int>() + r[2].get<int>(), 1080);
     }
     EXPECT_EQ(found, 2) << state["panels"].dump();
+}
+
+// Flag values the game cannot take stop it at once with a short line saying what it takes.
+TEST_F(GameBinaryConsole, HostileFlagValuesAreRefusedWithAShortLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"--frames 18446744073709551617", "from 0 to 2147483647"},
+        {"--frames -5", "from 0 to 2147483647"},
+        {"--frames 1e400", "from 0 to 2147483647"},
+        {"--dt 1e400", "at most 0.333"},
+        {"--input-script /dev/zero", "larger than 64 MiB"},
+    };
+    for (auto [args, said] : cases) {
+        SCOPED_TRACE(args);
+        EXPECT_NE(Run("", std::string("--headless ") + args), 0);
+        const std::string err = ReadFile(dir_ / "stderr.txt");
+        EXPECT_NE(err.find(said), std::string::npos) << err;
+        EXPECT_LT(err.size(), 400u) << err;
+    }
+}
+
+// Another X client destroys the window, or cuts the game's connection to the display: the
+// game ends as after a window close, its state saved and its data folder free again.
+TEST_F(GameBinaryConsole, AWindowDestroyedOrADisplayLostEndsTheRunCleanly) {
+    if (std::system("command -v xvfb-run >/dev/null && command -v xdotool >/dev/null") != 0)
+        GTEST_SKIP() << "needs xvfb-run and xdotool";
+    const std::pair<const char*, const char*> cases[] = {
+        {"windowclose", "X error ("},                              // XDestroyWindow from another client
+        {"windowkill", "The connection to the display was lost"},  // XKillClient
+    };
+    for (auto [action, said] : cases) {
+        SCOPED_TRACE(action);
+        const fs::path data = dir_ / "data";
+        fs::remove_all(data);
+        fs::remove(dir_ / "code");
+        {
+            std::ofstream script(dir_ / "run.sh");
+            script << "ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" timeout 120 env -u SDL_VIDEODRIVER -u "
+                      "WAYLAND_DISPLAY "
+                   << MARLUNE_GAME_BINARY << " --data-dir " << data.string() << " 2>" << (dir_ / "stderr.txt").string()
+                   << " &\n"
+                   << "p=$!\n"
+                   << "w=$(timeout 60 xdotool search --sync --name 'Marlune Solitaire' | head -n 1)\n"
+                   << "sleep 3\n"  // the game at its table, saving
+                   << "xdotool " << action << " \"$w\"\n"
+                   << "wait $p\n"
+                   << "echo $? >" << (dir_ / "code").string() << "\n";
+        }
+        ASSERT_EQ(std::system(("xvfb-run -a -s '-screen 0 1280x1024x24' sh " + (dir_ / "run.sh").string()).c_str()), 0);
+        const std::string err = ReadFile(dir_ / "stderr.txt");
+        EXPECT_EQ(ReadFile(dir_ / "code"), "0\n") << err;
+        EXPECT_NE(err.find(said), std::string::npos) << err;
+        EXPECT_EQ(err.find("Sanitizer"), std::string::npos) << err;
+        EXPECT_EQ(err.find("corrupted"), std::string::npos) << err;
+        engine::FolderLock lock;
+        std::string why;
+        EXPECT_EQ(lock.Acquire(data.string(), "marlune.lock", why), engine::FolderLock::Result::Held) << why;
+        lock.Release();
+        ASSERT_TRUE(engine::PlayerPrefs::Open((data / "prefs.sqlite").string()));
+        EXPECT_TRUE(engine::PlayerPrefs::HasKey("UserData"));
+        engine::PlayerPrefs::Close();
+    }
 }
 
 TEST_F(GameBinaryConsole, WithoutAUsableDisplayTheGameStopsWithOneLine) {

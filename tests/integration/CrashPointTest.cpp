@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Replay.h"
+#include "aquarium/BehaviorManager.h"
 #include "data/records/ClientManager.h"
 #include "solitaire/control/TotalStats.h"
 
@@ -285,6 +286,100 @@ TEST_F(CrashPoint, AKillBeforeAnyCommitLeavesEachWinBookedWholeOrNotAtAll) {
         EXPECT_TRUE(FromFile(dir / "prefs.sqlite").SameBooking(after)) << "the win is not on disk after the quit";
         fs::remove_all(dir);
     }
+}
+
+// The fish records' hunger and love, summed, as a store file holds them; nothing when the
+// file holds no fish records.
+std::optional<std::pair<int, int>> FishSums(const fs::path& file) {
+    std::optional<std::pair<int, int>> sums;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = 'FishData'", -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW && sqlite3_column_type(st, 0) == SQLITE_TEXT) {
+            const auto all =
+                nlohmann::json::parse(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), nullptr, false);
+            if (all.is_object()) {
+                sums.emplace(0, 0);
+                for (const auto& [uid, f] : all.items()) {
+                    sums->first += f.value("hunger", 0);
+                    sums->second += f.value("love", 0);
+                }
+            }
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return sums;
+}
+
+// Crash points of a feeding, with the disk full for a while in the middle of it: every
+// copy holds each bite whole (its hunger and its love), and once the disk has room again
+// the quit writes the fed fish as they are.
+TEST_F(CrashPoint, AKillDuringAFeedingOnADiskThatFillsAndFreesLeavesEveryBiteWhole) {
+    const fs::path live = root_ / "live";
+    GameHarness g(live);
+    g.Start();
+    ASSERT_TRUE(g.Until([&] { return g.State()["inited"].get<bool>(); }, 60 * 30));
+    ClientManager& client = ClientManager::Instance();
+    for (auto [id, hunger] : {std::pair{1, 90}, std::pair{3, 0}, std::pair{9, 4}}) {
+        (void)client.AddFish(id);
+        std::prev(client.mFishDataDict.end())->second.hunger = hunger;
+    }
+    client.SaveFishData();
+    client.mGameEventData.completeDeals = 1;
+    FinishPropLessons();
+    client.SaveGameEventData();
+    client.guideData.feedFish = Assets::Scripts::Guide::Data::GuideState::FINISHED;
+    client.SaveGuideData();
+    client.mUserData.FishFoodNum = 3;
+    client.SaveUserData();
+    g.Stop(false);
+    g.Start();
+    WaitForHome(g);
+    g.Frames(60 * 6);  // the school has swum in
+    ASSERT_TRUE(engine::PlayerPrefs::Flush());
+    const auto before = FishSums(live / "prefs.sqlite");
+    ASSERT_TRUE(before);
+
+    // Each commit is copied as a kill leaves it; the third to the sixth find the disk full.
+    std::mutex m;
+    std::vector<std::pair<int, int>> copies;
+    int commits = 0;
+    engine::PlayerPrefs::SetRetryDelaySeconds(0);
+    engine::PlayerPrefs::SetCommitHook([&] {
+        std::lock_guard lock(m);
+        const fs::path dir = root_ / "copies" / std::to_string(commits);
+        fs::create_directories(dir);
+        for (const char* f : {"prefs.sqlite", "prefs.sqlite-wal"})
+            if (fs::exists(live / f)) fs::copy_file(live / f, dir / f);
+        if (auto sums = FishSums(dir / "prefs.sqlite")) copies.push_back(*sums);
+        fs::remove_all(dir);
+        ++commits;
+        return commits >= 3 && commits <= 6 ? SQLITE_FULL : 0;
+    });
+    engine::LogCapture log;
+    BehaviorManager::Instance().SetState(BehaviorManager::State::eatFood, {});
+    g.Frames(60 * 12);
+    EXPECT_TRUE(g.State()["tank"]["food"].empty()) << "the portion is eaten up";
+    g.Stop(false);
+    engine::PlayerPrefs::SetCommitHook(nullptr);
+    engine::PlayerPrefs::SetRetryDelaySeconds(2.0);
+
+    std::lock_guard lock(m);
+    ASSERT_GT(commits, 6);
+    ASSERT_FALSE(copies.empty());
+    for (std::size_t n = 0; n < copies.size(); ++n) {
+        const int bites = copies[n].first - before->first;
+        EXPECT_GE(bites, 0) << "copy " << n;
+        EXPECT_EQ(copies[n].second - before->second, bites) << "copy " << n << " holds a bite half booked";
+    }
+    const auto after = FishSums(live / "prefs.sqlite");
+    ASSERT_TRUE(after);
+    EXPECT_GT(after->first, before->first) << "the fish ate";
+    EXPECT_EQ(after->second - before->second, after->first - before->first);
+    EXPECT_TRUE(log.Contains("database or disk is full")) << log.Text();
+    EXPECT_TRUE(log.Contains("is saved again")) << log.Text();
 }
 
 }  // namespace

@@ -92,6 +92,8 @@ TEST_P(GameStorageFault, TheGamePlaysOnSaysSoOnceAndKeepsTheStore) {
         playedBefore = ClientManager::Instance().mGameEventData.dailyGameTime;
         g.Frames(60 * 20);  // twenty seconds of play: several timed saves, all failing
         EXPECT_TRUE(g.Playing());
+        // The writer's first failure is in the log once it has been tried, however slowly.
+        EXPECT_FALSE(engine::PlayerPrefs::WaitForWriter());
         EXPECT_EQ(Count(log.Text(), "cannot save to"), 1) << log.Text();
         EXPECT_FALSE(AnyCorruptCopy());
         ClientManager::Instance().mUserData.Coin = 600;
@@ -106,6 +108,27 @@ TEST_P(GameStorageFault, TheGamePlaysOnSaysSoOnceAndKeepsTheStore) {
     engine::PlayerPrefs::Close();
     EXPECT_EQ(user.value("Coin", 0.0), 600.0);
     EXPECT_GT(play.value("dailyGameTime", 0.0f), playedBefore + 15);
+}
+
+// A run that ends while the fault lasts has lost what was played since: it says so and
+// ends with a failure code.
+TEST_P(GameStorageFault, ARunWhoseLastSaveFailedEndsWithAFailure) {
+    const std::string fault = GetParam();
+    if (fault != "BusyFile" && !Mount()) GTEST_SKIP() << "no right to mount a small file system here";
+    GameOptions options;
+    options.headless = true;
+    options.frames = 120;
+    options.dataDir = dir_.string();
+    // Each run starts as a fresh process would.
+    enginetest::ResetEngine();
+    ASSERT_EQ(RunGame(options), 0);
+    Apply(fault);
+    enginetest::ResetEngine();
+    engine::LogCapture log(engine::LogLevel::Error);
+    EXPECT_EQ(RunGame(options), 1);
+    EXPECT_TRUE(log.Contains("unsaved changes lost")) << log.Text();
+    Clear(fault);
+    enginetest::ResetEngine();
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, GameStorageFault, ::testing::Values("FullDisk", "ReadOnlyFolder", "BusyFile"),

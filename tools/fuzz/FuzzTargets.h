@@ -3,8 +3,12 @@
 // cases (tools/fuzz/corpus/<target>/) in every normal build.
 #pragma once
 
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -20,6 +24,8 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/input/InputScript.h"
+#include "engine/platform/Paths.h"
+#include "engine/routine/Scheduler.h"
 #include "engine/platform/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/singleton/Singleton.h"
@@ -31,6 +37,12 @@
 #include "solitaire/selection/CardSolvableRound.h"
 #include "solitaire/control/GameData.h"
 #include "solitaire/control/TotalStats.h"
+#include "data/tables/FaAdData.h"
+#include "services/AdConfig.h"
+#include "services/RemoteConfigProvider.h"
+#include "services/RemoteConfigService.h"
+#include "services/SdkSettings.h"
+#include "services/TAEvent.h"
 #include "tools/klondike/Deal.h"
 
 namespace fuzz {
@@ -123,11 +135,96 @@ inline void InputScript(const std::string& text) {
     (void)engine::InputScript::Parse(text, events);
 }
 
+// A data folder of this process for the readers of files there, emptied for each input.
+inline std::filesystem::path FuzzDataFolder() {
+    static const std::filesystem::path folder = [] {
+        auto f = std::filesystem::temp_directory_path() / ("marlune-fuzz-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(f);
+        return f;
+    }();
+    return folder;
+}
+
+// Writes `text` as the file `name` of the fuzz data folder and points the engine there.
+inline void PutDataFile(const char* name, const std::string& text) {
+    engine::Paths::SetDataFolder(FuzzDataFolder().string());
+    std::ofstream(FuzzDataFolder() / name, std::ios::binary | std::ios::trunc) << text;
+}
+
+// The input-script reader as a run uses it: the file, with its size and line bounds.
+inline void InputScriptFile(const std::string& text) {
+    PutDataFile("fuzz-script.txt", text);
+    engine::InputScript script;
+    (void)script.LoadFile((FuzzDataFolder() / "fuzz-script.txt").string());
+    engine::Paths::SetDataFolder("");
+}
+
+// The remote values: the remote-configuration service's fetch of its override file, each
+// value's readings, and the video-offer schedule a remote value carries.
+inline void RemoteValues(const std::string& text) {
+    PutDataFile("fuzz-remote.json", text);
+    {
+        RemoteConfigService service("fuzz-remote.json");
+        service.SetDefaults({{"fa_video_method", "{}"}, {"TestLevel_Version", "1"}});
+        service.FetchAndActivateAsync(nullptr);
+        for (const char* key : {"fa_video_method", "TestLevel_Version", "fa_popCommentPuzzle"}) {
+            const ConfigValue v = service.GetValue(key);
+            (void)v.NumberValue();
+            (void)v.IntValue();
+            (void)v.BooleanValue();
+            FaAdDataRoot schedule;
+            std::string error;
+            (void)RecordJson::Read(v.StringValue(), schedule, JsonForm::ObjectMapping, error);
+        }
+    }
+    engine::Scheduler::ResumeUpdate();  // the fetch's completion
+    engine::Paths::SetDataFolder("");
+}
+
+// The remote ad settings: the fallback table of the ad mediation and the "a=1;b=2" values.
+inline void RemoteAdSettings(const std::string& text) {
+    QuorlySDK::RemoteConfigProvider::ResetShared();
+    (void)QuorlySDK::RemoteConfigProvider::ApplyFallbackCsv(text);
+    (void)QuorlySDK::RemoteConfigProvider::GetValueFromCache("ad_provider");
+    (void)QuorlySDK::AdConfig::ParserParams(text);
+    QuorlySDK::RemoteConfigProvider::ResetShared();
+}
+
+// The data folder's SDK settings over the shipped ones, and the values read from them.
+inline void SdkSettingsFile(const std::string& text) {
+    PutDataFile(QuorlySDK::SdkSettings::kOverrideFile, text);
+    auto& settings = QuorlySDK::SdkSettings::Instance();
+    settings.Load();
+    (void)settings.AssetHost();
+    (void)settings.DownloadFolder();
+    (void)settings.HttpLimits();
+    (void)settings.NotificationFileMaxBytes();
+    (void)settings.Int("http/readTimeoutMs", 0);
+    engine::SingletonRegistry::ResetAll();
+    engine::Paths::SetDataFolder("");
+}
+
+// The analytics whitelist as it is downloaded and stored.
+inline void Whitelist(const std::string& text) {
+    QuorlyGame::TAEventConfig config;
+    std::string error;
+    (void)RecordJson::Read(text, config, JsonForm::TypedConverter, error);
+    (void)RecordJson::Write(config, JsonForm::TypedConverter);
+}
+
 // The targets by name (the corpus folders are named alike).
 inline const std::map<std::string, void (*)(const std::string&)>& Targets() {
-    static const std::map<std::string, void (*)(const std::string&)> targets = {
-        {"csv", Csv},   {"record", Record},          {"dealtext", DealText}, {"template", TemplateText},
-        {"anim", Anim}, {"inputscript", InputScript}};
+    static const std::map<std::string, void (*)(const std::string&)> targets = {{"csv", Csv},
+                                                                                {"record", Record},
+                                                                                {"dealtext", DealText},
+                                                                                {"template", TemplateText},
+                                                                                {"anim", Anim},
+                                                                                {"inputscript", InputScript},
+                                                                                {"inputscriptfile", InputScriptFile},
+                                                                                {"remotevalues", RemoteValues},
+                                                                                {"remoteadsettings", RemoteAdSettings},
+                                                                                {"sdksettings", SdkSettingsFile},
+                                                                                {"whitelist", Whitelist}};
     return targets;
 }
 

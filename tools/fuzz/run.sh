@@ -12,7 +12,8 @@ ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 SECONDS_EACH=${1:-20}
 shift || true
 TARGETS=("$@")
-[ ${#TARGETS[@]} -eq 0 ] && TARGETS=(csv record dealtext template anim inputscript)
+[ ${#TARGETS[@]} -eq 0 ] && TARGETS=(csv record dealtext template anim inputscript inputscriptfile remotevalues remoteadsettings sdksettings
+  whitelist)
 
 bash "$ROOT/scripts/install-deps.sh"
 cd "$ROOT"
@@ -29,7 +30,8 @@ seeds() {
     dealtext) ls "$ROOT"/assets/Data/levels.json "$ROOT"/assets/Data/CustomLevel.json ;;
     template) ls "$ROOT"/assets/UIPrefab/*.json "$ROOT"/assets/GamePrefab/*.json ;;
     anim) grep -rlE '"(curves|states)"' "$ROOT"/assets --include=*.json || true ;;
-    inputscript) ls "$ROOT"/tools/fuzz/seeds/inputscript/* 2>/dev/null ;;
+    sdksettings) ls "$ROOT"/assets/Json/SdkSettings.json "$ROOT"/tools/fuzz/seeds/sdksettings/* 2>/dev/null ;;
+    *) ls "$ROOT"/tools/fuzz/seeds/"$1"/* 2>/dev/null ;;
   esac
 }
 

@@ -20,12 +20,42 @@
 #include "engine/platform/Native.h"
 #include "engine/render/RenderSource.h"
 
+// Last, with the names it defines as macros that clash with ours taken back.
+#include <X11/Xlib.h>
+#undef None
+#undef Bool
+#undef Status
+#undef True
+#undef False
+
 namespace engine {
 
 namespace {
 WindowOptions& DefaultOptions() {
     static WindowOptions options;
     return options;
+}
+
+// X errors. Xlib's own handlers end the process with exit() from inside a window-system
+// call, which runs the static destructors while the store's writer and the window system
+// are still in use (a crash, no saved state, a stale lock). An error here means the window
+// was destroyed from outside or the display is gone: the driver cannot be let go on (it
+// would draw with the sizes of a window that no longer exists), so the run ends at once,
+// as a window close ends it: saved, the data folder released.
+XErrorHandler previousErrorHandler = nullptr;
+XIOErrorHandler previousIOErrorHandler = nullptr;
+
+int OnXError(Display* display, XErrorEvent* event) {
+    char text[256] = "";
+    XGetErrorText(display, event->error_code, text, sizeof text);
+    Log::Error("X error (", text, ", request ", static_cast<int>(event->request_code),
+               "): the window is gone; the game saves and ends as after a window close");
+    Application::EndNow();
+}
+
+int OnXIOError(Display*) {
+    Log::Error("The connection to the display was lost; the game saves and ends");
+    Application::EndNow();
 }
 }  // namespace
 
@@ -81,6 +111,11 @@ bool SdlBackend::Init(const BackendConfig& config) {
     sdlStarted_ = true;
     if (const char* driver = SDL_GetCurrentVideoDriver()) {
         const std::string name = driver;
+        if (name == "x11") {
+            previousErrorHandler = XSetErrorHandler(&OnXError);
+            previousIOErrorHandler = XSetIOErrorHandler(&OnXIOError);
+            xHandlers_ = true;
+        }
         if ((name == "offscreen" || name == "dummy") && SDL_strcasecmp(asked.c_str(), driver) != 0) {
             noDisplay();
             Shutdown();
@@ -156,6 +191,11 @@ void SdlBackend::Shutdown() {
         if (TTF_WasInit()) TTF_Quit();
         SDL_Quit();
         sdlStarted_ = false;
+    }
+    if (xHandlers_) {
+        XSetErrorHandler(previousErrorHandler);
+        XSetIOErrorHandler(previousIOErrorHandler);
+        xHandlers_ = false;
     }
 }
 

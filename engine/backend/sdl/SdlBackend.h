@@ -52,6 +52,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool sdlStarted_ = false;
+    bool xHandlers_ = false;  // the X error handlers are installed (an X11 display)
     unsigned long long lastCounter_ = 0;
     bool pointerDown_ = false;
     gl::Renderer renderer_;

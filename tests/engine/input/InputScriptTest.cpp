@@ -67,6 +67,11 @@ TEST(InputScript, ABadLineIsNamedAndNothingIsKept) {
         {"1 jump\n", "line 1: unknown event 'jump'"},
         {"1 back 3\n", "line 1: unexpected '3'"},
     };
+    const std::string longLine = "1 back\n2 text " + std::string(InputScript::kMaxLineLength, 'a') + "\n";
+    {
+        std::multimap<long, InputEvent> out;
+        EXPECT_EQ(InputScript::Parse(longLine, out), "line 2: longer than 4096 characters");
+    }
     for (auto [text, error] : cases) {
         std::multimap<long, InputEvent> out;
         auto err = InputScript::Parse(text, out);
@@ -80,6 +85,12 @@ TEST(InputScript, ABadLineIsNamedAndNothingIsKept) {
     InputScript script;
     EXPECT_FALSE(script.LoadFile(path.string()));
     EXPECT_FALSE(script.LoadFile((path.string() + ".missing")));
+    {
+        // A file that never ends is refused after its first bytes past the bound.
+        engine::LogCapture log;
+        EXPECT_FALSE(script.LoadFile("/dev/zero"));
+        EXPECT_TRUE(log.Contains("Input script /dev/zero: larger than 64 MiB")) << log.Text();
+    }
     engine::Log::SetStderr(true);
     EXPECT_TRUE(script.empty());
     std::filesystem::remove(path);

@@ -8,7 +8,9 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <random>
 #include <string>
@@ -148,29 +150,87 @@ TEST_F(PlayerPrefsTest, TickSavesOnceChangesAreOlderThanTheDelay) {
     EXPECT_EQ(PlayerPrefs::AutoSaveDelaySeconds(), 0.5);
 }
 
-TEST_F(PlayerPrefsTest, CorruptFileIsMovedAsideAndTheStoreStartsEmpty) {
-    {
-        std::ofstream out(file_, std::ios::binary);
-        out << "this is not a database, but somebody's data " << std::string(5000, 'z');
-    }
-    fs::path firstAside = file_ + ".corrupt-1";
-    {
-        std::ofstream taken(firstAside);  // an older moved-aside file is not overwritten
-        taken << "older";
-    }
-    engine::LogCapture log;
-    ASSERT_TRUE(PlayerPrefs::Open(file_));
-    EXPECT_TRUE(log.Contains("not a readable store"));
-    EXPECT_TRUE(log.Contains(file_ + ".corrupt-2"));
-    EXPECT_FALSE(PlayerPrefs::HasKey("anything"));
-    PlayerPrefs::SetInt("fresh", 1);
-    PlayerPrefs::Close();
+// A file that is no store, an emptied file and a store whose table was dropped: each is
+// reported, moved aside whole (never over an older copy) and replaced by an empty store.
+TEST_F(PlayerPrefsTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
+    struct Case {
+        const char* name;
+        std::function<void()> damage;
+        const char* logged;
+        const char* keptStart;  // how the kept copy begins
+    };
+    const Case cases[] = {
+        {"not a database",
+         [this] {
+             std::ofstream(file_, std::ios::binary)
+                 << "this is not a database, but somebody's data " << std::string(5000, 'z');
+         },
+         "not a readable store", "this is not a database"},
+        {"empty file", [this] { std::ofstream(file_, std::ios::binary).flush(); }, "the file is empty", ""},
+        {"table dropped",
+         [this] {
+             ASSERT_TRUE(PlayerPrefs::Open(file_));
+             PlayerPrefs::SetInt("coins", 543);
+             PlayerPrefs::Close();
+             ExecOnFile("DROP TABLE prefs; CREATE TABLE notes(text)");
+         },
+         "no preferences table", "SQLite format 3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerPrefs::Close();
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        c.damage();
+        fs::path firstAside = file_ + ".corrupt-1";
+        std::ofstream(firstAside) << "older";  // an older moved-aside file is not overwritten
+        engine::LogCapture log;
+        ASSERT_TRUE(PlayerPrefs::Open(file_));
+        EXPECT_TRUE(log.Contains(c.logged)) << log.Text();
+        EXPECT_TRUE(log.Contains(file_ + ".corrupt-2")) << log.Text();
+        EXPECT_FALSE(PlayerPrefs::HasKey("coins"));
+        PlayerPrefs::SetInt("fresh", 1);
+        PlayerPrefs::Close();
 
-    std::ifstream kept(file_ + ".corrupt-2", std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(kept)), {});
-    EXPECT_EQ(text.rfind("this is not a database", 0), 0u);
+        std::ifstream kept(file_ + ".corrupt-2", std::ios::binary);
+        ASSERT_TRUE(kept);
+        std::string text((std::istreambuf_iterator<char>(kept)), {});
+        EXPECT_EQ(text.rfind(c.keptStart, 0), 0u);
+        engine::LogCapture again;
+        ASSERT_TRUE(PlayerPrefs::Open(file_));
+        EXPECT_EQ(PlayerPrefs::GetInt("fresh"), 1);
+        EXPECT_FALSE(again.Contains("corrupt")) << again.Text();
+    }
+}
+
+// A new file and a healthy store are never taken for damaged ones.
+TEST_F(PlayerPrefsTest, ANewFileIsNoDamage) {
+    engine::LogCapture log(engine::LogLevel::Warning);
     ASSERT_TRUE(PlayerPrefs::Open(file_));
-    EXPECT_EQ(PlayerPrefs::GetInt("fresh"), 1);
+    PlayerPrefs::Close();  // made, nothing stored
+    ASSERT_TRUE(PlayerPrefs::Open(file_));
+    PlayerPrefs::Close();
+    EXPECT_EQ(log.Text(), "");
+    EXPECT_FALSE(fs::exists(file_ + ".corrupt-1"));
+}
+
+// However many saves, the journal beside the store stays a little more than one save.
+TEST_F(PlayerPrefsTest, TheJournalStaysSmall) {
+    ASSERT_TRUE(PlayerPrefs::Open(file_));
+    std::uintmax_t largest = 0;
+    for (int save = 0; save < 200; ++save) {
+        PlayerPrefs::SetString("fish", std::to_string(save) + std::string(12 * 1024, 'f'));
+        PlayerPrefs::SetInt("save", save);
+        ASSERT_TRUE(PlayerPrefs::Flush());
+        std::error_code ec;
+        largest = std::max(largest, fs::file_size(file_ + "-wal", ec) * !ec);
+    }
+    // 200 saves of 12 KiB: without a bound the journal holds 2.4 MB of them.
+    EXPECT_GT(largest, 0u);
+    EXPECT_LT(largest, 160u * 1024);
+    PlayerPrefs::Close();
+    ASSERT_TRUE(PlayerPrefs::Open(file_));
+    EXPECT_EQ(PlayerPrefs::GetInt("save"), 199);
 }
 
 TEST_F(PlayerPrefsTest, BadRowsAreSkippedAndTheRestLoads) {
