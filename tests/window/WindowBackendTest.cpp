@@ -321,3 +321,36 @@ TEST_F(WindowBackendTest, DrawsAFrameOnlyWhenItsPictureWouldChange) {
     ASSERT_TRUE(backend->Screenshot(path));
     EXPECT_GT(Channel(windowtest::LoadShot(path).At(150, 150), 16), 100);
 }
+
+// The calm rate: only quiet time with nothing but the world changing brings it;
+// input, a running animation of the interface and a lost picture end it at once.
+TEST(CalmPacingTest, QuietWorldOnlyFramesCalmAndActivityEndsTheCalm) {
+    engine::CalmPacing pacing(2);
+    pacing.Reset(10);
+    double t = 10;
+    auto frames = [&](double seconds, bool frontChanged) {
+        for (double end = t + seconds; t < end; t += 0.05) pacing.Frame(frontChanged, false, t);
+    };
+    frames(1.9, false);
+    EXPECT_FALSE(pacing.Calm(t)) << "calm before the quiet wait was over";
+    frames(0.2, false);
+    EXPECT_TRUE(pacing.Calm(t));
+
+    // A lone interface change (a clock's label) keeps the calm; two in a row end it.
+    pacing.Frame(true, false, t += 0.05);
+    pacing.Frame(false, false, t += 0.05);
+    EXPECT_TRUE(pacing.Calm(t));
+    pacing.Frame(true, false, t += 0.05);
+    pacing.Frame(true, false, t += 0.05);
+    EXPECT_FALSE(pacing.Calm(t));
+    frames(2.1, false);
+    EXPECT_TRUE(pacing.Calm(t));
+
+    // Input ends the calm at once, and so does a window that needs its picture again.
+    pacing.Input(t);
+    EXPECT_FALSE(pacing.Calm(t + 1));
+    EXPECT_TRUE(pacing.Calm(t + 2));
+    t += 2;
+    pacing.Frame(false, true, t);
+    EXPECT_FALSE(pacing.Calm(t + 1.9));
+}

@@ -40,7 +40,10 @@ class Renderer {
 public:
     bool Init();
     void Release();
-    void Draw(const RenderList& list, Vector2 logicalSize, const Surface& surface);
+    // Draws the list onto the surface. With `part` (a rectangle in logical pixels)
+    // only that part of the surface is drawn again and the rest keeps its pixels
+    // (lists with scene effects are drawn whole).
+    void Draw(const RenderList& list, Vector2 logicalSize, const Surface& surface, const Rect* part = nullptr);
     // Moves the preparing of sheets on by one step (asks the art library which
     // sheets to prepare, takes a finished painting, uploads one band of rows).
     // Called once a frame whether or not the frame is drawn; changes no picture.
@@ -139,6 +142,7 @@ private:
     Surface surface_{};
     float pixelsPerUnit_ = 1;
     std::vector<Rect> clips_;
+    const Rect* part_ = nullptr;  // the part of the surface being drawn again (null: all)
     int drawCalls_ = 0;
 
     // Run-time textures (Texture2D), uploaded on first use and after a change,

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #if defined(__GLIBC__)
@@ -137,6 +138,7 @@ bool SdlBackend::Init(const BackendConfig& config) {
     });
     sdl::OpenAudio();  // silent (one log line) where no device opens
     lastCounter_ = SDL_GetPerformanceCounter();
+    calm_.Reset(Seconds());
     return true;
 }
 
@@ -144,6 +146,8 @@ void SdlBackend::Shutdown() {
     Native::SetBackSender(nullptr);
     sdl::CloseAudio();
     if (context_) {
+        frame_.Release();
+        frameValid_ = false;
         renderer_.Release();
         SDL_GL_DeleteContext(context_);
         context_ = nullptr;
@@ -201,13 +205,15 @@ float SdlBackend::BeginFrame() {
         // where swaps do not wait for the display (Xvfb, the offscreen driver, vsync
         // refused) this keeps the loop from spinning, and a rate below the display's
         // waits beyond the swap; a frame the swap already held long enough is left alone.
-        const int rate = Application::targetFrameRate > 0 ? Application::targetFrameRate : 60;
+        int rate = Application::targetFrameRate > 0 ? Application::targetFrameRate : 60;
+        const bool calm = this->calm();
+        if (calm) rate = std::min(rate, options_.calmFrameRate);
         const double target = 1.0 / rate;
         double elapsed = static_cast<double>(now - lastCounter_) / frequency;
-        // After a frame that drew nothing, input ends the wait at once.
+        // After a frame that drew nothing, and in a calm window, input ends the wait at once.
         if (elapsed < target * 0.75) {
             const auto ms = static_cast<Uint32>((target - elapsed) * 1000);
-            if (drewLastFrame_) SDL_Delay(ms);
+            if (drewLastFrame_ && !calm) SDL_Delay(ms);
             else WaitForInput(ms);
             now = SDL_GetPerformanceCounter();
         }
@@ -228,7 +234,50 @@ void SdlBackend::WaitForInput(unsigned ms) {
     }
 }
 
+double SdlBackend::Seconds() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+bool SdlBackend::calm() const { return options_.calmFrameRate > 0 && calm_.Calm(Seconds()); }
+
 namespace {
+
+// Where (in logical pixels) two world layers seen by the same camera differ: the
+// bounds, before and after, of every draw that changed, with a margin for filtered
+// edges. None when it cannot be told so simply (the camera, the light, or which
+// draws there are and in what order changed): then the whole screen is drawn.
+std::optional<Rect> WorldDamage(const WorldLayer& before, const WorldLayer& now) {
+    if (before.camera != now.camera || before.viewProjection != now.viewProjection ||
+        before.cameraPosition != now.cameraPosition || before.lightDirection != now.lightDirection ||
+        before.lightColor != now.lightColor || before.ambient != now.ambient ||
+        before.draws.size() != now.draws.size())
+        return std::nullopt;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool any = false;
+    auto add = [&](const Rect& r) {
+        if (!any) {
+            x0 = r.xMin(), y0 = r.yMin(), x1 = r.xMax(), y1 = r.yMax();
+            any = true;
+            return;
+        }
+        x0 = std::min(x0, r.xMin()), y0 = std::min(y0, r.yMin());
+        x1 = std::max(x1, r.xMax()), y1 = std::max(y1, r.yMax());
+    };
+    for (size_t i = 0; i < now.draws.size(); ++i) {
+        const WorldDraw &a = before.draws[i], &b = now.draws[i];
+        if (a.renderer != b.renderer) return std::nullopt;
+        if (a == b) continue;
+        if (a.screenRect.width <= 0 || a.screenRect.height <= 0 || b.screenRect.width <= 0 ||
+            b.screenRect.height <= 0)
+            return std::nullopt;  // bounds unknown
+        add(a.screenRect);
+        add(b.screenRect);
+    }
+    if (!any) return Rect{};
+    constexpr float kMargin = 16;
+    return Rect{x0 - kMargin, y0 - kMargin, x1 - x0 + 2 * kMargin, y1 - y0 + 2 * kMargin};
+}
+
 // The Key event code of an editing key of a text field, or 0.
 int EditingKey(SDL_Keycode sym) {
     switch (sym) {
@@ -248,6 +297,8 @@ int EditingKey(SDL_Keycode sym) {
 void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
+        // Anything but a bare hover of the mouse ends a calm spell.
+        if (ev.type != SDL_MOUSEMOTION || pointerDown_) calm_.Input(Seconds());
         InputEvent e;
         switch (ev.type) {
             case SDL_QUIT:
@@ -332,11 +383,38 @@ void SdlBackend::Render() {
     renderer_.Prepare();  // sheets for the next screens, a step a frame
     RenderSource::Build(built_);
     const bool requested = RenderSource::TakeRedrawRequest();
-    drewLastFrame_ = redraw_ || requested || options_.drawEveryFrame || !(built_ == list_);
+    // The world layer changing (the tank's life behind a still interface) keeps a
+    // calm window calm; see CalmPacing for what ends the calm.
+    const bool sameFront = built_.ui == list_.ui && built_.scene == list_.scene &&
+                           built_.sceneEffects == list_.sceneEffects && built_.clearColor == list_.clearColor;
+    calm_.Frame(!sameFront, redraw_, Seconds());
+    drewLastFrame_ = redraw_ || requested || options_.drawEveryFrame || !sameFront || !(built_.world == list_.world);
     if (!drewLastFrame_) return;  // the window still shows this picture
+    const bool calmNow = calm();
+    // A calm window keeps its picture in a target of its own and draws again only
+    // the part of it where the tank moved; any other change draws the whole.
+    std::optional<Rect> part;
+    if (calmNow && frameValid_ && !redraw_ && !requested && !options_.drawEveryFrame && sameFront &&
+        built_.sceneEffects.empty() && frame_.width == surface_.width && frame_.height == surface_.height)
+        part = WorldDamage(list_.world, built_.world);
     std::swap(list_, built_);
     redraw_ = false;
-    renderer_.Draw(list_, logical_, surface_);
+    if (calmNow && frame_.Ensure(surface_.width, surface_.height, true)) {
+        gl::Surface kept = surface_;
+        kept.fbo = frame_.fbo;
+        renderer_.Draw(list_, logical_, kept, part ? &*part : nullptr);
+        frameValid_ = true;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_.fbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glDisable(GL_SCISSOR_TEST);
+        glBlitFramebuffer(0, 0, frame_.width, frame_.height, 0, 0, frame_.width, frame_.height, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    } else {
+        if (frameValid_ || frame_.fbo) frame_.Release();  // its memory goes back until the next calm
+        frameValid_ = false;
+        renderer_.Draw(list_, logical_, surface_);
+    }
     SDL_GL_SwapWindow(window_);
     ++framesDrawn_;
 }

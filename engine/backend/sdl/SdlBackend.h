@@ -7,10 +7,13 @@
 // when it differs from the last one drawn, or the window needs its picture again
 // (shown, exposed, resized): a game where nothing moves draws nothing, and
 // between its frames the loop sleeps until input arrives or the next frame is due.
+// Where only the tank behind the interface moves and no input has come for a
+// while, the loop slows to a calm rate until the next input or interface change.
 #pragma once
 
 #include <string>
 
+#include "engine/backend/CalmPacing.h"
 #include "engine/backend/gl/GlRenderer.h"
 #include "engine/backend/sdl/WindowBackend.h"
 
@@ -20,7 +23,7 @@ namespace engine {
 
 class SdlBackend : public Backend {
 public:
-    explicit SdlBackend(const WindowOptions& options) : options_(options) {}
+    explicit SdlBackend(const WindowOptions& options) : options_(options), calm_(options.calmAfterSeconds) {}
     ~SdlBackend() override;
 
     bool Init(const BackendConfig& config) override;
@@ -40,11 +43,15 @@ public:
     const RenderList& lastList() const { return list_; }
     // Frames drawn and presented so far (frames equal to the last are not).
     long framesDrawn() const { return framesDrawn_; }
+    // Whether the loop runs at the calm rate now.
+    bool calm() const;
 
 private:
     void UpdateViewport();
     // Sleeps up to `ms`; input (not a bare hover of the mouse) ends the wait early.
     void WaitForInput(unsigned ms);
+    // Seconds on the backend's counter.
+    static double Seconds();
 
     WindowOptions options_;
     BackendConfig config_;
@@ -61,6 +68,9 @@ private:
     RenderList built_;    // scratch list of the frame being built
     bool redraw_ = true;  // the window needs a fresh picture whatever the list says
     bool drewLastFrame_ = true;
+    CalmPacing calm_;
+    gl::RenderTarget frame_;   // the calm window's picture, drawn again in parts
+    bool frameValid_ = false;  // frame_ holds the picture of list_
     long framesDrawn_ = 0;
 };
 
