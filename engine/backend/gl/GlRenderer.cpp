@@ -552,7 +552,7 @@ void Renderer::Draw(const RenderList& list, Vector2 logicalSize, const Surface& 
         if (last.name == "GaussianBlur" && last.targetHeight > 0 && 2 * last.targetHeight < sceneHeight &&
             ImageEffectSupport::ShaderSupported(last.name)) {
             sceneWidth = std::max(1, static_cast<int>(std::lround(static_cast<double>(sceneWidth) * 2 *
-                                                                 last.targetHeight / sceneHeight)));
+                                                                  last.targetHeight / sceneHeight)));
             sceneHeight = 2 * last.targetHeight;
         }
     }

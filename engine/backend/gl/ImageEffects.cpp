@@ -287,7 +287,8 @@ bool RippleMeets(const Vector4* rows, float aspect, float u0, float v0, float u1
     const float cx = centre.x * aspect, cy = centre.y;
     const float x0 = u0 * aspect, x1 = u1 * aspect;
     const float nx = std::clamp(cx, x0, x1) - cx, ny = std::clamp(cy, v0, v1) - cy;
-    const float fx = std::max(std::abs(x0 - cx), std::abs(x1 - cx)), fy = std::max(std::abs(v0 - cy), std::abs(v1 - cy));
+    const float fx = std::max(std::abs(x0 - cx), std::abs(x1 - cx)),
+                fy = std::max(std::abs(v0 - cy), std::abs(v1 - cy));
     const float nearest = std::sqrt(nx * nx + ny * ny), farthest = std::sqrt(fx * fx + fy * fy);
     return farthest >= inner - kSlack && nearest <= outer + kSlack;
 }
@@ -314,7 +315,8 @@ void Ripples(EffectPasses& passes, const ImageEffect& effect) {
     rows.reserve(effect.instances.size());
     for (int first = 0; first < count; first += kMax) {
         const int n = std::min(kMax, count - first);
-        RenderTarget& target = passes.Scratch(114 + (passes.currentTexture() == passes.Scratch(114, w, h).texture), w, h);
+        RenderTarget& target =
+            passes.Scratch(114 + (passes.currentTexture() == passes.Scratch(114, w, h).texture), w, h);
         glEnable(GL_SCISSOR_TEST);
         passes.Run(program, target, [&](GLuint p) {
             BindTexture(p, "uGrad", 1, grad);

@@ -146,8 +146,6 @@ void SdlBackend::Shutdown() {
     Native::SetBackSender(nullptr);
     sdl::CloseAudio();
     if (context_) {
-        frame_.Release();
-        frameValid_ = false;
         renderer_.Release();
         SDL_GL_DeleteContext(context_);
         context_ = nullptr;
@@ -249,8 +247,7 @@ namespace {
 std::optional<Rect> WorldDamage(const WorldLayer& before, const WorldLayer& now) {
     if (before.camera != now.camera || before.viewProjection != now.viewProjection ||
         before.cameraPosition != now.cameraPosition || before.lightDirection != now.lightDirection ||
-        before.lightColor != now.lightColor || before.ambient != now.ambient ||
-        before.draws.size() != now.draws.size())
+        before.lightColor != now.lightColor || before.ambient != now.ambient || before.draws.size() != now.draws.size())
         return std::nullopt;
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     bool any = false;
@@ -267,8 +264,7 @@ std::optional<Rect> WorldDamage(const WorldLayer& before, const WorldLayer& now)
         const WorldDraw &a = before.draws[i], &b = now.draws[i];
         if (a.renderer != b.renderer) return std::nullopt;
         if (a == b) continue;
-        if (a.screenRect.width <= 0 || a.screenRect.height <= 0 || b.screenRect.width <= 0 ||
-            b.screenRect.height <= 0)
+        if (a.screenRect.width <= 0 || a.screenRect.height <= 0 || b.screenRect.width <= 0 || b.screenRect.height <= 0)
             return std::nullopt;  // bounds unknown
         add(a.screenRect);
         add(b.screenRect);
@@ -391,32 +387,50 @@ void SdlBackend::Render() {
     drewLastFrame_ = redraw_ || requested || options_.drawEveryFrame || !sameFront || !(built_.world == list_.world);
     if (!drewLastFrame_) return;  // the window still shows this picture
     const bool calmNow = calm();
-    // A calm window keeps its picture in a target of its own and draws again only
-    // the part of it where the tank moved; any other change draws the whole.
+    if (backProbe_ == BackProbe::Probing) FinishBackProbe();
+    // Where the window keeps its picture between frames, a calm window draws again
+    // only the part where the tank moved; any other change draws the whole.
     std::optional<Rect> part;
-    if (calmNow && frameValid_ && !redraw_ && !requested && !options_.drawEveryFrame && sameFront &&
-        built_.sceneEffects.empty() && frame_.width == surface_.width && frame_.height == surface_.height)
+    if (calmNow && backProbe_ == BackProbe::Kept && !redraw_ && !requested && !options_.drawEveryFrame && sameFront &&
+        built_.sceneEffects.empty())
         part = WorldDamage(list_.world, built_.world);
     std::swap(list_, built_);
     redraw_ = false;
-    if (calmNow && frame_.Ensure(surface_.width, surface_.height, true)) {
-        gl::Surface kept = surface_;
-        kept.fbo = frame_.fbo;
-        renderer_.Draw(list_, logical_, kept, part ? &*part : nullptr);
-        frameValid_ = true;
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_.fbo);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glDisable(GL_SCISSOR_TEST);
-        glBlitFramebuffer(0, 0, frame_.width, frame_.height, 0, 0, frame_.width, frame_.height, GL_COLOR_BUFFER_BIT,
-                          GL_NEAREST);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    } else {
-        if (frameValid_ || frame_.fbo) frame_.Release();  // its memory goes back until the next calm
-        frameValid_ = false;
-        renderer_.Draw(list_, logical_, surface_);
-    }
+    renderer_.Draw(list_, logical_, surface_, part ? &*part : nullptr);
+    if (calmNow && backProbe_ == BackProbe::Unknown) StartBackProbe();
     SDL_GL_SwapWindow(window_);
     ++framesDrawn_;
+}
+
+// Whether the back buffer still holds the last picture after a swap (a copying
+// swap, as Mesa's software drivers do) is not promised by OpenGL: the window finds
+// out once. The corner pixel of a fully drawn frame is changed by one step of blue
+// before the swap and read again before the next frame, which draws it whole.
+void SdlBackend::StartBackProbe() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    std::uint8_t px[4] = {};
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
+    const float blue = static_cast<float>(px[2] < 128 ? px[2] + 1 : px[2] - 1) / 255.0f;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    glClearColor(static_cast<float>(px[0]) / 255.0f, static_cast<float>(px[1]) / 255.0f, blue, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, probePixel_);
+    backProbe_ = probePixel_[2] != px[2] ? BackProbe::Probing : BackProbe::NotKept;
+    if (backProbe_ == BackProbe::NotKept) Log::Info("The window's corner pixel cannot be marked: frames draw whole");
+}
+
+void SdlBackend::FinishBackProbe() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    std::uint8_t px[4] = {};
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
+    backProbe_ = std::equal(px, px + 3, probePixel_) ? BackProbe::Kept : BackProbe::NotKept;
+    redraw_ = true;  // this frame draws the whole picture (and the corner) again
+    Log::Info(backProbe_ == BackProbe::Kept ? "The window keeps its picture between frames: a calm tank draws in parts"
+                                            : "The window does not keep its picture between frames: frames draw whole");
 }
 
 bool SdlBackend::Screenshot(const std::string& path) {

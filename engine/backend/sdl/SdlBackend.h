@@ -11,6 +11,7 @@
 // while, the loop slows to a calm rate until the next input or interface change.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/backend/CalmPacing.h"
@@ -69,8 +70,13 @@ private:
     bool redraw_ = true;  // the window needs a fresh picture whatever the list says
     bool drewLastFrame_ = true;
     CalmPacing calm_;
-    gl::RenderTarget frame_;   // the calm window's picture, drawn again in parts
-    bool frameValid_ = false;  // frame_ holds the picture of list_
+    // Whether the back buffer keeps the last picture after a swap (found out once,
+    // when the window first turns calm).
+    enum class BackProbe { Unknown, Probing, Kept, NotKept };
+    void StartBackProbe();
+    void FinishBackProbe();
+    BackProbe backProbe_ = BackProbe::Unknown;
+    std::uint8_t probePixel_[4] = {};
     long framesDrawn_ = 0;
 };
 

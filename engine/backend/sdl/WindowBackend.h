@@ -24,7 +24,7 @@ struct WindowOptions {
     // tank behind the interface) has changed for `calmAfterSeconds`, the loop runs
     // at most `calmFrameRate` frames a second, and the first input (or a change of
     // the interface) brings the full rate back. 0: always the full rate.
-    int calmFrameRate = 20;
+    int calmFrameRate = 12;
     float calmAfterSeconds = 2;
 };
 
