@@ -434,6 +434,14 @@ const Renderer::SheetTextures* Renderer::Sheet(const std::string& path) {
     return &textures;
 }
 
+bool Renderer::StillPainting(const std::string& path) const {
+    if (sheets_.count(path)) return false;
+    for (const auto& u : uploads_)
+        if (u->path == path)
+            return !u->painted && u->painting.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    return false;
+}
+
 const Renderer::Texture* Renderer::SheetTexture(const std::string& path, const art::SpriteRect& sprite) {
     const SheetTextures* textures = Sheet(path);
     if (!textures) return nullptr;
@@ -519,6 +527,7 @@ bool Renderer::StepBand(Band& b, size_t bytes, bool wait) {
 
 void Renderer::Draw(const RenderList& list, Vector2 logicalSize, const Surface& surface, const Rect* part) {
     drawCalls_ = 0;
+    deferred_ = false;
     logical_ = logicalSize;
     text_.TrimCache();
     DropDeadRuntimeTextures();
@@ -621,6 +630,10 @@ void Renderer::DrawWorld(const WorldLayer& layer) {
     clips_.clear();
     ApplyClip();
     world_.Draw(layer, [this](const SpriteRef& ref, SpriteTexture& out) {
+        if (deferPainting_ && StillPainting(ref.sheet)) {
+            deferred_ = true;  // drawn once its sheet is painted
+            return false;
+        }
         const art::SpriteRect* sprite = art::ArtLibrary::Get().FindSprite(ref.sheet, ref.name);
         const Texture* tex = sprite ? SheetTexture(ref.sheet, *sprite) : nullptr;
         if (!tex) {

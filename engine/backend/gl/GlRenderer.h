@@ -48,6 +48,13 @@ public:
     // sheets to prepare, takes a finished painting, uploads one band of rows).
     // Called once a frame whether or not the frame is drawn; changes no picture.
     void Prepare();
+    // With deferring on, a world draw whose sheet is still being painted ahead on a
+    // worker is left out of the frame instead of waiting for it (a tank picture
+    // under the loading screen would hold that frame for its whole painting);
+    // deferredLastDraw() then says the frame should be drawn again. The interface
+    // always waits for its sheets, and screenshots draw with deferring off.
+    void SetDeferPainting(bool on) { deferPainting_ = on; }
+    bool deferredLastDraw() const { return deferred_; }
     // Sheets uploaded so far (the benchmark and tests read it).
     int uploadedSheets() const { return static_cast<int>(sheets_.size()); }
     // Whether sheets named for preparing are still being painted or uploaded.
@@ -82,6 +89,9 @@ private:
     // The texture holding `sprite` of the sheet at `path` (null when the sheet has no pixels).
     const Texture* SheetTexture(const std::string& path, const art::SpriteRect& sprite);
     const SheetTextures* Sheet(const std::string& path);
+    // Whether the sheet is named for preparing and its painting has not finished.
+    bool StillPainting(const std::string& path) const;
+    bool deferPainting_ = false, deferred_ = false;
     // One band of a sheet with its mipmap levels (level 0 first), on its way to a texture.
     struct Band {
         std::vector<art::Pixels> levels;

@@ -396,7 +396,10 @@ void SdlBackend::Render() {
         part = WorldDamage(list_.world, built_.world);
     std::swap(list_, built_);
     redraw_ = false;
+    renderer_.SetDeferPainting(true);
     renderer_.Draw(list_, logical_, surface_, part ? &*part : nullptr);
+    renderer_.SetDeferPainting(false);
+    if (renderer_.deferredLastDraw()) RenderSource::RequestRedraw();  // again once the tank's sheets are there
     if (calmNow && backProbe_ == BackProbe::Unknown) StartBackProbe();
     SDL_GL_SwapWindow(window_);
     ++framesDrawn_;
