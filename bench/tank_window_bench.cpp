@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "app/FirstScene.h"
 #include "app/TankModels.h"
@@ -143,8 +144,8 @@ double CpuSeconds() {
 // An untouched card table over the live tank, as the window's own loop runs it
 // (paced by the backend, frames equal to the last skipped, the calm rate once no
 // input came for a while): the CPU share of the whole process over 2 s of wall
-// time, and the frames run and drawn a second. Range 0: 30 fish and the background
-// school; 1: nothing in the tank moves.
+// time, and the frames run and drawn a second. Range 0: the background school
+// swims (as behind the table); 1: nothing in the tank moves.
 void BM_IdleTableOverTank(benchmark::State& state) {
     const bool moving = state.range(0) == 0;
     engine::WindowOptions options;
@@ -152,7 +153,7 @@ void BM_IdleTableOverTank(benchmark::State& state) {
     options.windowWidth = 1080;
     options.windowHeight = 1920;
     TankScene tank;
-    if (!tank.Open(options, moving ? 30 : 0, moving)) {
+    if (!tank.Open(options, 0, moving)) {
         state.SkipWithError("no window");
         tank.Close();
         return;
@@ -181,18 +182,21 @@ void BM_IdleTableOverTank(benchmark::State& state) {
         // The calm rate sets in once the window has been quiet for its wait.
         const auto quietEnd = std::chrono::steady_clock::now() +
                               std::chrono::milliseconds(static_cast<int>(options.calmAfterSeconds * 1000) + 300);
-        while (std::chrono::steady_clock::now() < quietEnd) {
+        std::vector<engine::InputEvent> events;
+        auto frame = [&] {
             tank.Step(tank.backend->BeginFrame());
+            events.clear();
+            tank.backend->PollEvents(events);
             tank.backend->Render();
-        }
+        };
+        while (std::chrono::steady_clock::now() < quietEnd) frame();
         const long drawn0 = tank.backend->framesDrawn();
         const double cpu0 = CpuSeconds();
         const auto t0 = std::chrono::steady_clock::now();
         long frames = 0;
         double wall = 0;
         for (; wall < kSeconds; ++frames) {
-            tank.Step(tank.backend->BeginFrame());
-            tank.backend->Render();
+            frame();
             wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         }
         state.counters["cpu_percent_of_a_core"] = 100 * (CpuSeconds() - cpu0) / wall;

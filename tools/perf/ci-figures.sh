@@ -20,6 +20,9 @@ run() {
   "$program" --benchmark_min_time=0.3 --benchmark_counters_tabular=true "$@" 2>&1 | grep -v '^\*\*\*' ||
     echo "($program stopped with status $?: its figures are missing)"
 }
-run bench_tank_window_bench
+# Each case in a process of its own: every one opens its own window and game state.
+run bench_tank_window_bench --benchmark_filter=BM_TankWindowFrame30Fish
+run bench_tank_window_bench --benchmark_filter=still:0
+run bench_tank_window_bench --benchmark_filter=still:1
 run bench_screen_effects_window_bench
 exit 0
