@@ -46,6 +46,9 @@ public:
     long framesDrawn() const { return framesDrawn_; }
     // Whether the loop runs at the calm rate now.
     bool calm() const;
+    // Whether calm frames draw again only the part of the picture that changed (the
+    // window was found to keep its picture between frames).
+    bool drawsInParts() const { return backProbe_ == BackProbe::Kept; }
 
 private:
     void UpdateViewport();
