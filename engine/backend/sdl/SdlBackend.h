@@ -36,6 +36,7 @@ public:
     void Shutdown() override;
     Vector2 ScreenSize() const override { return logical_; }
     bool IsHeadless() const override { return false; }
+    bool IsCalm() const override { return calm(); }
 
     // Window point (origin top-left) of a logical screen point, and back.
     Vector2 LogicalToWindow(Vector2 logical) const;
