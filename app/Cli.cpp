@@ -34,7 +34,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options)
     cli.add_option("--record-input", options.recordInput, "write this run's input to FILE as an input script");
     cli.add_option("--frame-times", options.frameTimes,
                    "write one line a frame to FILE: <frame> <monotonic seconds> <game seconds>\n"
-                   "  <table takes moves 0|1> <pointer held 0|1> (for measuring frame pacing)");
+                   "  <table takes moves 0|1> <pointer held 0|1> <calm rate 0|1> (for measuring frame pacing)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -504,8 +504,9 @@ int RunGame(const GameOptions& options) {
                     ready = ctrl.InPlay() && ctrl.cardIsMovingCount == 0;
                 }
                 char line[128];
-                std::snprintf(line, sizeof line, "%ld %.6f %.4f %d %d\n", ++frameTimesFrame, now,
-                              engine::Time::unscaledTime(), ready ? 1 : 0, engine::Input::touching() ? 1 : 0);
+                std::snprintf(line, sizeof line, "%ld %.6f %.4f %d %d %d\n", ++frameTimesFrame, now,
+                              engine::Time::unscaledTime(), ready ? 1 : 0, engine::Input::touching() ? 1 : 0,
+                              app.backend().IsCalm() ? 1 : 0);
                 frameTimes << line << std::flush;
             });
     }

@@ -1,11 +1,18 @@
 // A window frame of the tank with 30 fish at the 1080 × 1920 design size: the tank
 // picture, the background school and 30 generated fish bending with their swimming
 // clip, each frame's logic (the fish's ticks, the clips, the bends) and its drawing.
+// Then the idle table over that tank as the window's own loop runs it: its CPU
+// share and frame rates (with the tank's life, and with nothing moving).
 // Under the offscreen driver this is Mesa's software OpenGL, a floor rather than a target.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include <sys/resource.h>
+
+#include <chrono>
 #include <cstdlib>
+#include <memory>
+#include <vector>
 
 #include "app/FirstScene.h"
 #include "app/TankModels.h"
@@ -33,82 +40,181 @@
 
 namespace {
 
+// The tank of the benchmarks: the picture, the background school (with `life`)
+// and `fish` generated fish, swum in for 4 s. Null when no window opens.
+struct TankScene {
+    std::unique_ptr<engine::SdlBackend> backend;
+    ScheduleManager* schedule = nullptr;
+
+    bool Open(const engine::WindowOptions& options, int fish, bool life) {
+        engine::Log::SetStderr(false);
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        backend = std::make_unique<engine::SdlBackend>(options);
+        engine::BackendConfig config;
+        config.width = 1080;
+        config.height = 1920;
+        if (!backend->Init(config)) return false;
+        SolitaireMarlune::art::RegisterGameArt();
+        engine::art::ArtLibrary::InstallSpriteProvider();
+        WireTankModels();
+        auto init = ConfigManager::Instance().Init();
+        while (!init.IsCompleted()) {
+            engine::Time::BeginFrame(1.0f / 60);
+            engine::Scheduler::ResumeUpdate();
+        }
+        engine::GameObject* cam = engine::GameObject::Create("Main Camera");
+        cam->SetTag("MainCamera");
+        cam->transform()->SetLocalPosition({0, 0, -10});
+        auto* camera = cam->AddComponent<engine::Camera>();
+        camera->SetPixelSize({1080, 1920});
+        GameController& gc = GameController::Instance();
+        gc.mainCamera = camera;
+        gc.mConfinePos = {3.25f, 5.77f};
+        gc.mSceneState = eSceneState::main;
+        gc.fishPart = engine::GameObject::Create("FishPart");
+        gc.HungerBarPart = engine::GameObject::Create("HungerBarPart");
+        engine::GameObject* plane = engine::GameObject::Create("Plane");
+        plane->transform()->SetLocalPosition({0, 0, kTankBackDepth});
+        auto* picture = plane->AddComponent<engine::SpriteRenderer>();
+        picture->sprite = {"SceneTexture/scene1", "scene1"};
+        picture->size = {11.2f, 19.8f};
+        if (life) engine::Template::Instantiate("Effects/eff_prefab/effects_bgfishsd_1");
+        schedule = engine::GameObject::Create("ScheduleManager")->AddComponent<ScheduleManager>();
+        schedule->SetStartupSteps({});
+        schedule->SetInitedForTest(true);
+        for (int i = 0; i < fish; ++i) {
+            FishInfo info;
+            info.id = i % 34 + 1;
+            info.view = (info.id < 10 ? "Fish_0" : "Fish_") + std::to_string(info.id);
+            FishBase::CreateInstance(info, FishData(std::to_string(1'800'000'000 + i), info.id, "bench"));
+        }
+        for (int i = 0; i < 240; ++i) Step(1.0f / 60);  // the school swims in
+        return true;
+    }
+    void Step(float dt) const {
+        engine::Time::BeginFrame(dt);
+        schedule->Step(dt);
+        engine::ParticleSystem::AdvanceAll(dt, dt);
+        for (const auto& [uid, fish] : *FishBase::fishDict) {
+            engine::GameObject* model = fish->visualGo();
+            if (auto* clips = model->GetComponent<engine::ClipPlayer>()) clips->Advance(dt);
+            if (auto* bend = model->GetComponent<engine::SpineBend>()) bend->Refresh();
+        }
+    }
+    void Close() {
+        engine::RenderSource::Set(nullptr);
+        engine::World::Get().Clear();
+        engine::SingletonRegistry::ResetAll();
+        if (backend) backend->Shutdown();
+    }
+};
+
 void BM_TankWindowFrame30Fish(benchmark::State& state) {
-    engine::Log::SetStderr(false);
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
     engine::WindowOptions options;
     options.vsync = false;
     options.drawEveryFrame = true;
     options.windowWidth = 1080;
     options.windowHeight = 1920;
-    engine::SdlBackend backend(options);
-    engine::BackendConfig config;
-    config.width = 1080;
-    config.height = 1920;
-    if (!backend.Init(config)) {
+    TankScene tank;
+    if (!tank.Open(options, 30, true)) {
         state.SkipWithError("no window");
+        tank.Close();
         return;
     }
-    SolitaireMarlune::art::RegisterGameArt();
-    engine::art::ArtLibrary::InstallSpriteProvider();
-    WireTankModels();
-    auto init = ConfigManager::Instance().Init();
-    while (!init.IsCompleted()) {
-        engine::Time::BeginFrame(1.0f / 60);
-        engine::Scheduler::ResumeUpdate();
-    }
-    engine::GameObject* cam = engine::GameObject::Create("Main Camera");
-    cam->SetTag("MainCamera");
-    cam->transform()->SetLocalPosition({0, 0, -10});
-    auto* camera = cam->AddComponent<engine::Camera>();
-    camera->SetPixelSize({1080, 1920});
-    GameController& gc = GameController::Instance();
-    gc.mainCamera = camera;
-    gc.mConfinePos = {3.25f, 5.77f};
-    gc.mSceneState = eSceneState::main;
-    gc.fishPart = engine::GameObject::Create("FishPart");
-    gc.HungerBarPart = engine::GameObject::Create("HungerBarPart");
-    engine::GameObject* plane = engine::GameObject::Create("Plane");
-    plane->transform()->SetLocalPosition({0, 0, kTankBackDepth});
-    auto* picture = plane->AddComponent<engine::SpriteRenderer>();
-    picture->sprite = {"SceneTexture/scene1", "scene1"};
-    picture->size = {11.2f, 19.8f};
-    engine::Template::Instantiate("Effects/eff_prefab/effects_bgfishsd_1");
-    auto* schedule = engine::GameObject::Create("ScheduleManager")->AddComponent<ScheduleManager>();
-    schedule->SetStartupSteps({});
-    schedule->SetInitedForTest(true);
-    for (int i = 0; i < 30; ++i) {
-        FishInfo info;
-        info.id = i % 34 + 1;
-        info.view = (info.id < 10 ? "Fish_0" : "Fish_") + std::to_string(info.id);
-        FishBase::CreateInstance(info, FishData(std::to_string(1'800'000'000 + i), info.id, "bench"));
-    }
-    auto step = [&] {
-        engine::Time::BeginFrame(1.0f / 60);
-        schedule->Step(1.0f / 60);
-        engine::ParticleSystem::AdvanceAll(1.0f / 60, 1.0f / 60);
-        for (const auto& [uid, fish] : *FishBase::fishDict) {
-            engine::GameObject* model = fish->visualGo();
-            if (auto* clips = model->GetComponent<engine::ClipPlayer>()) clips->Advance(1.0f / 60);
-            if (auto* bend = model->GetComponent<engine::SpineBend>()) bend->Refresh();
-        }
-    };
-    for (int i = 0; i < 240; ++i) step();  // the school swims in
     engine::RenderSource::Set([](engine::RenderList& list) { engine::RenderModel::Build(list); });
-    backend.Render();  // uploads the meshes and sheets once
+    tank.backend->Render();  // uploads the meshes and sheets once
     glFinish();
     for (auto _ : state) {
-        step();
-        backend.Render();
+        tank.Step(1.0f / 60);
+        tank.backend->Render();
         glFinish();
     }
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["draw_calls"] = backend.renderer().drawCalls();
-    engine::RenderSource::Set(nullptr);
-    engine::World::Get().Clear();
-    engine::SingletonRegistry::ResetAll();
-    backend.Shutdown();
+    state.counters["draw_calls"] = tank.backend->renderer().drawCalls();
+    tank.Close();
 }
+
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);  // every thread of the process (the driver's too)
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           1e-6 * static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+}
+
+// An untouched card table over the live tank, as the window's own loop runs it
+// (paced by the backend, frames equal to the last skipped, the calm rate once no
+// input came for a while): the CPU share of the whole process over 2 s of wall
+// time, and the frames run and drawn a second. Range 0: the background school
+// swims (as behind the table); 1: nothing in the tank moves.
+void BM_IdleTableOverTank(benchmark::State& state) {
+    const bool moving = state.range(0) == 0;
+    engine::WindowOptions options;
+    options.vsync = false;
+    options.windowWidth = 1080;
+    options.windowHeight = 1920;
+    options.calmAfterSeconds = 0.5f;  // the game waits 2 s; the figures are the same after any wait
+    TankScene tank;
+    if (!tank.Open(options, 0, moving)) {
+        state.SkipWithError("no window");
+        tank.Close();
+        return;
+    }
+    // The table's interface: the see-through felt and two rows of cards.
+    engine::RenderSource::Set([](engine::RenderList& list) {
+        engine::RenderModel::Build(list);
+        auto quad = [&](float x, float y, float w, float h, engine::SpriteRef sprite, engine::Color c) {
+            engine::DrawCommand q;
+            q.corners[0] = {x, y};
+            q.corners[1] = {x + w, y};
+            q.corners[2] = {x + w, y + h};
+            q.corners[3] = {x, y + h};
+            q.sprite = std::move(sprite);
+            q.color = c;
+            list.ui.push_back(q);
+        };
+        quad(0, 0, 1080, 1920, {"UI_New/Game", "table_felt"}, {1, 1, 1, 0.45f});
+        for (int row = 0; row < 2; ++row)
+            for (int i = 0; i < 7; ++i)
+                quad(20.0f + 150 * static_cast<float>(i), 1300.0f - 500 * static_cast<float>(row), 140, 200, {},
+                     {0.97f, 0.97f, 0.95f, 1});
+    });
+    constexpr double kSeconds = 2;
+    for (auto _ : state) {
+        // The calm rate sets in once the window has been quiet for its wait.
+        const auto quietEnd = std::chrono::steady_clock::now() +
+                              std::chrono::milliseconds(static_cast<int>(options.calmAfterSeconds * 1000) + 300);
+        std::vector<engine::InputEvent> events;
+        auto frame = [&] {
+            tank.Step(tank.backend->BeginFrame());
+            events.clear();
+            tank.backend->PollEvents(events);
+            tank.backend->Render();
+        };
+        while (std::chrono::steady_clock::now() < quietEnd) frame();
+        const long drawn0 = tank.backend->framesDrawn();
+        const double cpu0 = CpuSeconds();
+        const auto t0 = std::chrono::steady_clock::now();
+        long frames = 0;
+        double wall = 0;
+        for (; wall < kSeconds; ++frames) {
+            frame();
+            wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        }
+        state.counters["cpu_percent_of_a_core"] = 100 * (CpuSeconds() - cpu0) / wall;
+        state.counters["frames_per_s"] = static_cast<double>(frames) / wall;
+        state.counters["drawn_per_s"] = static_cast<double>(tank.backend->framesDrawn() - drawn0) / wall;
+        state.counters["calm"] = tank.backend->calm() ? 1 : 0;
+    }
+    tank.Close();
+}
+
 BENCHMARK(BM_TankWindowFrame30Fish)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_IdleTableOverTank)
+    ->ArgName("still")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

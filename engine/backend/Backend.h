@@ -44,6 +44,9 @@ public:
     virtual void Shutdown() {}
     virtual Vector2 ScreenSize() const = 0;
     virtual bool IsHeadless() const = 0;
+    // Whether the loop runs at a calm rate now (a window where only the tank moves
+    // and no input came for a while waits longer between frames on purpose).
+    virtual bool IsCalm() const { return false; }
 };
 
 }  // namespace engine

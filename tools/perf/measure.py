@@ -8,8 +8,9 @@
 2. Window: the game runs under its own Xvfb server (SDL's x11 driver, Mesa's
    software OpenGL), its window resized to 1080x1920 with xdotool, writing
    --frame-times. From that run:
-   - the longest frame of the first 10 s after launch, and the time from
-     launch to the first frame;
+   - the longest frame of the first 10 s after launch (frames of the calm rate,
+     which wait on purpose while only the tank moves, counted apart), and the
+     time from launch to the first frame;
    - start-up: launch to the first frame in which the table takes moves, and
      how much longer that is than the designed loading and deal animations;
    - idle: CPU share of the game (all its threads) and of the X server over
@@ -38,7 +39,7 @@ CLK_TCK = os.sysconf("SC_CLK_TCK")
 
 
 def read_frames(path):
-    """[(frame, monotonic s, game s, ready, pointer)] of a --frame-times file (whole lines only)."""
+    """[(frame, monotonic s, game s, ready, pointer, calm)] of a --frame-times file (whole lines only)."""
     rows = []
     try:
         with open(path) as f:
@@ -46,8 +47,9 @@ def read_frames(path):
                 if not line.endswith("\n"):
                     break
                 p = line.split()
-                if len(p) == 5:
-                    rows.append((int(p[0]), float(p[1]), float(p[2]), p[3] == "1", p[4] == "1"))
+                if len(p) in (5, 6):
+                    rows.append((int(p[0]), float(p[1]), float(p[2]), p[3] == "1", p[4] == "1",
+                                 len(p) == 6 and p[5] == "1"))
     except FileNotFoundError:
         pass
     return rows
@@ -213,16 +215,20 @@ def window(binary, work, drag_at, designed_ready_s, idle_s):
     rows = read_frames(frames)
     if len(rows) < 2:
         sys.exit("the window run wrote no frames")
-    periods = [(rows[i][1], (rows[i][1] - rows[i - 1][1]) * 1000, rows[i - 1][4] and rows[i][4])
+    periods = [(rows[i][1], (rows[i][1] - rows[i - 1][1]) * 1000, rows[i - 1][4] and rows[i][4], rows[i][5])
                for i in range(1, len(rows))]
-    first10 = [p for t, p, _ in periods if t - launch <= 10]
+    # A frame of the calm rate waited on purpose (only the tank moved, no input for a
+    # while): its period is counted apart, not as a slow frame.
+    first10 = [p for t, p, _, calm in periods if t - launch <= 10 and not calm]
+    calm10 = [p for t, p, _, calm in periods if t - launch <= 10 and calm]
     out["launch_to_first_frame_s"] = rows[0][1] - launch
     out["longest_frame_first_10s_ms"] = max(first10)
     out["frames_over_50ms_first_10s"] = sum(1 for p in first10 if p > 50)
+    out["calm_frames_first_10s"] = len(calm10)
     ready = next(r for r in rows if r[3])
     out["launch_to_table_ready_s"] = ready[1] - launch
     out["startup_beyond_designed_s"] = ready[1] - launch - designed_ready_s
-    drag = [p for _, p, held in periods if held]
+    drag = [p for _, p, held, _ in periods if held]
     out["drag_frames"] = len(drag)
     out["drag_p50_ms"] = percentile(drag, 0.5)
     out["drag_p99_ms"] = percentile(drag, 0.99)
@@ -251,7 +257,7 @@ def main():
     print(f"window ({w['display']}, {WIDTH}x{HEIGHT} drawable)")
     print(f"  launch to first frame            {w['launch_to_first_frame_s'] * 1000:8.0f} ms")
     print(f"  longest frame, first 10 s        {w['longest_frame_first_10s_ms']:8.1f} ms "
-          f"({w['frames_over_50ms_first_10s']} frames over 50 ms)")
+          f"({w['frames_over_50ms_first_10s']} frames over 50 ms; {w['calm_frames_first_10s']} calm-rate frames apart)")
     print(f"  launch to table taking moves     {w['launch_to_table_ready_s'] * 1000:8.0f} ms "
           f"(designed loading + deal: {head['designed_ready_s'] * 1000:.0f} ms)")
     print(f"  start-up beyond the designed     {w['startup_beyond_designed_s'] * 1000:8.0f} ms")

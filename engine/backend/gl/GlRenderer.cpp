@@ -10,6 +10,7 @@
 
 #include "engine/art/ArtLibrary.h"
 #include "engine/platform/Log.h"
+#include "engine/render/CameraImageEffect.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/TextMetrics.h"
 
@@ -433,6 +434,14 @@ const Renderer::SheetTextures* Renderer::Sheet(const std::string& path) {
     return &textures;
 }
 
+bool Renderer::StillPainting(const std::string& path) const {
+    if (sheets_.count(path)) return false;
+    for (const auto& u : uploads_)
+        if (u->path == path)
+            return !u->painted && u->painting.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    return false;
+}
+
 const Renderer::Texture* Renderer::SheetTexture(const std::string& path, const art::SpriteRect& sprite) {
     const SheetTextures* textures = Sheet(path);
     if (!textures) return nullptr;
@@ -516,26 +525,47 @@ bool Renderer::StepBand(Band& b, size_t bytes, bool wait) {
     return true;
 }
 
-void Renderer::Draw(const RenderList& list, Vector2 logicalSize, const Surface& surface) {
+void Renderer::Draw(const RenderList& list, Vector2 logicalSize, const Surface& surface, const Rect* part) {
     drawCalls_ = 0;
+    deferred_ = false;
     logical_ = logicalSize;
     text_.TrimCache();
     DropDeadRuntimeTextures();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
 
-    // Bars around the letterbox are black; the screen gets the list's clear colour.
-    glBindFramebuffer(GL_FRAMEBUFFER, surface.fbo);
-    glViewport(0, 0, surface.width, surface.height);
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-
     const Color cc = list.clearColor;
     bool effects = false;
     for (const ImageEffect& e : list.sceneEffects) effects = effects || effects_.Has(e.name);
+    part_ = effects ? nullptr : part;
+    if (part_ && (part_->width <= 0 || part_->height <= 0)) {
+        part_ = nullptr;
+        return;  // nothing to draw again
+    }
+
+    // Bars around the letterbox are black (a part drawn again keeps them); the
+    // screen gets the list's clear colour.
+    glBindFramebuffer(GL_FRAMEBUFFER, surface.fbo);
+    glViewport(0, 0, surface.width, surface.height);
+    glDisable(GL_SCISSOR_TEST);
+    if (!part_) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     const bool world = list.world.camera && !list.world.draws.empty();
-    if (effects && (!list.scene.empty() || world) && sceneTarget_.Ensure(surface.viewWidth, surface.viewHeight, true)) {
+    // A scene whose effects end in a blur of a set size is drawn at twice that size:
+    // the blur shrinks it further, so the full size would only cost more pixels.
+    int sceneWidth = surface.viewWidth, sceneHeight = surface.viewHeight;
+    if (effects && !list.sceneEffects.empty()) {
+        const ImageEffect& last = list.sceneEffects.back();
+        if (last.name == "GaussianBlur" && last.targetHeight > 0 && 2 * last.targetHeight < sceneHeight &&
+            ImageEffectSupport::ShaderSupported(last.name)) {
+            sceneWidth = std::max(1, static_cast<int>(std::lround(static_cast<double>(sceneWidth) * 2 *
+                                                                  last.targetHeight / sceneHeight)));
+            sceneHeight = 2 * last.targetHeight;
+        }
+    }
+    if (effects && (!list.scene.empty() || world) && sceneTarget_.Ensure(sceneWidth, sceneHeight, true)) {
         // The scene behind a dialog rarely moves: its processed image is kept and
         // drawn again until the scene, its effects or the size change.
         SceneCache& cache = sceneCache_;
@@ -590,6 +620,7 @@ void Renderer::Draw(const RenderList& list, Vector2 logicalSize, const Surface& 
     DrawWorld(list.world);
     DrawLayer(list.scene);
     DrawLayer(list.ui);
+    part_ = nullptr;
 }
 
 void Renderer::DrawWorld(const WorldLayer& layer) {
@@ -599,6 +630,10 @@ void Renderer::DrawWorld(const WorldLayer& layer) {
     clips_.clear();
     ApplyClip();
     world_.Draw(layer, [this](const SpriteRef& ref, SpriteTexture& out) {
+        if (deferPainting_ && StillPainting(ref.sheet)) {
+            deferred_ = true;  // drawn once its sheet is painted
+            return false;
+        }
         const art::SpriteRect* sprite = art::ArtLibrary::Get().FindSprite(ref.sheet, ref.name);
         const Texture* tex = sprite ? SheetTexture(ref.sheet, *sprite) : nullptr;
         if (!tex) {
@@ -660,13 +695,24 @@ void Renderer::DrawLayer(const std::vector<DrawCommand>& commands) {
 
 void Renderer::ApplyClip() {
     glEnable(GL_SCISSOR_TEST);
-    if (clips_.empty()) {
+    if (clips_.empty() && !part_) {
         glScissor(surface_.viewX, surface_.viewY, surface_.viewWidth, surface_.viewHeight);
         return;
     }
-    const Rect& r = clips_.back();
     auto px = [&](float v) { return static_cast<int>(std::lround(v * pixelsPerUnit_)); };
-    int x0 = px(r.xMin()), y0 = px(r.yMin()), x1 = px(r.xMax()), y1 = px(r.yMax());
+    int x0 = 0, y0 = 0, x1 = surface_.viewWidth, y1 = surface_.viewHeight;
+    if (!clips_.empty()) {
+        const Rect& r = clips_.back();
+        x0 = px(r.xMin()), y0 = px(r.yMin()), x1 = px(r.xMax()), y1 = px(r.yMax());
+    }
+    if (part_) {
+        // Whole pixels around the part, inside the view.
+        auto lo = [&](float v) { return static_cast<int>(std::floor(v * pixelsPerUnit_)) - 1; };
+        auto hi = [&](float v) { return static_cast<int>(std::ceil(v * pixelsPerUnit_)) + 1; };
+        x0 = std::max({x0, lo(part_->xMin()), 0}), y0 = std::max({y0, lo(part_->yMin()), 0});
+        x1 = std::min({x1, hi(part_->xMax()), surface_.viewWidth});
+        y1 = std::min({y1, hi(part_->yMax()), surface_.viewHeight});
+    }
     glScissor(surface_.viewX + x0, surface_.viewY + y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
 }
 

@@ -40,11 +40,21 @@ class Renderer {
 public:
     bool Init();
     void Release();
-    void Draw(const RenderList& list, Vector2 logicalSize, const Surface& surface);
+    // Draws the list onto the surface. With `part` (a rectangle in logical pixels)
+    // only that part of the surface is drawn again and the rest keeps its pixels
+    // (lists with scene effects are drawn whole).
+    void Draw(const RenderList& list, Vector2 logicalSize, const Surface& surface, const Rect* part = nullptr);
     // Moves the preparing of sheets on by one step (asks the art library which
     // sheets to prepare, takes a finished painting, uploads one band of rows).
     // Called once a frame whether or not the frame is drawn; changes no picture.
     void Prepare();
+    // With deferring on, a world draw whose sheet is still being painted ahead on a
+    // worker is left out of the frame instead of waiting for it (a tank picture
+    // under the loading screen would hold that frame for its whole painting);
+    // deferredLastDraw() then says the frame should be drawn again. The interface
+    // always waits for its sheets, and screenshots draw with deferring off.
+    void SetDeferPainting(bool on) { deferPainting_ = on; }
+    bool deferredLastDraw() const { return deferred_; }
     // Sheets uploaded so far (the benchmark and tests read it).
     int uploadedSheets() const { return static_cast<int>(sheets_.size()); }
     // Whether sheets named for preparing are still being painted or uploaded.
@@ -79,6 +89,9 @@ private:
     // The texture holding `sprite` of the sheet at `path` (null when the sheet has no pixels).
     const Texture* SheetTexture(const std::string& path, const art::SpriteRect& sprite);
     const SheetTextures* Sheet(const std::string& path);
+    // Whether the sheet is named for preparing and its painting has not finished.
+    bool StillPainting(const std::string& path) const;
+    bool deferPainting_ = false, deferred_ = false;
     // One band of a sheet with its mipmap levels (level 0 first), on its way to a texture.
     struct Band {
         std::vector<art::Pixels> levels;
@@ -139,6 +152,7 @@ private:
     Surface surface_{};
     float pixelsPerUnit_ = 1;
     std::vector<Rect> clips_;
+    const Rect* part_ = nullptr;  // the part of the surface being drawn again (null: all)
     int drawCalls_ = 0;
 
     // Run-time textures (Texture2D), uploaded on first use and after a change,

@@ -1,6 +1,8 @@
 #include "engine/backend/gl/ImageEffects.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "engine/platform/Log.h"
 #include "engine/render/CameraImageEffect.h"
@@ -154,8 +156,8 @@ void EffectPasses::Run(GLuint program, RenderTarget& target, const std::function
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, current_);
     glUniform1i(glGetUniformLocation(program, "uTex"), 0);
+    glBindVertexArray(vao_);  // before the uniforms: a pass may draw parts itself there
     if (setUniforms) setUniforms(program);
-    glBindVertexArray(vao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     current_ = target.texture;
     width_ = target.width;
@@ -194,7 +196,8 @@ GLuint ImageEffects::Apply(const RenderTarget& source, const std::vector<ImageEf
     passes.textureSource_ = textureSource_;
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
-    for (const ImageEffect& effect : effects) {
+    for (size_t i = 0; i < effects.size(); ++i) {
+        const ImageEffect& effect = effects[i];
         auto it = effects_.find(effect.name);
         if (it == effects_.end()) {
             if (reportedUnknown_.insert(effect.name).second) Log::Warning("Unknown image effect: ", effect.name);
@@ -202,6 +205,15 @@ GLuint ImageEffects::Apply(const RenderTarget& source, const std::vector<ImageEf
         }
         // A switched-off effect (its shader failed) lets the image through.
         if (!ImageEffectSupport::ShaderSupported(effect.name) && effect.name != "Ripples") continue;
+        // A pixel-by-pixel effect whose image a blur of a set size takes next runs
+        // at that size: the blur would shrink its image to it anyway (and the blur's
+        // own copy down is then one of equal size).
+        if (effect.name == "Ripples" && i + 1 < effects.size()) {
+            const ImageEffect& next = effects[i + 1];
+            if (next.name == "GaussianBlur" && next.targetWidth > 0 && next.targetHeight > 0 &&
+                next.targetHeight < passes.currentHeight() && ImageEffectSupport::ShaderSupported(next.name))
+                passes.Copy(passes.Scratch(116, next.targetWidth, next.targetHeight));
+        }
         it->second(passes, effect);
     }
     return passes.currentTexture();
@@ -258,6 +270,31 @@ void Mask(EffectPasses& passes, const ImageEffect& effect) {
                });
 }
 
+namespace {
+
+// Whether ripple `i` of the rows can touch any pixel of the rectangle [u0, u1] x
+// [v0, v1] of the image (0..1 coordinates): its ring, between the radii where the
+// shader's `across` is 0 and 1, meets the rectangle. Kept on the safe side: a
+// ripple let through that touches nothing adds nothing in the shader.
+bool RippleMeets(const Vector4* rows, float aspect, float u0, float v0, float u1, float v1) {
+    const Vector4 centre = rows[0], wave = rows[1];
+    const bool tap = wave.z < 0.5f;
+    const float speed = tap ? 0.42f : 0.26f, width = tap ? 0.16f : 0.07f;
+    const float mid = wave.x * speed;
+    const float inner = mid - 0.5f * width, outer = mid + 0.5f * width;
+    constexpr float kSlack = 0.002f;
+    // Nearest and farthest points of the rectangle from the centre, x scaled by the aspect.
+    const float cx = centre.x * aspect, cy = centre.y;
+    const float x0 = u0 * aspect, x1 = u1 * aspect;
+    const float nx = std::clamp(cx, x0, x1) - cx, ny = std::clamp(cy, v0, v1) - cy;
+    const float fx = std::max(std::abs(x0 - cx), std::abs(x1 - cx)),
+                fy = std::max(std::abs(v0 - cy), std::abs(v1 - cy));
+    const float nearest = std::sqrt(nx * nx + ny * ny), farthest = std::sqrt(fx * fx + fy * fy);
+    return farthest >= inner - kSlack && nearest <= outer + kSlack;
+}
+
+}  // namespace
+
 void Ripples(EffectPasses& passes, const ImageEffect& effect) {
     constexpr int kMax = 64;  // ripples per pass; more take further passes
     const int count = static_cast<int>(effect.instances.size() / 3);
@@ -269,21 +306,51 @@ void Ripples(EffectPasses& passes, const ImageEffect& effect) {
     const GLuint color = passes.RuntimeTexture(effect.Texture("_ColorTex"));
     const GLuint fade = passes.RuntimeTexture(effect.Texture("_FadeColorTex"));
     const int w = passes.currentWidth(), h = passes.currentHeight();
+    const float aspect = static_cast<float>(w) / static_cast<float>(h);
+    // Each pixel runs the loop over the ripples it is given, and a ring covers a
+    // small part of the screen: the image is drawn in tiles, each given only the
+    // ripples whose rings meet it (in their order, so the sums are the same).
+    constexpr int kColumns = 8, kRows = 12;
+    std::vector<Vector4> rows;
+    rows.reserve(effect.instances.size());
     for (int first = 0; first < count; first += kMax) {
         const int n = std::min(kMax, count - first);
-        passes.Run(program, passes.Scratch(114 + (passes.currentTexture() == passes.Scratch(114, w, h).texture), w, h),
-                   [&](GLuint p) {
-                       BindTexture(p, "uGrad", 1, grad);
-                       BindTexture(p, "uGradDrag", 2, gradDrag ? gradDrag : grad);
-                       BindTexture(p, "uColor", 3, color);
-                       BindTexture(p, "uFade", 4, fade);
-                       glUniform1i(glGetUniformLocation(p, "uHasColor"), color != 0);
-                       glUniform1i(glGetUniformLocation(p, "uHasFade"), fade != 0);
-                       glUniform1f(glGetUniformLocation(p, "uAspect"), static_cast<float>(w) / static_cast<float>(h));
-                       glUniform1i(glGetUniformLocation(p, "uCount"), n);
-                       glUniform4fv(glGetUniformLocation(p, "uRipples"), n * 3,
-                                    &effect.instances[static_cast<size_t>(first) * 3].x);
-                   });
+        RenderTarget& target =
+            passes.Scratch(114 + (passes.currentTexture() == passes.Scratch(114, w, h).texture), w, h);
+        glEnable(GL_SCISSOR_TEST);
+        passes.Run(program, target, [&](GLuint p) {
+            BindTexture(p, "uGrad", 1, grad);
+            BindTexture(p, "uGradDrag", 2, gradDrag ? gradDrag : grad);
+            BindTexture(p, "uColor", 3, color);
+            BindTexture(p, "uFade", 4, fade);
+            glUniform1i(glGetUniformLocation(p, "uHasColor"), color != 0);
+            glUniform1i(glGetUniformLocation(p, "uHasFade"), fade != 0);
+            glUniform1f(glGetUniformLocation(p, "uAspect"), aspect);
+            const GLint countAt = glGetUniformLocation(p, "uCount");
+            const GLint ripplesAt = glGetUniformLocation(p, "uRipples");
+            for (int ty = 0; ty < kRows; ++ty) {
+                const int y0 = h * ty / kRows, y1 = h * (ty + 1) / kRows;
+                for (int tx = 0; tx < kColumns; ++tx) {
+                    const int x0 = w * tx / kColumns, x1 = w * (tx + 1) / kColumns;
+                    if (x1 <= x0 || y1 <= y0) continue;
+                    rows.clear();
+                    for (int i = first; i < first + n; ++i) {
+                        const Vector4* r = &effect.instances[static_cast<size_t>(i) * 3];
+                        if (RippleMeets(r, aspect, static_cast<float>(x0) / static_cast<float>(w),
+                                        static_cast<float>(y0) / static_cast<float>(h),
+                                        static_cast<float>(x1) / static_cast<float>(w),
+                                        static_cast<float>(y1) / static_cast<float>(h)))
+                            rows.insert(rows.end(), r, r + 3);
+                    }
+                    glScissor(x0, y0, x1 - x0, y1 - y0);
+                    glUniform1i(countAt, static_cast<GLint>(rows.size() / 3));
+                    if (!rows.empty()) glUniform4fv(ripplesAt, static_cast<GLsizei>(rows.size()), &rows[0].x);
+                    // The last tile is drawn by the pass itself.
+                    if (tx != kColumns - 1 || ty != kRows - 1) glDrawArrays(GL_TRIANGLES, 0, 3);
+                }
+            }
+        });
+        glDisable(GL_SCISSOR_TEST);
     }
 }
 

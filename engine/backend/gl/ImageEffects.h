@@ -32,7 +32,8 @@ public:
     // The GL texture of a run-time texture (Texture2D::id), uploaded when needed; 0: none.
     GLuint RuntimeTexture(int id) const { return textureSource_ && id ? textureSource_(id) : 0; }
     // One full-screen pass of `program` reading the current image into `target`;
-    // `setUniforms` runs with the program bound.
+    // `setUniforms` runs with the program and the pass's vertex array bound (it may
+    // draw parts of the target itself, e.g. under a scissor; the pass's own draw comes last).
     void Run(GLuint program, RenderTarget& target, const std::function<void(GLuint)>& setUniforms = {});
     // A plain filtered copy of the current image into `target` (down- or upsampling).
     void Copy(RenderTarget& target);
@@ -79,7 +80,8 @@ void GaussianBlur(EffectPasses& passes, const ImageEffect& effect);
 void Distort(EffectPasses& passes, const ImageEffect& effect);
 // The image darkened outside a soft circle ("_Pos", "_Size", "_EdgeBlurLength").
 void Mask(EffectPasses& passes, const ImageEffect& effect);
-// Every running ripple in one pass (see RipperPostEffect for the rows).
+// Every running ripple in one pass (see RipperPostEffect for the rows), drawn in
+// tiles that each loop over only the ripples whose rings reach them.
 void Ripples(EffectPasses& passes, const ImageEffect& effect);
 
 }  // namespace engine::gl

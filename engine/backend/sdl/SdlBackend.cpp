@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #if defined(__GLIBC__)
@@ -172,6 +173,7 @@ bool SdlBackend::Init(const BackendConfig& config) {
     });
     sdl::OpenAudio();  // silent (one log line) where no device opens
     lastCounter_ = SDL_GetPerformanceCounter();
+    calm_.Reset(Seconds());
     return true;
 }
 
@@ -241,13 +243,15 @@ float SdlBackend::BeginFrame() {
         // where swaps do not wait for the display (Xvfb, the offscreen driver, vsync
         // refused) this keeps the loop from spinning, and a rate below the display's
         // waits beyond the swap; a frame the swap already held long enough is left alone.
-        const int rate = Application::targetFrameRate > 0 ? Application::targetFrameRate : 60;
+        int rate = Application::targetFrameRate > 0 ? Application::targetFrameRate : 60;
+        const bool calm = this->calm();
+        if (calm) rate = std::min(rate, options_.calmFrameRate);
         const double target = 1.0 / rate;
         double elapsed = static_cast<double>(now - lastCounter_) / frequency;
-        // After a frame that drew nothing, input ends the wait at once.
+        // After a frame that drew nothing, and in a calm window, input ends the wait at once.
         if (elapsed < target * 0.75) {
             const auto ms = static_cast<Uint32>((target - elapsed) * 1000);
-            if (drewLastFrame_) SDL_Delay(ms);
+            if (drewLastFrame_ && !calm) SDL_Delay(ms);
             else WaitForInput(ms);
             now = SDL_GetPerformanceCounter();
         }
@@ -268,7 +272,48 @@ void SdlBackend::WaitForInput(unsigned ms) {
     }
 }
 
+double SdlBackend::Seconds() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+bool SdlBackend::calm() const { return options_.calmFrameRate > 0 && calm_.Calm(Seconds()); }
+
 namespace {
+
+// Where (in logical pixels) two world layers seen by the same camera differ: the
+// bounds, before and after, of every draw that changed, with a margin for filtered
+// edges. None when it cannot be told so simply (the camera, the light, or which
+// draws there are and in what order changed): then the whole screen is drawn.
+std::optional<Rect> WorldDamage(const WorldLayer& before, const WorldLayer& now) {
+    if (before.camera != now.camera || before.viewProjection != now.viewProjection ||
+        before.cameraPosition != now.cameraPosition || before.lightDirection != now.lightDirection ||
+        before.lightColor != now.lightColor || before.ambient != now.ambient || before.draws.size() != now.draws.size())
+        return std::nullopt;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool any = false;
+    auto add = [&](const Rect& r) {
+        if (!any) {
+            x0 = r.xMin(), y0 = r.yMin(), x1 = r.xMax(), y1 = r.yMax();
+            any = true;
+            return;
+        }
+        x0 = std::min(x0, r.xMin()), y0 = std::min(y0, r.yMin());
+        x1 = std::max(x1, r.xMax()), y1 = std::max(y1, r.yMax());
+    };
+    for (size_t i = 0; i < now.draws.size(); ++i) {
+        const WorldDraw &a = before.draws[i], &b = now.draws[i];
+        if (a.renderer != b.renderer) return std::nullopt;
+        if (a == b) continue;
+        if (a.screenRect.width <= 0 || a.screenRect.height <= 0 || b.screenRect.width <= 0 || b.screenRect.height <= 0)
+            return std::nullopt;  // bounds unknown
+        add(a.screenRect);
+        add(b.screenRect);
+    }
+    if (!any) return Rect{};
+    constexpr float kMargin = 16;
+    return Rect{x0 - kMargin, y0 - kMargin, x1 - x0 + 2 * kMargin, y1 - y0 + 2 * kMargin};
+}
+
 // The Key event code of an editing key of a text field, or 0.
 int EditingKey(SDL_Keycode sym) {
     switch (sym) {
@@ -288,6 +333,8 @@ int EditingKey(SDL_Keycode sym) {
 void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
+        // Anything but a bare hover of the mouse ends a calm spell.
+        if (ev.type != SDL_MOUSEMOTION || pointerDown_) calm_.Input(Seconds());
         InputEvent e;
         switch (ev.type) {
             case SDL_QUIT:
@@ -372,13 +419,61 @@ void SdlBackend::Render() {
     renderer_.Prepare();  // sheets for the next screens, a step a frame
     RenderSource::Build(built_);
     const bool requested = RenderSource::TakeRedrawRequest();
-    drewLastFrame_ = redraw_ || requested || options_.drawEveryFrame || !(built_ == list_);
+    // The world layer changing (the tank's life behind a still interface) keeps a
+    // calm window calm; see CalmPacing for what ends the calm.
+    const bool sameFront = built_.ui == list_.ui && built_.scene == list_.scene &&
+                           built_.sceneEffects == list_.sceneEffects && built_.clearColor == list_.clearColor;
+    calm_.Frame(!sameFront, redraw_, Seconds());
+    drewLastFrame_ = redraw_ || requested || options_.drawEveryFrame || !sameFront || !(built_.world == list_.world);
     if (!drewLastFrame_) return;  // the window still shows this picture
+    const bool calmNow = calm();
+    if (backProbe_ == BackProbe::Probing) FinishBackProbe();
+    // Where the window keeps its picture between frames, a calm window draws again
+    // only the part where the tank moved; any other change draws the whole.
+    std::optional<Rect> part;
+    if (calmNow && backProbe_ == BackProbe::Kept && !redraw_ && !requested && !options_.drawEveryFrame && sameFront &&
+        built_.sceneEffects.empty())
+        part = WorldDamage(list_.world, built_.world);
     std::swap(list_, built_);
     redraw_ = false;
-    renderer_.Draw(list_, logical_, surface_);
+    renderer_.SetDeferPainting(true);
+    renderer_.Draw(list_, logical_, surface_, part ? &*part : nullptr);
+    renderer_.SetDeferPainting(false);
+    if (renderer_.deferredLastDraw()) RenderSource::RequestRedraw();  // again once the tank's sheets are there
+    if (calmNow && backProbe_ == BackProbe::Unknown) StartBackProbe();
     SDL_GL_SwapWindow(window_);
     ++framesDrawn_;
+}
+
+// Whether the back buffer still holds the last picture after a swap (a copying
+// swap, as Mesa's software drivers do) is not promised by OpenGL: the window finds
+// out once. The corner pixel of a fully drawn frame is changed by one step of blue
+// before the swap and read again before the next frame, which draws it whole.
+void SdlBackend::StartBackProbe() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    std::uint8_t px[4] = {};
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
+    const float blue = static_cast<float>(px[2] < 128 ? px[2] + 1 : px[2] - 1) / 255.0f;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    glClearColor(static_cast<float>(px[0]) / 255.0f, static_cast<float>(px[1]) / 255.0f, blue, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, probePixel_);
+    backProbe_ = probePixel_[2] != px[2] ? BackProbe::Probing : BackProbe::NotKept;
+    if (backProbe_ == BackProbe::NotKept) Log::Info("The window's corner pixel cannot be marked: frames draw whole");
+}
+
+void SdlBackend::FinishBackProbe() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    std::uint8_t px[4] = {};
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
+    backProbe_ = std::equal(px, px + 3, probePixel_) ? BackProbe::Kept : BackProbe::NotKept;
+    redraw_ = true;  // this frame draws the whole picture (and the corner) again
+    Log::Info(backProbe_ == BackProbe::Kept ? "The window keeps its picture between frames: a calm tank draws in parts"
+                                            : "The window does not keep its picture between frames: frames draw whole");
 }
 
 bool SdlBackend::Screenshot(const std::string& path) {

@@ -7,10 +7,14 @@
 // when it differs from the last one drawn, or the window needs its picture again
 // (shown, exposed, resized): a game where nothing moves draws nothing, and
 // between its frames the loop sleeps until input arrives or the next frame is due.
+// Where only the tank behind the interface moves and no input has come for a
+// while, the loop slows to a calm rate until the next input or interface change.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
+#include "engine/backend/CalmPacing.h"
 #include "engine/backend/gl/GlRenderer.h"
 #include "engine/backend/sdl/WindowBackend.h"
 
@@ -20,7 +24,7 @@ namespace engine {
 
 class SdlBackend : public Backend {
 public:
-    explicit SdlBackend(const WindowOptions& options) : options_(options) {}
+    explicit SdlBackend(const WindowOptions& options) : options_(options), calm_(options.calmAfterSeconds) {}
     ~SdlBackend() override;
 
     bool Init(const BackendConfig& config) override;
@@ -32,6 +36,7 @@ public:
     void Shutdown() override;
     Vector2 ScreenSize() const override { return logical_; }
     bool IsHeadless() const override { return false; }
+    bool IsCalm() const override { return calm(); }
 
     // Window point (origin top-left) of a logical screen point, and back.
     Vector2 LogicalToWindow(Vector2 logical) const;
@@ -40,11 +45,18 @@ public:
     const RenderList& lastList() const { return list_; }
     // Frames drawn and presented so far (frames equal to the last are not).
     long framesDrawn() const { return framesDrawn_; }
+    // Whether the loop runs at the calm rate now.
+    bool calm() const;
+    // Whether calm frames draw again only the part of the picture that changed (the
+    // window was found to keep its picture between frames).
+    bool drawsInParts() const { return backProbe_ == BackProbe::Kept; }
 
 private:
     void UpdateViewport();
     // Sleeps up to `ms`; input (not a bare hover of the mouse) ends the wait early.
     void WaitForInput(unsigned ms);
+    // Seconds on the backend's counter.
+    static double Seconds();
 
     WindowOptions options_;
     BackendConfig config_;
@@ -62,6 +74,14 @@ private:
     RenderList built_;    // scratch list of the frame being built
     bool redraw_ = true;  // the window needs a fresh picture whatever the list says
     bool drewLastFrame_ = true;
+    CalmPacing calm_;
+    // Whether the back buffer keeps the last picture after a swap (found out once,
+    // when the window first turns calm).
+    enum class BackProbe { Unknown, Probing, Kept, NotKept };
+    void StartBackProbe();
+    void FinishBackProbe();
+    BackProbe backProbe_ = BackProbe::Unknown;
+    std::uint8_t probePixel_[4] = {};
     long framesDrawn_ = 0;
 };
 

@@ -20,6 +20,12 @@ struct WindowOptions {
     // Draw and present every frame, even one that would look exactly like the last
     // (renderer benchmarks); otherwise such a frame is skipped and the loop sleeps.
     bool drawEveryFrame = false;
+    // A calm window: once no input has come and nothing but the world layer (the
+    // tank behind the interface) has changed for `calmAfterSeconds`, the loop runs
+    // at most `calmFrameRate` frames a second, and the first input (or a change of
+    // the interface) brings the full rate back. 0: always the full rate.
+    int calmFrameRate = 12;
+    float calmAfterSeconds = 2;
 };
 
 // A window backend, or null when this program was built without one. Without
