@@ -2,7 +2,8 @@
 # The window figures CI prints on every run, so that a change that moves them
 # shows in its log: the idle table over the live tank (CPU share of a core, frames
 # run and drawn a second; with the tank's life and with nothing moving), a frame of
-# the tank with 30 fish, and the tank with and without 30 drag ripples and the blur.
+# the tank with 30 fish, the tank with and without 30 drag ripples and the blur, and
+# the frames of a deal that auto-complete finishes.
 # They come from the benchmark programs of the build given (debug by default: the
 # figures compare with earlier runs of the same build, not with a release build's),
 # under SDL's offscreen driver and Mesa's software OpenGL. A figure is reported,
@@ -25,4 +26,6 @@ run bench_tank_window_bench --benchmark_filter=BM_TankWindowFrame30Fish
 run bench_tank_window_bench --benchmark_filter=still:0
 run bench_tank_window_bench --benchmark_filter=still:1
 run bench_screen_effects_window_bench
+# A deal that finishes itself: frames until the win (a stall shows as an error line).
+run bench_control_bench --benchmark_filter=BM_AutoPlayedDealFrames
 exit 0
