@@ -100,6 +100,8 @@ void CardGameSnapshot(nlohmann::json& state) {
             const auto& record = Assets::Scripts::Game::Logic::GameManager::Instance().GameData();
             deal["score"] = record.score;
             deal["moves"] = record.moveNum;
+            // Seconds of play on the deal clock (the frame clock: a replay gives the same).
+            deal["time"] = Assets::Scripts::Game::Logic::GameManager::Instance().GetTimeElapse();
             deal["isWin"] = ctrl.isWin;
             deal["autoPlaying"] = ctrl.autoPlaying;
         }

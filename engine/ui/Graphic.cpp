@@ -240,14 +240,27 @@ void Text::Emit(std::vector<DrawCommand>& out, const UIScreenMapping& map, float
         out.push_back(base(runs[0]));
         return;
     }
-    // Several runs on one line: placed side by side by an estimate of their widths
-    // (0.55 em a character), the line aligned as a whole; the backend draws each run.
+    // Several runs on one line: placed side by side by an estimate of their widths (the
+    // advances of the game's sans-serif face, in ems, by kind of character), the line
+    // aligned as a whole; the backend draws each run.
+    auto ems = [](const TextRun& r) {
+        float w = 0;
+        for (unsigned char c : r.text) {
+            if ((c & 0xC0) == 0x80) continue;  // a UTF-8 continuation byte
+            if (c >= '0' && c <= '9') w += 0.64f;
+            else if (c == '+' || c == '=' || c == '<' || c == '>') w += 0.84f;
+            else if (c == ' ' || c == '.' || c == ',' || c == ':') w += 0.32f;
+            else if (c == '-') w += 0.36f;
+            else w += 0.6f;
+        }
+        return r.bold ? w * 1.09f : w;
+    };
     float total = 0;
-    for (const TextRun& r : runs) total += static_cast<float>(r.text.size()) * r.size * scale * 0.55f;
+    for (const TextRun& r : runs) total += ems(r) * r.size * scale;
     float x = a % 3 == 0 ? box.x : a % 3 == 1 ? box.x + (box.width - total) / 2 : box.x + box.width - total;
     for (const TextRun& r : runs) {
         DrawCommand d = base(r);
-        float w = static_cast<float>(r.text.size()) * r.size * scale * 0.55f;
+        float w = ems(r) * r.size * scale;
         d.rect = {x, box.y, w, box.height};
         d.alignH = 0;
         d.wrap = false;

@@ -168,13 +168,26 @@ TEST_F(GameFlowWindow, WonDealShowsTheResultPanelUntilAClick) {
         ASSERT_TRUE(g.Ctrl().autoPlaying);
     }
     const std::string shot = (dir_ / "result.png").string(), flight = (dir_ / "celebration.png").string();
-    long flightsAt = -1, resultAt = -1, clickedAt = -1, homeAt = -1;
-    bool tookFlight = false, tookResult = false;
+    const std::string playing = (dir_ / "autoplay.png").string();
+    long autoAt = -1, flightsAt = -1, resultAt = -1, clickedAt = -1, homeAt = -1;
+    bool tookFlight = false, tookResult = false, tookAuto = false;
+    std::vector<std::string> pressable;  // game-screen buttons a tap reached while the deal finished itself
     engine::Vector2 ack{}, box{};
     const int code = RunWindowed(
         dir_ / "data",
         [&](long frame, engine::SdlBackend& sdl) {
             UIManager& ui = UIManager::Instance();
+            // The resumed deal finishes itself; a moment in, nothing on the game screen takes a press.
+            if (autoAt < 0 && SolitaireMarlune::GamePlayControl::HasInstance() &&
+                SolitaireMarlune::GamePlayControl::Instance().autoPlaying)
+                autoAt = frame;
+            if (autoAt > 0 && frame == autoAt + 40) {
+                tookAuto = sdl.Screenshot(playing);
+                if (GameUI* game = ui.gameUI.Get())
+                    for (engine::Button* b : game->gameObject()->GetComponentsInChildren<engine::Button>())
+                        if (b->gameObject()->activeInHierarchy() && b->IsInteractable())
+                            pressable.push_back(b->gameObject()->name());
+            }
             // The cards in flight along the path, about half of them off the foundations.
             if (flightsAt < 0 && ResultAnimManager::HasInstance() && ResultAnimManager::Instance().mIsStartAnim)
                 flightsAt = frame;
@@ -200,6 +213,8 @@ TEST_F(GameFlowWindow, WonDealShowsTheResultPanelUntilAClick) {
         },
         60 * 40);
     EXPECT_EQ(code, 0);
+    EXPECT_TRUE(tookAuto) << "the deal did not finish itself";
+    EXPECT_EQ(pressable, std::vector<std::string>{});
     EXPECT_TRUE(tookFlight) << "the cards never flew";
     ASSERT_GT(resultAt, 0) << "the won deal showed no result panel";
     ASSERT_TRUE(tookResult);

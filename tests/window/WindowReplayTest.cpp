@@ -1,5 +1,5 @@
 // The window replays an input script as the headless game does, and a window run
-// recorded with --record-input replays headless to the same table.
+// recorded with --record-input replays headless to the same table, score and deal time.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -41,6 +41,7 @@ TEST(WindowReplay, AWindowRunReplaysAScriptAndItsRecordingReplaysHeadlessAlike) 
     // The script's tap reached the stock in the window.
     EXPECT_EQ(window["deal"]["moves"], 1);
     EXPECT_EQ(window["table"][5]["cards"].size(), 1u);
+    EXPECT_GT(window["deal"]["time"].get<int>(), 0) << "the deal clock runs from the tap";
 
     const nlohmann::json headless =
         RunGameBinary("--headless --frames 400 --input-script " + recording.string(), dir, "headless");
