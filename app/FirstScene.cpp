@@ -40,6 +40,7 @@
 #include "screens/LoadingUI.h"
 #include "screens/NoMoreMoveUI.h"
 #include "home/HowToPlayUI.h"
+#include "home/SettingUI.h"
 #include "screens/GuideMask.h"
 #include "screens/PauseUI.h"
 #include "screens/PropGuideUI.h"
@@ -78,6 +79,7 @@ void RegisterUIComponents() {
                          }}});
     ComponentRegistry::Register<GuideMask>("GuideMask");
     ComponentRegistry::Register<HowToPlayUI>("HowToPlayUI");
+    ComponentRegistry::Register<SettingUI>("SettingUI");
     ComponentRegistry::Register<EventPenetrate>("EventPenetrate");
     ComponentRegistry::Register<WaitUI>("WaitUI");
     ComponentRegistry::Register<PopupWnd>("PopupWnd");

@@ -47,6 +47,14 @@ void HomeFuncBarUI::OnInit() {
     sceneBtnGuideTrans = transform()->Find("Bottom/sceneBtnGuideTrans");
     btnHomeTrans = transform()->Find("Bottom/btnStart");
     if (engine::Transform* t = btnHomeTrans.Get()) animBtnHome = t->gameObject()->GetComponent<engine::StateAnimator>();
+    if (engine::Transform* t = transform()->Find("Top/BtnOption")) {
+        if (auto* b = t->gameObject()->GetComponent<engine::Button>()) {
+            engine::WeakRef<HomeFuncBarUI> self(this);
+            b->onClick.AddListener([self] {
+                if (auto* bar = self.Get()) bar->OnBtnSettingClick();
+            });
+        }
+    }
     if (engine::Transform* t = transform()->Find("Bottom/btnStart")) {
         if (auto* b = t->gameObject()->GetComponent<engine::Button>()) {
             engine::WeakRef<HomeFuncBarUI> self(this);
@@ -100,6 +108,8 @@ engine::Vector3 HomeFuncBarUI::GetCoinPos() const {
     if (engine::Transform* icon = imgCoin.Get()) return icon->position();
     return transform()->position();
 }
+
+void HomeFuncBarUI::OnBtnSettingClick() { UIManager::Instance().Show(UIPanelType::Setting); }
 
 void HomeFuncBarUI::OnBtnHomeClick(int /*goType*/) {
     engine::Messenger::Broadcast(Assets::Scripts::Utilities::Event::HomeEvent::homeBtnClick);

@@ -1,7 +1,8 @@
 // The home function bars (type HomeFuncBar). So far: the coin icon "Top/imgCoin"
 // (reward flights aim at it), the coin counter on "Top" (a CoinBar counting the coin
 // arrivals of the home flights into "Top/txtCoin"), and the start button
-// "Bottom/btnStart", which leaves the home screen for the next deal; keys, decorations
+// "Bottom/btnStart", which leaves the home screen for the next deal, and the settings
+// button "Top/BtnOption", which opens the settings panel; keys, decorations
 // and tanks won fly to the key image "Top/keyImg".
 #pragma once
 
@@ -35,6 +36,8 @@ public:
     void OnDestroy() override;
     // The home button: starts a deal (goType 0 is the start button).
     void OnBtnHomeClick(int goType);
+    // The settings button: opens the settings panel.
+    void OnBtnSettingClick();
     // The next deal started from the bars is a normal deal.
     void SetLevelType();
     // Redraws the counter with the shown coin count.

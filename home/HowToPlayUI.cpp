@@ -38,12 +38,13 @@ bool HowToPlayUI::OnBack() {
 void HowToPlayUI::OnAfterHide() {
     if (type == 1) {
         engine::Messenger::Broadcast(GameEvent::GameContinue);
-    } else {
+    } else if (type != kFromSettings) {
         if (GameUI* game = UIManager::Instance().gameUI.Get()) game->ShowHelperBtn();
         // The show's pause stopped the deal's idle routine; the first deal's opening sends
         // no "GameContinue", so without this the new player's hint frame would wait for
         // a first move. The clock still starts with that move.
         if (GameController::Instance().IsGaming) engine::Messenger::Broadcast(QuorlyGame::EventDefine::CONTINUE_GAME);
     }
-    engine::Messenger::Broadcast(GameEvent::HowToPlayUIHide);
+    // The first lessons follow the rules window of the deal, not the settings panel's.
+    if (type != kFromSettings) engine::Messenger::Broadcast(GameEvent::HowToPlayUIHide);
 }
