@@ -12,6 +12,7 @@
 #include "effects/HelperVisuals.h"
 #include "engine/events/Messenger.h"
 #include "engine/platform/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Graphic.h"
 #include "home/HomeUI.h"
@@ -107,6 +108,9 @@ void HomeUI::OnBtnUnlockFishClick() {
         engine::Log::Error("HomeUI: the caged fish row has the fish id \"", next->id, "\", not a number");
         return;
     }
+    // Spending the keys and saving the freed fish are one commit of the store: a run
+    // ended in between keeps both or neither (the fish is saved before its first wait).
+    engine::PlayerPrefs::Transaction commit;
     client.unlockFishData.keyNum -= next->KeyNum;
     client.unlockFishData.saveFishIndex += 1;
     client.SaveUnlockFishData();
