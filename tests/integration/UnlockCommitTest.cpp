@@ -1,4 +1,5 @@
-// Freeing a caged fish by tapping the unlock button with enough keys: every state the
+// Freeing a caged fish by tapping the unlock button with enough keys: the key counts
+// shown before and after, and every state the
 // store commits on the way holds the keys and no new fish, or the keys spent and the
 // freed fish saved, never one without the other (a run killed at any commit loses
 // neither a key nor the fish).
@@ -9,6 +10,8 @@
 #include "Replay.h"
 #include "data/records/ClientManager.h"
 #include "data/tables/DataManager.h"
+#include "engine/ui/Graphic.h"
+#include "home/HomeUI.h"
 
 namespace gametest {
 namespace {
@@ -45,6 +48,20 @@ Rescue FromFile(const fs::path& file) {
     }
     sqlite3_close(db);
     return r;
+}
+
+// The text at `path` on the panel `panel`.
+std::string Shown(const std::string& panel, const std::string& path) {
+    const UIPanelType type = panel == "Home" ? UIPanelType::Home : UIPanelType::HomeFuncBar;
+    UIBase* p = UIManager::Instance().GetUI(type, false);
+    engine::Transform* t = p ? p->transform()->Find(path) : nullptr;
+    auto* text = t ? t->gameObject()->GetComponent<engine::Text>() : nullptr;
+    return text ? text->text : "<none>";
+}
+float Width(const std::string& path) {
+    UIBase* p = UIManager::Instance().GetUI(UIPanelType::Home, false);
+    auto* rt = p ? dynamic_cast<engine::RectTransform*>(p->transform()->Find(path)) : nullptr;
+    return rt ? rt->sizeDelta().x : -1;
 }
 
 class UnlockCommit : public ::testing::Test {
@@ -88,6 +105,11 @@ TEST_F(UnlockCommit, SpendingTheKeysAndSavingTheFreedFishAreOneCommit) {
         },
         60 * 20))
         << g.State()["panels"].dump();
+    // The key count of the top bar and the caged fish's key bar show the keys held.
+    const std::string full = std::to_string(need) + "/" + std::to_string(need);
+    EXPECT_EQ(Shown("HomeFuncBar", "Top/txtKey"), std::to_string(need));
+    EXPECT_EQ(Shown("Home", button + "/KeyProgress/Bar/Text"), full);
+    EXPECT_FLOAT_EQ(Width(button + "/KeyProgress/Bar/Progress"), HomeUI::keyProgressMaxWidth);
     ASSERT_TRUE(engine::PlayerPrefs::Flush());
     const Rescue before = FromFile(dir_ / "prefs.sqlite");
     ASSERT_EQ(before.keys, need);
@@ -107,6 +129,11 @@ TEST_F(UnlockCommit, SpendingTheKeysAndSavingTheFreedFishAreOneCommit) {
     engine::PlayerPrefs::SetCommitHook(nullptr);
     committed.push_back(FromFile(file));
     EXPECT_EQ(committed.back(), after) << "the fish was not freed";
+    EXPECT_EQ(Shown("HomeFuncBar", "Top/txtKey"), "0");
+    if (UnlockFishInfo const* then = DataManager::Instance().GetUnlockFishInfo(after.index)) {
+        EXPECT_EQ(Shown("Home", button + "/KeyProgress/Bar/Text"), "0/" + std::to_string(then->KeyNum));
+        EXPECT_FLOAT_EQ(Width(button + "/KeyProgress/Bar/Progress"), 0);
+    }
     for (std::size_t i = 0; i < committed.size(); ++i) {
         const Rescue& r = committed[i];
         EXPECT_TRUE(r == before || r == after)
