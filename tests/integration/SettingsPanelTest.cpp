@@ -13,6 +13,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Graphic.h"
 #include "framework/ui/UIManager.h"
+#include "home/HowToPlayUI.h"
 #include "home/SettingUI.h"
 #include "solitaire/control/GameManager.h"
 #include "solitaire/control/TotalStats.h"
@@ -314,6 +315,69 @@ TEST_F(SettingsPanel, EveryButtonOfThePanelActsAndLeadsBack) {
     // Quit ends the run.
     ASSERT_TRUE(g.Press("Setting", quit));
     EXPECT_TRUE(engine::Application::Current()->quitRequested());
+}
+
+}  // namespace
+}  // namespace gametest
+
+namespace gametest {
+namespace {
+
+// The rules pager opened from the settings: the arrows step through the pages (each end
+// hides the arrow that would leave the row), the back key brings the settings back,
+// each opening starts on the first page, and PLAY starts a deal at home and gives the
+// deal back in a deal, without the settings.
+TEST_F(SettingsPanel, TheRulesPagerStepsThroughItsPagesAndItsPlayButtonLeadsToTheDeal) {
+    GameHarness g(dir_);
+    StartAtHome(g);
+    const std::string left = "Content/btnArrowLeft", right = "Content/btnArrowRight";
+    auto openRules = [&](const char* panel, const char* gear) {
+        Open(g, panel, gear);
+        ASSERT_TRUE(g.Press("Setting", std::string(kBox) + "btnHowPlay"));
+        ASSERT_TRUE(g.Until([&] { return Takes(g, "HowToPlay", "Content/btnPlay"); }, 120));
+    };
+    auto rules = [] { return dynamic_cast<HowToPlayUI*>(UIManager::Instance().GetUI(UIPanelType::HowToPlay, false)); };
+    openRules("HomeFuncBar", kHomeGear);
+    ASSERT_TRUE(rules());
+    const int pages = rules()->PageCount();
+    ASSERT_GE(pages, 2);
+    EXPECT_TRUE(g.Button("HowToPlay", left).is_null()) << "the first page offers a way left";
+    for (int page = 1; page < pages; ++page) {
+        ASSERT_TRUE(g.Press("HowToPlay", right)) << "page " << page - 1 << " offers no way right";
+        g.Frames(30);
+        EXPECT_EQ(rules()->curPage, page);
+        EXPECT_FALSE(g.Button("HowToPlay", left).is_null());
+    }
+    EXPECT_TRUE(g.Button("HowToPlay", right).is_null()) << "the last page offers a way right";
+    EXPECT_TRUE(DrawsText("Need a hand?")) << "the last page is not drawn";
+    ASSERT_TRUE(g.Press("HowToPlay", left));
+    g.Frames(30);
+    EXPECT_EQ(rules()->curPage, pages - 2);
+    g.Back();
+    ASSERT_TRUE(g.Until([&] { return Takes(g, "Setting", std::string(kBox) + "btnHowPlay"); }, 120))
+        << "the back key did not bring the settings back";
+    ASSERT_TRUE(g.Press("Setting", std::string(kBox) + "btnHowPlay"));
+    ASSERT_TRUE(g.Until([&] { return Takes(g, "HowToPlay", "Content/btnPlay"); }, 120));
+    EXPECT_EQ(rules()->curPage, 0) << "the pager did not start on its first page";
+
+    // PLAY at home deals the next deal.
+    ASSERT_TRUE(g.Press("HowToPlay", "Content/btnPlay"));
+    ASSERT_TRUE(g.Until([&] { return g.Playing() && g.State()["activePanels"] == nlohmann::json{"Game"}; }, 600))
+        << g.State()["activePanels"].dump();
+
+    // PLAY in a deal gives the deal back: the game screen takes taps and the clock runs.
+    ClientManager::Instance().mSettingData.autoFollow = 0;
+    Replayer r(g, SolveDealInPlay(klondike::DrawMode::One));
+    r.Play(1);
+    openRules("Game", kDealGear);
+    ASSERT_TRUE(g.Press("HowToPlay", "Content/btnPlay"));
+    ASSERT_TRUE(g.Until([&] { return g.State()["activePanels"] == nlohmann::json{"Game"}; }, 120))
+        << g.State()["activePanels"].dump();
+    ASSERT_TRUE(g.Until([&] { return g.Playing() && Takes(g, "Game", kDealGear); }, 120));
+    auto& gm = Assets::Scripts::Game::Logic::GameManager::Instance();
+    const int resumed = gm.GetDuration();
+    g.Frames(60 * 3);
+    EXPECT_GE(gm.GetDuration(), resumed + 2) << "the deal clock did not go on";
 }
 
 }  // namespace
