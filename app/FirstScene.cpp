@@ -39,6 +39,7 @@
 #include "screens/GameUI.h"
 #include "screens/LoadingUI.h"
 #include "screens/NoMoreMoveUI.h"
+#include "home/CommentUI.h"
 #include "home/HowToPlayUI.h"
 #include "home/SettingUI.h"
 #include "screens/GuideMask.h"
@@ -80,6 +81,7 @@ void RegisterUIComponents() {
     ComponentRegistry::Register<GuideMask>("GuideMask");
     ComponentRegistry::Register<HowToPlayUI>("HowToPlayUI");
     ComponentRegistry::Register<SettingUI>("SettingUI");
+    ComponentRegistry::Register<CommentUI>("CommentUI");
     ComponentRegistry::Register<EventPenetrate>("EventPenetrate");
     ComponentRegistry::Register<WaitUI>("WaitUI");
     ComponentRegistry::Register<PopupWnd>("PopupWnd");

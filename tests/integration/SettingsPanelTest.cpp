@@ -22,8 +22,8 @@ namespace gametest {
 namespace {
 
 using GuideState = Assets::Scripts::Guide::Data::GuideState;
-constexpr const char* kBox = "Content/Center/Box/";
-constexpr const char* kBox1 = "Content/Center/Box1/";
+constexpr const char* kSettingsBox = "Content/Center/Box/";
+constexpr const char* kStatsBox = "Content/Center/Box1/";
 constexpr const char* kHomeGear = "Top/BtnOption";
 constexpr const char* kDealGear = "Content/Top/Setting/Button";
 
@@ -64,7 +64,7 @@ protected:
     // Presses a gear and waits until the panel's close button takes taps.
     static void Open(GameHarness& g, const char* panel, const char* gear) {
         ASSERT_TRUE(g.Press(panel, gear)) << g.State()["panels"].dump();
-        ASSERT_TRUE(g.Until([&] { return Takes(g, "Setting", std::string(kBox) + "btnClose"); }, 120))
+        ASSERT_TRUE(g.Until([&] { return Takes(g, "Setting", std::string(kSettingsBox) + "btnClose"); }, 120))
             << g.State()["panels"].dump();
     }
     static void WaitClosed(GameHarness& g) {
@@ -76,14 +76,14 @@ protected:
     }
     // The button of the switch's pair that shows: "Open" (on) or "Close" (off); "" when neither or both.
     static std::string Shown(GameHarness& g, const std::string& name) {
-        const std::string row = std::string(kBox) + "Content/" + name + "/btn" + name;
+        const std::string row = std::string(kSettingsBox) + "Content/" + name + "/btn" + name;
         const bool open = !g.Button("Setting", row + "Open").is_null();
         const bool close = !g.Button("Setting", row + "Close").is_null();
         return open == close ? "" : (open ? "Open" : "Close");
     }
     static std::string ValueText(const std::string& stat) {
         auto* panel = UIManager::Instance().GetUI(UIPanelType::Setting, false);
-        auto* t = panel ? panel->transform()->Find(std::string(kBox1) + "Stats/" + stat + "/Value") : nullptr;
+        auto* t = panel ? panel->transform()->Find(std::string(kStatsBox) + "Stats/" + stat + "/Value") : nullptr;
         auto* text = t ? t->gameObject()->GetComponent<engine::Text>() : nullptr;
         return text ? text->text : "<none>";
     }
@@ -116,7 +116,7 @@ TEST_F(SettingsPanel, HomeGearOpensTheNewPlayersSettingsEachSwitchActsAtOnceAndS
     // Each tap flips the setting at once, in the saved record and on the panel.
     engine::AudioManager& audio = engine::AudioManager::Get();
     for (const SwitchCase& s : kSwitches) {
-        const std::string row = std::string(kBox) + "Content/" + s.name + "/btn" + s.name;
+        const std::string row = std::string(kSettingsBox) + "Content/" + s.name + "/btn" + s.name;
         ASSERT_TRUE(g.Press("Setting", row + (s.fresh ? "Open" : "Close"))) << s.key;
         g.Frames(2);
         EXPECT_EQ(Saved()[s.key], 1 - s.fresh) << s.key;
@@ -131,7 +131,7 @@ TEST_F(SettingsPanel, HomeGearOpensTheNewPlayersSettingsEachSwitchActsAtOnceAndS
     EXPECT_EQ(live.autoFollow, 0);
 
     // The close button brings back the home overlay and its bars.
-    ASSERT_TRUE(g.Press("Setting", std::string(kBox) + "btnClose"));
+    ASSERT_TRUE(g.Press("Setting", std::string(kSettingsBox) + "btnClose"));
     WaitClosed(g);
     EXPECT_TRUE(g.PanelActive("Home"));
     EXPECT_TRUE(g.PanelActive("HomeFuncBar"));
@@ -162,11 +162,12 @@ TEST_F(SettingsPanel, StatisticsShowEachDrawModeAndBothTogether) {
     GameHarness g(dir_);
     StartAtHome(g);
     Open(g, "HomeFuncBar", kHomeGear);
-    const std::string tab = std::string(kBox1) + "Tabs/Tab";
-    ASSERT_TRUE(g.Press("Setting", std::string(kBox) + "btnStatistics"));
+    const std::string tab = std::string(kStatsBox) + "Tabs/Tab";
+    ASSERT_TRUE(g.Press("Setting", std::string(kSettingsBox) + "btnStatistics"));
     g.Frames(2);
     ASSERT_TRUE(Takes(g, "Setting", tab + "1")) << g.State()["panels"].dump();
-    EXPECT_TRUE(g.Button("Setting", std::string(kBox) + "btnClose").is_null()) << "the main page shows under it";
+    EXPECT_TRUE(g.Button("Setting", std::string(kSettingsBox) + "btnClose").is_null())
+        << "the main page shows under it";
     // No finished deal yet.
     const std::vector<std::string> none = {"0", "0", "0", "0%", "0", "--:--", "0", "0"};
     for (std::size_t i = 0; i < none.size(); ++i) EXPECT_EQ(ValueText(SettingUI::kStatNames[i]), none[i]);
@@ -205,13 +206,13 @@ TEST_F(SettingsPanel, StatisticsShowEachDrawModeAndBothTogether) {
     g.Back();
     g.Frames(2);
     EXPECT_TRUE(g.PanelActive("Setting"));
-    ASSERT_TRUE(Takes(g, "Setting", std::string(kBox) + "btnStatistics"));
-    ASSERT_TRUE(g.Press("Setting", std::string(kBox) + "btnStatistics"));
+    ASSERT_TRUE(Takes(g, "Setting", std::string(kSettingsBox) + "btnStatistics"));
+    ASSERT_TRUE(g.Press("Setting", std::string(kSettingsBox) + "btnStatistics"));
     g.Frames(2);
     EXPECT_EQ(ValueText("GamesPlayed"), "5");
-    ASSERT_TRUE(g.Press("Setting", std::string(kBox1) + "btnBox1Close"));
+    ASSERT_TRUE(g.Press("Setting", std::string(kStatsBox) + "btnBox1Close"));
     g.Frames(2);
-    ASSERT_TRUE(g.Press("Setting", std::string(kBox) + "btnClose"));
+    ASSERT_TRUE(g.Press("Setting", std::string(kSettingsBox) + "btnClose"));
     WaitClosed(g);
 }
 
@@ -233,9 +234,9 @@ TEST_F(SettingsPanel, InADealTheGearPausesTheDealAndTheCloseButtonOrTheBackKeyGi
         EXPECT_EQ(gm.GetDuration(), paused) << "the deal clock runs behind the settings";
         if (!byBackKey) {
             // A switch tapped in the deal acts there too.
-            ASSERT_TRUE(g.Press("Setting", std::string(kBox) + "Content/AutoGuide/btnAutoGuideClose"));
+            ASSERT_TRUE(g.Press("Setting", std::string(kSettingsBox) + "Content/AutoGuide/btnAutoGuideClose"));
             g.Frames(2);
-            ASSERT_TRUE(g.Press("Setting", std::string(kBox) + "btnClose"));
+            ASSERT_TRUE(g.Press("Setting", std::string(kSettingsBox) + "btnClose"));
         } else {
             g.Back();
         }
@@ -260,7 +261,7 @@ TEST_F(SettingsPanel, EveryButtonOfThePanelActsAndLeadsBack) {
         return true;
     });
     Open(g, "HomeFuncBar", kHomeGear);
-    const std::string quit = std::string(kBox) + "btnQuit";
+    const std::string quit = std::string(kSettingsBox) + "btnQuit";
     std::set<std::string> pressed;
     // What a player sees and what is kept: the frame's texts and images where they are
     // drawn, the panels' buttons, the saved settings and the links opened.
@@ -287,7 +288,7 @@ TEST_F(SettingsPanel, EveryButtonOfThePanelActsAndLeadsBack) {
         // The tab already selected is the one press that changes nothing.
         auto* panel = dynamic_cast<SettingUI*>(UIManager::Instance().GetUI(UIPanelType::Setting, false));
         ASSERT_TRUE(panel);
-        const bool selectedTab = next == std::string(kBox1) + "Tabs/Tab" + std::to_string(panel->selectedTab);
+        const bool selectedTab = next == std::string(kStatsBox) + "Tabs/Tab" + std::to_string(panel->selectedTab);
         const nlohmann::json before = look();
         ASSERT_TRUE(g.Press("Setting", next)) << next;
         g.Frames(30);
@@ -298,7 +299,7 @@ TEST_F(SettingsPanel, EveryButtonOfThePanelActsAndLeadsBack) {
         if (g.PanelActive("HowToPlay")) {
             ASSERT_TRUE(g.Until([&] { return Takes(g, "HowToPlay", "Content/btnClose"); }, 120));
             ASSERT_TRUE(g.Press("HowToPlay", "Content/btnClose"));
-            ASSERT_TRUE(g.Until([&] { return Takes(g, "Setting", std::string(kBox) + "btnClose"); }, 120))
+            ASSERT_TRUE(g.Until([&] { return Takes(g, "Setting", std::string(kSettingsBox) + "btnClose"); }, 120))
                 << "closing the rules window did not bring the settings back";
         } else if (!g.PanelActive("Setting")) {
             ASSERT_TRUE(g.Until([&] { return Takes(g, "HomeFuncBar", kHomeGear); }, 120))
@@ -307,9 +308,9 @@ TEST_F(SettingsPanel, EveryButtonOfThePanelActsAndLeadsBack) {
         }
     }
     for (const char* path : {"btnClose", "btnStatistics", "btnHowPlay", "btnEmail", "Content/Sound/btnSoundOpen"})
-        EXPECT_TRUE(pressed.count(std::string(kBox) + path)) << path << " was never offered";
+        EXPECT_TRUE(pressed.count(std::string(kSettingsBox) + path)) << path << " was never offered";
     for (const char* path : {"btnBox1Close", "Tabs/Tab0", "Tabs/Tab1", "Tabs/Tab2"})
-        EXPECT_TRUE(pressed.count(std::string(kBox1) + path)) << path << " was never offered";
+        EXPECT_TRUE(pressed.count(std::string(kStatsBox) + path)) << path << " was never offered";
     ASSERT_EQ(links.size(), 1u);
     EXPECT_EQ(links[0].rfind("mailto:", 0), 0u) << links[0];
     // Quit ends the run.
@@ -333,7 +334,7 @@ TEST_F(SettingsPanel, TheRulesPagerStepsThroughItsPagesAndItsPlayButtonLeadsToTh
     const std::string left = "Content/btnArrowLeft", right = "Content/btnArrowRight";
     auto openRules = [&](const char* panel, const char* gear) {
         Open(g, panel, gear);
-        ASSERT_TRUE(g.Press("Setting", std::string(kBox) + "btnHowPlay"));
+        ASSERT_TRUE(g.Press("Setting", std::string(kSettingsBox) + "btnHowPlay"));
         ASSERT_TRUE(g.Until([&] { return Takes(g, "HowToPlay", "Content/btnPlay"); }, 120));
     };
     auto rules = [] { return dynamic_cast<HowToPlayUI*>(UIManager::Instance().GetUI(UIPanelType::HowToPlay, false)); };
@@ -354,9 +355,9 @@ TEST_F(SettingsPanel, TheRulesPagerStepsThroughItsPagesAndItsPlayButtonLeadsToTh
     g.Frames(30);
     EXPECT_EQ(rules()->curPage, pages - 2);
     g.Back();
-    ASSERT_TRUE(g.Until([&] { return Takes(g, "Setting", std::string(kBox) + "btnHowPlay"); }, 120))
+    ASSERT_TRUE(g.Until([&] { return Takes(g, "Setting", std::string(kSettingsBox) + "btnHowPlay"); }, 120))
         << "the back key did not bring the settings back";
-    ASSERT_TRUE(g.Press("Setting", std::string(kBox) + "btnHowPlay"));
+    ASSERT_TRUE(g.Press("Setting", std::string(kSettingsBox) + "btnHowPlay"));
     ASSERT_TRUE(g.Until([&] { return Takes(g, "HowToPlay", "Content/btnPlay"); }, 120));
     EXPECT_EQ(rules()->curPage, 0) << "the pager did not start on its first page";
 

@@ -18,14 +18,14 @@ namespace {
 
 using GuideState = Assets::Scripts::Guide::Data::GuideState;
 
-struct Rescue {
+struct UnlockState {
     int keys = -1, index = -1, fish = 0;  // no fish record: no fish
-    bool operator==(const Rescue&) const = default;
+    bool operator==(const UnlockState&) const = default;
 };
 
 // What the file holds, read through a connection of its own.
-Rescue FromFile(const fs::path& file) {
-    Rescue r;
+UnlockState ReadUnlockState(const fs::path& file) {
+    UnlockState r;
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt* st = nullptr;
@@ -51,14 +51,14 @@ Rescue FromFile(const fs::path& file) {
 }
 
 // The text at `path` on the panel `panel`.
-std::string Shown(const std::string& panel, const std::string& path) {
+std::string KeyText(const std::string& panel, const std::string& path) {
     const UIPanelType type = panel == "Home" ? UIPanelType::Home : UIPanelType::HomeFuncBar;
     UIBase* p = UIManager::Instance().GetUI(type, false);
     engine::Transform* t = p ? p->transform()->Find(path) : nullptr;
     auto* text = t ? t->gameObject()->GetComponent<engine::Text>() : nullptr;
     return text ? text->text : "<none>";
 }
-float Width(const std::string& path) {
+float FillWidth(const std::string& path) {
     UIBase* p = UIManager::Instance().GetUI(UIPanelType::Home, false);
     auto* rt = p ? dynamic_cast<engine::RectTransform*>(p->transform()->Find(path)) : nullptr;
     return rt ? rt->sizeDelta().x : -1;
@@ -107,35 +107,35 @@ TEST_F(UnlockCommit, SpendingTheKeysAndSavingTheFreedFishAreOneCommit) {
         << g.State()["panels"].dump();
     // The key count of the top bar and the caged fish's key bar show the keys held.
     const std::string full = std::to_string(need) + "/" + std::to_string(need);
-    EXPECT_EQ(Shown("HomeFuncBar", "Top/txtKey"), std::to_string(need));
-    EXPECT_EQ(Shown("Home", button + "/KeyProgress/Bar/Text"), full);
-    EXPECT_FLOAT_EQ(Width(button + "/KeyProgress/Bar/Progress"), HomeUI::keyProgressMaxWidth);
+    EXPECT_EQ(KeyText("HomeFuncBar", "Top/txtKey"), std::to_string(need));
+    EXPECT_EQ(KeyText("Home", button + "/KeyProgress/Bar/Text"), full);
+    EXPECT_FLOAT_EQ(FillWidth(button + "/KeyProgress/Bar/Progress"), HomeUI::keyProgressMaxWidth);
     ASSERT_TRUE(engine::PlayerPrefs::Flush());
-    const Rescue before = FromFile(dir_ / "prefs.sqlite");
+    const UnlockState before = ReadUnlockState(dir_ / "prefs.sqlite");
     ASSERT_EQ(before.keys, need);
-    const Rescue after{0, before.index + 1, before.fish + 1};
+    const UnlockState after{0, before.index + 1, before.fish + 1};
 
     std::mutex m;
-    std::vector<Rescue> committed;
+    std::vector<UnlockState> committed;
     const fs::path file = dir_ / "prefs.sqlite";
     engine::PlayerPrefs::SetCommitHook([&] {
         std::lock_guard lock(m);
-        committed.push_back(FromFile(file));  // what the file holds while this commit waits
+        committed.push_back(ReadUnlockState(file));  // what the file holds while this commit waits
         return 0;
     });
     ASSERT_TRUE(g.Press("Home", button));
     g.Frames(60 * 5);
     ASSERT_TRUE(engine::PlayerPrefs::Flush());
     engine::PlayerPrefs::SetCommitHook(nullptr);
-    committed.push_back(FromFile(file));
+    committed.push_back(ReadUnlockState(file));
     EXPECT_EQ(committed.back(), after) << "the fish was not freed";
-    EXPECT_EQ(Shown("HomeFuncBar", "Top/txtKey"), "0");
+    EXPECT_EQ(KeyText("HomeFuncBar", "Top/txtKey"), "0");
     if (UnlockFishInfo const* then = DataManager::Instance().GetUnlockFishInfo(after.index)) {
-        EXPECT_EQ(Shown("Home", button + "/KeyProgress/Bar/Text"), "0/" + std::to_string(then->KeyNum));
-        EXPECT_FLOAT_EQ(Width(button + "/KeyProgress/Bar/Progress"), 0);
+        EXPECT_EQ(KeyText("Home", button + "/KeyProgress/Bar/Text"), "0/" + std::to_string(then->KeyNum));
+        EXPECT_FLOAT_EQ(FillWidth(button + "/KeyProgress/Bar/Progress"), 0);
     }
     for (std::size_t i = 0; i < committed.size(); ++i) {
-        const Rescue& r = committed[i];
+        const UnlockState& r = committed[i];
         EXPECT_TRUE(r == before || r == after)
             << "commit " << i << " holds keys " << r.keys << ", next row " << r.index << ", fish " << r.fish;
     }
