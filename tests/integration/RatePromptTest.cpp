@@ -65,7 +65,7 @@ TEST_F(RatePrompt, StarsDecideTheStorePageEachAnswerIsReportedAndAShowingStartsW
 
     // The win accounting queues the prompt once the rating is due; the queue opens it.
     rate.SetIsRated(false);
-    client.mGameEventData.completeDeals = 100;
+    ClientManager::Instance().mGameEventData.completeDeals = 100;  // the restart made a new manager
     AddDataManager::Instance().CheckPopComment();
     struct Case {
         int star;  // the star tapped (1 to 5), 0: the close button
