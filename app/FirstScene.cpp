@@ -42,7 +42,9 @@
 #include "screens/GameUI.h"
 #include "screens/LoadingUI.h"
 #include "screens/NoMoreMoveUI.h"
+#include "home/CommentUI.h"
 #include "home/HowToPlayUI.h"
+#include "home/SettingUI.h"
 #include "screens/GuideMask.h"
 #include "screens/PauseUI.h"
 #include "screens/PropGuideUI.h"
@@ -81,6 +83,8 @@ void RegisterUIComponents() {
                          }}});
     ComponentRegistry::Register<GuideMask>("GuideMask");
     ComponentRegistry::Register<HowToPlayUI>("HowToPlayUI");
+    ComponentRegistry::Register<SettingUI>("SettingUI");
+    ComponentRegistry::Register<CommentUI>("CommentUI");
     ComponentRegistry::Register<EventPenetrate>("EventPenetrate");
     ComponentRegistry::Register<WaitUI>("WaitUI");
     ComponentRegistry::Register<PopupWnd>("PopupWnd");

@@ -1,5 +1,6 @@
 #include "home/HomeFuncBarUI.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -24,6 +25,9 @@ void HomeFuncBarUI::OnInit() {
     if (engine::Transform* t = transform()->Find("Top/txtCoin"))
         txtCoin = t->gameObject()->GetComponent<engine::Text>();
     coinBar = gameObject()->GetComponentInChildren<CoinBar>(true);
+    if (engine::Transform* t = transform()->Find("Top/txtKey"))
+        keyNumText = t->gameObject()->GetComponent<engine::Text>();
+    UpdateKeyText();
     if (!listening_) {
         listening_ = true;
         // The coin arrivals of the flights (item type coin only) are counted by the bar.
@@ -33,6 +37,7 @@ void HomeFuncBarUI::OnInit() {
             [self](ItemType type, int num) {
                 HomeFuncBarUI* bar = self.Get();
                 if (bar && type == ItemType::coin && bar->coinBar) bar->coinBar->AddCoin(num);
+                if (bar && type == ItemType::key) bar->AddKey(num);
             },
             this);
         engine::Messenger::AddListener<ItemType, int>(
@@ -48,6 +53,14 @@ void HomeFuncBarUI::OnInit() {
     sceneBtnGuideTrans = transform()->Find("Bottom/sceneBtnGuideTrans");
     btnHomeTrans = transform()->Find("Bottom/btnStart");
     if (engine::Transform* t = btnHomeTrans.Get()) animBtnHome = t->gameObject()->GetComponent<engine::StateAnimator>();
+    if (engine::Transform* t = transform()->Find("Top/BtnOption")) {
+        if (auto* b = t->gameObject()->GetComponent<engine::Button>()) {
+            engine::WeakRef<HomeFuncBarUI> self(this);
+            b->onClick.AddListener([self] {
+                if (auto* bar = self.Get()) bar->OnBtnSettingClick();
+            });
+        }
+    }
     if (engine::Transform* t = transform()->Find("Bottom/btnStart")) {
         if (auto* b = t->gameObject()->GetComponent<engine::Button>()) {
             engine::WeakRef<HomeFuncBarUI> self(this);
@@ -56,6 +69,19 @@ void HomeFuncBarUI::OnInit() {
             });
         }
     }
+}
+
+void HomeFuncBarUI::UpdateKeyText() {
+    keyNum = ClientManager::HasInstance() ? ClientManager::Instance().unlockFishData.keyNum : 0;
+    if (engine::Text* t = keyNumText.Get()) t->text = std::to_string(keyNum);
+}
+
+void HomeFuncBarUI::AddKey(int num) {
+    // Counts up to the saved keys, never past them (a bar prepared after the keys were
+    // saved already shows them).
+    const int saved = ClientManager::HasInstance() ? ClientManager::Instance().unlockFishData.keyNum : keyNum + num;
+    keyNum = std::min(keyNum + num, saved);
+    if (engine::Text* t = keyNumText.Get()) t->text = std::to_string(keyNum);
 }
 
 void HomeFuncBarUI::ShowHomeEffect(bool show) {
@@ -101,6 +127,8 @@ engine::Vector3 HomeFuncBarUI::GetCoinPos() const {
     if (engine::Transform* icon = imgCoin.Get()) return icon->position();
     return transform()->position();
 }
+
+void HomeFuncBarUI::OnBtnSettingClick() { UIManager::Instance().Show(UIPanelType::Setting); }
 
 void HomeFuncBarUI::OnBtnHomeClick(int /*goType*/) {
     engine::Messenger::Broadcast(Assets::Scripts::Utilities::Event::HomeEvent::homeBtnClick);

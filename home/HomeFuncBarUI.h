@@ -1,7 +1,9 @@
 // The home function bars (type HomeFuncBar). So far: the coin icon "Top/imgCoin"
 // (reward flights aim at it), the coin counter on "Top" (a CoinBar counting the coin
 // arrivals of the home flights into "Top/txtCoin"), and the start button
-// "Bottom/btnStart", which leaves the home screen for the next deal; keys, decorations
+// "Bottom/btnStart", which leaves the home screen for the next deal, and the settings
+// button "Top/BtnOption", which opens the settings panel; the key count "Top/txtKey"
+// beside the key image counts the keys that land on it; keys, decorations
 // and tanks won fly to the key image "Top/keyImg".
 #pragma once
 
@@ -19,6 +21,8 @@ public:
     engine::WeakRef<engine::Transform> imgCoin;
     engine::WeakRef<engine::Transform> keyImg;
     engine::WeakRef<engine::Text> txtCoin;
+    engine::WeakRef<engine::Text> keyNumText;
+    int keyNum = 0;  // the key count the bar shows
     engine::WeakRef<CoinBar> coinBar;
     // The start button "Bottom/btnStart" with its animator (trigger "In2") and its
     // highlight "Bottom/btnStart/effect", and the markers the guide fish swims to:
@@ -35,8 +39,14 @@ public:
     void OnDestroy() override;
     // The home button: starts a deal (goType 0 is the start button).
     void OnBtnHomeClick(int goType);
+    // The settings button: opens the settings panel.
+    void OnBtnSettingClick();
     // The next deal started from the bars is a normal deal.
     void SetLevelType();
+    // Shows the saved key count.
+    void UpdateKeyText();
+    // Keys that have just landed on the key image.
+    void AddKey(int num);
     // Redraws the counter with the shown coin count.
     void RefreshCoin();
     // Where coin flights aim: the coin icon.

@@ -37,8 +37,13 @@ public:
     // the spotlight's target during the caged-fish tutorial): frees the next caged fish
     // when enough keys are saved.
     engine::WeakRef<engine::Button> btnUnlockFish;
-    // Shows the keys in hand against the next caged fish's price (hidden when none is left).
+    // Shows the keys in hand against the next caged fish's price (hidden when none is left):
+    // the count "have/need" and the fill of the key bar "KeyProgress/Bar/Progress".
     void RefreshUnlockFish();
+    // The fill's width for `have` keys of `need`: none without keys, the first key's width
+    // growing to the full bar at `need`; a fish that needs no key shows a full bar.
+    static constexpr float keyProgressMaxWidth = 303, keyProgressDefaultWidth = 31;
+    static float KeyProgressWidth(int have, int need);
     void OnBtnUnlockFishClick();
     // Refreshes the feed button (shown once fish and the feeding tutorial allow it).
     void OnFishFeed();

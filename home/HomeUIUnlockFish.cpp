@@ -1,5 +1,6 @@
 // The home overlay's caged fish: its unlock button, freeing a fish with keys, and the
 // caged-fish tutorial that puts the button under the spotlight.
+#include <algorithm>
 #include <string>
 
 #include "aquarium/FishBase.h"
@@ -12,8 +13,12 @@
 #include "effects/HelperVisuals.h"
 #include "engine/events/Messenger.h"
 #include "engine/platform/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/ui/UIManager.h"
+#include "home/HomeFuncBarUI.h"
 #include "home/HomeUI.h"
 #include "screens/GuideMask.h"
 
@@ -75,6 +80,13 @@ void HomeUI::OnDestroy() {
     UIBase::OnDestroy();
 }
 
+float HomeUI::KeyProgressWidth(int have, int need) {
+    if (need <= 0) return keyProgressMaxWidth;
+    if (have <= 0) return 0;
+    const float part = static_cast<float>(std::min(have, need)) / static_cast<float>(need);
+    return keyProgressDefaultWidth + (keyProgressMaxWidth - keyProgressDefaultWidth) * part;
+}
+
 void HomeUI::RefreshUnlockFish() {
     engine::Button* button = btnUnlockFish.Get();
     if (!button) return;
@@ -82,11 +94,13 @@ void HomeUI::RefreshUnlockFish() {
     const UnlockFishInfo* next = DataManager::Instance().GetUnlockFishInfo(client.unlockFishData.saveFishIndex);
     button->gameObject()->SetActive(next != nullptr);
     if (!next) return;
-    if (engine::Transform* label = button->transform()->Find("Text")) {
+    const int have = client.unlockFishData.keyNum, need = std::max(0, next->KeyNum);
+    if (engine::Transform* label = button->transform()->Find("KeyProgress/Bar/Text")) {
         if (auto* text = label->gameObject()->GetComponent<engine::Text>())
-            text->text =
-                "Free a fish: " + std::to_string(client.unlockFishData.keyNum) + "/" + std::to_string(next->KeyNum);
+            text->text = std::to_string(std::min(have, need)) + "/" + std::to_string(need);
     }
+    if (auto* fill = dynamic_cast<engine::RectTransform*>(button->transform()->Find("KeyProgress/Bar/Progress")))
+        fill->SetSizeDelta({KeyProgressWidth(have, need), fill->sizeDelta().y});
 }
 
 void HomeUI::OnBtnUnlockFishClick() {
@@ -107,11 +121,15 @@ void HomeUI::OnBtnUnlockFishClick() {
         engine::Log::Error("HomeUI: the caged fish row has the fish id \"", next->id, "\", not a number");
         return;
     }
+    // Spending the keys and saving the freed fish are one commit of the store: a run
+    // ended in between keeps both or neither (the fish is saved before its first wait).
+    engine::PlayerPrefs::Transaction commit;
     client.unlockFishData.keyNum -= next->KeyNum;
     client.unlockFishData.saveFishIndex += 1;
     client.SaveUnlockFishData();
     M::Broadcast(HomeEvent::UseKey);
     RefreshUnlockFish();
+    if (HomeFuncBarUI* bar = UIManager::Instance().homeFuncBarUI.Get()) bar->UpdateKeyText();
     // The freed fish swims in; its arrival at its place ("FishMoveFinished") starts its
     // thank-you tour.
     engine::Routines::Start(nullptr, [](int fishId) -> engine::Routine {

@@ -1,4 +1,5 @@
 // Interface art: buttons, panels, bars, card-table helpers and item icons.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -236,6 +237,67 @@ void CardStyleIcon(cairo_t* cr, double w, double h) {
     }
 }
 
+// A settings switch: a pill track (green while on, grey while off) with a white knob
+// at its right end while on and at its left end while off.
+Painter SwitchPainter(bool on) {
+    return [on](cairo_t* cr, double w, double h) {
+        const double m = 4, r = (h - 2 * m) / 2;
+        RoundedRect(cr, m, m, w - 2 * m, h - 2 * m, r);
+        const Rgb track = Hex(on ? palette::kGreen : 0xB9C2CB);
+        VerticalGradient(cr, m, h - m, Mix(track, Rgb{0, 0, 0}, 0.18), track);
+        cairo_fill_preserve(cr);
+        SetColor(cr, Mix(track, Rgb{0, 0, 0}, 0.3));
+        cairo_set_line_width(cr, 2.5);
+        cairo_stroke(cr);
+        const double kr = r - 5, kx = on ? w - m - r : m + r, ky = h / 2;
+        SoftShadow(cr, kx - kr, ky - kr + 3, 2 * kr, 2 * kr, kr, 4, 0.35);
+        cairo_arc(cr, kx, ky, kr, 0, 2 * M_PI);
+        VerticalGradient(cr, ky - kr, ky + kr, Hex(0xFFFFFF), Hex(0xE4EAF0));
+        cairo_fill_preserve(cr);
+        SetColor(cr, Hex(0xA7B3BF));
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    };
+}
+
+// A white chevron pointing left or right, the pager's arrow sign.
+Painter ArrowIcon(bool right) {
+    return [right](cairo_t* cr, double w, double h) {
+        const double s = std::min(w, h), cx = w / 2, cy = h / 2, d = right ? 1 : -1;
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_set_line_width(cr, s * 0.16);
+        cairo_move_to(cr, cx - d * s * 0.14, cy - s * 0.26);
+        cairo_line_to(cr, cx + d * s * 0.14, cy);
+        cairo_line_to(cr, cx - d * s * 0.14, cy + s * 0.26);
+        SetColor(cr, Rgb{1, 1, 1});
+        cairo_stroke(cr);
+    };
+}
+
+// A page dot: gold with a rim for the page shown, a soft grey for the others.
+Painter PageDot(bool on) {
+    return [on](cairo_t* cr, double w, double h) {
+        const double r = std::min(w, h) / 2 - 3;
+        cairo_arc(cr, w / 2, h / 2, r, 0, 2 * M_PI);
+        SetColor(cr, Hex(on ? palette::kGold : 0xC9C2B4));
+        cairo_fill_preserve(cr);
+        SetColor(cr, Hex(on ? palette::kGoldDark : 0xA89F8E));
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+    };
+}
+
+// A row of a panel's list: a soft sand band with a light rim.
+void ListRow(cairo_t* cr, double w, double h) {
+    RoundedRect(cr, 2, 2, w - 4, h - 4, 22);
+    SetColor(cr, Hex(0xF1E6D0));
+    cairo_fill_preserve(cr);
+    SetColor(cr, Hex(0xDCCBAA));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+}
+
 // Speech and tip bubbles: a white rounded body with a soft shadow and a sea-blue rim,
 // and the pointer drawn over the rim so the two read as one shape.
 void BubbleBody(cairo_t* cr, double w, double h) {
@@ -298,6 +360,13 @@ void AddUiSheets(ArtLibrary& library) {
         .Add("btn_round_green", 132, 132, RoundButton(palette::kGreen))
         .Add("btn_round_orange", 132, 132, RoundButton(palette::kOrange))
         .Add("btn_close", 100, 100, CloseButton)
+        .Add("switch_on", 150, 80, SwitchPainter(true))
+        .Add("switch_off", 150, 80, SwitchPainter(false))
+        .Add("list_row", 120, 80, ListRow, {30, 30, 30, 30})
+        .Add("icon_arrow_left", 128, 128, ArrowIcon(false))
+        .Add("icon_arrow_right", 128, 128, ArrowIcon(true))
+        .Add("dot_on", 48, 48, PageDot(true))
+        .Add("dot_off", 48, 48, PageDot(false))
         .Add("panel_window", 200, 200, Panel, {64, 64, 64, 64})
         .Add("panel_dark", 120, 120, DarkPanel, {36, 36, 36, 36})
         .Add("panel_header", 320, 110, Header, {72, 40, 72, 40})

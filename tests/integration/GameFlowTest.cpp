@@ -38,6 +38,11 @@ bool DrawsTextWith(const std::string& part) {
     return false;
 }
 
+// Steps the rules window to its last page with its arrow, as a player does.
+void ToLastRulesPage(GameHarness& g) {
+    for (int i = 0; i < 6 && g.Press("HowToPlay", "Content/btnArrowRight"); ++i) g.Frames(30);
+}
+
 class GameFlow : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -167,7 +172,8 @@ TEST_F(GameFlow, WinRelaunchHomeStartMoveUndoPauseContinueRestartNewDeal) {
     UIManager::Instance().Show(UIPanelType::HowToPlay);
     ASSERT_TRUE(g.Until([&] { return !g.Button("HowToPlay", "Content/btnClose").is_null(); }, 60));
     g.Frames(30);
-    EXPECT_TRUE(DrawsText(kHintUndoRule));
+    ToLastRulesPage(g);
+    EXPECT_TRUE(DrawsTextWith(kHintUndoRule));
     ASSERT_TRUE(g.Press("HowToPlay", "Content/btnClose"));
     ASSERT_TRUE(g.Until([&] { return g.Playing() && g.State()["activePanels"] == nlohmann::json{"Game"}; }, 120));
 
@@ -232,8 +238,10 @@ TEST_F(GameFlow, FirstDealOpensTheRulesWindowAndItsHelpButtonOpensItAgain) {
     EXPECT_TRUE(g.Button("Game", "Content/Top/Helper/Button").is_null()) << "the help button shows under the window";
     // Its text speaks only of what the first deal shows: no hint or undo button.
     g.Frames(30);
-    EXPECT_TRUE(DrawsTextWith("Only a King (or a run starting with one) may go to an empty column."));
-    EXPECT_FALSE(DrawsText(kHintUndoRule));
+    EXPECT_TRUE(DrawsTextWith("Build four piles on the aces"));
+    ToLastRulesPage(g);
+    EXPECT_TRUE(DrawsTextWith("Win deals to earn keys"));
+    EXPECT_FALSE(DrawsTextWith(kHintUndoRule));
     EXPECT_TRUE(g.Button("Game", "Content/Bottom/OperatorPanel/Hint/Button").is_null());
     // A tap on the stock behind the window does nothing.
     g.Frames(30);
@@ -255,7 +263,8 @@ TEST_F(GameFlow, FirstDealOpensTheRulesWindowAndItsHelpButtonOpensItAgain) {
     ASSERT_TRUE(g.Until([&] { return g.Press("Game", "Content/Top/Helper/Button"); }, 60)) << "no help button";
     ASSERT_TRUE(g.Until([&] { return !g.Button("HowToPlay", "Content/btnClose").is_null(); }, 60));
     g.Frames(30);
-    EXPECT_FALSE(DrawsText(kHintUndoRule));
+    ToLastRulesPage(g);
+    EXPECT_FALSE(DrawsTextWith(kHintUndoRule));
     ASSERT_TRUE(g.Press("HowToPlay", "Content/btnClose"));
     ASSERT_TRUE(g.Until([&] { return !g.PanelActive("HowToPlay"); }, 60));
     EXPECT_EQ(continues, before + 1);
