@@ -142,6 +142,7 @@ struct Table {
         engine::Log::SetStderr(true);
     }
     void Load(const Recorded& r) {
+        ctrl->TakeDrawMode();
         for (int i = 0; i < 14; ++i) {
             CardSlot* pile = MoveRule::Instance().Slot(i);
             pile->Clear();

@@ -56,8 +56,7 @@ void HowToPlayUI::OnShow() {
     const bool gaming = GameController::Instance().IsGaming;
     // The page on hint and undo leaves them out while a deal without those buttons is played.
     const bool props = !gaming || GameUI::MenuPartOffered();
-    if (engine::Transform* body = transform()->Find("Content/Pages/Page3/Body"))
-        body->gameObject()->SetActive(props);
+    if (engine::Transform* body = transform()->Find("Content/Pages/Page3/Body")) body->gameObject()->SetActive(props);
     if (engine::Transform* body = transform()->Find("Content/Pages/Page3/BodyFirstDeal"))
         body->gameObject()->SetActive(!props);
     ShowPage(0, false);

@@ -60,7 +60,7 @@ void CardDeck::OnReverseMove(const CardList& cards, bool /*flip*/, int index, bo
 
 bool CardDeck::OnTapCard(CardBase* /*card*/) {
     if (cardStack.empty()) return false;
-    const int mode = ClientManager::Instance().mSettingData.draw3 == 1 ? 3 : 1;
+    const int mode = gameCtrl->DealDraw3() ? 3 : 1;
     const int n = std::min(Count(), mode);
     engine::AudioManager::Get().PlaySound(n == 1 ? "CardDraw1" : "CardDraw3");
     CardList drawn(cardStack.begin(), cardStack.begin() + n);

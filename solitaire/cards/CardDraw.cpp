@@ -64,7 +64,7 @@ void CardDraw::Refresh() {
         cardStack[0]->SetPosition(centerSlot);
         cardStack[1]->SetPosition(rightSlot);
     } else if (n >= 3) {
-        if (n == 3 || ClientManager::Instance().mSettingData.draw3 == 1) cardStack[n - 3]->SetPosition(leftSlot);
+        if (n == 3 || gameCtrl->DealDraw3()) cardStack[n - 3]->SetPosition(leftSlot);
         cardStack[n - 2]->SetPosition(centerSlot);
         cardStack[n - 1]->SetPosition(rightSlot);
     }

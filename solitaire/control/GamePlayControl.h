@@ -64,6 +64,7 @@ public:
     int autoPlayEffectIndex = 0;
     bool isWin = false;
     bool isGiveUp = false;
+    bool dealDraw3_ = false;
     bool autoPlaying = false;
     bool gameInit = false;
     float timer = 4;
@@ -138,6 +139,11 @@ public:
     CardFollow& GetCardFollow() { return cardFollow; }
     // A deal is on the table and being played (none of gameInit, isWin, isGiveUp,
     // autoPlaying, and no saved deal still being restored).
+    // The draw mode of the deal on the table (draw three when true): taken from the
+    // settings when the deal is dealt or resumed, so a change in the settings applies
+    // from the next deal.
+    bool DealDraw3() const { return dealDraw3_; }
+    void TakeDrawMode();
     bool InPlay() const { return !gameInit && !isWin && !isGiveUp && !autoPlaying && !loading_; }
 
     // --- hints and the idle timer ---

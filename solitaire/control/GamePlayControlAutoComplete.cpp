@@ -78,14 +78,14 @@ bool GamePlayControl::AutoCompletePlayable() const {
     // for cards that legal play could take in the same order (in draw 3 a stock or
     // waste card must be one the draw cycle brings to the waste's top). Otherwise
     // the table is left to the player.
-    const bool draw3 = ClientManager::Instance().mSettingData.draw3 == 1;
+    const bool draw3 = dealDraw3_;
     return TableSolver::AutoCompletePlayable(SmartMoveSearch::Capture(draw3));
 }
 
 void GamePlayControl::ToAutoPlay() {
     if (autoPlaying || isWin) return;
     // Planned on the table as it is now: it may have changed while the prompt was up.
-    const bool draw3 = ClientManager::Instance().mSettingData.draw3 == 1;
+    const bool draw3 = dealDraw3_;
     auto order = TableSolver::AutoCompleteOrder(SmartMoveSearch::Capture(draw3));
     if (!order) {
         engine::Log::Info("Auto-complete cannot finish this table by legal moves; it is left to the player");

@@ -31,9 +31,7 @@ using Assets::Scripts::Utilities::Event::GameEvent;
 // ---------------------------------------------------------------------------
 // Dead game and magic wand
 
-bool GamePlayControl::CheckHaveNextMove() {
-    return SmartMoveSearch::HaveNextMove(ClientManager::Instance().mSettingData.draw3 == 1);
-}
+bool GamePlayControl::CheckHaveNextMove() { return SmartMoveSearch::HaveNextMove(dealDraw3_); }
 
 void GamePlayControl::NoMoreMove(bool isAuto) {
     if ((uiAutoComplete && uiAutoComplete->IsShow()) || isWin) return;
@@ -42,7 +40,7 @@ void GamePlayControl::NoMoreMove(bool isAuto) {
     // dead only once the solver has proved that no sequence of legal moves wins it.
     // It works on a copy of the table on the engine's worker, so the frame never
     // waits; its answer comes back on the main thread.
-    const bool draw3 = ClientManager::Instance().mSettingData.draw3 == 1;
+    const bool draw3 = dealDraw3_;
     TableSolver::Table table = SmartMoveSearch::Capture(draw3);
     std::string key = table.Key();
     if (key == deadKey_) {
@@ -73,7 +71,7 @@ void GamePlayControl::OnDeadVerdict(const std::string& key, TableSolver::Result 
                       result.nodes, " positions)");
     if (result.verdict != TableSolver::Verdict::NotWinnable) return;
     // Only the table that was proved dead, and only while nothing has changed it.
-    const bool draw3 = ClientManager::Instance().mSettingData.draw3 == 1;
+    const bool draw3 = dealDraw3_;
     if (SmartMoveSearch::Capture(draw3).Key() != key) return;
     if ((uiAutoComplete && uiAutoComplete->IsShow()) || isWin) return;
     OnTableDead(deadAuto_);

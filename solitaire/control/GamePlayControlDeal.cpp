@@ -53,6 +53,8 @@ void GamePlayControl::ResetCardsState() {
     }
 }
 
+void GamePlayControl::TakeDrawMode() { dealDraw3_ = ClientManager::Instance().mSettingData.draw3 == 1; }
+
 bool GamePlayControl::ResumeGame() {
     isGiveUp = false;
     // The old idle routine stops before the load or the deal starts the new one
@@ -99,6 +101,7 @@ void GamePlayControl::StartNewGame() {
 }
 
 engine::Routine GamePlayControl::DoStartNewGame(std::optional<CardSolvableRound> round, int startType) {
+    TakeDrawMode();
     ResetAutoHintCardTimer();
     loading_ = false;
     ResetTable();
@@ -168,9 +171,7 @@ std::optional<CardSolvableRound> GamePlayControl::GetCurrentRound() const {
     return std::nullopt;
 }
 
-void GamePlayControl::SetGameFail() {
-    TotalStats::Instance().SetGameStats(ClientManager::Instance().mSettingData.draw3, false, 0, 0, 0);
-}
+void GamePlayControl::SetGameFail() { TotalStats::Instance().SetGameStats(dealDraw3_ ? 1 : 0, false, 0, 0, 0); }
 
 void GamePlayControl::ResetTable() {
     isWin = false;
@@ -199,8 +200,8 @@ void GamePlayControl::SetWinData(bool isSave) {
     gm.SetWin();
     const auto& record = gm.GameData();
     const int score = isSave ? record.score : 0;
-    TotalStats::Instance().SetGameStats(ClientManager::Instance().mSettingData.draw3, true, score,
-                                        isSave ? record.moveNum : 0, isSave ? record.timeElapse : 0);
+    TotalStats::Instance().SetGameStats(dealDraw3_ ? 1 : 0, true, score, isSave ? record.moveNum : 0,
+                                        isSave ? record.timeElapse : 0);
     if (DataStatistics::Instance().lastPlayLevelType() != QuorlyGame::Define::LevelType::DAILY) {
         auto task = ClientManager::Instance().AddLevelID(1);
         (void)task;

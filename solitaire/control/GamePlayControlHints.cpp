@@ -90,7 +90,7 @@ void GamePlayControl::DoShowHint(bool isAuto) {
 
 bool GamePlayControl::ShowSmartMoveHint(bool isAuto, bool onlyForTest) {
     QuorlyGame::TAEvent::SendHintEvent();
-    const bool draw3 = ClientManager::Instance().mSettingData.draw3 == 1;
+    const bool draw3 = dealDraw3_;
     if (auto found = SmartMoveSearch::Find(draw3)) {
         if (onlyForTest) return true;
         if (found->shineStock) {

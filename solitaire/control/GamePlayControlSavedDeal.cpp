@@ -290,6 +290,7 @@ bool GamePlayControl::LoadGame() {
 }
 
 engine::Routine GamePlayControl::DoLoadGame(std::shared_ptr<SavedTable> saved) {
+    TakeDrawMode();
     autoPlaying = false;
     isWin = false;
     ShowCards();

@@ -147,7 +147,9 @@ protected:
         Pile(pile)->AddCards(cards, -1);
         Pile(pile)->SetRefresh();
     }
+    // Lays the table out as a deal dealt now: in the draw mode of the settings.
     void Layout() {
+        ctrl_->TakeDrawMode();
         ctrl_->RefreshCards();
         Settle();
     }

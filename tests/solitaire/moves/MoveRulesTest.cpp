@@ -156,6 +156,22 @@ protected:
     }
 };
 
+// A draw mode switched in the settings during a deal applies from the next deal: the
+// deal on the table keeps drawing as it was dealt, either way.
+TEST_F(DrawThree, ADrawModeChangedDuringADealWaitsForTheNextDeal) {
+    Put(PileIndex::deck, "-C5 -D6 -H7 -S2 -S3");
+    Layout();
+    ClientManager::Instance().SetDraw3Data(0);
+    auto* deck = MoveRule::Instance().GetCardDeck();
+    deck->OnTapCard(deck->GetTopCard());
+    Settle();
+    EXPECT_EQ(MoveRule::Instance().GetCardDraw()->Count(), 3) << "the deal was dealt in draw three";
+    Layout();  // the next deal
+    deck->OnTapCard(deck->GetTopCard());
+    Settle();
+    EXPECT_EQ(MoveRule::Instance().GetCardDraw()->Count(), 4);
+}
+
 TEST_F(DrawThree, FansThreeAndSlidesWhenTopIsPlayed) {
     Put(PileIndex::deck, "-C5 -D6 -H7 -S2 -S3");
     Put(PileIndex::draw, "+D9");
