@@ -21,7 +21,8 @@ protected:
     // The game screen's buttons a tap would reach.
     static std::vector<std::string> PressableOnTheGameScreen(GameHarness& g) {
         std::vector<std::string> out;
-        for (const auto& p : g.State()["panels"])
+        const nlohmann::json state = g.State();
+        for (const auto& p : state["panels"])
             if (p["type"] == "Game")
                 for (const auto& b : p["buttons"])
                     if (b["interactable"].get<bool>() && b["reachable"].get<bool>()) out.push_back(b["path"]);

@@ -220,7 +220,8 @@ private:
 // Face-down cards left on the columns.
 inline int FaceDownOnColumns(GameHarness& g) {
     int n = 0;
-    for (const auto& pile : g.State()["table"])
+    const nlohmann::json state = g.State();
+    for (const auto& pile : state["table"])
         if (PileIndex::IsAnchor(pile["index"].get<int>()))
             for (const auto& card : pile["cards"]) n += card["faceUp"].get<bool>() ? 0 : 1;
     return n;
@@ -233,7 +234,8 @@ inline bool DealFinishing(GameHarness& g) {
     if (!SolitaireMarlune::GamePlayControl::HasInstance()) return false;
     if (g.Ctrl().isWin) return true;
     if (!g.Ctrl().autoPlaying || FaceDownOnColumns(g) != 0) return false;
-    for (const auto& pile : g.State()["table"])
+    const nlohmann::json state = g.State();
+    for (const auto& pile : state["table"])
         if (PileIndex::IsAnchor(pile["index"].get<int>()) && !pile["cards"].empty()) return true;
     return false;
 }
