@@ -101,15 +101,24 @@ TEST_F(ControlTable, TheConfirmedPromptPlansOnTheTableAsItIsThen) {
     EXPECT_EQ(Pile(PileIndex::deck)->Count(), 6);
 }
 
+// Every card home but two queens on the columns and the kings in the stock, with a new
+// player's settings: auto-complete starts by itself.
+class QueensLeft : public ControlTable {
+protected:
+    void SetUp() override {
+        ControlTable::SetUp();
+        ClientManager::Instance().mSettingData.autoFollow = 1;
+        for (auto& [pile, text] : FoundationsUpTo({11, 11, 12, 12})) Put(pile, text);
+        Put(PileIndex::Anchor(0), "+S12");
+        Put(PileIndex::Anchor(1), "+H12");
+        Put(PileIndex::deck, "-S13 -C13 -H13 -D13");
+        Layout();
+    }
+};
+
 // A card that flies home on its own (the automatic collecting) after auto-complete has
 // planned it is passed over; auto-complete still finishes.
-TEST_F(ControlTable, APlannedCardThatFliesHomeByItselfIsPassedOver) {
-    ClientManager::Instance().mSettingData.autoFollow = 1;
-    for (auto& [pile, text] : FoundationsUpTo({11, 11, 12, 12})) Put(pile, text);
-    Put(PileIndex::Anchor(0), "+S12");
-    Put(PileIndex::Anchor(1), "+H12");
-    Put(PileIndex::deck, "-S13 -C13 -H13 -D13");
-    Layout();
+TEST_F(QueensLeft, APlannedCardThatFliesHomeByItselfIsPassedOver) {
     ASSERT_TRUE(ctrl_->CheckGamePoint());
     ASSERT_TRUE(ctrl_->autoPlaying);
     // Before auto-complete takes its first card, the queen of spades is tapped home.
@@ -121,13 +130,7 @@ TEST_F(ControlTable, APlannedCardThatFliesHomeByItselfIsPassedOver) {
 
 // When a planned card can no longer be taken (here it has left the table), auto-complete
 // ends and the table is the player's again, instead of waiting for ever.
-TEST_F(ControlTable, AutoCompleteThatCannotGoOnGivesTheTableBack) {
-    ClientManager::Instance().mSettingData.autoFollow = 1;
-    for (auto& [pile, text] : FoundationsUpTo({11, 11, 12, 12})) Put(pile, text);
-    Put(PileIndex::Anchor(0), "+S12");
-    Put(PileIndex::Anchor(1), "+H12");
-    Put(PileIndex::deck, "-S13 -C13 -H13 -D13");
-    Layout();
+TEST_F(QueensLeft, AutoCompleteThatCannotGoOnGivesTheTableBack) {
     ASSERT_TRUE(ctrl_->CheckGamePoint());
     Pile(PileIndex::Anchor(1))->cardStack.clear();
     Card('H', 12)->SetSlot(nullptr);
