@@ -39,7 +39,9 @@ public:
     // A copy (a test keeping the hooks to put them back) carries the name but is not
     // listed: only the seams the game calls through are checked.
     SeamBase(const SeamBase& o) : name_(o.name_), listed_(false) {}
-    SeamBase& operator=(const SeamBase&) { return *this; }
+    // A seam keeps its name and its place in the list: Seam's assignments take over the
+    // function only.
+    SeamBase& operator=(const SeamBase&) = delete;
     virtual ~SeamBase() {
         if (!listed_) return;
         auto& list = Seams::List();
