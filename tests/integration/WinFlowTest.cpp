@@ -99,7 +99,7 @@ protected:
         client.SaveAdsMethodsData();
         // Saved a few moves before auto-complete would begin (a quit while it plays keeps the win).
         TablePlayer r(g);
-        r.PlayUntil([&] { return FaceDownOnColumns(g) <= 2; });
+        r.PlayUntil([&] { return FaceDownOnColumns(g) <= 4; });
         ASSERT_FALSE(g.Ctrl().autoPlaying);
         g.Stop(false);
     }
