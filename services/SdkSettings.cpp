@@ -1,9 +1,9 @@
 #include "services/SdkSettings.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "engine/platform/FileText.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/resources/Resources.h"
 #include "services/QuorlyUtils.h"
@@ -40,14 +40,14 @@ void SdkSettings::Load() {
     const std::filesystem::path file = std::filesystem::path(engine::Paths::DataFolder()) / kOverrideFile;
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return;
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream buf;
-    buf << in.rdbuf();
-    if (!in) {
-        QuorlyUtils::Log("settings override " + file.string() + " cannot be read; left out");
+    std::string error;
+    const auto text = engine::FileText::Read(file.string(), kMaxOverrideBytes, error);
+    if (!text) {
+        engine::Log::Warning("SDK settings override ", file.string(), ": ", error,
+                             "; left out, the shipped settings are used");
         return;
     }
-    if (auto j = ParseObject(buf.str(), "override " + file.string())) values_.merge_patch(*j);
+    if (auto j = ParseObject(*text, "override " + file.string())) values_.merge_patch(*j);
 }
 
 void SdkSettings::Apply(const nlohmann::json& patch) {

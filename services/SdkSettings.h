@@ -6,6 +6,7 @@
 // no host or key is written in code. Values are never logged: some of them are secrets.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -22,9 +23,12 @@ public:
     static constexpr const char* kOverrideFile = "SdkSettings.json";
     // The shipped resource.
     static constexpr const char* kResource = "Json/SdkSettings";
+    // The largest override file read; a bigger one is left out (the shipped file has a
+    // few kilobytes).
+    static constexpr std::size_t kMaxOverrideBytes = 1024 * 1024;
 
-    // Reads the shipped settings and the override again. A missing or unreadable file is
-    // logged and left out (an unreadable override never hides the shipped values).
+    // Reads the shipped settings and the override again. A missing, unreadable or too big
+    // file is logged and left out (an unreadable override never hides the shipped values).
     // Runs on first use of any value.
     void Load();
     // Lays `patch` over the settings loaded (tests and tools point the SDK elsewhere).

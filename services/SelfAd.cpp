@@ -185,49 +185,38 @@ void SelfAd::FetchConfig(const std::string& content) {
     engine::Routines::Start(this, FetchConfigRoutine(content));
 }
 
-engine::Routine SelfAd::FetchConfigRoutine(std::string content) {
-    if (content.empty()) co_return;
+std::optional<SelfAdConfig> SelfAd::ParseConfig(const std::string& content, const std::string& iconUrl,
+                                                const std::string& picUrl, bool landscape) {
     const nlohmann::json conf = nlohmann::json::parse(content, nullptr, false);
     if (conf.is_discarded() || !conf.is_object()) {
         QuorlyUtils::Log("SelfAd FetchConfig: the configuration is no JSON object");
-        co_return;
+        return std::nullopt;
     }
-    selfAdIconList.clear();
-    selfAdUnitList.clear();
-    const auto fail = [](const std::string& why) { QuorlyUtils::Log("SelfAd FetchConfig stopped: " + why); };
+    SelfAdConfig out;
+    const auto fail = [&out](const std::string& why) {
+        out.stopped = why;
+        return out;
+    };
 
     if (conf.contains("icon") && conf["icon"].is_array()) {
         for (const auto& entry : conf["icon"]) {
-            if (!entry.is_string()) {
-                fail("an icon entry is no text");
-                co_return;
-            }
+            if (!entry.is_string()) return fail("an icon entry is no text");
             const auto parts = Split(entry.get<std::string>(), ',');
             const auto priority = ParsePriority(parts);
-            if (!priority) {
-                fail("the priority of icon entry '" + entry.get<std::string>() + "' is no integer");
-                co_return;
-            }
+            if (!priority) return fail("the priority of icon entry '" + entry.get<std::string>() + "' is no integer");
             const std::string file = Trim(parts[0]);
             if (!SdkLinks::IsPlainFileName(file)) {
                 QuorlyUtils::Log("SelfAd refused icon file name: " + file);
                 continue;
             }
-            auto icon = std::make_shared<SelfAdIconData>(mIconUrl, file, *priority,
-                                                         parts.size() > 2 ? Trim(parts[2]) : std::string());
-            icon->FetchPicture();
-            selfAdIconList.push_back(icon);
-            co_await engine::Wait::FixedUpdate();
+            out.icons.push_back(std::make_shared<SelfAdIconData>(iconUrl, file, *priority,
+                                                                 parts.size() > 2 ? Trim(parts[2]) : std::string()));
         }
     }
 
-    const bool landscape = Config::AD_ORIENTATION == 1;
     if (conf.contains("app") && conf["app"].is_array()) {
         for (const auto& app : conf["app"]) {
-            if (!app.is_object()) {
-                fail("an app entry is no object");
-                co_return;
-            }
+            if (!app.is_object()) return fail("an app entry is no object");
             auto unit = std::make_shared<SelfAdUnitData>();
             try {
                 unit->url = app.value("url", std::string());
@@ -237,22 +226,16 @@ engine::Routine SelfAd::FetchConfigRoutine(std::string content) {
                 unit->desc = app.value("desc", std::string());
                 unit->reward = app.value("reward", 0);
             } catch (const nlohmann::json::exception& e) {
-                fail(std::string("an app entry has a field of the wrong type: ") + e.what());
-                co_return;
+                return fail(std::string("an app entry has a field of the wrong type: ") + e.what());
             }
             const char* list = landscape ? "lanscape_pic" : "portrait_pic";
             if (app.contains(list) && app[list].is_array()) {
                 for (const auto& pic : app[list]) {
-                    if (!pic.is_string()) {
-                        fail("a picture entry is no text");
-                        co_return;
-                    }
+                    if (!pic.is_string()) return fail("a picture entry is no text");
                     const auto parts = Split(pic.get<std::string>(), ',');
                     const auto priority = ParsePriority(parts);
-                    if (!priority) {
-                        fail("the priority of picture entry '" + pic.get<std::string>() + "' is no integer");
-                        co_return;
-                    }
+                    if (!priority)
+                        return fail("the priority of picture entry '" + pic.get<std::string>() + "' is no integer");
                     const std::string file = Trim(parts[0]);
                     if (!SdkLinks::IsPlainFileName(file)) {
                         QuorlyUtils::Log("SelfAd refused picture file name: " + file);
@@ -260,17 +243,40 @@ engine::Routine SelfAd::FetchConfigRoutine(std::string content) {
                     }
                     auto asset = std::make_shared<SelfAdUnitAsset>();
                     asset->assetName = file;
-                    asset->assetUrl = mPicUrl + file;
+                    asset->assetUrl = picUrl + file;
                     asset->priority = *priority;
-                    asset->FetchPicture();
                     unit->assetsPortrait.push_back(asset);
                 }
             }
-            selfAdUnitList.push_back(unit);
-            co_await engine::Wait::FixedUpdate();
+            out.units.push_back(unit);
         }
     }
-    inited = conf.contains("show") && conf["show"].is_string() && conf["show"].get<std::string>() == "true";
+    out.show = conf.contains("show") && conf["show"].is_string() && conf["show"].get<std::string>() == "true";
+    return out;
+}
+
+engine::Routine SelfAd::FetchConfigRoutine(std::string content) {
+    if (content.empty()) co_return;
+    auto conf = ParseConfig(content, mIconUrl, mPicUrl, Config::AD_ORIENTATION == 1);
+    if (!conf) co_return;
+    selfAdIconList.clear();
+    selfAdUnitList.clear();
+    // The entries read before a faulty one are fetched and kept, one a fixed step.
+    for (const auto& icon : conf->icons) {
+        icon->FetchPicture();
+        selfAdIconList.push_back(icon);
+        co_await engine::Wait::FixedUpdate();
+    }
+    for (const auto& unit : conf->units) {
+        for (const auto& asset : unit->assetsPortrait) asset->FetchPicture();
+        selfAdUnitList.push_back(unit);
+        co_await engine::Wait::FixedUpdate();
+    }
+    if (conf->stopped) {
+        QuorlyUtils::Log("SelfAd FetchConfig stopped: " + *conf->stopped);
+        co_return;
+    }
+    inited = conf->show;
     AdRewardBoard::Instance().InitAds();
 }
 

@@ -69,6 +69,17 @@ public:
 };
 using SelfAdUnitPtr = std::shared_ptr<SelfAdUnitData>;
 
+// The records a configuration text names, read without fetching anything: the icons
+// and apps as far as they could be read, whether the promotion is to be shown, and why
+// the reading stopped early (then `show` stays false and the entries after the faulty
+// one are left out).
+struct SelfAdConfig {
+    std::vector<SelfAdIconPtr> icons;
+    std::vector<SelfAdUnitPtr> units;
+    bool show = false;
+    std::optional<std::string> stopped;
+};
+
 class SelfAd : public engine::Singleton<SelfAd> {
 public:
     static constexpr const char* kConfPath = "/remote_config/conf/normal.conf";
@@ -93,6 +104,11 @@ public:
 
     // The configuration text's handling (runs across fixed steps).
     void FetchConfig(const std::string& content);
+    // Reads a configuration text into its records, the icons' addresses below `iconUrl`,
+    // the pictures' below `picUrl`, the landscape or portrait picture list; nothing
+    // (logged) when the text is no JSON object. Refused file names are logged and left out.
+    static std::optional<SelfAdConfig> ParseConfig(const std::string& content, const std::string& iconUrl,
+                                                   const std::string& picUrl, bool landscape);
 
     // The index chosen among `priorities` by the draw `r` (0 <= r < total): the one
     // with the smallest running total above r; none when the total is not positive.

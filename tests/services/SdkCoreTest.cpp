@@ -93,6 +93,19 @@ TEST_F(SdkSaved, SettingsTakeTheDataFolderOverrideAndSurviveABrokenOne) {
     EXPECT_EQ(s.DownloadFolder(), dir_.string()) << "downloads stay inside the data folder";
 }
 
+TEST_F(SdkSaved, AnOverrideTooBigToReadIsLeftOutForTheShippedSettings) {
+    // Valid settings, padded past the bound: read whole they would move the asset host.
+    {
+        std::ofstream out(dir_ / "SdkSettings.json", std::ios::binary);
+        out << R"({"assetHost": "https://cdn.test/"})" << std::string(QuorlySDK::SdkSettings::kMaxOverrideBytes, ' ');
+    }
+    auto& s = QuorlySDK::SdkSettings::Instance();
+    engine::LogCapture log(engine::LogLevel::Warning);
+    s.Load();
+    EXPECT_TRUE(log.Contains("SdkSettings.json: larger than 1 MiB; left out"));
+    EXPECT_EQ(s.AssetHost(), "https://assets.marlune-solitaire.invalid");
+}
+
 TEST_F(SdkSaved, RecordsRoundTripAndUnreadableTextReadsAsAbsentAndIsKeptAside) {
     auto& save = QuorlySDK::GameSaveData::Instance();
     EXPECT_FALSE(save.Load<RateRecord>("RateCtrlSaveDate").has_value());

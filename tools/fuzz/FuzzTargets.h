@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -24,6 +25,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/input/InputScript.h"
+#include "engine/net/Url.h"
 #include "engine/platform/Paths.h"
 #include "engine/routine/Scheduler.h"
 #include "engine/platform/Log.h"
@@ -42,6 +44,7 @@
 #include "services/RemoteConfigProvider.h"
 #include "services/RemoteConfigService.h"
 #include "services/SdkSettings.h"
+#include "services/SelfAd.h"
 #include "services/TAEvent.h"
 #include "tools/klondike/Deal.h"
 
@@ -212,6 +215,71 @@ inline void Whitelist(const std::string& text) {
     (void)RecordJson::Write(config, JsonForm::TypedConverter);
 }
 
+// The cross-promotion configuration as it is downloaded: read into its records (nothing
+// fetched), in both picture orientations, and an entry chosen by priority among them.
+inline void Promotion(const std::string& text) {
+    for (bool landscape : {false, true}) {
+        const auto conf = QuorlySDK::SelfAd::ParseConfig(text, "https://assets.example/icon/",
+                                                         "https://assets.example/pic/", landscape);
+        if (!conf) continue;
+        std::vector<int> priorities;
+        for (const auto& icon : conf->icons) priorities.push_back(icon->priority);
+        for (const auto& unit : conf->units) {
+            priorities.push_back(unit->priority);
+            for (const auto& asset : unit->assetsPortrait) priorities.push_back(asset->priority);
+        }
+        long long total = 0;
+        for (int p : priorities) total += p > 0 ? p : 0;
+        const int last = total > 0x7FFFFFFF ? 0x7FFFFFFF - 1 : static_cast<int>(total) - 1;
+        for (int r : {0, last}) {
+            const auto i = QuorlySDK::SelfAd::WeightedIndex(priorities, r);
+            if (total > 0 && (!i || *i >= priorities.size())) std::abort();
+        }
+    }
+}
+
+// Addresses and the allow-list check. The text is taken whole and, split at its first
+// line break, as an allow-list's address and an address checked against it. What must
+// hold: a parsed address is lower-case where compared, has a port in range and a target;
+// an address's own origin allows it exactly when it parses; a host entry never lets
+// another host pass.
+inline void Address(const std::string& text) {
+    const auto check = [](bool ok) {
+        if (!ok) std::abort();
+    };
+    const auto one = [&check](const std::string& address) {
+        const auto url = engine::Url::Parse(address);
+        if (url) {
+            for (char c : url->scheme + url->host) check(c < 'A' || c > 'Z');
+            check(url->port >= 0 && url->port <= 65535 && !url->target.empty() && url->target[0] == '/');
+            check(url->EffectivePort() >= 0 && url->EffectivePort() <= 65535);
+        }
+        check(engine::UrlAllowList::SameOrigin(address).Allows(address) == url.has_value());
+        static const engine::UrlAllowList fixed(
+            {{"https", "assets.example", 0}, {"http", "127.0.0.1", 8080}, {"https", "::1", 0}, {"market", "", 0}});
+        std::string why;
+        if (fixed.Allows(address, &why)) {
+            check(url.has_value());
+            check(url->scheme == "market" || url->host == "assets.example" || url->host == "127.0.0.1" ||
+                  url->host == "::1");
+        } else {
+            check(!why.empty());
+        }
+    };
+    one(text);
+    const auto nl = text.find('\n');
+    if (nl == std::string::npos) return;
+    const std::string base = text.substr(0, nl), other = text.substr(nl + 1);
+    one(other);
+    const engine::UrlAllowList list = engine::UrlAllowList::SameOrigin(base);
+    const auto a = engine::Url::Parse(base), b = engine::Url::Parse(other);
+    if (list.Allows(other)) {
+        check(a && b && a->scheme == b->scheme);
+        if (!a->host.empty()) check(a->host == b->host && a->EffectivePort() == b->EffectivePort());
+    }
+    if (auto joined = engine::Url::Resolve(base, other)) (void)engine::Url::Parse(*joined);
+}
+
 // The targets by name (the corpus folders are named alike).
 inline const std::map<std::string, void (*)(const std::string&)>& Targets() {
     static const std::map<std::string, void (*)(const std::string&)> targets = {{"csv", Csv},
@@ -224,7 +292,9 @@ inline const std::map<std::string, void (*)(const std::string&)>& Targets() {
                                                                                 {"remotevalues", RemoteValues},
                                                                                 {"remoteadsettings", RemoteAdSettings},
                                                                                 {"sdksettings", SdkSettingsFile},
-                                                                                {"whitelist", Whitelist}};
+                                                                                {"whitelist", Whitelist},
+                                                                                {"promotion", Promotion},
+                                                                                {"address", Address}};
     return targets;
 }
 

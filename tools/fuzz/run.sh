@@ -13,7 +13,7 @@ SECONDS_EACH=${1:-20}
 shift || true
 TARGETS=("$@")
 [ ${#TARGETS[@]} -eq 0 ] && TARGETS=(csv record dealtext template anim inputscript inputscriptfile remotevalues remoteadsettings sdksettings
-  whitelist)
+  whitelist promotion address)
 
 bash "$ROOT/scripts/install-deps.sh"
 cd "$ROOT"
