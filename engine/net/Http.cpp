@@ -307,7 +307,7 @@ NetWorker& W() {
 
 std::optional<std::string> Http::RedirectTarget(const std::string& from, const std::string& location,
                                                 const UrlAllowList& allowed, std::string* why) {
-    const std::optional<std::string> next = Url::Resolve(from, location);
+    std::optional<std::string> next = Url::Resolve(from, location);
     const std::optional<HttpUrl> fromUrl = ParseUrl(from);
     const std::optional<HttpUrl> nextUrl = next ? ParseUrl(*next) : std::nullopt;
     std::string reason;

@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "engine/platform/Log.h"
 #include "engine/routine/Scheduler.h"
 #include "tests/support/LoopbackHost.h"
 #include "tests/support/SelfSignedCert.h"
@@ -199,8 +200,8 @@ TEST(Http, InvalidHostsAreNeverLookedUpAndAQuitAbandonsWhatIsPending) {
     host.Set("/never", {200, "", nettest::Fault::Silent});
     host.Set("/t", {200, "again"});
     int calls = 0;
-    Http::Get(host.Url("/never"), [&](engine::HttpResponse) { ++calls; });
-    Http::Get(host.Url("/t"), [&](engine::HttpResponse) { ++calls; });
+    Http::Get(host.Url("/never"), [&](const engine::HttpResponse&) { ++calls; });
+    Http::Get(host.Url("/t"), [&](const engine::HttpResponse&) { ++calls; });
     while (host.Hits("/never") == 0) std::this_thread::yield();
     Http::Shutdown();  // returns without waiting for the silent host
     EXPECT_EQ(Http::Pending(), 0);
@@ -209,7 +210,7 @@ TEST(Http, InvalidHostsAreNeverLookedUpAndAQuitAbandonsWhatIsPending) {
     EXPECT_EQ(host.Hits("/t"), 0);
     // Requests after it run on a fresh worker.
     std::string body;
-    Http::Get(host.Url("/t"), [&](engine::HttpResponse r) { body = r.body; });
+    Http::Get(host.Url("/t"), [&](const engine::HttpResponse& r) { body = r.body; });
     Http::WaitIdle();
     engine::Scheduler::ResumeUpdate();
     EXPECT_EQ(body, "again");
