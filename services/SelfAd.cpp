@@ -1,5 +1,9 @@
 #include "services/SelfAd.h"
 
+#include <cstdint>
+#include <limits>
+#include <optional>
+
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -214,17 +218,37 @@ std::optional<SelfAdConfig> SelfAd::ParseConfig(const std::string& content, cons
         }
     }
 
+    // A whole-number field in the int range, or the default when it is absent; nullopt for
+    // anything else (a fraction, a number too big, another type).
+    const auto intField = [](const nlohmann::json& object, const char* key) -> std::optional<int> {
+        if (!object.contains(key)) return 0;
+        const nlohmann::json& v = object[key];
+        if (v.is_number_unsigned()) {
+            const auto n = v.get<std::uint64_t>();
+            if (n > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
+            return static_cast<int>(n);
+        }
+        if (!v.is_number_integer()) return std::nullopt;
+        const auto n = v.get<std::int64_t>();
+        if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return std::nullopt;
+        return static_cast<int>(n);
+    };
+
     if (conf.contains("app") && conf["app"].is_array()) {
         for (const auto& app : conf["app"]) {
             if (!app.is_object()) return fail("an app entry is no object");
             auto unit = std::make_shared<SelfAdUnitData>();
             try {
                 unit->url = app.value("url", std::string());
-                unit->priority = app.value("priority", 0);
+                const std::optional<int> priority = intField(app, "priority");
+                if (!priority) return fail("the priority of an app entry is no whole number in range");
+                unit->priority = *priority;
                 unit->id = app.value("id", std::string());
                 unit->title = app.value("title", std::string());
                 unit->desc = app.value("desc", std::string());
-                unit->reward = app.value("reward", 0);
+                const std::optional<int> reward = intField(app, "reward");
+                if (!reward) return fail("the reward of an app entry is no whole number in range");
+                unit->reward = *reward;
             } catch (const nlohmann::json::exception& e) {
                 return fail(std::string("an app entry has a field of the wrong type: ") + e.what());
             }
