@@ -33,7 +33,28 @@ inline engine::Vector2 TopStrip(const nlohmann::json& rect) {
     return {rect[0].get<float>() + rect[2].get<float>() / 2, rect[1].get<float>() + rect[3].get<float>() - 30};
 }
 
+// A pile of the snapshot's table.
+inline nlohmann::json PileOf(const nlohmann::json& state, int index) {
+    for (const auto& p : state["table"])
+        if (p["index"] == index) return p;
+    ADD_FAILURE() << "no pile " << index;
+    return {};
+}
+// Where a card dropped on the pile lands: on its top card, or on the empty pile.
+inline engine::Vector2 DropPoint(const nlohmann::json& state, int pile) {
+    const auto p = PileOf(state, pile);
+    return Centre(p["cards"].empty() ? p["rect"] : p["cards"].back()["rect"]);
+}
+// Drags the card by a point it shows so that its centre lands on `target`.
+inline void DragCardTo(GameHarness& g, const nlohmann::json& rect, engine::Vector2 target, bool covered) {
+    const engine::Vector2 grip = covered ? TopStrip(rect) : Centre(rect);
+    const engine::Vector2 centre = Centre(rect);
+    g.Drag(grip, {grip.x + target.x - centre.x, grip.y + target.y - centre.y});
+}
+
 class Replayer {
+    static nlohmann::json Pile(const nlohmann::json& state, int index) { return PileOf(state, index); }
+
 public:
     Replayer(GameHarness& game, std::vector<klondike::Move> moves) : g_(game), moves_(std::move(moves)) {}
 
@@ -54,20 +75,11 @@ public:
     std::size_t done() const { return next_; }
 
 private:
-    nlohmann::json Pile(const nlohmann::json& state, int index) {
-        for (const auto& p : state["table"])
-            if (p["index"] == index) return p;
-        ADD_FAILURE() << "no pile " << index;
-        return {};
-    }
     void Do(const klondike::Move& m) {
         using K = klondike::MoveKind;
         const nlohmann::json state = g_.State();
         auto top = [&](int pile) { return Pile(state, pile)["cards"].back(); };
-        auto dropAt = [&](int pile) {
-            const auto p = Pile(state, pile);
-            return Centre(p["cards"].empty() ? p["rect"] : p["cards"].back()["rect"]);
-        };
+        auto dropAt = [&](int pile) { return DropPoint(state, pile); };
         switch (m.kind) {
             case K::Draw: g_.Tap(Centre(top(PileIndex::deck)["rect"])); break;
             case K::Recycle: g_.Tap(Centre(Pile(state, PileIndex::deck)["rect"])); break;
@@ -100,11 +112,8 @@ private:
             }
         }
     }
-    // Drags the card by a point it shows so that its centre lands on `target`.
     void DragCard(const nlohmann::json& rect, engine::Vector2 target, bool covered) {
-        const engine::Vector2 grip = covered ? TopStrip(rect) : Centre(rect);
-        const engine::Vector2 centre = Centre(rect);
-        g_.Drag(grip, {grip.x + target.x - centre.x, grip.y + target.y - centre.y});
+        DragCardTo(g_, rect, target, covered);
     }
 
     GameHarness& g_;
@@ -175,17 +184,9 @@ public:
     std::size_t done() const { return done_; }
 
 private:
-    static nlohmann::json Pile(const nlohmann::json& state, int index) {
-        for (const auto& p : state["table"])
-            if (p["index"] == index) return p;
-        ADD_FAILURE() << "no pile " << index;
-        return {};
-    }
+    static nlohmann::json Pile(const nlohmann::json& state, int index) { return PileOf(state, index); }
     static nlohmann::json Top(const nlohmann::json& state, int pile) { return Pile(state, pile)["cards"].back(); }
-    static engine::Vector2 DropAt(const nlohmann::json& state, int pile) {
-        const auto p = Pile(state, pile);
-        return Centre(p["cards"].empty() ? p["rect"] : p["cards"].back()["rect"]);
-    }
+    static engine::Vector2 DropAt(const nlohmann::json& state, int pile) { return DropPoint(state, pile); }
     // Draws (and turns the waste over) until the card lies on the waste's top.
     void BringToWasteTop(int card) {
         for (int taps = 0; taps < 80; ++taps) {
@@ -208,9 +209,7 @@ private:
         }
     }
     void DragCard(const nlohmann::json& rect, engine::Vector2 target, bool covered) {
-        const engine::Vector2 grip = covered ? TopStrip(rect) : Centre(rect);
-        const engine::Vector2 centre = Centre(rect);
-        g_.Drag(grip, {grip.x + target.x - centre.x, grip.y + target.y - centre.y});
+        DragCardTo(g_, rect, target, covered);
     }
 
     GameHarness& g_;
