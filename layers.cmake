@@ -9,9 +9,9 @@
 #
 # DIRS are globbed recursively for .cpp and .h; FILES keeps only the paths (relative
 # to the source root) that match one of the expressions; EXCLUDE drops paths; LEAVE
-# drops the files of floors already made. A folder shared by two floors
-# (framework/: its helpers and the rest) is split with FILES on the lower floor and
-# LEAVE on the other, so every file has one floor.
+# drops the files of floors already made: framework/ holds the helpers floor's
+# folder (framework/helpers/), which the framework floor leaves, so every file has
+# one floor.
 
 set(MARLUNE_LAYERS)
 set(MARLUNE_LAYER_FILES_ALL)
@@ -74,13 +74,10 @@ set_property(GLOBAL APPEND PROPERTY MARLUNE_LAYERS marlune_engine)
 set_property(GLOBAL PROPERTY MARLUNE_LAYER_marlune_engine_FILES ${MARLUNE_ENGINE_FILES})
 set_property(GLOBAL PROPERTY MARLUNE_LAYER_marlune_engine_DEPENDS "")
 
-# The framework's helpers: tolerant readers, time text, random and maker utilities,
-# needing only the engine (the data floor reads its tables with them).
-set(MARLUNE_HELPER_FILES "^framework/Helper[^/]*\\.(h|cpp)$" "^framework/Utils\\.(h|cpp)$"
-    "^framework/VectorJsonConverter\\.h$" "^framework/Clone\\.h$")
-# HelperScreen places panels on the screen: it belongs to the rest of the framework.
-marlune_layer(marlune_helpers DIRS framework FILES ${MARLUNE_HELPER_FILES}
-              EXCLUDE "^framework/HelperScreen\\." DEPENDS marlune_engine)
+# The framework's helpers (framework/helpers/): tolerant readers, time text, random
+# and maker utilities, needing only the engine (the data floor reads its tables
+# with them).
+marlune_layer(marlune_helpers DIRS framework/helpers DEPENDS marlune_engine)
 marlune_layer(marlune_data DIRS data DEPENDS marlune_helpers)
 # The rest of the framework: scheduler, start-up chain mechanism, panels, ui/, uilib/, widgets/.
 marlune_layer(marlune_framework DIRS framework LEAVE marlune_helpers DEPENDS marlune_data)

@@ -25,7 +25,7 @@
 #include "engine/ui/Graphic.h"
 #include "framework/GameController.h"
 #include "framework/HelperScreen.h"
-#include "framework/HelperTime.h"
+#include "framework/helpers/HelperTime.h"
 #include "framework/ScheduleManager.h"
 #include "framework/ui/UIManager.h"
 #include "screens/GuideController.h"

@@ -28,7 +28,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/GameController.h"
 #include "framework/HelperScreen.h"
-#include "framework/HelperTime.h"
+#include "framework/helpers/HelperTime.h"
 #include "framework/ScheduleManager.h"
 #include "framework/ViewNormal.h"
 #include "framework/ui/UIManager.h"

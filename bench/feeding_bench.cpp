@@ -19,7 +19,7 @@
 #include "engine/render/Camera.h"
 #include "engine/singleton/Singleton.h"
 #include "framework/GameController.h"
-#include "framework/HelperTime.h"
+#include "framework/helpers/HelperTime.h"
 #include "framework/PoolManager.h"
 #include "framework/ScheduleManager.h"
 #include "framework/ui/UIManager.h"

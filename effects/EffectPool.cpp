@@ -3,7 +3,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/template/Template.h"
 #include "engine/platform/Log.h"
-#include "framework/Utils.h"
+#include "framework/helpers/Utils.h"
 
 namespace SolitaireMarlune {
 

@@ -25,7 +25,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/StateAnimator.h"
 #include "framework/GameController.h"
-#include "framework/HelperAdRate.h"
+#include "framework/helpers/HelperAdRate.h"
 #include "framework/HelperScreen.h"
 #include "framework/ScheduleManager.h"
 #include "framework/ViewManager.h"

@@ -13,7 +13,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/HelperScreen.h"
-#include "framework/HelperTime.h"
+#include "framework/helpers/HelperTime.h"
 #include "framework/IBGCamera.h"
 #include "framework/ScheduleManager.h"
 #include "framework/ui/UIManager.h"

@@ -22,7 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/StateAnimator.h"
 #include "framework/GameController.h"
-#include "framework/HelperTime.h"
+#include "framework/helpers/HelperTime.h"
 #include "framework/ui/UIManager.h"
 #include "framework/widgets/DisplayWidgets.h"
 #include "framework/widgets/FlyItemAnim.h"

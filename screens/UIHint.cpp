@@ -7,7 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/StateAnimator.h"
 #include "engine/ui/TextMetrics.h"
-#include "framework/Utils.h"
+#include "framework/helpers/Utils.h"
 #include "screens/GameScreenCalls.h"
 #include "screens/PanelButtons.h"
 #include "solitaire/cards/CardBase.h"

@@ -1,6 +1,6 @@
 #include "services/GAEvent.h"
 
-#include "framework/Utils.h"
+#include "framework/helpers/Utils.h"
 #include "services/AnalyticsService.h"
 
 namespace QuorlyGame {

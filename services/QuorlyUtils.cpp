@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "engine/platform/Log.h"
-#include "framework/Utils.h"
+#include "framework/helpers/Utils.h"
 
 namespace QuorlySDK {
 

@@ -12,7 +12,7 @@
 #include "engine/platform/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/GameController.h"
-#include "framework/Utils.h"
+#include "framework/helpers/Utils.h"
 #include "services/AnalyticsService.h"
 #include "services/AssetDownloader.h"
 #include "services/DynamicProp.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "data/codec/RecordJson.h"
-#include "framework/Helper.h"
+#include "framework/helpers/Helper.h"
 
 class JsonFieldReader {
 public:

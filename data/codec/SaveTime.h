@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/HelperTime.h"
+#include "framework/helpers/HelperTime.h"
 
 using DateTime = Helper::DateTime;
 

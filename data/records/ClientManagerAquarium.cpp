@@ -5,7 +5,7 @@
 #include "data/tables/DataManager.h"
 #include "data/records/SaveDataDefine.h"
 #include "engine/platform/Log.h"
-#include "framework/HelperTime.h"
+#include "framework/helpers/HelperTime.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/time/CalendarClock.h"
-#include "framework/Helper.h"
+#include "framework/helpers/Helper.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "data/tables/GameTables.h"
-#include "framework/Helper.h"
+#include "framework/helpers/Helper.h"
 
 using TableRead::Fail;
 

@@ -4,7 +4,7 @@
 #include "data/codec/RecordJson.h"
 #include "engine/resources/ResourcesAsync.h"
 #include "engine/platform/Log.h"
-#include "framework/Helper.h"
+#include "framework/helpers/Helper.h"
 
 using TableRead::Fail;
 

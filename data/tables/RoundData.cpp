@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "framework/Helper.h"
+#include "framework/helpers/Helper.h"
 
 namespace SolitaireMarlune {
 

@@ -4,7 +4,7 @@
 #include "data/tables/GameTables.h"
 #include "data/codec/JsonFieldReader.h"
 #include "data/codec/RecordJson.h"
-#include "framework/Helper.h"
+#include "framework/helpers/Helper.h"
 
 using TableRead::Fail;
 

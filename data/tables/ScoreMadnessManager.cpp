@@ -6,7 +6,7 @@
 #include "data/records/ClientManager.h"
 #include "data/codec/JsonFieldReader.h"
 #include "engine/platform/Log.h"
-#include "framework/Helper.h"
+#include "framework/helpers/Helper.h"
 
 ActivityRewardModel::ActivityRewardModel(const std::string& str) {
     const auto pieces = Helper::Cut(Helper::RemoveInvalidChar(str), ',');

@@ -3,7 +3,7 @@
 #include "data/codec/RecordJson.h"
 #include "engine/platform/Log.h"
 #include "engine/resources/Resources.h"
-#include "framework/Helper.h"
+#include "framework/helpers/Helper.h"
 
 using namespace Assets::Scripts::Shop::Data;
 using TableRead::Fail;

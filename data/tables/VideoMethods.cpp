@@ -5,7 +5,7 @@
 #include "data/tables/ConfigManager.h"
 #include "data/tables/GameTables.h"
 #include "data/codec/RecordJson.h"
-#include "framework/HelperAdRate.h"
+#include "framework/helpers/HelperAdRate.h"
 
 using TableRead::Fail;
 

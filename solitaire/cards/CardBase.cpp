@@ -20,7 +20,7 @@
 #include "engine/ui/StateAnimator.h"
 #include "framework/ui/UIManager.h"
 #include "solitaire/cards/NonDrawingGraphic.h"
-#include "framework/Utils.h"
+#include "framework/helpers/Utils.h"
 #include "solitaire/cards/CardSlot.h"
 #include "solitaire/cards/CardStyleInGame.h"
 #include "solitaire/control/GamePlayControl.h"

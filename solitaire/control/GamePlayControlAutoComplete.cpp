@@ -9,7 +9,7 @@
 #include "engine/events/Messenger.h"
 #include "engine/platform/Log.h"
 #include "framework/ScheduleManager.h"
-#include "framework/Utils.h"
+#include "framework/helpers/Utils.h"
 #include "data/records/DataStatistics.h"
 #include "data/codec/CorruptRecord.h"
 #include "data/records/DataStorage.h"

@@ -8,7 +8,7 @@
 #include "data/GameEvent.h"
 #include "engine/events/Messenger.h"
 #include "engine/platform/Log.h"
-#include "framework/Utils.h"
+#include "framework/helpers/Utils.h"
 #include "services/InterstitalController.h"
 #include "data/records/DataStatistics.h"
 #include "data/EventDefine.h"

@@ -10,7 +10,7 @@
 #include "engine/events/Messenger.h"
 #include "engine/platform/Log.h"
 #include "framework/ScheduleManager.h"
-#include "framework/Utils.h"
+#include "framework/helpers/Utils.h"
 #include "engine/input/Input.h"
 #include "framework/ui/UIManager.h"
 #include "solitaire/cards/DealCardsAni.h"

@@ -7,7 +7,7 @@
 #include "data/records/DataStorage.h"
 #include "data/codec/RecordJson.h"
 #include "engine/platform/Log.h"
-#include "framework/Utils.h"
+#include "framework/helpers/Utils.h"
 
 namespace SolitaireMarlune {
 

@@ -1,7 +1,7 @@
 #include "solitaire/moves/MoveCardCtrl.h"
 
 #include "engine/time/Time.h"
-#include "framework/Utils.h"
+#include "framework/helpers/Utils.h"
 #include "solitaire/cards/CardBase.h"
 #include "solitaire/cards/CardSlot.h"
 #include "solitaire/control/GamePlayControl.h"

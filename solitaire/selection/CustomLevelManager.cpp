@@ -9,7 +9,7 @@
 #include "data/codec/RecordJson.h"
 #include "engine/platform/Log.h"
 #include "engine/time/CalendarClock.h"
-#include "framework/Helper.h"
+#include "framework/helpers/Helper.h"
 #include "framework/GameController.h"
 #include "solitaire/control/GameData.h"
 

@@ -12,7 +12,7 @@
 #include "data/records/ClientManager.h"
 #include "engine/render/Camera.h"
 #include "framework/GameController.h"
-#include "framework/HelperTime.h"
+#include "framework/helpers/HelperTime.h"
 #include "framework/PoolManager.h"
 #include "framework/ScheduleManager.h"
 #include "framework/ui/UIManager.h"

@@ -24,7 +24,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "framework/GameController.h"
-#include "framework/HelperTime.h"
+#include "framework/helpers/HelperTime.h"
 #include "framework/ScheduleManager.h"
 #include "screens/GuideManager.h"
 #include "tests/data/DataTestSupport.h"

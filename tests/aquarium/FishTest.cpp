@@ -21,7 +21,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Graphic.h"
 #include "framework/GameController.h"
-#include "framework/HelperTime.h"
+#include "framework/helpers/HelperTime.h"
 #include "framework/ScheduleManager.h"
 #include "tests/data/DataTestSupport.h"
 

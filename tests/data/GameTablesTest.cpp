@@ -5,7 +5,7 @@
 #include "data/records/ClientManager.h"
 #include "data/tables/DataManager.h"
 #include "data/tables/GameTables.h"
-#include "framework/HelperAdRate.h"
+#include "framework/helpers/HelperAdRate.h"
 #include "tests/data/DataTestSupport.h"
 
 namespace {

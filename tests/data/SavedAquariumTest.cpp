@@ -8,7 +8,7 @@
 #include "data/LayerDefine.h"
 #include "data/records/SaveDataDefine.h"
 #include "engine/random/Random.h"
-#include "framework/HelperTime.h"
+#include "framework/helpers/HelperTime.h"
 #include "framework/ScheduleManager.h"
 #include "tests/data/DataTestSupport.h"
 

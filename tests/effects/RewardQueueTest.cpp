@@ -19,7 +19,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/GameController.h"
-#include "framework/HelperAdRate.h"
+#include "framework/helpers/HelperAdRate.h"
 #include "framework/ScheduleManager.h"
 #include "framework/ViewManager.h"
 #include "framework/ui/UIManager.h"

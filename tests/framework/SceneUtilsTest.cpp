@@ -2,9 +2,9 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/ClipAnimation.h"
-#include "framework/Clone.h"
+#include "framework/helpers/Clone.h"
 #include "framework/HelperScreen.h"
-#include "framework/Utils.h"
+#include "framework/helpers/Utils.h"
 #include "tests/engine/ui/UIBuild.h"
 #include "tests/engine/ui/UITestHarness.h"
 

@@ -10,7 +10,7 @@
 #include "engine/render/RenderModel.h"
 #include "engine/render/Texture2D.h"
 #include "engine/routine/Routine.h"
-#include "framework/Utils.h"
+#include "framework/helpers/Utils.h"
 #include "tests/engine/ui/UIBuild.h"
 #include "tests/engine/ui/UITestHarness.h"
 

@@ -4,7 +4,7 @@
 #include "framework/LongTimeNoOperation.h"
 #include "framework/MarluneSingleton.h"
 #include "framework/UpdateFrame.h"
-#include "framework/VectorJsonConverter.h"
+#include "framework/helpers/VectorJsonConverter.h"
 #include "tests/engine/ui/UITestHarness.h"
 
 namespace {

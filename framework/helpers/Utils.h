@@ -6,8 +6,8 @@
 #include "engine/math/Math.h"
 #include "engine/random/Random.h"
 #include "engine/routine/Routine.h"
-#include "framework/Helper.h"
-#include "framework/HelperTime.h"
+#include "framework/helpers/Helper.h"
+#include "framework/helpers/HelperTime.h"
 
 #include <array>
 #include <cstdint>

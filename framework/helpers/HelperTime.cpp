@@ -1,8 +1,8 @@
-#include "framework/HelperTime.h"
+#include "framework/helpers/HelperTime.h"
 
 #include <nlohmann/json.hpp>
 
-#include "framework/Helper.h"
+#include "framework/helpers/Helper.h"
 
 #include <array>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "framework/Utils.h"
+#include "framework/helpers/Utils.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/ClipAnimation.h"
@@ -12,7 +12,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
-#include "framework/Helper.h"
+#include "framework/helpers/Helper.h"
 
 #include <openssl/evp.h>
 

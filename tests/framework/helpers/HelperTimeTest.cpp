@@ -1,4 +1,4 @@
-#include "framework/HelperTime.h"
+#include "framework/helpers/HelperTime.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -1,4 +1,4 @@
-#include "framework/Helper.h"
+#include "framework/helpers/Helper.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "framework/Utils.h"
+#include "framework/helpers/Utils.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
