@@ -74,6 +74,23 @@ set_property(GLOBAL APPEND PROPERTY MARLUNE_LAYERS marlune_engine)
 set_property(GLOBAL PROPERTY MARLUNE_LAYER_marlune_engine_FILES ${MARLUNE_ENGINE_FILES})
 set_property(GLOBAL PROPERTY MARLUNE_LAYER_marlune_engine_DEPENDS "")
 
+# The Klondike search (klondike/): cards, deals, moves and the solver, needing
+# nothing of the game and not even the engine. The game's dead-table call and hints
+# link it, and so do the content tools' deal prover and generator (which never link
+# the game). The search runs within a node budget, on the game's worker and over
+# every shipped deal in the tests, so it is optimised in every build, Debug included.
+marlune_layer(marlune_klondike DIRS klondike)
+target_include_directories(marlune_klondike PUBLIC ${CMAKE_SOURCE_DIR})
+get_property(MARLUNE_KLONDIKE_FILES GLOBAL PROPERTY MARLUNE_LAYER_marlune_klondike_FILES)
+list(FILTER MARLUNE_KLONDIKE_FILES INCLUDE REGEX "\\.cpp$")
+list(TRANSFORM MARLUNE_KLONDIKE_FILES PREPEND ${CMAKE_SOURCE_DIR}/)
+set_source_files_properties(${MARLUNE_KLONDIKE_FILES} PROPERTIES COMPILE_OPTIONS "-O2")
+if(MARLUNE_FUZZ)
+  # The search code is no reader: it is left without the fuzzer's coverage counters.
+  set_property(SOURCE ${CMAKE_SOURCE_DIR}/klondike/Solver.cpp APPEND
+    PROPERTY COMPILE_OPTIONS -fno-sanitize-coverage=inline-8bit-counters,indirect-calls,trace-cmp,pc-table)
+endif()
+
 # The framework's helpers (framework/helpers/): tolerant readers, time text, random
 # and maker utilities, needing only the engine (the data floor reads its tables
 # with them).
@@ -83,7 +100,7 @@ marlune_layer(marlune_data DIRS data DEPENDS marlune_helpers)
 marlune_layer(marlune_framework DIRS framework LEAVE marlune_helpers DEPENDS marlune_data)
 marlune_layer(marlune_effects DIRS effects DEPENDS marlune_framework)
 marlune_layer(marlune_services DIRS services DEPENDS marlune_framework)
-marlune_layer(marlune_solitaire DIRS solitaire DEPENDS marlune_effects marlune_services)
+marlune_layer(marlune_solitaire DIRS solitaire DEPENDS marlune_effects marlune_services marlune_klondike)
 marlune_layer(marlune_screens DIRS screens DEPENDS marlune_solitaire)
 marlune_layer(marlune_aquarium DIRS aquarium DEPENDS marlune_screens)
 marlune_layer(marlune_collection DIRS collection DEPENDS marlune_aquarium)

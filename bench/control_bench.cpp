@@ -22,7 +22,7 @@
 #include "solitaire/moves/MoveRule.h"
 #include "solitaire/moves/SmartMoveSearch.h"
 #include "tools/klondike/Shuffle.h"
-#include "tools/klondike/Solver.h"
+#include "klondike/Solver.h"
 
 using namespace SolitaireMarlune;
 

@@ -1,7 +1,7 @@
 // Solver throughput on a fixed set of 200 seeds, per draw mode.
 
 #include "tools/klondike/Shuffle.h"
-#include "tools/klondike/Solver.h"
+#include "klondike/Solver.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,11 +2,11 @@
 // finish it by legal play. Works on a plain copy of the table (no scene objects),
 // so it can run on a worker thread while the game goes on.
 //
-// The solver is a depth-first search that knows the face-down cards. Positions
-// are hashed in a canonical form so each is searched once; a card that no later
-// move can need on the table goes to its foundation at once. It uses only the
-// game's moves (a foundation card may come back down onto a column) and gives up
-// with Unknown when its node budget runs out, so NotWinnable is a proof.
+// The search is the Klondike search library's (klondike/Solver.h), the one the
+// content tools prove the shipped deals with; this is the game's view of it. It
+// knows the face-down cards, uses only the game's moves (a foundation card may come
+// back down onto a column) and gives up with Unknown when its node budget runs out,
+// so NotWinnable is a proof.
 #pragma once
 
 #include <array>

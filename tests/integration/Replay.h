@@ -19,7 +19,7 @@
 #include "solitaire/moves/SmartMoveSearch.h"
 #include "solitaire/moves/TableSolver.h"
 #include "solitaire/selection/SolvableData.h"
-#include "tools/klondike/Solver.h"
+#include "klondike/Solver.h"
 
 namespace gametest {
 

@@ -1,4 +1,4 @@
-#include "tools/klondike/Deal.h"
+#include "klondike/Deal.h"
 #include "tools/klondike/Shuffle.h"
 
 #include <gtest/gtest.h>

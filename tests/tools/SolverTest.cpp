@@ -1,6 +1,6 @@
 #include "tools/klondike/Replay.h"
 #include "tools/klondike/Shuffle.h"
-#include "tools/klondike/Solver.h"
+#include "klondike/Solver.h"
 
 #include <gtest/gtest.h>
 

@@ -46,7 +46,7 @@
 #include "services/SdkSettings.h"
 #include "services/SelfAd.h"
 #include "services/TAEvent.h"
-#include "tools/klondike/Deal.h"
+#include "klondike/Deal.h"
 
 namespace fuzz {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tools/klondike/Deal.h"
-#include "tools/klondike/Solver.h"
+#include "klondike/Deal.h"
+#include "klondike/Solver.h"
 
 #include <cstdint>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "tools/klondike/Deal.h"
+#include "klondike/Deal.h"
 #include "tools/klondike/Difficulty.h"
-#include "tools/klondike/Solver.h"
+#include "klondike/Solver.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tools/klondike/Deal.h"
-#include "tools/klondike/Move.h"
+#include "klondike/Deal.h"
+#include "klondike/Move.h"
 
 #include <array>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/klondike/Deal.h"
+#include "klondike/Deal.h"
 
 #include <cstdint>
 

@@ -1,5 +1,7 @@
 #include "engine/backend/gl/GlRenderer.h"
 
+#include "engine/backend/gl/GlRendererParts.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <chrono>
@@ -15,100 +17,8 @@
 #include "engine/ui/TextMetrics.h"
 
 namespace engine::gl {
-namespace {
 
-constexpr int kMaxQuads = 8192;  // quads of one batch: four vertices each, 16-bit indices
-// Preparing: the art library is first asked after this many frames (the saved
-// choices that name the sheets are loaded by then), then again every kAskEvery.
-constexpr long kFirstAsk = 3, kAskEvery = 10;
-// Bytes of a prepared sheet's rows uploaded a frame.
-constexpr size_t kUploadBytesPerFrame = size_t{2} << 20;
-// A sheet's textures hold bands of about this many bytes (level 0): allocating a
-// texture's storage costs in proportion to its size, all within one frame.
-constexpr size_t kBandBytes = size_t{4} << 20;
-constexpr int kSheetLevels = 3;  // deeper levels would mix neighbouring sprites
-
-// The next mipmap level, max(1, side / 2) on each side (GL's rule): each channel
-// the rounded mean of the rounded means of two 2 × 2 row pairs; an odd last
-// column or row is left out, as a halving of each side does.
-art::Pixels HalfLevel(const art::Pixels& px) {
-    art::Pixels half;
-    half.width = std::max(1, px.width / 2);
-    half.height = std::max(1, px.height / 2);
-    half.argb.resize(static_cast<size_t>(half.width) * half.height);
-    const int dx = px.width > 1 ? 1 : 0;
-    const size_t dy = px.height > 1 ? static_cast<size_t>(px.width) : 0;
-    for (int y = 0; y < half.height; ++y) {
-        const std::uint32_t* top = &px.argb[static_cast<size_t>(2 * y) * px.width];
-        const std::uint32_t* bottom = top + dy;
-        std::uint32_t* out = &half.argb[static_cast<size_t>(y) * half.width];
-        for (int x = 0; x < half.width; ++x) {
-            const int x0 = dx ? 2 * x : 0;
-            const std::uint32_t a = top[x0], b = top[x0 + dx], c = bottom[x0], d = bottom[x0 + dx];
-            std::uint32_t v = 0;
-            for (int shift = 0; shift < 32; shift += 8) {
-                const unsigned ab = (((a >> shift) & 255) + ((b >> shift) & 255) + 1) >> 1;
-                const unsigned cd = (((c >> shift) & 255) + ((d >> shift) & 255) + 1) >> 1;
-                v |= ((ab + cd + 1) >> 1) << shift;
-            }
-            out[x] = v;
-        }
-    }
-    return half;
-}
-
-// The sheet and its mipmap levels down to kSheetLevels (fewer for a tiny sheet).
-std::vector<art::Pixels> MipChain(art::Pixels sheet) {
-    std::vector<art::Pixels> levels;
-    if (sheet.argb.empty()) return levels;
-    levels.push_back(std::move(sheet));
-    while (static_cast<int>(levels.size()) <= kSheetLevels && (levels.back().width > 1 || levels.back().height > 1))
-        levels.push_back(HalfLevel(levels.back()));
-    return levels;
-}
-
-// The first rows of the bands a sheet is cut into: each cut falls between sprite
-// rows (no sprite crosses it), as soon as a band reaches kBandBytes.
-std::vector<int> BandTops(const art::Sheet& sheet) {
-    std::vector<int> tops{0};
-    if (sheet.width <= 0 || sheet.height <= 0) return tops;
-    std::vector<char> crossed(static_cast<size_t>(sheet.height) + 1, 0);
-    for (const art::SpriteRect& r : sheet.sprites)
-        for (int row = std::max(r.y + 1, 0); row < std::min(r.y + r.height, sheet.height); ++row)
-            crossed[static_cast<size_t>(row)] = 1;
-    const int maxRows = std::max(1, static_cast<int>(kBandBytes / (static_cast<size_t>(sheet.width) * 4)));
-    int lastCut = -1;
-    for (int row = 1; row < sheet.height; ++row) {
-        if (!crossed[static_cast<size_t>(row)]) lastCut = row;
-        if (row - tops.back() >= maxRows && lastCut > tops.back()) tops.push_back(lastCut);
-    }
-    return tops;
-}
-
-void AllocateLevel(int level, const art::Pixels& px, const void* data) {
-    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, px.width, px.height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, data);
-}
-
-// Storage for all levels of the bound texture at once. A level given on its own
-// makes some drivers (Mesa's) reallocate the levels before it and copy them over,
-// which costs a frame; false where immutable storage is missing (then each level
-// is allocated by itself).
-bool AllocateAllLevels(const std::vector<art::Pixels>& levels) {
-    static const bool has = epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_texture_storage");
-    if (!has || levels.empty()) return false;
-    glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(levels.size()), GL_RGBA8, levels[0].width, levels[0].height);
-    return true;
-}
-
-// Sampling of a sheet whose levels 0..last are all in place.
-void FinishSheet(int last) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, last);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, last > 0 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-}
+namespace detail {
 
 const char* const kSpriteVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPos;
@@ -124,6 +34,22 @@ void main() {
 }
 )";
 
+Rect Intersect(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
+    float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+}  // namespace detail
+
+namespace {
+
+using detail::Intersect;
+using detail::kSpriteVertex;
+using detail::MipChain;
+
+constexpr int kMaxQuads = 8192;  // quads of one batch: four vertices each, 16-bit indices
+
 // Textures and vertex colours are premultiplied by alpha.
 const char* const kSpriteFragment = R"(#version 330 core
 uniform sampler2D uTex;
@@ -134,71 +60,6 @@ out vec4 fragColor;
 void main() {
     fragColor = texture(uTex, vUv) * vColor;
     if (fragColor.a <= uAlphaCut) discard;  // a mask's shape: only its opaque pixels
-}
-)";
-
-// "UI/ShineMask": the image plus a soft band of light where the mask lies. The
-// quad's own coordinates (0..1) come from the texture's through uLocal; the mask
-// is sampled at local * _ScaleOffset.xy + _ScaleOffset.zw, the band slanting a
-// little and centred on mask x 0.5.
-const char* const kShineMaskFragment = R"(#version 330 core
-uniform sampler2D uTex;
-uniform float uAlphaCut;
-uniform vec4 uLocal;
-uniform vec4 _ScaleOffset;
-uniform vec4 _ShineColor;
-uniform vec4 _ShineWidth;
-in vec2 vUv;
-in vec4 vColor;
-out vec4 fragColor;
-void main() {
-    vec4 base = texture(uTex, vUv) * vColor;
-    vec2 local = vec2(vUv.x * uLocal.x + uLocal.y, vUv.y * uLocal.z + uLocal.w);
-    vec2 m = local * _ScaleOffset.xy + _ScaleOffset.zw;
-    float d = abs(m.x - 0.5 + (m.y - 0.5) * 0.35);
-    float band = 1.0 - smoothstep(0.0, max(_ShineWidth.x, 1e-4), d);
-    fragColor = base + vec4(_ShineColor.rgb * (_ShineColor.a * band * base.a), 0.0);
-    if (fragColor.a <= uAlphaCut) discard;
-}
-)";
-
-// "UI/ScratchMask": the image with its alpha times the mask's ("_MaskTex", a
-// run-time texture over the quad, rows top first): wiped mask pixels show through.
-const char* const kScratchMaskFragment = R"(#version 330 core
-uniform sampler2D uTex;
-uniform sampler2D uMask;
-uniform float uAlphaCut;
-uniform vec4 uLocal;
-in vec2 vUv;
-in vec4 vColor;
-out vec4 fragColor;
-void main() {
-    vec2 local = vec2(vUv.x * uLocal.x + uLocal.y, vUv.y * uLocal.z + uLocal.w);
-    fragColor = texture(uTex, vUv) * vColor * texture(uMask, vec2(local.x, 1.0 - local.y)).a;
-    if (fragColor.a <= uAlphaCut) discard;
-}
-)";
-
-// "UI/GuideMask": the spotlight's darkening. The quad's own coordinates (0..1)
-// become canvas units through _Rect; inside _Origin's circle the image is clear,
-// with a soft edge _Origin.w wide; _MaskType 1 (closed) draws nothing.
-const char* const kGuideMaskFragment = R"(#version 330 core
-uniform float uAlphaCut;
-uniform vec4 uLocal;
-uniform vec4 _Origin;
-uniform vec4 _Rect;
-uniform vec4 _MaskType;
-in vec2 vUv;
-in vec4 vColor;
-out vec4 fragColor;
-void main() {
-    if (_MaskType.x > 0.5) discard;
-    vec2 local = vec2(vUv.x * uLocal.x + uLocal.y, vUv.y * uLocal.z + uLocal.w);
-    vec2 p = _Rect.xy + local * _Rect.zw;
-    float d = distance(p, _Origin.xy);
-    float dark = smoothstep(_Origin.z, _Origin.z + max(_Origin.w, 1.0), d);
-    fragColor = vec4(0.0, 0.0, 0.0, 0.72 * dark * vColor.a);
-    if (fragColor.a <= uAlphaCut) discard;
 }
 )";
 
@@ -219,12 +80,6 @@ Vector2 Bilinear(const Vector2 (&c)[4], float s, float t) {
 }
 
 float Length(Vector2 a, Vector2 b) { return std::hypot(b.x - a.x, b.y - a.y); }
-
-Rect Intersect(const Rect& a, const Rect& b) {
-    float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
-    float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
-    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
 
 }  // namespace
 
@@ -375,154 +230,6 @@ void Renderer::Release() {
     if (vao_) glDeleteVertexArrays(1, &vao_);
     if (program_) glDeleteProgram(program_);
     white_ = ibo_ = vbo_ = vao_ = program_ = 0;
-}
-
-namespace {
-
-// Paints a sheet as bands with their mipmap levels (none for an unknown or empty
-// sheet), each band on a thread of its own. Only reads the art library: runs on
-// worker threads as well.
-template <class Band>
-std::vector<Band> PaintBands(const std::string& path) {
-    std::vector<Band> bands;
-    const art::ArtLibrary& library = art::ArtLibrary::Get();
-    const art::Sheet* sheet = library.FindSheet(path);
-    if (!sheet || sheet->width <= 0 || sheet->height <= 0) return bands;
-    const std::vector<int> tops = BandTops(*sheet);
-    auto paint = [&library, &path, &tops, height = sheet->height](size_t i) {
-        const int top = tops[i], bottom = i + 1 < tops.size() ? tops[i + 1] : height;
-        Band band;
-        band.levels = MipChain(library.PaintRows(path, top, bottom));
-        if (!band.levels.empty()) {
-            band.texture.width = band.levels[0].width;
-            band.texture.height = band.levels[0].height;
-            band.texture.top = top;
-        }
-        return band;
-    };
-    std::vector<std::future<Band>> others;
-    for (size_t i = 1; i < tops.size(); ++i) others.push_back(std::async(std::launch::async, paint, i));
-    bands.push_back(paint(0));
-    for (auto& f : others) bands.push_back(f.get());
-    for (const Band& band : bands)
-        if (band.levels.empty()) return {};
-    return bands;
-}
-
-}  // namespace
-
-const Renderer::SheetTextures* Renderer::Sheet(const std::string& path) {
-    if (auto it = sheets_.find(path); it != sheets_.end()) return it->second.empty() ? nullptr : &it->second;
-    for (auto it = uploads_.begin(); it != uploads_.end(); ++it) {
-        if ((*it)->path != path) continue;
-        // Needed now: this one goes first and is finished in this frame.
-        std::rotate(uploads_.begin(), it, it + 1);
-        StepUpload(std::numeric_limits<size_t>::max(), true);
-        return Sheet(path);
-    }
-    // Painted here and dropped once uploaded: the textures are the only copy kept.
-    std::vector<Band> bands = PaintBands<Band>(path);
-    SheetTextures& textures = sheets_[path];
-    if (bands.empty()) {
-        if (!art::ArtLibrary::Get().FindSheet(path)) Log::Warning("No generated sprite sheet named ", path);
-        return nullptr;
-    }
-    for (Band& band : bands) {
-        StepBand(band, std::numeric_limits<size_t>::max(), true);
-        textures.push_back(band.texture);
-    }
-    return &textures;
-}
-
-bool Renderer::StillPainting(const std::string& path) const {
-    if (sheets_.count(path)) return false;
-    for (const auto& u : uploads_)
-        if (u->path == path)
-            return !u->painted && u->painting.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
-    return false;
-}
-
-const Renderer::Texture* Renderer::SheetTexture(const std::string& path, const art::SpriteRect& sprite) {
-    const SheetTextures* textures = Sheet(path);
-    if (!textures) return nullptr;
-    for (const Texture& t : *textures)
-        if (sprite.y >= t.top && sprite.y + sprite.height <= t.top + t.height) return &t;
-    return &textures->front();
-}
-
-void Renderer::Prepare() {
-    ++prepareCalls_;
-    if (!uploads_.empty()) StepUpload(kUploadBytesPerFrame, false);
-    if (prepareCalls_ < kFirstAsk || (prepareCalls_ - kFirstAsk) % kAskEvery != 0) return;
-    // Every sheet named is painted at once on a worker of its own; the uploads
-    // then follow one another.
-    const art::ArtLibrary& library = art::ArtLibrary::Get();
-    for (const std::string& path : library.SheetsToPrepare()) {
-        if (sheets_.count(path) || !prepareAsked_.insert(path).second || !library.FindSheet(path)) continue;
-        auto u = std::make_unique<Upload>();
-        u->path = path;
-        u->painting = std::async(std::launch::async, [path] { return PaintBands<Band>(path); });
-        uploads_.push_back(std::move(u));
-    }
-}
-
-bool Renderer::StepUpload(size_t bytes, bool wait) {
-    Upload& u = *uploads_.front();
-    if (!u.painted) {
-        if (!wait && u.painting.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-        u.bands = u.painting.get();
-        u.painted = true;
-        if (u.bands.empty()) {
-            uploads_.pop_front();  // drawing it paints it again, and says why it failed
-            return false;
-        }
-    }
-    while (u.band < u.bands.size()) {
-        if (!StepBand(u.bands[u.band], bytes, wait)) return false;
-        ++u.band;
-        if (!wait && u.band < u.bands.size()) return false;
-    }
-    SheetTextures& textures = sheets_[u.path];
-    for (const Band& band : u.bands) textures.push_back(band.texture);
-    uploads_.pop_front();
-    return true;
-}
-
-bool Renderer::StepBand(Band& b, size_t bytes, bool wait) {
-    if (!b.texture.id) {
-        glGenTextures(1, &b.texture.id);
-        glBindTexture(GL_TEXTURE_2D, b.texture.id);
-        b.storage = AllocateAllLevels(b.levels);
-        if (b.storage && !wait) return false;  // the storage in this step, the rows from the next
-    }
-    glBindTexture(GL_TEXTURE_2D, b.texture.id);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    // Without storage for all levels, each level's storage in a step of its own;
-    // then its rows a few at a time. A level's pixels are freed once uploaded.
-    while (b.level < static_cast<int>(b.levels.size())) {
-        art::Pixels& px = b.levels[static_cast<size_t>(b.level)];
-        if (!b.allocated && !b.storage) {
-            AllocateLevel(b.level, px, nullptr);
-            b.allocated = true;
-            if (!wait) return false;
-        }
-        const size_t rowBytes = static_cast<size_t>(px.width) * 4;
-        const int rows = static_cast<int>(
-            std::min<size_t>(std::max<size_t>(bytes / rowBytes, 1), static_cast<size_t>(px.height - b.rowsUploaded)));
-        glTexSubImage2D(GL_TEXTURE_2D, b.level, 0, b.rowsUploaded, px.width, rows, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
-                        px.argb.data() + static_cast<size_t>(b.rowsUploaded) * px.width);
-        b.rowsUploaded += rows;
-        const bool levelDone = b.rowsUploaded == px.height;
-        if (levelDone) {
-            px = {};
-            ++b.level;
-            b.rowsUploaded = 0;
-            b.allocated = false;
-        }
-        if (!wait && (!levelDone || b.level < static_cast<int>(b.levels.size()))) return false;
-    }
-    FinishSheet(static_cast<int>(b.levels.size()) - 1);
-    return true;
 }
 
 void Renderer::Draw(const RenderList& list, Vector2 logicalSize, const Surface& surface, const Rect* part) {
@@ -823,211 +530,6 @@ void Renderer::Flush() {
     glBindVertexArray(0);
     vertices_.clear();
     ++drawCalls_;
-}
-
-}  // namespace engine::gl
-
-namespace engine::gl {
-
-// ---------------------------------------------------------------- run-time textures
-
-const Renderer::Texture* Renderer::RuntimeTexture(int id) {
-    const Texture2D* source = Texture2D::Find(id);
-    if (!source || source->width() <= 0 || source->height() <= 0) return nullptr;
-    RuntimeUpload& r = runtime_[id];
-    if (r.version == source->version() && r.texture.id) return &r.texture;
-    Flush();  // the batch may be drawing the old pixels
-    if (!r.texture.id) glGenTextures(1, &r.texture.id);
-    r.texture.width = source->width();
-    r.texture.height = source->height();
-    r.version = source->version();
-    glBindTexture(GL_TEXTURE_2D, r.texture.id);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, r.texture.width, r.texture.height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
-                 source->pixels().data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-    const GLint filter = source->bilinear ? GL_LINEAR : GL_NEAREST;
-    const GLint wrap = source->repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    return &r.texture;
-}
-
-void Renderer::DropDeadRuntimeTextures() {
-    for (auto it = runtime_.begin(); it != runtime_.end();) {
-        if (Texture2D::Find(it->first)) {
-            ++it;
-            continue;
-        }
-        if (it->second.texture.id) glDeleteTextures(1, &it->second.texture.id);
-        it = runtime_.erase(it);
-    }
-}
-
-// ---------------------------------------------------------------- masks
-
-bool Renderer::StencilReady() {
-    if (stencilChecked_) return stencilOk_;
-    stencilChecked_ = true;
-    GLint bits = 0;
-    if (surface_.fbo == 0) {
-        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE,
-                                              &bits);
-    } else {
-        GLint stencilType = GL_NONE, depthType = GL_NONE;
-        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT,
-                                              GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &stencilType);
-        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT,
-                                              GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &depthType);
-        if (stencilType == GL_NONE && depthType == GL_NONE) {
-            // An offscreen target without one (a screenshot): lend it ours.
-            if (!stencilBuffer_) glGenRenderbuffers(1, &stencilBuffer_);
-            glBindRenderbuffer(GL_RENDERBUFFER, stencilBuffer_);
-            if (stencilWidth_ != surface_.width || stencilHeight_ != surface_.height) {
-                glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, surface_.width, surface_.height);
-                stencilWidth_ = surface_.width;
-                stencilHeight_ = surface_.height;
-            }
-            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencilBuffer_);
-            glBindRenderbuffer(GL_RENDERBUFFER, 0);
-            stencilType = GL_RENDERBUFFER;
-        }
-        if (stencilType != GL_NONE)
-            glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT,
-                                                  GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE, &bits);
-    }
-    stencilOk_ = bits > 0;
-    if (!stencilOk_) {
-        if (reported_.insert("#stencil").second)
-            Log::Warning("No stencil buffer: sprite-shaped masks clip to their rectangles");
-        return false;
-    }
-    glDisable(GL_SCISSOR_TEST);
-    glStencilMask(0xFF);
-    glClearStencil(0);
-    glClear(GL_STENCIL_BUFFER_BIT);
-    ApplyClip();
-    return true;
-}
-
-void Renderer::PushMask(const DrawCommand& cmd) {
-    Flush();
-    if (!StencilReady()) {
-        Rect box{cmd.corners[0].x, cmd.corners[0].y, 0, 0};
-        float x1 = box.x, y1 = box.y;
-        for (const Vector2& c : cmd.corners) {
-            box.x = std::min(box.x, c.x);
-            box.y = std::min(box.y, c.y);
-            x1 = std::max(x1, c.x);
-            y1 = std::max(y1, c.y);
-        }
-        box.width = x1 - box.x;
-        box.height = y1 - box.y;
-        clips_.push_back(clips_.empty() ? box : Intersect(clips_.back(), box));
-        ApplyClip();
-        maskInStencil_.push_back(false);
-        return;
-    }
-    // Each pixel of the shape inside the masks so far goes one level up.
-    glEnable(GL_STENCIL_TEST);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    glStencilFunc(GL_EQUAL, stencilDepth_, 0xFF);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
-    alphaCut_ = 0.5f;
-    DrawCommand shape = cmd;
-    shape.type = DrawCommand::Type::Quad;
-    DrawSpriteQuad(shape);
-    Flush();
-    alphaCut_ = -1;
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    ++stencilDepth_;
-    glStencilFunc(GL_EQUAL, stencilDepth_, 0xFF);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    maskInStencil_.push_back(true);
-}
-
-void Renderer::PopMask(const DrawCommand& cmd) {
-    Flush();
-    if (maskInStencil_.empty()) return;
-    const bool stencil = maskInStencil_.back();
-    maskInStencil_.pop_back();
-    if (!stencil) {
-        if (!clips_.empty()) clips_.pop_back();
-        ApplyClip();
-        return;
-    }
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    glStencilFunc(GL_EQUAL, stencilDepth_, 0xFF);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_DECR);
-    alphaCut_ = 0.5f;
-    DrawCommand shape = cmd;
-    shape.type = DrawCommand::Type::Quad;
-    DrawSpriteQuad(shape);
-    Flush();
-    alphaCut_ = -1;
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    --stencilDepth_;
-    glStencilFunc(GL_EQUAL, stencilDepth_, 0xFF);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    if (stencilDepth_ == 0) glDisable(GL_STENCIL_TEST);
-}
-
-// ---------------------------------------------------------------- interface shaders
-
-const Renderer::ShaderProgram* Renderer::InterfaceShader(const std::string& name) {
-    auto it = shaders_.find(name);
-    if (it != shaders_.end()) return it->second.program ? &it->second : nullptr;
-    ShaderProgram& sp = shaders_[name];
-    if (name == "UI/ShineMask") sp.program = BuildProgram("UI/ShineMask", kSpriteVertex, kShineMaskFragment);
-    else if (name == "UI/ScratchMask") sp.program = BuildProgram("UI/ScratchMask", kSpriteVertex, kScratchMaskFragment);
-    else if (name == "UI/GuideMask") sp.program = BuildProgram("UI/GuideMask", kSpriteVertex, kGuideMaskFragment);
-    else Log::Warning("Unknown interface shader ", name, ": drawn with the plain sprite shader");
-    if (!sp.program) return nullptr;
-    sp.screen = glGetUniformLocation(sp.program, "uScreen");
-    sp.tex = glGetUniformLocation(sp.program, "uTex");
-    sp.alphaCut = glGetUniformLocation(sp.program, "uAlphaCut");
-    sp.local = glGetUniformLocation(sp.program, "uLocal");
-    return &sp;
-}
-
-void Renderer::DrawShaded(const DrawCommand& cmd) {
-    Flush();
-    // How texture coordinates map back to the quad's own 0..1 (y up).
-    shadingLocal_ = {1, 0, 1, 0};
-    if (cmd.texture) {
-        shadingLocal_ = {1, 0, -1, 1};
-    } else if (!cmd.sprite.name.empty()) {
-        const art::SpriteRect* sprite = art::ArtLibrary::Get().FindSprite(cmd.sprite.sheet, cmd.sprite.name);
-        const Texture* tex = sprite ? SheetTexture(cmd.sprite.sheet, *sprite) : nullptr;
-        if (tex && sprite->width > 0 && sprite->height > 0) {
-            const float sw = static_cast<float>(sprite->width), sh = static_cast<float>(sprite->height);
-            shadingLocal_ = {static_cast<float>(tex->width) / sw, -static_cast<float>(sprite->x) / sw,
-                             -static_cast<float>(tex->height) / sh, 1 + static_cast<float>(sprite->y - tex->top) / sh};
-        }
-    }
-    for (const auto& [name, v] : cmd.shaderParams)
-        if (name == "_MaskTex") RuntimeTexture(static_cast<int>(v.x));  // uploaded before the batch starts
-    shading_ = &cmd;
-    DrawSpriteQuad(cmd);
-    Flush();
-    shading_ = nullptr;
-}
-
-void Renderer::BindMaskTexture(GLuint program) {
-    const GLint location = glGetUniformLocation(program, "uMask");
-    if (location < 0 || !shading_) return;
-    GLuint mask = white_;
-    for (const auto& [name, v] : shading_->shaderParams) {
-        if (name != "_MaskTex") continue;
-        const auto it = runtime_.find(static_cast<int>(v.x));
-        if (it != runtime_.end() && it->second.texture.id) mask = it->second.texture.id;
-    }
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, mask);
-    glUniform1i(location, 1);
-    glActiveTexture(GL_TEXTURE0);
 }
 
 }  // namespace engine::gl

@@ -5,8 +5,10 @@
 #include "ControlFixture.h"
 #include "solitaire/moves/SmartMoveSearch.h"
 #include "solitaire/moves/TableSolver.h"
+#include "klondike/Solver.h"
+#include "tools/klondike/Prover.h"
 #include "tools/klondike/Shuffle.h"
-#include "tools/klondike/Solver.h"
+#include "tools/klondike/Tables.h"
 
 namespace controltest {
 namespace {
@@ -96,29 +98,71 @@ TEST_F(ControlTable, AnAutomaticHintOnADeadTableCountsItButOpensNothing) {
     EXPECT_EQ(GameManager::Instance().GameData().deadTimes, 1);
 }
 
-// The game's solver against the content tools' solver on whole deals: both decide
-// the same deals the same way.
-TEST(TableSolverAgreement, DealsGetTheContentSolversVerdict) {
-    int decided = 0;
-    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
-        const klondike::Deal deal = klondike::dealFromSeed(seed);
+// The game's table of a fresh deal, as the dead-table call captures it.
+TableSolver::Table TableOf(const klondike::Deal& deal, bool draw3) {
+    TableSolver::Table t;
+    t.draw3 = draw3;
+    for (int c = 0; c < 7; ++c) {
+        for (auto card : deal.columns[c]) t.columns[c].push_back(card.code());
+        t.faceDown[c] = static_cast<int>(deal.columns[c].size()) - 1;
+    }
+    for (auto card : deal.stock) t.talon.push_back(card.code());
+    return t;
+}
+
+// The shipped deals the content tools prove are the deals the game's dead-table call
+// proves: the same verdict after the same search, in both draw modes.
+TEST(TableSolverAgreement, TheGameProvesTheShippedDealsTheToolsProve) {
+    klondike::Content content;
+    ASSERT_EQ(klondike::loadContent(MARLUNE_ASSET_DIR, content), std::nullopt);
+    ASSERT_GE(content.levels.size(), 12u);
+    klondike::Prover prover(klondike::kContentNodeBudget);
+    for (std::size_t i = 0; i < 12; ++i) {
+        const auto& row = content.levels[i];
+        auto deal = klondike::parseDeal(row.stacks, row.deck);
+        ASSERT_TRUE(deal) << row.id;
         for (bool draw3 : {false, true}) {
-            TableSolver::Table t;
-            t.draw3 = draw3;
-            for (int c = 0; c < 7; ++c) {
-                for (auto card : deal.columns[c]) t.columns[c].push_back(card.code());
-                t.faceDown[c] = static_cast<int>(deal.columns[c].size()) - 1;
-            }
-            for (auto card : deal.stock) t.talon.push_back(card.code());
-            klondike::Solver tools({draw3 ? klondike::DrawMode::Three : klondike::DrawMode::One, 200'000});
-            const auto expected = tools.solve(deal).verdict;
-            const auto got = TableSolver::Solve(t, 200'000).verdict;
-            if (expected == klondike::Verdict::Unknown || got == Verdict::Unknown) continue;
-            ++decided;
-            EXPECT_EQ(got == Verdict::Winnable, expected == klondike::Verdict::Winnable) << seed << " " << draw3;
+            klondike::Solution tools;
+            const auto mode = draw3 ? klondike::DrawMode::Three : klondike::DrawMode::One;
+            EXPECT_EQ(prover.proveMode(deal.value(), mode, &tools), "") << row.id;
+            std::vector<TableSolver::Step> line;
+            const auto game = TableSolver::Solve(TableOf(deal.value(), draw3), klondike::kContentNodeBudget, &line);
+            EXPECT_EQ(game.verdict, Verdict::Winnable) << row.id << " draw3 " << draw3;
+            EXPECT_EQ(game.nodes, tools.nodes) << row.id << " draw3 " << draw3;
+            EXPECT_EQ(line.size(), tools.line.size()) << row.id << " draw3 " << draw3;
         }
     }
-    EXPECT_GT(decided, 15) << decided;
+}
+
+// A table the game cannot show is never searched: its verdict is Unknown after no
+// position, and auto-complete does not take it on.
+TEST(TableSolverInput, ATableTheGameCannotShowIsUnknownWithoutASearch) {
+    struct Case {
+        const char* name;
+        void (*spoil)(TableSolver::Table&);
+    };
+    const Case cases[] = {
+        {"card number past the deck", [](TableSolver::Table& t) { t.talon.back() = 52; }},
+        {"card number a byte past its own card", [](TableSolver::Table& t) { t.talon.back() += 256; }},
+        {"negative card number", [](TableSolver::Table& t) { t.columns[0].back() = -1; }},
+        {"a card twice", [](TableSolver::Table& t) { t.talon.back() = t.columns[6].front(); }},
+        {"a foundation card still on the table",
+         [](TableSolver::Table& t) {
+             t.foundation[0] = 1;  // the ace of spades, which the deal still holds somewhere
+         }},
+        {"more face-down cards than the column holds", [](TableSolver::Table& t) { t.faceDown[3] = 5; }},
+        {"a waste larger than the talon", [](TableSolver::Table& t) { t.waste = 25; }},
+    };
+    const TableSolver::Table fresh = TableOf(klondike::dealFromSeed(3), false);
+    ASSERT_NE(TableSolver::Solve(fresh, 10).nodes, 0u);
+    for (const Case& c : cases) {
+        TableSolver::Table t = fresh;
+        c.spoil(t);
+        const auto result = TableSolver::Solve(t, 150'000);
+        EXPECT_EQ(result.verdict, Verdict::Unknown) << c.name;
+        EXPECT_EQ(result.nodes, 0u) << c.name;
+        EXPECT_FALSE(TableSolver::AutoCompleteOrder(t)) << c.name;
+    }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "tools/klondike/Card.h"
+#include "klondike/Card.h"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "tools/klondike/Move.h"
+#include "klondike/Move.h"
 
 namespace klondike {
 

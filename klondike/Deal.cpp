@@ -1,4 +1,4 @@
-#include "tools/klondike/Deal.h"
+#include "klondike/Deal.h"
 
 #include <bitset>
 

@@ -1,4 +1,4 @@
-#include "tools/klondike/Solver.h"
+#include "klondike/Solver.h"
 
 #include <algorithm>
 #include <cstring>
@@ -92,6 +92,64 @@ private:
 
 }  // namespace
 
+std::uint64_t reachableTalon(DrawMode draw, int waste, int talonLen, std::uint8_t* clicks) {
+    std::uint64_t mask = 0;
+    auto add = [&](int p, int c) {
+        if (p < 1 || ((mask >> (p - 1)) & 1u)) return;
+        mask |= 1ull << (p - 1);
+        if (clicks) clicks[p - 1] = static_cast<std::uint8_t>(std::min(c, 255));
+    };
+    if (draw == DrawMode::One) {
+        for (int p = 1; p <= talonLen; ++p) add(p, p >= waste ? p - waste : (talonLen - waste) + 1 + p);
+        return mask;
+    }
+    int p = waste, c = 0;
+    add(p, 0);
+    while (p < talonLen) {
+        p = std::min(p + 3, talonLen);
+        add(p, ++c);
+    }
+    ++c;
+    p = 0;
+    while (p < talonLen) {
+        p = std::min(p + 3, talonLen);
+        add(p, ++c);
+    }
+    return mask;
+}
+
+Position positionOf(const Deal& deal) {
+    Position p;
+    for (int c = 0; c < kColumns; ++c) {
+        p.columns[c] = deal.columns[c];
+        p.faceDown[c] = deal.columns[c].empty() ? 0 : static_cast<int>(deal.columns[c].size()) - 1;
+    }
+    p.talon = deal.stock;
+    return p;
+}
+
+bool validPosition(const Position& position) {
+    bool seen[kCards] = {};
+    auto once = [&](int code) {
+        if (code < 0 || code >= kCards || seen[code]) return false;
+        seen[code] = true;
+        return true;
+    };
+    for (int s = 0; s < kSuits; ++s) {
+        if (position.foundation[s] < 0 || position.foundation[s] > kRanks) return false;
+        for (int r = 1; r <= position.foundation[s]; ++r) once(Card(static_cast<Suit>(s), r).code());
+    }
+    for (int c = 0; c < kColumns; ++c) {
+        const int n = static_cast<int>(position.columns[c].size());
+        if (position.faceDown[c] < 0 || position.faceDown[c] > n) return false;
+        for (Card x : position.columns[c])
+            if (!once(x.code())) return false;
+    }
+    for (Card x : position.talon)
+        if (!once(x.code())) return false;
+    return position.waste >= 0 && position.waste <= static_cast<int>(position.talon.size());
+}
+
 struct Solver::Search {
     DrawMode draw = DrawMode::One;
     int drawN = 1;
@@ -102,6 +160,7 @@ struct Solver::Search {
 
     std::uint8_t found[kSuits] = {};
     int foundTotal = 0;
+    int cardsInPlay = 0;  // the position is won when all of these are on the foundations
     std::uint8_t len[kColumns] = {};
     std::uint8_t down[kColumns] = {};
     std::uint8_t col[kColumns][kMaxColumn] = {};
@@ -149,26 +208,32 @@ struct Solver::Search {
     }
 
     // ---- set-up --------------------------------------------------------
-    void load(const Deal& deal, const SolverOptions& options) {
+    void load(const Position& position, const SolverOptions& options) {
         draw = options.draw;
         drawN = drawCount(options.draw);
         budget = options.nodeBudget;
         nodes = 0;
         incomplete = false;
         truncated = false;
-        std::memset(found, 0, sizeof found);
         foundTotal = 0;
+        for (int s = 0; s < kSuits; ++s) {
+            found[s] = static_cast<std::uint8_t>(position.foundation[s]);
+            foundTotal += found[s];
+        }
+        cardsInPlay = foundTotal;
         for (int c = 0; c < kColumns; ++c) {
-            const auto& pile = deal.columns[c];
+            const auto& pile = position.columns[c];
             len[c] = static_cast<std::uint8_t>(pile.size());
-            down[c] = static_cast<std::uint8_t>(pile.empty() ? 0 : pile.size() - 1);
+            down[c] = static_cast<std::uint8_t>(pile.empty() ? 0 : std::min<int>(position.faceDown[c], len[c] - 1));
             for (std::size_t i = 0; i < pile.size(); ++i) col[c][i] = static_cast<std::uint8_t>(pile[i].code());
+            cardsInPlay += len[c];
             hashColumn(c);
         }
-        talonLen = static_cast<int>(deal.stock.size());
+        talonLen = static_cast<int>(position.talon.size());
         startTalonLen = talonLen;
-        for (int i = 0; i < talonLen; ++i) talon[i] = static_cast<std::uint8_t>(deal.stock[i].code());
-        waste = 0;
+        for (int i = 0; i < talonLen; ++i) talon[i] = static_cast<std::uint8_t>(position.talon[i].code());
+        cardsInPlay += talonLen;
+        waste = position.waste;
         hashTalon();
         history.clear();
         arenaTop = 0;
@@ -365,7 +430,7 @@ struct Solver::Search {
         // Talon cards.
         {
             std::uint8_t clicks[kCards];
-            std::uint64_t mask = reachableMask(clicks);
+            const std::uint64_t mask = reachableTalon(draw, waste, talonLen, clicks);
             for (int i = 0; i < talonLen; ++i) {
                 if (!((mask >> i) & 1u)) continue;
                 const Card x = card(talon[i]);
@@ -426,37 +491,9 @@ struct Solver::Search {
         return found[o1] >= r - 1 && found[o2] >= r - 1;
     }
 
-    // Marks the talon indices whose card can be brought to the waste top, and
-    // how many stock clicks (draws and recycles) that takes from here.
-    std::uint64_t reachableMask(std::uint8_t* clicks) const {
-        std::uint64_t mask = 0;
-        auto add = [&](int p, int c) {
-            if (p < 1 || ((mask >> (p - 1)) & 1u)) return;
-            mask |= 1ull << (p - 1);
-            clicks[p - 1] = static_cast<std::uint8_t>(std::min(c, 255));
-        };
-        if (draw == DrawMode::One) {
-            for (int p = 1; p <= talonLen; ++p) add(p, p >= waste ? p - waste : (talonLen - waste) + 1 + p);
-            return mask;
-        }
-        int p = waste, c = 0;
-        add(p, 0);
-        while (p < talonLen) {
-            p = std::min(p + 3, talonLen);
-            add(p, ++c);
-        }
-        ++c;
-        p = 0;
-        while (p < talonLen) {
-            p = std::min(p + 3, talonLen);
-            add(p, ++c);
-        }
-        return mask;
-    }
-
     // ---- search ------------------------------------------------------------
     bool dfs(int depth) {
-        if (foundTotal == kCards) return true;
+        if (foundTotal == cardsInPlay) return true;
         if (depth >= kMaxDepth) {
             truncated = true;
             return false;
@@ -484,11 +521,13 @@ struct Solver::Search {
         return false;
     }
 
-    // The applied search moves as table moves, with the stock clicks they need.
+    // The applied search moves as table moves, with the stock clicks they need, from a
+    // deal (an empty waste and foundations at the start).
     std::vector<Move> writeOut() const {
         std::vector<Move> out;
         int pileOf[kSuits] = {-1, -1, -1, -1};
         int nextPile = 0;
+
         auto pile = [&](int suit) {
             if (pileOf[suit] < 0) pileOf[suit] = nextPile++;
             return static_cast<std::int8_t>(pileOf[suit]);
@@ -532,6 +571,27 @@ struct Solver::Search {
         }
         return out;
     }
+
+    // The applied search moves as they are (the search leaves its winning line applied).
+    std::vector<LineStep> writeLine() const {
+        std::vector<LineStep> out;
+        out.reserve(history.size());
+        for (const Applied& h : history) {
+            LineStep step;
+            switch (h.kind) {
+                case kColumnFoundation: step.kind = LineStep::Kind::ColumnToFoundation; break;
+                case kTalonFoundation: step.kind = LineStep::Kind::TalonToFoundation; break;
+                case kTalonColumn: step.kind = LineStep::Kind::TalonToColumn; break;
+                case kColumnColumn: step.kind = LineStep::Kind::ColumnToColumn; break;
+                case kFoundationColumn: step.kind = LineStep::Kind::FoundationToColumn; break;
+            }
+            step.from = h.a;
+            step.to = h.b;
+            step.count = h.n;
+            out.push_back(step);
+        }
+        return out;
+    }
 };
 
 Solver::Solver(SolverOptions options) : options_(options), search_(std::make_unique<Search>()) {}
@@ -540,15 +600,25 @@ Solver::~Solver() = default;
 
 Solution Solver::solve(const Deal& deal) {
     if (validate(deal, Layout::Free)) return {};  // not a deal of 52 distinct cards in seven columns
+    return run(positionOf(deal), true);
+}
+
+Solution Solver::solve(const Position& position) {
+    if (!validPosition(position)) return {};
+    return run(position, false);
+}
+
+Solution Solver::run(const Position& position, bool writeMoves) {
     Search& s = *search_;
-    s.load(deal, options_);
+    s.load(position, options_);
     s.autoMoves();
     s.seen.insert(s.key());
     s.nodes = 1;
     Solution result;
     if (s.dfs(0)) {
         result.verdict = Verdict::Winnable;
-        result.moves = s.writeOut();
+        if (writeMoves) result.moves = s.writeOut();
+        result.line = s.writeLine();
     } else {
         result.verdict = s.incomplete || s.truncated ? Verdict::Unknown : Verdict::NotWinnable;
     }

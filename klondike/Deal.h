@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/klondike/Card.h"
+#include "klondike/Card.h"
 
 #include <array>
 #include <optional>
