@@ -39,6 +39,10 @@ std::optional<klondike::Position> PositionOf(const TableSolver::Table& t) {
     return p;
 }
 
+klondike::DrawMode DrawOf(const TableSolver::Table& t) {
+    return t.draw3 ? klondike::DrawMode::Three : klondike::DrawMode::One;
+}
+
 TableSolver::Verdict VerdictOf(klondike::Verdict v) {
     switch (v) {
         case klondike::Verdict::Winnable: return TableSolver::Verdict::Winnable;
@@ -78,7 +82,7 @@ std::string TableSolver::Table::Key() const {
 TableSolver::Result TableSolver::Solve(const Table& table, std::uint64_t nodeBudget, std::vector<Step>* line) {
     const std::optional<klondike::Position> position = PositionOf(table);
     if (!position) return {};
-    klondike::Solver solver({table.draw3 ? klondike::DrawMode::Three : klondike::DrawMode::One, nodeBudget});
+    klondike::Solver solver({DrawOf(table), nodeBudget});
     const klondike::Solution solution = solver.solve(*position);
     Result result;
     result.verdict = VerdictOf(solution.verdict);
@@ -122,11 +126,9 @@ std::optional<std::vector<int>> TableSolver::AutoCompleteOrder(const Table& tabl
             if (!played) {
                 auto it = std::find(talon.begin(), talon.end(), card);
                 const int i = static_cast<int>(it - talon.begin());
-                if (it != talon.end() &&
-                    ((klondike::reachableTalon(table.draw3 ? klondike::DrawMode::Three : klondike::DrawMode::One, waste,
-                                               static_cast<int>(talon.size())) >>
-                      i) &
-                     1u)) {
+                const std::uint64_t reachable =
+                    klondike::reachableTalon(DrawOf(table), waste, static_cast<int>(talon.size()));
+                if (it != talon.end() && ((reachable >> i) & 1u)) {
                     talon.erase(it);
                     waste = i;
                     played = true;
