@@ -11,6 +11,7 @@
 #include "data/records/ClientManager.h"
 #include "data/tables/ConfigManager.h"
 #include "effects/CoinBar.h"
+#include "effects/HelperFlyIcon.h"
 #include "effects/HelperVisuals.h"
 #include "framework/HelperScreen.h"
 #include "engine/events/Messenger.h"
@@ -138,6 +139,9 @@ void HomeFuncBarUI::OnShow() {
     RefreshCoin();
     UpdateKeyText();
     SwitchDoubleScorePropShowState(hooks.isDoubleScoreOn ? hooks.isDoubleScoreOn() : false);
+    // The bottom bar comes in with the bars unless prize flights are on their way to
+    // them: then it comes when the last flight has landed.
+    if (Helper::FlyIconActionQueue.empty()) ShowBottom(true, true);
 }
 
 void HomeFuncBarUI::OnEnable() {
@@ -163,6 +167,12 @@ void HomeFuncBarUI::OnEnable() {
         },
         this);
     ListenStartButton();
+    engine::Messenger::AddListener(
+        CommonEvent::FlyIconFinished,
+        [self] {
+            if (HomeFuncBarUI* bar = self.Get()) bar->ShowBottom(true, true);
+        },
+        this);
     engine::Messenger::AddListener(
         HomeEvent::ShowLeaderBoardGuide,
         [self] {

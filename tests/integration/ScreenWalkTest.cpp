@@ -150,7 +150,8 @@ protected:
         ASSERT_TRUE(Replay(g, route)) << "cannot get back to " << DescribeRoute(route);
         const std::vector<std::string> entry = Panels(g);
         std::vector<WalkPress> buttons;
-        for (const auto& p : g.State()["panels"]) {
+        const nlohmann::json state = g.State();
+        for (const auto& p : state["panels"]) {
             const std::string type = p["type"].get<std::string>();
             if (kPanelsBuiltElsewhere.count(type)) continue;
             for (const auto& b : p["buttons"]) {
@@ -177,9 +178,16 @@ protected:
             }
             // Launching a deal from home (or leaving a deal for home) ends this screen.
             if ((!inDeal_ && g.PanelActive("Game")) || (inDeal_ && g.PanelActive("Home"))) continue;
+            // A press that closed a panel of this screen (its close button, or one that
+            // hands over to another panel) has led out of it.
+            const std::vector<std::string> now = Panels(g);
+            const bool closedOne = std::any_of(entry.begin(), entry.end(), [&](const std::string& p) {
+                return std::find(now.begin(), now.end(), p) == now.end() && p != "Home";
+            });
+            if (closedOne) continue;
             std::vector<std::string> opened;
-            for (const std::string& p : Panels(g))
-                if (std::find(entry.begin(), entry.end(), p) == entry.end()) opened.push_back(p);
+            for (const std::string& p : now)
+                if (std::find(entry.begin(), entry.end(), p) == entry.end() && p != "Home") opened.push_back(p);
             if (opened.empty()) {
                 // A window of the home bars (the start button turned into a back button):
                 // its own buttons are walked, and the back key leads back to the base.
@@ -229,13 +237,14 @@ TEST_F(ScreenWalk, EveryButtonFromHomeAndFromADealActsAndEveryPanelItOpensCanBeL
     const int homePresses = presses_;
 
     // From a deal: the game screen's buttons and the panels they open.
+    Reset(g);
     StartFromHome(g);
     inDeal_ = true;
     walked_.insert("Game");
     Walk(g, {}, 0);
     EXPECT_GT(presses_, homePresses + 3) << "the deal's buttons were not walked";
     EXPECT_TRUE(pressed_.count({"Game", "Content/Bottom/OperatorPanel/Pause/Button"}));
-    EXPECT_TRUE(walked_.count("Pause")) << "the pause window was never walked";
+    EXPECT_TRUE(walked_.count("GameMenu")) << "the deal's menu was never walked";
 }
 
 }  // namespace
