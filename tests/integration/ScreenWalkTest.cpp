@@ -135,9 +135,9 @@ protected:
         }
     }
     bool Replay(GameHarness& g, const WalkRoute& route) {
-        for (const auto& [panel, path] : route) {
-            if (!g.Until([&] { return Takes(g, panel, path); }, 120)) return false;
-            g.Press(panel, path);
+        for (const WalkPress& step : route) {
+            if (!g.Until([&] { return Takes(g, step.first, step.second); }, 120)) return false;
+            g.Press(step.first, step.second);
             Settle(g);
         }
         return true;
