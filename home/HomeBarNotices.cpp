@@ -60,8 +60,9 @@ void HomeFuncBarUI::BindNotices() {
     sceneBtnGuideArrow = Find(root, std::string(kList) + "BtnFishTank/GuideArrow");
     for (engine::Transform* arrow : {leaderBoardGuideArrow.Get(), sceneBtnGuideArrow.Get()})
         if (arrow) arrow->gameObject()->SetActive(false);
-    // The guidance layer's circle opens the fish panel.
-    if (engine::GameObject* guidance = UIManager::Instance().GuidancePart.Get()) {
+    // The guidance layer's circle (when the scene has one) opens the fish panel.
+    engine::GameObject* guidance = UIManager::Instance().GuidancePart.Get();
+    if (guidance && guidance->transform()->Find("Circle")) {
         engine::WeakRef<HomeFuncBarUI> self(this);
         PanelButtons::Bind(guidance->transform(), kOwner, "Circle", [self] {
             if (HomeFuncBarUI* bar = self.Get()) bar->OnBtnFishClick();
