@@ -211,5 +211,47 @@ TEST_F(HomeBars, CoinBurstAtHomeCountsUpOnTheCoinBar) {
     EXPECT_FALSE(Helper::IsTouchMaskShown());
 }
 
+TEST_F(HomeBars, TankFullTipIsOneAtATimeLeadsToTheFishWindowAndGoesWithIt) {
+    GameHarness g(dir_);
+    HomeFuncBarUI& bar = StartAtHome(g, 3);
+    bar.ShowFishFullTips(7);
+    g.Frames(2);
+    bar.ShowFishFullTips(7);
+    g.Frames(2);
+    engine::Transform* list = bar.transform()->Find("Content/Bottom/List");
+    int tips = 0;
+    for (int i = 0; i < list->childCount(); ++i)
+        if (list->GetChild(i)->gameObject()->name().find("TipsGo5") != std::string::npos) ++tips;
+    EXPECT_EQ(tips, 1) << "a second tip stands beside the first";
+    // Its GO button opens the fish window, which takes the tip away.
+    const nlohmann::json state = g.State();
+    std::string go;
+    for (const auto& p : state["panels"])
+        if (p["type"] == "HomeFuncBar")
+            for (const auto& b : p["buttons"])
+                if (b["path"].get<std::string>().find("BtnGO") != std::string::npos) go = b["path"].get<std::string>();
+    ASSERT_FALSE(go.empty());
+    ASSERT_TRUE(g.Press("HomeFuncBar", go));
+    g.Frames(10);
+    EXPECT_FALSE(bar.IsMainWnd()) << "the fish window did not open";
+    EXPECT_FALSE(bar.goFishFullTips.Get()) << "the tip outlived the window";
+}
+
+TEST_F(HomeBars, FishBubbleHidesOneAndAHalfSecondsAfterTheLastCall) {
+    GameHarness g(dir_);
+    HomeFuncBarUI& bar = StartAtHome(g, 3);
+    const std::string bubble = "Content/Bottom/List/BtnFish/BubblePart";
+    bar.SetFishBubble(true, 1, false);
+    EXPECT_FALSE(Shown(bar, bubble)) << "asked without the bubble: only the effect plays";
+    EXPECT_TRUE(Shown(bar, "Content/Bottom/List/BtnFish/GetEffect"));
+    bar.SetFishBubble(true, 1, true);
+    g.Frames(60);
+    bar.SetFishBubble(true, 1, true);
+    g.Frames(80);
+    EXPECT_TRUE(Shown(bar, bubble)) << "the first call's hide was not replaced";
+    g.Frames(20);
+    EXPECT_FALSE(Shown(bar, bubble));
+}
+
 }  // namespace
 }  // namespace gametest
