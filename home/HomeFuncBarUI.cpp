@@ -151,7 +151,8 @@ void HomeFuncBarUI::OnEnable() {
     if (engine::CanvasGroup* group = canvasGroup.Get()) {
         group->alpha = 0;
         engine::Tween::To([group] { return group->alpha; }, [group](float a) { group->alpha = a; }, 1, 0.5f)
-            .SetTarget(group);
+            .SetTarget(group)
+            .SetLink([ref = engine::WeakRef<engine::CanvasGroup>(group)] { return static_cast<bool>(ref); });
     }
     engine::WeakRef<HomeFuncBarUI> self(this);
     engine::Messenger::AddListener<ItemType, int>(
