@@ -47,6 +47,7 @@
 #include "app/FirstScene.h"
 #include "data/records/DataStatistics.h"
 #include "engine/ui/Button.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "solitaire/cards/CardComponents.h"
@@ -213,10 +214,13 @@ nlohmann::json PanelsSnapshot() {
                 hi = cam->WorldToScreenPoint(hi);
             }
             // A tap at the centre reaches the button unless something above it (a dialog,
-            // the dim mask) takes the touch first.
+            // the dim mask) takes the touch first, or the centre is off the screen.
             const engine::Vector2 centre{(lo.x + hi.x) / 2, (lo.y + hi.y) / 2};
+            const bool onScreen = centre.x >= 0 && centre.y >= 0 &&
+                                  centre.x < static_cast<float>(engine::Screen::width()) &&
+                                  centre.y < static_cast<float>(engine::Screen::height());
             bool reachable = false;
-            for (engine::GameObject* hit = engine::EventSystem::Get().RaycastTop(centre); hit;
+            for (engine::GameObject* hit = onScreen ? engine::EventSystem::Get().RaycastTop(centre) : nullptr; hit;
                  hit = hit->transform()->parent() ? hit->transform()->parent()->gameObject() : nullptr)
                 if (hit == b->gameObject()) reachable = true;
             buttons.push_back(

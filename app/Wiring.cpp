@@ -335,6 +335,10 @@ void WireGameScreen() {
     // challenge) close when a deal starts.
     game.hideHomeFuncBarPanels = [] {
         UIManager& ui = UIManager::Instance();
+        if (HomeFuncBarUI* bar = ui.homeFuncBarUI.Get()) {
+            bar->HideAllUI();
+            return;
+        }
         for (UIPanelType panel :
              {UIPanelType::FishTank, UIPanelType::Shop, UIPanelType::FishAtlas, UIPanelType::DailyChallenge})
             if (ui.GetUI(panel, false)) ui.Hide(panel);
@@ -358,6 +362,7 @@ void WireGameScreen() {
         UIManager& ui = UIManager::Instance();
         ui.Show(UIPanelType::Home);
         ui.Show(UIPanelType::HomeFuncBar);
+        if (HomeFuncBarUI* bar = ui.homeFuncBarUI.Get()) bar->ShowBottom(true, true);
     };
 }
 
@@ -371,6 +376,15 @@ void WireSwimming() {
     BehaviorManager::hooks.checkArea = [](float dt) { FishMoveRuleManager::Instance().CheckArea(dt); };
     BehaviorManager::hooks.stopGamingMove = [] { FishMoveRuleManager::Instance().StopGamingMove(); };
     GameUIHooks::Get().startGamingMove = [] { FishMoveRuleManager::Instance().StartGamingMove(); };
+}
+
+// Not in the game yet: the score event's double-score booster, which the start button
+// shows while it runs.
+void WireHomeBars() {
+    HomeFuncBarUI::hooks.isDoubleScoreOn = [] { return false; };
+    HomeFuncBarUI::hooks.addDoubleScoreTime = [] {
+        engine::Log::Info("No double-score booster in this build: the landed booster starts nothing");
+    };
 }
 
 }  // namespace
@@ -410,11 +424,11 @@ void WireRewardFlights() {
     };
     hooks.homeCoinTransPos = barPart(&HomeFuncBarUI::imgCoin);
     // The home counters' count-ups: the coin counter and the feed button's fish food.
-    hooks.homeCoinChangeAnim = [](int, float, bool) {
-        if (HomeFuncBarUI* bar = UIManager::Instance().homeFuncBarUI.Get()) bar->RefreshCoin();
+    hooks.homeCoinChangeAnim = [](int num, float timer, bool isAD) {
+        if (HomeFuncBarUI* bar = UIManager::Instance().homeFuncBarUI.Get()) bar->CoinChangeAnim(num, timer, isAD);
     };
     hooks.homeCoinBump = [] {
-        if (HomeFuncBarUI* bar = UIManager::Instance().homeFuncBarUI.Get()) bar->RefreshCoin();
+        if (HomeFuncBarUI* bar = UIManager::Instance().homeFuncBarUI.Get()) bar->CoinChangeAnim();
     };
     hooks.flyToFoodBtn = [](int, float, bool) {
         if (!UIManager::isInit) return;
@@ -437,6 +451,7 @@ void WireRewardFlights() {
 
 void WireFramework() {
     WirePanels();
+    WireHomeBars();
     WireRewardFlights();
     TankSpawner::Wire();
     ClientManager::Instance().aquariumHooks.RefreshFeedButton = [] {

@@ -33,6 +33,7 @@ void RegisterGameArt() {
     if (library.HasCatalogue("cards")) return;
     library.AddCatalogue("cards", kCardsBudget, AddCardSheets);
     library.AddCatalogue("ui", kUiBudget, AddUiSheets);
+    library.AddCatalogue("homebar", 4 * kMiB, AddHomeBarSheets);
     library.AddCatalogue("rescue", 1 * kMiB, AddRescueSheets);
     library.AddCatalogue("fish", kFishBudget, AddFishSheets);
     library.AddCatalogue("tank", kTankBudget, AddTankSheets);

@@ -20,6 +20,8 @@ void RegisterGameArt();
 // in FishModelArt.h).
 void AddCardSheets(engine::art::ArtLibrary& library);
 void AddUiSheets(engine::art::ArtLibrary& library);
+// The home function bars' plates, icons and notices (HomeBarArt.cpp).
+void AddHomeBarSheets(engine::art::ArtLibrary& library);
 // The magic wand, the video mark, the rescue panel's helper fish and the wand's sparkle.
 void AddRescueSheets(engine::art::ArtLibrary& library);
 // The tank pictures "SceneTexture/scene" + id, one sheet a tank.

@@ -189,7 +189,7 @@ TEST_F(DroppedCoins, LeavingTheHomeOverlayClearsFallingAndQueuedCoinsWithoutCoun
     ASSERT_EQ(Coins(g)[0]["state"], kFly);
     ASSERT_EQ(Coins(g)[4]["state"], kFall);
 
-    ASSERT_TRUE(g.Press("HomeFuncBar", "Bottom/btnStart"));  // the home overlay hides
+    ASSERT_TRUE(g.Press("HomeFuncBar", "Content/Bottom/List/BtnHome/StartGame/Button"));  // the home overlay hides
     EXPECT_TRUE(Coins(g).empty());
     EXPECT_EQ(CoinBar::coinNum, before + 50) << "the counters resync to the balance";
     g.Frames(60 * 8);

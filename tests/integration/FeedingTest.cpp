@@ -144,7 +144,7 @@ TEST_F(Feeding, ADealSendsTheFishAwayReleasesTheFoodAndTheZoomReturnsExactlyToRe
     g.Frames(50);
 
     // The start button: the fish leave, the food goes, the background zooms in, then the deal.
-    ASSERT_TRUE(g.Press("HomeFuncBar", "Bottom/btnStart"));
+    ASSERT_TRUE(g.Press("HomeFuncBar", "Content/Bottom/List/BtnHome/StartGame/Button"));
     g.Frames(2);
     EXPECT_TRUE(g.State()["tank"]["food"].empty());
     EXPECT_TRUE(BehaviorManager::Instance().mFishFoodBases.empty());

@@ -103,10 +103,10 @@ TEST_F(FishTour, PlayTourLiftsOnlyTheStartButtonAndEveryWayOutTakesTheMaskDown) 
     EXPECT_EQ(GuideFish()->fishGuide()->targetPosIndex, FishGuide::kQuadraticPoints);
     EXPECT_EQ(BubbleText(), FishGuide::LocalText("tips.fish.speak.play.level"));
     EXPECT_TRUE(Helper::IsTouchMaskShown());
-    EXPECT_TRUE(g.Button("HomeFuncBar", "Bottom/btnStart")["reachable"].get<bool>());
+    EXPECT_TRUE(g.Button("HomeFuncBar", "Content/Bottom/List/BtnHome/StartGame/Button")["reachable"].get<bool>());
 
     // The player taps the only thing left to tap: the deal starts with the mask down.
-    ASSERT_TRUE(g.Press("HomeFuncBar", "Bottom/btnStart"));
+    ASSERT_TRUE(g.Press("HomeFuncBar", "Content/Bottom/List/BtnHome/StartGame/Button"));
     EXPECT_FALSE(Helper::IsTouchMaskShown());
     ASSERT_TRUE(g.Until([&] { return g.State()["sceneState"] == "game"; }));
     EXPECT_NE(GuideFishState(g), "guide");
@@ -115,7 +115,7 @@ TEST_F(FishTour, PlayTourLiftsOnlyTheStartButtonAndEveryWayOutTakesTheMaskDown) 
 TEST_F(FishTour, AFishFreedDuringADealGetsNoTourAndTheDealStaysTappable) {
     GameHarness g(dir_);
     StartAtHome(g, 3);
-    ASSERT_TRUE(g.Press("HomeFuncBar", "Bottom/btnStart"));
+    ASSERT_TRUE(g.Press("HomeFuncBar", "Content/Bottom/List/BtnHome/StartGame/Button"));
     ASSERT_TRUE(g.Until([&] { return g.Playing(); }, 60 * 20));
     FreedFishArrives();
     EXPECT_FALSE(Helper::IsTouchMaskShown());
@@ -231,7 +231,7 @@ TEST_F(FishTour, AKillDuringATourRestartsWithTheMaskDownTheFishFreeAndNoSecondTo
     EXPECT_TRUE(GuideController::Instance().guideFishID.empty());
     EXPECT_EQ(ClientManager::Instance().guideData.firstFishFree, GuideState::FINISHED);
     EXPECT_TRUE(ThanksFlag());
-    EXPECT_TRUE(g.Button("HomeFuncBar", "Bottom/btnStart")["reachable"].get<bool>());
+    EXPECT_TRUE(g.Button("HomeFuncBar", "Content/Bottom/List/BtnHome/StartGame/Button")["reachable"].get<bool>());
     FreedFishArrives();  // another freed fish later: the lesson is done, no second tour
     g.Frames(10);
     EXPECT_EQ(GuideFishState(g), "wander");

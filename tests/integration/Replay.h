@@ -319,13 +319,13 @@ inline void StartFromHome(GameHarness& g) {
     // The button takes taps once the reward flights home have let go of the screen.
     ASSERT_TRUE(g.Until(
         [&] {
-            const nlohmann::json b = g.Button("HomeFuncBar", "Bottom/btnStart");
+            const nlohmann::json b = g.Button("HomeFuncBar", "Content/Bottom/List/BtnHome/StartGame/Button");
             return !b.is_null() && b["interactable"].get<bool>() && b["reachable"].get<bool>();
         },
         60 * 20))
         << "the start button never took taps";
     g.Frames(30);
-    ASSERT_TRUE(g.Press("HomeFuncBar", "Bottom/btnStart"));
+    ASSERT_TRUE(g.Press("HomeFuncBar", "Content/Bottom/List/BtnHome/StartGame/Button"));
     // A resumed deal with every card face up plays itself to its win at once.
     ASSERT_TRUE(g.Until(
         [&] { return (g.Playing() || DealFinishing(g)) && g.State()["activePanels"] == nlohmann::json{"Game"}; }, 600))

@@ -24,7 +24,7 @@ namespace {
 using GuideState = Assets::Scripts::Guide::Data::GuideState;
 constexpr const char* kSettingsBox = "Content/Center/Box/";
 constexpr const char* kStatsBox = "Content/Center/Box1/";
-constexpr const char* kHomeGear = "Top/BtnOption";
+constexpr const char* kHomeGear = "Content/Top/RightList/BtnOption";
 constexpr const char* kDealGear = "Content/Top/Setting/Button";
 
 class SettingsPanel : public ::testing::Test {
@@ -135,7 +135,7 @@ TEST_F(SettingsPanel, HomeGearOpensTheNewPlayersSettingsEachSwitchActsAtOnceAndS
     WaitClosed(g);
     EXPECT_TRUE(g.PanelActive("Home"));
     EXPECT_TRUE(g.PanelActive("HomeFuncBar"));
-    ASSERT_TRUE(g.Until([&] { return Takes(g, "HomeFuncBar", "Bottom/btnStart"); }, 120)) << "no start button";
+    ASSERT_TRUE(g.Until([&] { return Takes(g, "HomeFuncBar", "Content/Bottom/List/BtnHome/StartGame/Button"); }, 120)) << "no start button";
 
     // The back key leaves it too.
     Open(g, "HomeFuncBar", kHomeGear);

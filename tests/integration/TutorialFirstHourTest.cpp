@@ -48,7 +48,7 @@ TEST_F(TutorialFirstHour, EachLessonComesInItsTurnAndLeavesTheScreenFree) {
     ASSERT_TRUE(g.Until([] { return SpotlightUp(); }, 60 * 20)) << "no spotlight on the caged fish";
     EXPECT_EQ(Saved()["unlockFish"], static_cast<int>(GS::START));
     EXPECT_TRUE(Helper::IsTouchMaskShown());
-    EXPECT_FALSE(g.Press("HomeFuncBar", "Bottom/btnStart")) << "only the unlock button takes taps";
+    EXPECT_FALSE(g.Press("HomeFuncBar", "Content/Bottom/List/BtnHome/StartGame/Button")) << "only the unlock button takes taps";
     ASSERT_TRUE(g.Until([&] { return g.Press("Home", "Content/btnUnlockFish"); }, 120)) << "the unlock button";
     g.Frames(2);
     EXPECT_FALSE(SpotlightUp());
@@ -63,11 +63,11 @@ TEST_F(TutorialFirstHour, EachLessonComesInItsTurnAndLeavesTheScreenFree) {
     // only the hint button takes taps.
     ASSERT_TRUE(g.Until(
         [&] {
-            const nlohmann::json b = g.Button("HomeFuncBar", "Bottom/btnStart");
+            const nlohmann::json b = g.Button("HomeFuncBar", "Content/Bottom/List/BtnHome/StartGame/Button");
             return !b.is_null() && b["interactable"].get<bool>() && b["reachable"].get<bool>();
         },
         60 * 20));
-    ASSERT_TRUE(g.Press("HomeFuncBar", "Bottom/btnStart"));
+    ASSERT_TRUE(g.Press("HomeFuncBar", "Content/Bottom/List/BtnHome/StartGame/Button"));
     ASSERT_TRUE(g.Until([&] { return g.PanelActive("PropGuide"); }, 60 * 10)) << g.State()["activePanels"].dump();
     EXPECT_TRUE(GuideController::Instance().guideFishID.empty()) << "the tour ended with the home screen";
     EXPECT_TRUE(GuideController::Instance().doingGuide);

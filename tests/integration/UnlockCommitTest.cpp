@@ -107,7 +107,7 @@ TEST_F(UnlockCommit, SpendingTheKeysAndSavingTheFreedFishAreOneCommit) {
         << g.State()["panels"].dump();
     // The key count of the top bar and the caged fish's key bar show the keys held.
     const std::string full = std::to_string(need) + "/" + std::to_string(need);
-    EXPECT_EQ(KeyText("HomeFuncBar", "Top/txtKey"), std::to_string(need));
+    EXPECT_EQ(KeyText("HomeFuncBar", "Content/Top/RightList/KeyBar/Button/Bar/Text"), std::to_string(need));
     EXPECT_EQ(KeyText("Home", button + "/KeyProgress/Bar/Text"), full);
     EXPECT_FLOAT_EQ(FillWidth(button + "/KeyProgress/Bar/Progress"), HomeUI::keyProgressMaxWidth);
     ASSERT_TRUE(engine::PlayerPrefs::Flush());
@@ -129,7 +129,7 @@ TEST_F(UnlockCommit, SpendingTheKeysAndSavingTheFreedFishAreOneCommit) {
     engine::PlayerPrefs::SetCommitHook(nullptr);
     committed.push_back(ReadUnlockState(file));
     EXPECT_EQ(committed.back(), after) << "the fish was not freed";
-    EXPECT_EQ(KeyText("HomeFuncBar", "Top/txtKey"), "0");
+    EXPECT_EQ(KeyText("HomeFuncBar", "Content/Top/RightList/KeyBar/Button/Bar/Text"), "0");
     if (UnlockFishInfo const* then = DataManager::Instance().GetUnlockFishInfo(after.index)) {
         EXPECT_EQ(KeyText("Home", button + "/KeyProgress/Bar/Text"), "0/" + std::to_string(then->KeyNum));
         EXPECT_FLOAT_EQ(FillWidth(button + "/KeyProgress/Bar/Progress"), 0);

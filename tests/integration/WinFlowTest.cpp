@@ -65,7 +65,7 @@ bool OkReady(GameHarness& g) { return ResultShowing() && ResultAckReady(g); }
 bool AtHome(GameHarness& g) {
     UIBase* home = UIManager::Instance().GetUI(UIPanelType::Home, false);
     if (!home || !home->gameObject()->activeSelf() || ResultShowing()) return false;
-    const nlohmann::json b = g.Button("HomeFuncBar", "Bottom/btnStart");
+    const nlohmann::json b = g.Button("HomeFuncBar", "Content/Bottom/List/BtnHome/StartGame/Button");
     return g.PanelActive("Home") && !g.PanelActive("Result") && !g.PanelActive("Game") && !b.is_null() &&
            b["reachable"].get<bool>();
 }

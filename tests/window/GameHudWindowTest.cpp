@@ -73,7 +73,7 @@ TEST(GameHudWindow, TheHudOfALaterDealAndTheSideCoinLabelDuringACoinFlight) {
         GameUI* game = ui.gameUI.Get();
         const bool loading = engine::GameObject::Find("LoadingUI") != nullptr;
         if (pressAt < 0 && !loading && bar && bar->gameObject()->activeInHierarchy() && frame > 60) {
-            engine::Transform* start = bar->transform()->Find("Bottom/btnStart");
+            engine::Transform* start = bar->transform()->Find("Content/Bottom/List/BtnHome/StartGame/Button");
             if (!start) return app->Quit();
             auto [lo, hi] = ScreenRect(start);
             startPoint = sdl->LogicalToWindow({(lo.x + hi.x) / 2, (lo.y + hi.y) / 2});
