@@ -18,6 +18,17 @@ namespace {
 using Assets::Scripts::Utilities::Event::GameEvent;
 using SolitaireMarlune::GamePlayControl;
 constexpr const char* kBox = "Content/Center/Box/";
+
+engine::RectTransform* RectOf(engine::GameObject* go) {
+    return go ? dynamic_cast<engine::RectTransform*>(go->transform()) : nullptr;
+}
+engine::Vector2 AnchoredOf(engine::GameObject* go) {
+    engine::RectTransform* r = RectOf(go);
+    return r ? r->anchoredPosition() : engine::Vector2{};
+}
+void SetAnchoredY(engine::GameObject* go, float y) {
+    if (engine::RectTransform* r = RectOf(go)) r->SetAnchoredPosition({r->anchoredPosition().x, y});
+}
 constexpr int kButtonTimer = 5501;
 
 std::string RoundId() {
@@ -36,6 +47,9 @@ void GameMenuUI::OnInit() {
     btnNewDeal = PanelButtons::Node(root, "GameMenuUI", box + "btnNewDeal");
     btnCloseNormal = PanelButtons::Node(root, "GameMenuUI", box + "btnClose/Img1");
     titleNormal = PanelButtons::Node(root, "GameMenuUI", box + "Title/Text1");
+    txtHint = PanelButtons::Node(root, "GameMenuUI", box + "txtHint");
+    mRetryPos = AnchoredOf(btnRetry.Get());
+    mNewDealPos = AnchoredOf(btnNewDeal.Get());
     if (engine::Transform* t = root->Find("Content/Center/Box")) rect = dynamic_cast<engine::RectTransform*>(t);
     if (engine::RectTransform* r = rect.Get()) mInitSize = r->sizeDelta();
     engine::WeakRef<GameMenuUI> self(this);
@@ -57,10 +71,16 @@ void GameMenuUI::OnShow() {
     ScreenTimers::Cancel(this, kButtonTimer);
     PanelButtons::SetActive(btnClose.Get(), !GiveUpMode());
     PanelButtons::SetActive(btnHome.Get(), true);
+    PanelButtons::SetActive(txtHint.Get(), true);
+    SetAnchoredY(btnRetry.Get(), mRetryPos.y);
+    SetAnchoredY(btnNewDeal.Get(), mNewDealPos.y);
     if (engine::RectTransform* r = rect.Get()) {
         r->SetSizeDelta(mInitSize);
         if (ClientManager::Instance().mGameEventData.completeDeals == 0) {
             PanelButtons::SetActive(btnHome.Get(), false);
+            PanelButtons::SetActive(txtHint.Get(), false);
+            SetAnchoredY(btnRetry.Get(), kFirstDealRetryY);
+            SetAnchoredY(btnNewDeal.Get(), kFirstDealNewDealY);
             r->SetSizeDelta({mInitSize.x, kFirstDealBoxHeight});
         }
     }

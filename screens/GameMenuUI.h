@@ -7,7 +7,7 @@
 // closed.
 //
 // Template: "Content/Center/Box" (the menu box, sized at creation) with "btnRetry",
-// "btnHome", "btnClose" (its child "Img1"), "btnNewDeal" and the title "Title/Text1".
+// "btnHome", "btnClose" (its child "Img1"), "btnNewDeal", the title "Title/Text1" and the note "txtHint".
 #pragma once
 
 #include <string>
@@ -20,12 +20,17 @@
 class GameMenuUI : public engine::CloneableComponent<GameMenuUI, UIBase> {
 public:
     static constexpr float kFirstDealBoxHeight = 900;
+    // In the first deal (no Home button, no note about going home) the two buttons
+    // sit in the middle of the shorter box's body.
+    static constexpr float kFirstDealRetryY = 20;
+    static constexpr float kFirstDealNewDealY = -150;
     static constexpr float kButtonDelay = 0.2f;
 
     engine::WeakRef<engine::GameObject> btnRetry, btnHome, btnClose, btnNewDeal;
-    engine::WeakRef<engine::GameObject> btnCloseNormal, titleNormal;
+    engine::WeakRef<engine::GameObject> btnCloseNormal, titleNormal, txtHint;
     engine::WeakRef<engine::RectTransform> rect;
     engine::Vector2 mInitSize{};
+    engine::Vector2 mRetryPos{}, mNewDealPos{};
     // What runs after the menu has closed: "", "restart", "newDeal", "home" or "close".
     std::string action;
 
