@@ -31,7 +31,7 @@ public:
     static constexpr const char* kForbiddenNameTip = "This name is not allowed. Please try another.";
     // The grid: four tiles a row, each cell this size and spacing, below a top margin.
     static constexpr int kColumns = 4;
-    static constexpr float kCell = 176, kSpacing = 28, kPaddingTop = 24;
+    static constexpr float kCell = 164, kSpacing = 24, kPaddingTop = 16;
 
     engine::WeakRef<engine::InputField> input;
     engine::WeakRef<engine::GameObject> randomBtn, claimBtn, closeBtn;
