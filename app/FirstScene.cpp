@@ -177,7 +177,7 @@ engine::GameObject* BuildFirstScene() {
     // Touches on the tank ripple the water; the ripples draw through this camera.
     mainCam->AddComponent<AddRipper>();
     // Drags on the interface's touch mask (while a sequence holds the screen) ripple too.
-    mainCam->AddComponent<RipperItem>();
+    auto* maskRipples = mainCam->AddComponent<RipperItem>();
     // The water's drifting distortion, switched on by the home overlay when it shows.
     auto* distort = mainCam->AddComponent<DistortPostEffect>();
     distort->NoiseTexture = SolitaireMarlune::art::MakeNoiseTexture();
@@ -198,6 +198,7 @@ engine::GameObject* BuildFirstScene() {
 
     engine::GameObject* canvas = engine::Template::Instantiate("UIPrefab/UICanvas");
     if (!canvas) return nullptr;
+    if (engine::Transform* mask = canvas->transform()->Find("TouchMask")) maskRipples->touchMask = mask->gameObject();
     // The interface camera shows the canvas units one to one with the canvas's scale.
     if (auto* c = canvas->GetComponent<engine::Canvas>()) {
         ui->orthographicSize = static_cast<float>(engine::Screen::height()) / 2 / c->scaleFactor();

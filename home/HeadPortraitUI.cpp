@@ -22,6 +22,8 @@ namespace {
 constexpr const char* kOwner = "HeadPortraitUI";
 constexpr const char* kBox = "Content/Center/Box/";
 constexpr const char* kUpdateNameOrHead = "UpdateNameOrHead";
+// The grid row of a tile (whole rows of kColumns).
+int RowOf(int index) { return index / HeadPortraitUI::kColumns; }
 }  // namespace
 
 void HeadPortraitUI::OnInit() {
@@ -91,7 +93,7 @@ void HeadPortraitUI::BuildGrid() {
             const float width = rectTransform ? rectTransform->rect().width : kColumns * (kCell + kSpacing);
             const float left = (width - (kColumns * kCell + (kColumns - 1) * kSpacing)) / 2;
             rt->SetAnchoredPosition({left + static_cast<float>(id % kColumns) * (kCell + kSpacing),
-                                     -(kPaddingTop + static_cast<float>(id / kColumns) * (kCell + kSpacing))});
+                                     -(kPaddingTop + static_cast<float>(RowOf(id)) * (kCell + kSpacing))});
         }
         item->Init(id, {kSheet, sprite->name});
         HeadporItems.emplace_back(item);
@@ -148,7 +150,7 @@ float HeadPortraitUI::LocationOf(int index) const {
     if (!view || !grid) return 0;
     const float rowHeight = kCell + kSpacing;
     const float visible = view->rect().height;
-    const float target = rowHeight * static_cast<float>(index / kColumns) + kPaddingTop - 0.5f * visible;
+    const float target = rowHeight * static_cast<float>(RowOf(index)) + kPaddingTop - 0.5f * visible;
     return std::clamp(target, 0.0f, std::max(0.0f, grid->rect().height - visible));
 }
 
@@ -190,7 +192,7 @@ std::string HeadPortraitUI::DrawName(bool keepLast) {
         const auto pick = ProfileNameRules::NextRandomIndex(count, from);
         if (!pick) break;
         from = *pick;
-        const std::string name = ProfileNameRules::Clean(names[*pick]);
+        std::string name = ProfileNameRules::Clean(names[*pick]);
         if (name.empty() || !ProfileNameRules::CheckCorrect(name, data.FilterWordsList())) {
             engine::Log::Warning(kOwner, ": the name table's \"", names[*pick], "\" is not a valid name");
             if (count == 1) break;

@@ -127,7 +127,7 @@ int LeaderBoardRanks::GetRank(const std::vector<RankData>& rows, int score, int 
 }
 
 std::string LeaderBoardRanks::NumberUnit(float num) {
-    const std::string s = std::to_string(static_cast<long long>(std::floor(num)));
+    std::string s = std::to_string(static_cast<long long>(std::floor(num)));
     if (s.size() >= 7) return Grouped(std::llround(num / 1000000.0)) + " M";
     if (s.size() >= 4) return Grouped(std::llround(num / 1000.0)) + " K";
     return s;

@@ -6,6 +6,9 @@
 // is opened as the home bar's button does, through the panel manager.
 #include "Replay.h"
 #include "app/art/GameArt.h"
+#include "effects/AddRipper.h"
+#include "effects/DistortPostEffect.h"
+#include "framework/GameController.h"
 #include "engine/art/ArtLibrary.h"
 #include "engine/resources/SpriteSheets.h"
 #include "data/records/ClientManager.h"
@@ -308,6 +311,38 @@ TEST_F(ProfileAndLeaderboard, TheFirstCloseOfTheRulesWindowFliesIntoTheHelpButto
     EXPECT_TRUE(help->gameObject()->activeSelf() || !g.PanelActive("HowToPlay"));
     WaitClosed(g, "HowToPlay");
     EXPECT_LT(engine::Vector3::Distance(box->position(), home), 0.01f);
+}
+
+}  // namespace
+}  // namespace gametest
+
+namespace gametest {
+namespace {
+
+// The home overlay's show turns the water's distortion on; a press on the interface's
+// touch mask (up while a sequence holds the screen) ripples the water.
+TEST_F(ProfileAndLeaderboard, HomeTurnsTheWaterDistortionOnAndAPressOnTheTouchMaskRipples) {
+    GameHarness g(dir_);
+    StartAtHome(g, [](ClientManager& client) { client.mUserData.firstSetHeadPortrait = false; });
+    engine::GameObject* camera = engine::GameObject::Find("Main Camera");
+    ASSERT_TRUE(camera);
+    auto* distort = camera->GetComponent<DistortPostEffect>();
+    ASSERT_TRUE(distort);
+    EXPECT_TRUE(distort->enabled()) << "the home overlay left the distortion off";
+    EXPECT_EQ(distort, GameController::Instance().distortPostEffect.Get());
+
+    auto running = [&] {
+        int n = 0;
+        for (auto* r : camera->GetComponents<RipperDragPostEffect>()) n += r->enabled() ? 1 : 0;
+        return n;
+    };
+    const int before = running();
+    Helper::ShowTouchMask(2, true);
+    g.Frames(2);
+    g.Tap({800, 900});
+    EXPECT_EQ(running(), before + 1) << "a press on the touch mask made no ripple";
+    g.Frames(60);
+    EXPECT_EQ(running(), before) << "the ripple outlived its 0.75 s";
 }
 
 }  // namespace
