@@ -22,6 +22,7 @@
 #include "home/LeaderBoardUI.h"
 #include "home/RankingItem.h"
 #include "home/SelfRankItem.h"
+#include "screens/GameUI.h"
 #include "screens/PanelButtons.h"
 
 namespace gametest {
