@@ -16,6 +16,7 @@
 #include "effects/AddRipper.h"
 #include "effects/CoinBar.h"
 #include "effects/CurveSets.h"
+#include "effects/DistortPostEffect.h"
 #include "effects/HelperCoinFall.h"
 #include "effects/PostGaussianBlur.h"
 #include "engine/core/GameObject.h"
@@ -42,6 +43,7 @@
 #include "screens/GameUI.h"
 #include "screens/LoadingUI.h"
 #include "screens/NoMoreMoveUI.h"
+#include "app/PanelComponents.h"
 #include "home/CommentUI.h"
 #include "home/HowToPlayUI.h"
 #include "home/SettingUI.h"
@@ -85,6 +87,7 @@ void RegisterUIComponents() {
     ComponentRegistry::Register<HowToPlayUI>("HowToPlayUI");
     ComponentRegistry::Register<SettingUI>("SettingUI");
     ComponentRegistry::Register<CommentUI>("CommentUI");
+    RegisterPanelComponents();
     ComponentRegistry::Register<EventPenetrate>("EventPenetrate");
     ComponentRegistry::Register<WaitUI>("WaitUI");
     ComponentRegistry::Register<PopupWnd>("PopupWnd");
@@ -173,10 +176,17 @@ engine::GameObject* BuildFirstScene() {
     blur->SetEnabled(false);
     // Touches on the tank ripple the water; the ripples draw through this camera.
     mainCam->AddComponent<AddRipper>();
+    // Drags on the interface's touch mask (while a sequence holds the screen) ripple too.
+    auto* maskRipples = mainCam->AddComponent<RipperItem>();
+    // The water's drifting distortion, switched on by the home overlay when it shows.
+    auto* distort = mainCam->AddComponent<DistortPostEffect>();
+    distort->NoiseTexture = SolitaireMarlune::art::MakeNoiseTexture();
+    distort->SetEnabled(false);
 
     GameController& gc = GameController::Instance();
     gc.mainCamera = tank;
     gc.SetPostGaussianBlur(blur);
+    gc.distortPostEffect = distort;
     BuildTankScene(gc);
     // The reward-curve sets, found by the flights through CurveController.
     CurveSets::CreateCurvesObject();
@@ -188,6 +198,7 @@ engine::GameObject* BuildFirstScene() {
 
     engine::GameObject* canvas = engine::Template::Instantiate("UIPrefab/UICanvas");
     if (!canvas) return nullptr;
+    if (engine::Transform* mask = canvas->transform()->Find("TouchMask")) maskRipples->touchMask = mask->gameObject();
     // The interface camera shows the canvas units one to one with the canvas's scale.
     if (auto* c = canvas->GetComponent<engine::Canvas>()) {
         ui->orthographicSize = static_cast<float>(engine::Screen::height()) / 2 / c->scaleFactor();

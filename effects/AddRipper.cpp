@@ -85,7 +85,8 @@ void AddRipper::RipperPostEffectPointDrag(engine::PointerEventData& e) {
 
 void RipperItem::Start() {
     dragAddTimer = AddRipper::DragStep(static_cast<int>(DeviceLevel::level));
-    engine::GameObject* mask = UIManager::Instance().TouchMask.Get();
+    // The scene names the mask when the ripples start before the panel manager has found it.
+    engine::GameObject* mask = touchMask ? touchMask.Get() : UIManager::Instance().TouchMask.Get();
     mEventTrigger = mask ? mask->GetComponent<engine::EventTrigger>() : nullptr;
     if (mask && !mEventTrigger) mEventTrigger = mask->AddComponent<engine::EventTrigger>();
     Listen(mEventTrigger, engine::EventTriggerType::PointerDown,

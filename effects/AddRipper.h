@@ -48,6 +48,8 @@ public:
 class RipperItem : public engine::CloneableComponent<RipperItem> {
 public:
     std::string dragShader = "RippleDrag";
+    // The touch mask listened to; the panel manager's when unset.
+    engine::WeakRef<engine::GameObject> touchMask;
     engine::EventTrigger* mEventTrigger = nullptr;
     float dragAddTimer = 5;
     std::vector<RipperDragPostEffect*> mRipperDragPostEffects;

@@ -92,6 +92,9 @@ public:
     bool IsInterstitial = false;
     // The tank camera's blur behind dialogs (an image effect of a later floor; the first scene sets it).
     engine::WeakRef<PostGaussianBlur> mPostGaussianBlur;
+    // The tank camera's drifting distortion (an image effect of a later floor), switched
+    // on by the home overlay each time it shows.
+    engine::WeakRef<engine::Component> distortPostEffect;
     int mCurFishNum = 0;
     std::string mAdSituation;
     std::int64_t backTime = 0;

@@ -42,6 +42,7 @@ void HomeUI::OnShow() {
     gc.IsGaming = false;
     gc.IsGame = false;
     gc.PlayHomeBgm(0);
+    if (engine::Component* distort = gc.distortPostEffect.Get()) distort->SetEnabled(true);
     if (fromDeal) BehaviorManager::Instance().SetState(BehaviorManager::State::enterCenter, {});
     OnFishFeed();
     RefreshUnlockFish();

@@ -7,7 +7,9 @@
 #include "data/GameEvent.h"
 #include "engine/events/Messenger.h"
 #include "engine/platform/Log.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
+#include "effects/HelperTips.h"
 #include "framework/GameController.h"
 #include "framework/ui/UIManager.h"
 #include "home/HomeFuncBarUI.h"
@@ -21,7 +23,8 @@ using Assets::Scripts::Utilities::Event::GameEvent;
 
 namespace {
 constexpr const char* kOwner = "HowToPlayUI";
-}
+constexpr const char* kCloseMoveAnim = "CloseMove";
+}  // namespace
 
 void HowToPlayUI::OnInit() {
     engine::Transform* root = transform();
@@ -35,6 +38,11 @@ void HowToPlayUI::OnInit() {
     PanelButtons::Bind(root, kOwner, "Content/btnPlay", on(&HowToPlayUI::OnBtnPlayClick));
     PanelButtons::Bind(root, kOwner, "Content/btnArrowLeft", on(&HowToPlayUI::OnBtnArrowLeftClick));
     PanelButtons::Bind(root, kOwner, "Content/btnArrowRight", on(&HowToPlayUI::OnBtnArrowRightClick));
+    if (engine::Transform* box = root->Find("Content")) {
+        boxRect = dynamic_cast<engine::RectTransform*>(box);
+        initPosition = box->position();
+        initScale = box->localScale();
+    }
     btnArrowLeft = PanelButtons::Node(root, kOwner, "Content/btnArrowLeft");
     btnArrowRight = PanelButtons::Node(root, kOwner, "Content/btnArrowRight");
     pages.clear();
@@ -113,8 +121,75 @@ bool HowToPlayUI::OnBack() {
     return true;
 }
 
+void HowToPlayUI::OnEnable() {
+    UIBase::OnEnable();
+    engine::WeakRef<HowToPlayUI> self(this);
+    engine::Messenger::RemoveListener(GameEvent::MoveHowToPlayUIToHelperBtn, this);
+    engine::Messenger::AddListener(
+        GameEvent::MoveHowToPlayUIToHelperBtn,
+        [self] {
+            if (auto* p = self.Get()) p->MoveToHelperBtn();
+        },
+        this);
+}
+
+void HowToPlayUI::OnDisable() {
+    engine::Messenger::RemoveListener(GameEvent::MoveHowToPlayUIToHelperBtn, this);
+    UIBase::OnDisable();
+}
+
+void HowToPlayUI::OnHide() {
+    // The tutorials hear of the close before it plays, so that the first one can fly.
+    if (type != kFromSettings) engine::Messenger::Broadcast(GameEvent::HowToPlayUIHide);
+}
+
+void HowToPlayUI::ChangePivotPosition(float x, float y) {
+    engine::RectTransform* box = boxRect.Get();
+    if (!box) return;
+    const engine::Vector2 old = box->pivot();
+    const engine::Rect r = box->rect();
+    const engine::Vector2 size{r.width, r.height};
+    box->SetPivot({x, y});
+    const engine::Vector3 scale = box->localScale();
+    const engine::Vector3 p = box->localPosition();
+    box->SetLocalPosition({p.x + (x - old.x) * scale.x * size.x, p.y + (y - old.y) * scale.y * size.y, p.z});
+}
+
+void HowToPlayUI::MoveToHelperBtn() {
+    engine::RectTransform* box = boxRect.Get();
+    if (!box || !gameObject()->activeInHierarchy()) return;
+    auto* game = dynamic_cast<GameUI*>(UIManager::Instance().GetUI(UIPanelType::Game, true));
+    engine::Transform* helper = game ? game->GetHelperButton() : nullptr;
+    if (!helper) {
+        engine::Log::Warning(kOwner, ": the game screen has no help button to fly into");
+        return;
+    }
+    SetCloseAnim(kCloseMoveAnim);
+    Helper::ShowTouchMask(0, false);
+    const engine::Vector3 target = helper->position();
+    game->HideHelperBtn();
+    ChangePivotPosition(1, 1);
+    engine::DOKill(box);
+    engine::DOMove(box, target, moveToHelperButtonTime).SetEase(engine::Ease::InQuad).OnComplete([] {
+        Helper::OffAndHideTouchMask();
+    });
+    engine::DOScale(box, initScale.x * kFlightEndScale, moveToHelperButtonTime).SetEase(engine::Ease::InQuad);
+    showHelperButton = true;
+}
+
 void HowToPlayUI::OnAfterHide() {
     GameController& gc = GameController::Instance();
+    if (showHelperButton) {
+        SetCloseAnim(CLOSE_ANIM_NAME);
+        if (engine::RectTransform* box = boxRect.Get()) {
+            engine::DOKill(box);
+            ChangePivotPosition(0.5f, 0.5f);
+            box->SetPosition(initPosition);
+            box->SetLocalScale(initScale);
+        }
+        showHelperButton = false;
+        if (GameUI* game = UIManager::Instance().gameUI.Get()) game->ShowHelperBtn();
+    }
     if (type == 1) {
         engine::Messenger::Broadcast(GameEvent::GameContinue);
     } else if (type != kFromSettings) {
@@ -124,8 +199,6 @@ void HowToPlayUI::OnAfterHide() {
         // a first move. The clock still starts with that move.
         if (gc.IsGaming) engine::Messenger::Broadcast(QuorlyGame::EventDefine::CONTINUE_GAME);
     }
-    // The first lessons follow the rules window of the deal, not the settings panel's.
-    if (type != kFromSettings) engine::Messenger::Broadcast(GameEvent::HowToPlayUIHide);
     if (closeReason != CloseReason::PLAY) return;
     closeReason = CloseReason::CLOSE;
     if (gc.IsGaming) {

@@ -11,12 +11,19 @@
 // it starts the next deal. When it has hidden it tells the tutorials ("HowToPlayUIHide");
 // in the first deal the game screen then shows its help button. The last page speaks of
 // hint and undo only where deals offer them ("Body", else "BodyFirstDeal").
+//
+// The first close of the install, when the tutorials answer the hide with
+// "MoveHowToPlayUIToHelperBtn", shrinks the box ("Content") into the game screen's
+// help button (the close state "CloseMove") to show where the rules are found again;
+// the box is put back after that hide.
 #pragma once
 
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/math/Math.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/ui/UIBase.h"
 
 class HowToPlayUI : public engine::CloneableComponent<HowToPlayUI, UIBase> {
@@ -31,11 +38,25 @@ public:
     // Per dot: the image shown on the current page's dot, and the one on the others.
     std::vector<std::pair<engine::WeakRef<engine::GameObject>, engine::WeakRef<engine::GameObject>>> pots;
     engine::WeakRef<engine::GameObject> btnArrowLeft, btnArrowRight;
+    engine::WeakRef<engine::RectTransform> boxRect;
+    engine::Vector3 initPosition{};
+    engine::Vector3 initScale{1, 1, 1};
+    // The flight into the help button; the close state "CloseMove" lasts a little longer.
+    float moveToHelperButtonTime = 0.5f;
+    static constexpr float kFlightEndScale = 0.12f;
+    bool showHelperButton = false;
 
     void OnInit() override;
     using UIBase::OnShow;
     void OnShow() override;
+    void OnHide() override;
     void OnAfterHide() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    // Turns the coming close into a flight into the game screen's help button.
+    void MoveToHelperBtn();
+    // Moves the box's pivot to (x, y) without moving the box on screen.
+    void ChangePivotPosition(float x, float y);
     bool OnBack() override;
     void OnBtnCloseClick();
     void OnBtnPlayClick();

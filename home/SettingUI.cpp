@@ -27,6 +27,7 @@ using SolitaireMarlune::TotalStats;
 constexpr const char* kOwner = "SettingUI";
 constexpr const char* kBox = "Content/Center/Box/";
 constexpr const char* kBox1 = "Content/Center/Box1/";
+constexpr const char* kUpdateNameOrHead = "UpdateNameOrHead";
 
 bool InDeal() { return GameController::Instance().IsGaming; }
 }  // namespace
@@ -61,6 +62,10 @@ void SettingUI::OnInit() {
     PanelButtons::Bind(root, kOwner, box + "btnEmail", on(&SettingUI::OnBtnEmailClick));
     PanelButtons::Bind(root, kOwner, box + "btnQuit", on(&SettingUI::OnBtnQuitClick));
     PanelButtons::Bind(root, kOwner, box1 + "btnBox1Close", on(&SettingUI::CloseBox1Panel));
+    PanelButtons::Bind(root, kOwner, box + "Profile/btnEditNameOrHead", on(&SettingUI::OnEditNameOrHeadClick));
+    txtName = PanelButtons::TextAt(root, box + "Profile/Name");
+    if (engine::Transform* head = root->Find(box + "Profile/Head"))
+        imgHead = head->gameObject()->GetComponent<engine::Image>();
     for (int i = 0; i < 3; ++i) {
         const std::string tab = box1 + "Tabs/Tab" + std::to_string(i);
         btns[i] = PanelButtons::Node(root, kOwner, tab);
@@ -79,6 +84,16 @@ void SettingUI::OnInit() {
 }
 
 void SettingUI::OnShow() {
+    OnInitNameOrHead();
+    // The name and portrait follow a change made in the profile editor at once.
+    engine::Messenger::RemoveListener(kUpdateNameOrHead, this);
+    engine::WeakRef<SettingUI> self(this);
+    engine::Messenger::AddListener(
+        kUpdateNameOrHead,
+        [self] {
+            if (auto* p = self.Get()) p->OnInitNameOrHead();
+        },
+        this);
     mSettingData = &ClientManager::Instance().mSettingData;
     SetBoxPanel();
     GameController::Instance().ShowGaussianBlur();
@@ -91,6 +106,7 @@ void SettingUI::OnShow() {
 }
 
 void SettingUI::OnHide() {
+    engine::Messenger::RemoveListener(kUpdateNameOrHead, this);
     if (engine::GameObject* slider = spliderImg.Get()) engine::DOKill(slider->transform(), true);
     GameController::Instance().HideGaussianBlur();
     // Closed while the home overlay was still on its way out (the manager skips showing a
@@ -241,6 +257,25 @@ void SettingUI::OnBtnHowPlayClick() {
     rules->type = HowToPlayUI::kFromSettings;
     rules->hideWindow = UIPanelType::Setting;
     ui.Show(UIPanelType::HowToPlay);
+}
+
+void SettingUI::OnInitNameOrHead() {
+    const UserData& user = ClientManager::Instance().mUserData;
+    if (engine::Text* t = txtName.Get()) t->text = user.Name;
+    if (engine::Image* head = imgHead.Get()) head->sprite = {"UI_New/HeadPortrait", user.HeadPortraitName};
+}
+
+void SettingUI::OnEditNameOrHeadClick() {
+    // As for the rules window: the dim mask stays up and closing the editor brings this
+    // panel back.
+    autoShowMask = false;
+    UIManager& ui = UIManager::Instance();
+    ui.Hide(UIPanelType::Setting);
+    autoShowMask = true;
+    UIBase* editor = ui.GetUI(UIPanelType::HeadPortrait, true);
+    if (!editor) return;
+    editor->hideWindow = UIPanelType::Setting;
+    ui.Show(UIPanelType::HeadPortrait);
 }
 
 void SettingUI::OnBtnEmailClick() { NativeMethod::OpenSystemEmail(); }

@@ -13,7 +13,8 @@
 // page first).
 //
 // Template (under "Content/Center"): "Box" with "btnClose", "btnStatistics",
-// "btnHowPlay", "btnEmail", "btnQuit" and the rows "Content/<Row>/btn<Name>Open|Close";
+// "btnHowPlay", "btnEmail", "btnQuit", the rows "Content/<Row>/btn<Name>Open|Close" and
+// the player's row "Profile" ("Head", "Name", "btnEditNameOrHead": the profile editor);
 // "Box1" with "btnBox1Close", the tabs "Tabs/Tab0".."Tab2" (label: first child),
 // the highlight "Tabs/Slider" and the values "Stats/<Stat>/Value".
 #pragma once
@@ -44,6 +45,8 @@ public:
 
     std::array<Switch, SwitchCount> switches;
     engine::WeakRef<engine::GameObject> Box, Box1, spliderImg;
+    engine::WeakRef<engine::Text> txtName;
+    engine::WeakRef<engine::Image> imgHead;
     std::array<engine::WeakRef<engine::GameObject>, 3> btns;
     std::array<engine::WeakRef<engine::Text>, 3> txtBtns;
     std::array<engine::WeakRef<engine::Text>, 8> txtStats;
@@ -68,6 +71,9 @@ public:
     void OnSwitchTap(SwitchId id, bool on);
     void SetAutoGuide(bool on);
     void OnBtnHowPlayClick();
+    // The player's name and portrait at the foot of the main page, and their editor.
+    void OnInitNameOrHead();
+    void OnEditNameOrHeadClick();
     void OnBtnEmailClick();
     void OnBtnQuitClick();
     void OnBtnCloseClick();

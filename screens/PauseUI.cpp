@@ -5,6 +5,7 @@
 #include "data/records/ClientManager.h"
 #include "data/records/DataStatistics.h"
 #include "data/tables/DataManager.h"
+#include "effects/HelperItemGetAnim.h"
 #include "effects/HelperTips.h"
 #include "engine/events/Messenger.h"
 #include "engine/platform/Log.h"
@@ -119,13 +120,13 @@ void PauseUI::OnBtnWatchADClick() {
         client.AddCoin(reward, "video");
         QuorlyGame::TAEvent::SendCoinsUpdateEvent(QuorlyGame::TEAEventType::Pause, reward);
         GameScreenCalls::ShowSideLabel();
-        // The coins arrive at the side label while the touch mask holds the screen; the
-        // label slides out again once they are in.
+        // The coins fly to the side label's coin once it has slid in; the label slides
+        // out again once they are in.
         Helper::ShowTouchMask(kCoinArrivalSeconds, true);
-        engine::Routines::Start(nullptr, [](float wait) -> engine::Routine {
-            co_await engine::Wait::Seconds(wait);
-            GameScreenCalls::HideSideLabel();
-        }(kCoinArrivalSeconds));
+        engine::Routines::Start(nullptr, [](int coins) -> engine::Routine {
+            co_await engine::Wait::EndOfFrame();
+            Helper::FlyItemIcon(ItemType::coin, coins, [] { GameScreenCalls::HideSideLabel(); });
+        }(reward));
         UIManager::Instance().Hide(UIPanelType::Pause);
         auto& counter = client.mAdsMethodsData.PauseCoin;
         if (!counter) counter = AdsMethodData::FaAdData{};

@@ -9,6 +9,8 @@ PACKAGES=(
   libsqlite3-dev libssl-dev nlohmann-json3-dev libcli11-dev libcpp-httplib-dev
   # addresses split by an RFC 3986 parser for the network allow-lists
   liburiparser-dev
+  # Unicode character categories for the profile name's accepted characters
+  libicu-dev
   # the window: SDL2 with SDL2_ttf, OpenGL through libepoxy on Mesa (software
   # llvmpipe where there is no GPU; EGL for the display-less offscreen driver),
   # cairo for the generated art and PNG screenshots, the DejaVu fonts, Xvfb

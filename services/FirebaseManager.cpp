@@ -169,7 +169,7 @@ int FirebaseManager::RemoteConfigCoinShopHot() const {
 std::string FirebaseManager::RankJson() const {
     if (!firebaseInitialized) return {};
     std::string text = GameRemoteConfig::Instance().GetValue(FireBaseDefine::RankJsonStr).StringValue();
-    engine::Log::Error("[rank] rank_json: ", text);
+    engine::Log::Info("[rank] rank_json: ", text);
     return text;
 }
 

@@ -33,5 +33,11 @@ void AddAquariumSheets(engine::art::ArtLibrary& library);
 inline constexpr int kDecorationViews = 42;
 std::string DecorationView(int number);
 void AddDecorSheets(engine::art::ArtLibrary& library);
+// The player portraits, sprite PortraitName(n) ("img_headpor_NN") of the sheet
+// "UI_New/HeadPortrait" for n from 1 to kPortraits, and the leaderboard's medals and
+// the profile's icons ("UI_New/LeaderBoard") (PortraitArt.cpp).
+inline constexpr int kPortraits = 12;
+std::string PortraitName(int number);
+void AddPortraitSheets(engine::art::ArtLibrary& library);
 
 }  // namespace SolitaireMarlune::art

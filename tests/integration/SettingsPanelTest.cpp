@@ -301,6 +301,13 @@ TEST_F(SettingsPanel, EveryButtonOfThePanelActsAndLeadsBack) {
             ASSERT_TRUE(g.Press("HowToPlay", "Content/btnClose"));
             ASSERT_TRUE(g.Until([&] { return Takes(g, "Setting", std::string(kSettingsBox) + "btnClose"); }, 120))
                 << "closing the rules window did not bring the settings back";
+        } else if (g.PanelActive("HeadPortrait")) {
+            // A new player's first profile is left by saving the name it offers.
+            const std::string save = "Content/Center/Box/btnConfirm";
+            ASSERT_TRUE(g.Until([&] { return Takes(g, "HeadPortrait", save); }, 120));
+            ASSERT_TRUE(g.Press("HeadPortrait", save));
+            ASSERT_TRUE(g.Until([&] { return Takes(g, "Setting", std::string(kSettingsBox) + "btnClose"); }, 120))
+                << "closing the profile editor did not bring the settings back";
         } else if (!g.PanelActive("Setting")) {
             ASSERT_TRUE(g.Until([&] { return Takes(g, "HomeFuncBar", kHomeGear); }, 120))
                 << "no way back from " << next;
