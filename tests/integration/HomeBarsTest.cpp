@@ -112,6 +112,12 @@ TEST_F(HomeBars, BottomBarWindowsTurnTheStartButtonIntoABackButtonThatLeadsBack)
         const std::string click = std::string("Content/Bottom/List/") + button + "/Click";
         ASSERT_TRUE(g.Press("HomeFuncBar", click)) << button;
         g.Frames(20);
+        // A new player's first leaderboard asks for a name first: the back key keeps
+        // the one shown and leaves the editor for the leaderboard.
+        if (std::string(button) == "BtnLeaderBoard" && g.Until([&] { return g.PanelActive("HeadPortrait"); }, 60)) {
+            g.Back();
+            g.Frames(20);
+        }
         EXPECT_FALSE(bar.IsMainWnd()) << button;
         EXPECT_TRUE(Shown(bar, std::string("Content/Bottom/List/") + button + "/On")) << button;
         // The shop dims the screen over the bars: the back key leads out of it.

@@ -67,7 +67,7 @@ protected:
         g.Stop(false);
         g.Start();
         WaitForHome(g);
-        ASSERT_TRUE(g.Until([&] { return Takes(g, "HomeFuncBar", "Top/BtnOption"); }, 60 * 20));
+        ASSERT_TRUE(g.Until([&] { return Takes(g, "HomeFuncBar", "Content/Top/RightList/BtnOption"); }, 60 * 20));
     }
     static bool Takes(GameHarness& g, const std::string& panel, const std::string& path) {
         const nlohmann::json b = g.Button(panel, path);
@@ -171,7 +171,7 @@ TEST_F(ProfileAndLeaderboard, TheSettingsEditButtonOpensTheEditorWhoseWayOutKeep
         client.mUserData.Name = "Gill";
     });
     const std::string edit = "Content/Center/Box/Profile/btnEditNameOrHead";
-    ASSERT_TRUE(g.Press("HomeFuncBar", "Top/BtnOption"));
+    ASSERT_TRUE(g.Press("HomeFuncBar", "Content/Top/RightList/BtnOption"));
     ASSERT_TRUE(g.Until([&] { return Takes(g, "Setting", edit); }, 120)) << g.State()["panels"].dump();
     ASSERT_TRUE(g.Press("Setting", edit));
     const std::string box = kProfileBox;
