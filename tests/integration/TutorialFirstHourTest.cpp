@@ -52,9 +52,10 @@ TEST_F(TutorialFirstHour, EachLessonComesInItsTurnAndLeavesTheScreenFree) {
     ASSERT_TRUE(g.Until([&] { return g.Press("Home", "Content/btnUnlockFish"); }, 120)) << "the unlock button";
     g.Frames(2);
     EXPECT_FALSE(SpotlightUp());
-    EXPECT_FALSE(Helper::IsTouchMaskShown());
-    EXPECT_EQ(Saved()["unlockFish"], static_cast<int>(GS::FINISHED));
     EXPECT_EQ(client.mFishDataDict.size(), 1u);
+    // The screen stays blocked while the cage opens and the fish swims out, then is free.
+    ASSERT_TRUE(g.Until([] { return !Helper::IsTouchMaskShown(); }, 60 * 12)) << "the rescue left the screen blocked";
+    EXPECT_EQ(Saved()["unlockFish"], static_cast<int>(GS::FINISHED));
 
     // The freed fish swims in and gives its thank-you tour; that lesson is done at once.
     ASSERT_TRUE(g.Until([] { return ClientManager::Instance().guideData.firstFishFree == GS::FINISHED; }, 60 * 20));
