@@ -5,6 +5,7 @@
 #include "aquarium/FishMoveRuleManager.h"
 #include "aquarium/LoadSceneTexture.h"
 #include "collection/FishBoxMananger.h"
+#include "collection/FishStandByController.h"
 #include "collection/UnlockFishController.h"
 #include "collection/UnlockFishMananger.h"
 #include "data/LoadingEvent.h"
@@ -90,6 +91,7 @@ std::vector<StartupStep> GameStartupSteps() {
     steps.push_back(Do("UnlockFishMananger.Init", [] {
         UnlockFishMananger::Instance().Init();
         UnlockFishController::CreateInScene();  // the home cage, set up by the home overlay
+        FishStandByController::CreateInScene();
     }));
     steps.push_back(Await("UIManager.Init", [] { return UIManager::Instance().Init(); }));
     steps.push_back(Await("PoolManager.Init", [] { return PoolManager::Instance().Init(); }));

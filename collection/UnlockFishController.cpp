@@ -15,6 +15,7 @@
 #include "engine/fx/ClipPlayer.h"
 #include "engine/platform/Log.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
 #include "engine/routine/Routine.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
@@ -29,6 +30,8 @@ using M = engine::Messenger;
 namespace {
 
 constexpr const char* kSheet = "Fish/Cage";
+// The caged fish's invitation to play, when the player has left home idle.
+constexpr const char* kInvitation = "Win a deal for a key and set me free!";
 engine::WeakRef<UnlockFishController> current;
 
 // The cage's size in the tank, in world units, and the caged fish's scale in it.
@@ -96,6 +99,8 @@ UnlockFishController* UnlockFishController::CreateInScene() {
 
 void UnlockFishController::Awake() {
     Build();
+    if (auto text = engine::Resources::LoadText("Data/UnlockFishReactions"))
+        reactions_ = CagedFishReactions::Parse(*text, "Data/UnlockFishReactions");
     // These two stay heard while the cage is hidden: they are what brings it back.
     M::AddListener<bool>(
         "HideUnlockFish", [this](bool in) { Show(in); }, &inited_);
@@ -120,13 +125,41 @@ void UnlockFishController::OnEnable() {
         "ResetUnlockFishAnim", [this](bool force) { ResetFishAnim(force); }, this);
     M::AddListener<>(
         "HomeUIHide", [this] { ResetFishAnim(true); }, this);
+    M::AddListener<std::string, int>(
+        "FishSpeakInGame",
+        [this](std::string str, int type) { ShowSpeakFrame(type == 2 ? std::string(kInvitation) : str); }, this);
+    M::AddListener<int>(
+        "FishDoAnim",
+        [this](int clip) {
+            if (mIsShow && fishState == FishState::Imprison) PlayClipThenRest(clip);
+        },
+        this);
+    M::AddListener<>(
+        "PlayCombo", [this] { RandomFishAnimWhenCombo(); }, this);
+    M::AddListener<>(
+        "GameWinAutoCard", [this] { RandomFishAnimWhenGameWin(); }, this);
+    M::AddListener<>(
+        "LongTimeNoOperateInGame", [this] { RandomFishAnimWhenLongTimeNoOperate(); }, this);
+    M::AddListener<>(
+        "GameUIShow", [this] { stopWinInternalAnim = false; }, this);
+    M::AddListener<>(
+        "GameUIHide",
+        [this] {
+            stopWinInternalAnim = true;
+            ResetFishAnim(true);
+        },
+        this);
 }
 
-void UnlockFishController::OnDisable() { M::RemoveOwner(this); }
+void UnlockFishController::OnDisable() {
+    M::RemoveOwner(this);
+    ResetLongTimeNoOperateFlag();
+}
 
 void UnlockFishController::OnDestroy() {
     M::RemoveOwner(this);
     M::RemoveOwner(&inited_);
+    M::RemoveOwner(&idleSubscribed_);
 }
 
 void UnlockFishController::Build() {
@@ -251,6 +284,7 @@ void UnlockFishController::Hide() {
 }
 
 void UnlockFishController::ResetFishAnim(bool /*force*/) {
+    ++reactionRun_;  // steps still waiting are dropped
     if (auto* clips = Clips()) {
         clips->Play(0, 0.2f);
         clips->SetSpeed(fishState == FishState::Save ? 1 : animMoveSpeed);
@@ -321,13 +355,15 @@ void UnlockFishController::OpenCage() {
 void UnlockFishController::FreeWithoutCage() {
     UnlockFishMananger& model = UnlockFishMananger::Instance();
     if (model.curSaveID == -1) return;
-    engine::Log::Info("UnlockFish: no cage on show; fish ", model.curSaveID, " swims into the tank");
-    ClientManager& client = ClientManager::Instance();
-    if (client.aquariumHooks.CreateFishByID)
-        (void)client.aquariumHooks.CreateFishByID(model.curSaveID, model.fishData, true, nullptr);
+    engine::Log::Info("UnlockFish: no cage on show; fish ", model.curSaveID, " is handed to the tank as it is");
+    // An empty stand-in for the model, where the cage stands: the tank makes the fish
+    // swim from there at once, as it does with a model from the cage.
+    engine::GameObject* standIn =
+        engine::GameObject::Create("fish" + std::to_string(model.curSaveID), transform()->parent());
+    standIn->transform()->SetPosition(transform()->position());
     Helper::HideTouchMask();
+    ClientManager::Instance().CreateFishByID(model.curSaveID, model.fishData, standIn);
     M::Broadcast("SaveFishFinished");
-    model.UpdateInfo();
 }
 
 void UnlockFishController::HandOver() {

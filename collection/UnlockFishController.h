@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "collection/AnimController.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Math.h"
@@ -57,6 +58,21 @@ public:
     void CheckFishDoingAnim();
     void ShowSpeakFrame(const std::string& str);
 
+    // Reactions during a deal: a combo, the won deal's auto-play, a long pause. Each runs
+    // a group of the data's lists; an empty list, a missing win group or a win group of
+    // effects only leave the fish as it is (the last one plays its effects, no loop).
+    void RandomFishAnimWhenCombo();
+    void RandomFishAnimWhenGameWin();
+    void RandomFishAnimWhenLongTimeNoOperate();
+    void ResetLongTimeNoOperateFlag();
+    void SetReactions(CagedFishReactions reactions) { reactions_ = std::move(reactions); }
+    const CagedFishReactions& Reactions() const { return reactions_; }
+    // Set while the game screen is away: the happy loop after a win stops.
+    bool stopWinInternalAnim = false;
+    int happyCycles = 0;  // cycles of the happy loop since the last win
+    // The clip the caged fish plays now (−1 for none).
+    int PlayingClip() const;
+
     engine::GameObject* FishModel() const { return mFishPrefab.Get(); }
     engine::Transform* FishRoot() const { return mFishPosRoot.Get(); }
 
@@ -67,6 +83,15 @@ public:
 
 private:
     static engine::Routine Rescue(engine::WeakRef<UnlockFishController> cage);
+    static engine::Routine StepLater(engine::WeakRef<UnlockFishController> cage, int run, AnimControllerItem item);
+    static engine::Routine HappyLoop(engine::WeakRef<UnlockFishController> cage, int run, float after, int num);
+    void RunGroup(const AnimController& group);
+    void PlayClipThenRest(int clip);
+    void SpinNet();
+    bool IsNewModel() const;
+    CagedFishReactions reactions_;
+    int reactionRun_ = 0;  // a reset drops the steps of groups started before it
+    bool idleSubscribed_ = false;
     void Build();
     std::vector<engine::Vector3> InitPath() const;
     void SetNetAlpha(float alpha);

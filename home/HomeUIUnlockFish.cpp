@@ -89,6 +89,14 @@ void HomeUI::InitUnlockFish() {
         GuideEvent::UnlockFishGuide, [this] { OnUnlockFishGuide(); }, this);
     M::AddListener<>(
         HomeEvent::UseKey, [this] { EndUnlockGuide(); }, this);
+    // The stand-by timer's invitation: the caged fish asks the player to play.
+    M::AddListener<>(
+        "FishSpeakPlayGame",
+        [] {
+            M::Broadcast<std::string, int>("FishSpeakInGame", std::string(), 2);
+            M::Broadcast<int>("FishDoAnim", 5);
+        },
+        this);
 }
 
 void HomeUI::OnHide() {
@@ -146,9 +154,9 @@ void HomeUI::OnBtnUnlockFishClick() {
         engine::Log::Error("HomeUI: the caged fish could not be freed; no key was spent");
         return;
     }
+    M::Broadcast(HomeEvent::UseKey);  // ends the lesson's spotlight, if on
     // The screen stays blocked until the freed fish is in the tank.
     Helper::ShowTouchMask(0, false);
-    M::Broadcast(HomeEvent::UseKey);
     RefreshUnlockFish();
     if (HomeFuncBarUI* bar = UIManager::Instance().homeFuncBarUI.Get()) bar->UpdateKeyText();
     // The key bar's closing sweep, then the cage opens.

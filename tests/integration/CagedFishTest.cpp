@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "Replay.h"
+#include "app/art/GameArt.h"
 #include "aquarium/FishBase.h"
 #include "collection/UnlockFishController.h"
 #include "collection/UnlockFishMananger.h"
@@ -60,16 +61,19 @@ Stored ReadStore(const fs::path& file) {
     return r;
 }
 
-// Live fish of the tank with this table id, and how many of them swim about.
-std::pair<int, int> LiveFish(int id) {
-    int all = 0, wandering = 0;
+std::vector<FishBase*> Fish(int id) {
+    std::vector<FishBase*> out;
     if (FishBase::fishDict)
         for (const auto& [uid, f] : *FishBase::fishDict)
-            if (f && !f->isDestroyed() && f->Info().id == id) {
-                ++all;
-                wandering += f->State() == eFishState::wander;
-            }
-    return {all, wandering};
+            if (f && !f->isDestroyed() && f->Info().id == id) out.push_back(f);
+    return out;
+}
+// Live fish of the tank with this table id, and how many of them swim about (wander, or
+// give their thank-you tour).
+std::pair<int, int> LiveFish(int id) {
+    int swimming = 0;
+    for (FishBase* f : Fish(id)) swimming += f->State() == eFishState::wander || f->State() == eFishState::guide;
+    return {static_cast<int>(Fish(id).size()), swimming};
 }
 
 bool UnlockReady(GameHarness& g) {
@@ -104,6 +108,8 @@ protected:
         dir_ = fs::temp_directory_path() / ("marlune_cage_" + std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
+        // The fish models come from the game's art, as in the game binary.
+        SolitaireMarlune::art::RegisterGameArt();
     }
     void TearDown() override {
         engine::PlayerPrefs::SetCommitHook(nullptr);
@@ -161,6 +167,11 @@ TEST_F(CagedFish, TheFirstWinsKeyFreesTheCagedFishWhichSwimsAtOnceAndTheNextFish
     EXPECT_EQ(cage->mContent, UnlockFishController::SpeakList()[1]);
     g.Frames(2);
     EXPECT_EQ(LiveFish(first), std::make_pair(1, 1)) << "one freed fish, swimming";
+    ASSERT_EQ(Fish(first).size(), 1u);
+    const engine::Vector3 handed = Fish(first).front()->trans()->position();
+    g.Frames(60);
+    EXPECT_GT(engine::Vector3::Distance(Fish(first).front()->trans()->position(), handed), 0.1f)
+        << "the freed fish does not move";
     EXPECT_FALSE(Helper::IsTouchMaskShown()) << "the screen stayed blocked";
 
     // The next fish comes into the cage; nothing is saved twice.
