@@ -31,12 +31,14 @@ namespace {
 
 constexpr const char* kSheet = "Fish/Cage";
 // The caged fish's invitation to play, when the player has left home idle.
-constexpr const char* kInvitation = "Win a deal for a key and set me free!";
+constexpr const char* kInvitation = "Let's play a deal!";
 engine::WeakRef<UnlockFishController> current;
 
 // The cage's size in the tank, in world units, and the caged fish's scale in it.
 constexpr float kCageSize = 1.15f;
-constexpr float kFishScale = 0.55f;
+constexpr float kFishScale = 0.75f;
+// The model's turn inside its root: seen from the side, facing into the tank.
+constexpr float kFishYaw = -135;
 
 engine::SpriteRenderer* AddSprite(engine::Transform* parent, const std::string& name, const std::string& sprite,
                                   float z, float size) {
@@ -262,7 +264,7 @@ void UnlockFishController::DoReset() {
     }
     if (engine::Transform* fish = mFishPos.Get()) {
         engine::DOKill(fish);
-        fish->SetLocalRotation(engine::Quaternion::Euler(0, -90, 0));
+        fish->SetLocalRotation(engine::Quaternion::Euler(0, kFishYaw, 0));
     }
     if (auto* clips = Clips()) {
         clips->Play(0);
@@ -285,6 +287,7 @@ void UnlockFishController::Hide() {
 
 void UnlockFishController::ResetFishAnim(bool /*force*/) {
     ++reactionRun_;  // steps still waiting are dropped
+    ++clipToken_;
     if (auto* clips = Clips()) {
         clips->Play(0, 0.2f);
         clips->SetSpeed(fishState == FishState::Save ? 1 : animMoveSpeed);
@@ -329,6 +332,9 @@ void UnlockFishController::ShowSpeakFrame(const std::string& str) {
     engine::Transform* root = mFishPosRoot.Get();
     engine::Vector2 at = root && rect ? Helper::GetLocalUIPosByWorldPos(root->position(), rect) : engine::Vector2{};
     const float above = fishState == FishState::Save ? 120 : 110;
+    // The bubble stands toward the middle of the screen, so that it never leaves it.
+    const float rightEdge = rect ? rect->rect().width / 2 : 540;
+    at.x = std::min(at.x, rightEdge - 300);
     speaking_ = true;
     engine::WeakRef<UnlockFishController> self(this);
     if (!Helper::CreateChatFrame(str, {at.x, at.y + above, 0}, 2.5f, nullptr, [self] {
@@ -381,7 +387,8 @@ void UnlockFishController::HandOver() {
 engine::Routine UnlockFishController::Rescue(engine::WeakRef<UnlockFishController> cage) {
     // The key turns in the lock.
     if (UnlockFishController* c = cage.Get())
-        Helper::CreateEffect("effects_fishbubble2", c->transform(), Vector3{0, -0.15f, -0.4f}, 1);
+        Helper::CreateEffect("effects_fishbubble2", c->transform(),
+                             c->transform()->position() + Vector3{0, -0.15f, -0.4f}, 1);
     engine::AudioManager::Get().PlaySound("OpenTheCage");
     co_await engine::Wait::Seconds(0.1);
     UnlockFishController* c = cage.Get();
@@ -401,7 +408,7 @@ engine::Routine UnlockFishController::Rescue(engine::WeakRef<UnlockFishControlle
         UnlockFishController* c = cage.Get();
         if (!c) co_return;
         if (engine::Transform* root = c->mFishPosRoot.Get())
-            Helper::CreateEffect("effects_fishlove1", root, Vector3{0, 0.2f, -0.1f}, 3);
+            Helper::CreateEffect("effects_fishlove1", root, root->position() + Vector3{0, 0.2f, -0.1f}, 3);
         engine::Tween::To([] { return 1.0f; },
                           [cage](float a) {
                               if (auto* c = cage.Get()) c->SetNetAlpha(a);
@@ -427,7 +434,7 @@ engine::Routine UnlockFishController::Rescue(engine::WeakRef<UnlockFishControlle
         const Vector3 step = now - last;
         if (std::fabs(step.x) + std::fabs(step.z) > 1e-5f) {
             const float yaw = std::atan2(step.x, step.z) * 57.29578f;
-            root->SetRotation(engine::Quaternion::Euler(0, yaw + 90, 0));
+            root->SetRotation(engine::Quaternion::Euler(0, yaw - kFishYaw, 0));
         }
         last = now;
         if (auto* clips = c->Clips()) clips->SetSpeed(std::max(0.5f, 2 - 0.5f * t));

@@ -85,12 +85,14 @@ private:
     static engine::Routine Rescue(engine::WeakRef<UnlockFishController> cage);
     static engine::Routine StepLater(engine::WeakRef<UnlockFishController> cage, int run, AnimControllerItem item);
     static engine::Routine HappyLoop(engine::WeakRef<UnlockFishController> cage, int run, float after, int num);
+    static engine::Routine ReturnToRest(engine::WeakRef<UnlockFishController> cage, int token, float length);
     void RunGroup(const AnimController& group);
     void PlayClipThenRest(int clip);
     void SpinNet();
     bool IsNewModel() const;
     CagedFishReactions reactions_;
-    int reactionRun_ = 0;  // a reset drops the steps of groups started before it
+    int reactionRun_ = 0;
+    int clipToken_ = 0;  // the clip a return to rest belongs to  // a reset drops the steps of groups started before it
     bool idleSubscribed_ = false;
     void Build();
     std::vector<engine::Vector3> InitPath() const;

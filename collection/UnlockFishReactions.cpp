@@ -46,17 +46,20 @@ void UnlockFishController::PlayClipThenRest(int clip) {
     clips->Play(clip, 0.2f);
     clips->SetSpeed(1);
     if (clips->playingState()->loop) return;
-    engine::WeakRef<UnlockFishController> self(this);
+    const int token = ++clipToken_;
     engine::Routines::Start(nullptr,
-                            [](engine::WeakRef<UnlockFishController> cage, int clip, float length) -> engine::Routine {
-                                co_await engine::Wait::Seconds(length);
-                                UnlockFishController* c = cage.Get();
-                                if (!c || c->PlayingClip() != clip) co_return;  // another clip took over meanwhile
-                                if (auto* clips = c->Clips()) {
-                                    clips->Play(0, 0.2f);
-                                    clips->SetSpeed(c->animMoveSpeed);
-                                }
-                            }(self, clip, clips->ClipLength(clip)));
+                            ReturnToRest(engine::WeakRef<UnlockFishController>(this), token, clips->ClipLength(clip)));
+}
+
+engine::Routine UnlockFishController::ReturnToRest(engine::WeakRef<UnlockFishController> cage, int token,
+                                                   float length) {
+    co_await engine::Wait::Seconds(length);
+    UnlockFishController* c = cage.Get();
+    if (!c || c->clipToken_ != token) co_return;  // another clip took over meanwhile
+    if (auto* clips = c->Clips()) {
+        clips->Play(0, 0.2f);
+        clips->SetSpeed(c->animMoveSpeed);
+    }
 }
 
 void UnlockFishController::SpinNet() {
@@ -77,7 +80,8 @@ engine::Routine UnlockFishController::StepLater(engine::WeakRef<UnlockFishContro
             break;
         case AnimType::Effect:
             if (!item.Effect.empty() && c->mFishPosRoot.Get())
-                Helper::CreateEffect(item.Effect, c->mFishPosRoot.Get(), engine::Vector3{0, 0.25f, -0.2f}, 2.5f);
+                Helper::CreateEffect(item.Effect, c->mFishPosRoot.Get(),
+                                     c->mFishPosRoot->position() + engine::Vector3{0, 0.25f, -0.2f}, 2.5f);
             break;
         case AnimType::HitCage: c->FishHitCage(); break;
         case AnimType::Rotate: c->SpinNet(); break;
@@ -142,7 +146,7 @@ engine::Routine UnlockFishController::HappyLoop(engine::WeakRef<UnlockFishContro
         if (!root) co_return;
         // One happy cycle: a hop in the cage with a burst of bubbles (a spin on the second kind).
         ++c->happyCycles;
-        Helper::CreateEffect("effects_fishbubble4", root, engine::Vector3{0, 0, 0}, 2);
+        Helper::CreateEffect("effects_fishbubble4", root, root->position(), 2);
         const engine::Vector3 rest = c->mFishRootInitPos;
         engine::DOLocalMoveY(root, rest.y + 0.12f, 0.3f).OnComplete([r = c->mFishPosRoot, rest] {
             if (engine::Transform* t = r.Get()) engine::DOLocalMoveY(t, rest.y, 0.3f);

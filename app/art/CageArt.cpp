@@ -98,8 +98,8 @@ void PaintNet(cairo_t* cr, double w, double h) {
         cairo_move_to(cr, d, h);
         cairo_line_to(cr, d + h, 0);
     }
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
-    cairo_set_line_width(cr, w * 0.008);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.4);
+    cairo_set_line_width(cr, w * 0.007);
     cairo_stroke(cr);
     cairo_reset_clip(cr);
 }

@@ -16,7 +16,10 @@
 #include "data/tables/DataManager.h"
 #include "effects/HelperTips.h"
 #include "effects/HelperVisuals.h"
+#include "engine/events/Messenger.h"
+#include "engine/fx/ClipPlayer.h"
 #include "engine/ui/Graphic.h"
+#include "framework/GameController.h"
 #include "framework/ViewNormal.h"
 #include "framework/helpers/Helper.h"
 #include "screens/GuideMask.h"
@@ -246,7 +249,14 @@ TEST_F(CagedFish, AKillAtAnyCommitOfARescueLosesNoKeyAndNoFishAndNeverGivesAFish
         ASSERT_TRUE(engine::PlayerPrefs::Flush());
         engine::PlayerPrefs::SetCommitHook(nullptr);
     }
-    ASSERT_FALSE(copies.empty());
+    // And a kill once everything is written.
+    const fs::path last = dir_ / "killLast";
+    fs::create_directories(last);
+    for (const char* f : {"prefs.sqlite", "prefs.sqlite-wal"})
+        if (fs::exists(live / f)) fs::copy_file(live / f, last / f);
+    copies.push_back(last);
+    ASSERT_GE(copies.size(), 2u);
+    bool sawSpent = false;
     for (std::size_t n = 0; n < copies.size(); ++n) {
         SCOPED_TRACE("killed at commit " + std::to_string(n));
         const Stored s = ReadStore(copies[n] / "prefs.sqlite");
@@ -255,6 +265,7 @@ TEST_F(CagedFish, AKillAtAnyCommitOfARescueLosesNoKeyAndNoFishAndNeverGivesAFish
         const bool kept = s.keys == need && s.index == 2 && freed == 0 && s.fish.size() == before.fish.size();
         const bool spent = s.keys == 0 && s.index == 3 && freed == 1 && s.fish.size() == before.fish.size() + 1;
         ASSERT_TRUE(kept || spent) << "keys " << s.keys << ", row " << s.index << ", fish " << s.fish.size();
+        sawSpent |= spent;
 
         // The restart shows what the store holds, and freeing again gives exactly one fish.
         GameHarness g(copies[n]);
@@ -281,6 +292,132 @@ TEST_F(CagedFish, AKillAtAnyCommitOfARescueLosesNoKeyAndNoFishAndNeverGivesAFish
         EXPECT_EQ(end.keys, 0);
         EXPECT_EQ(LiveFish(id).first, 1);
     }
+    EXPECT_TRUE(sawSpent) << "no copy holds the rescue";
+}
+
+// A returning player at home with the caged fish of row 2 at rest in its cage.
+UnlockFishController* CageAtRest(GameHarness& g) {
+    g.Start();
+    [&] { ASSERT_TRUE(g.Until([&] { return g.State()["inited"].get<bool>(); }, 60 * 30)); }();
+    ClientManager& client = ClientManager::Instance();
+    client.unlockFishData.saveFishIndex = 2;
+    client.SaveUnlockFishData();
+    HomeWithKeys();
+    client.unlockFishData.keyNum = 0;
+    client.SaveUnlockFishData();
+    g.Stop(false);
+    g.Start();
+    WaitForHome(g);
+    UnlockFishController* cage = UnlockFishController::Current();
+    const bool ready = g.Until(
+        [&] { return cage && cage->fishState == UnlockFishController::FishState::Imprison && cage->FishModel(); },
+        60 * 10);
+    return ready ? cage : nullptr;
+}
+
+AnimController Group(std::string name, std::vector<AnimControllerItem> items) {
+    return {std::move(name), std::move(items)};
+}
+AnimControllerItem Clip(int id, float wait) { return {AnimType::Animation, id, "", wait, true}; }
+AnimControllerItem Fx(float wait) { return {AnimType::Effect, 0, "effects_fishlove1", wait, true}; }
+
+TEST_F(CagedFish, ReactionGroupsThatAreEmptyLackTheWinGroupOrHoldOnlyEffectsLeaveTheFishAsItIs) {
+    GameHarness g(dir_);
+    UnlockFishController* cage = CageAtRest(g);
+    ASSERT_TRUE(cage);
+    GameController::Instance().mSceneState = eSceneState::game;  // as during a deal: no home stand-by
+    int combos = 0;
+    engine::Messenger::AddListener<>(
+        "FishPlayComboAnim", [&] { ++combos; }, this);
+    struct Case {
+        const char* what;
+        CagedFishReactions reactions;
+    };
+    const Case cases[] = {
+        {"no groups at all", {}},
+        {"no win group of the deal's difficulty", {{}, {Group("wow", {Clip(6, 0)})}, {}}},
+        {"a win group of effects only", {{}, {Group("singing", {Fx(0), Fx(0.5f)})}, {}}},
+    };
+    GameController::Instance().difficulty = GameDifficulty::NORMAL;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        cage->SetReactions(c.reactions);
+        cage->happyCycles = 0;
+        for (const char* e : {"PlayCombo", "GameWinAutoCard", "LongTimeNoOperateInGame", "OperateInGame"})
+            engine::Messenger::Broadcast(e);
+        g.Frames(60 * 8);
+        EXPECT_EQ(combos, 0);
+        EXPECT_EQ(cage->happyCycles, 0) << "no happy loop without a group to time it by";
+        EXPECT_EQ(cage->PlayingClip(), 0) << "the fish is back at rest";
+        EXPECT_EQ(cage->fishState, UnlockFishController::FishState::Imprison);
+    }
+    engine::Messenger::RemoveOwner(this);
+}
+
+TEST_F(CagedFish, ACombosReactionRunsWhenTheFishRestsAndAWinLoopsItsHappyCycleUntilTheGameScreenGoes) {
+    GameHarness g(dir_);
+    UnlockFishController* cage = CageAtRest(g);
+    ASSERT_TRUE(cage);
+    GameController::Instance().mSceneState = eSceneState::game;  // as during a deal: no home stand-by
+    int combos = 0;
+    engine::Messenger::AddListener<>(
+        "FishPlayComboAnim", [&] { ++combos; }, this);
+    cage->SetReactions(
+        {{Group("cheer", {Clip(6, 0)})}, {Group("singing", {Clip(5, 0)}), Group("cool", {Fx(0), Clip(6, 1.5f)})}, {}});
+    engine::Messenger::Broadcast("PlayCombo");
+    g.Frames(2);
+    EXPECT_EQ(combos, 1);
+    EXPECT_EQ(cage->PlayingClip(), 6);
+    engine::Messenger::Broadcast("PlayCombo");
+    EXPECT_EQ(combos, 1) << "a combo while a reaction plays is ignored";
+
+    // A won deal of difficulty 1 runs "cool"; its happy loop begins 1.2 s after its
+    // longest step has ended, and stops when the game screen hides.
+    GameController::Instance().difficulty = GameDifficulty::HARD;
+    cage->stopWinInternalAnim = false;
+    engine::Messenger::Broadcast("GameWinAutoCard");
+    auto* clips = cage->FishModel()->GetComponent<engine::ClipPlayer>();
+    ASSERT_TRUE(clips);
+    const float start = 1.5f + clips->ClipLength(6) + 1.2f;
+    g.Frames(static_cast<int>(60 * 1.6f));
+    EXPECT_EQ(cage->PlayingClip(), 6) << "the step of \"cool\" at 1.5 s";
+    g.Frames(static_cast<int>(60 * (start - 1.6f)) - 6);
+    EXPECT_EQ(cage->happyCycles, 0);
+    g.Frames(12);
+    EXPECT_EQ(cage->happyCycles, 1);
+    g.Frames(60 * 4);
+    EXPECT_GE(cage->happyCycles, 3);
+    engine::Messenger::Broadcast("GameUIHide");
+    const int cycles = cage->happyCycles;
+    g.Frames(60 * 4);
+    EXPECT_EQ(cage->happyCycles, cycles);
+    engine::Messenger::RemoveOwner(this);
+}
+
+TEST_F(CagedFish, HomeIdlenessWithTheFishAtRestBringsTheInvitationToPlayAndAnythingElseGoingOnEndsIt) {
+    GameHarness g(dir_);
+    ASSERT_TRUE(CageAtRest(g));
+    int invited = 0, announced = 0, ended = 0;
+    engine::Messenger::AddListener<>(
+        "FishSpeakPlayGame", [&] { ++invited; }, this);
+    engine::Messenger::AddListener<>(
+        "LongTimeNoOperateInHome", [&] { ++announced; }, this);
+    engine::Messenger::AddListener<>(
+        "OperateInHome", [&] { ++ended; }, this);
+    ASSERT_TRUE(g.Until([&] { return invited == 1; }, 60 * 7)) << "no invitation after 5 s at rest";
+    EXPECT_EQ(announced, 1);
+    UnlockFishController* cage = UnlockFishController::Current();
+    EXPECT_EQ(cage->mContent, "Let's play a deal!");
+    // The bubble keeps the fish busy; the next 5 s at rest repeat the invitation only.
+    ASSERT_TRUE(g.Until([&] { return invited == 2; }, 60 * 12));
+    EXPECT_EQ(announced, 1);
+    EXPECT_EQ(ended, 0);
+    // A panel over home ends the spell, and nothing is counted while it is open.
+    UIManager::Instance().Show(UIPanelType::Setting);
+    g.Frames(60 * 8);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(invited, 2);
+    engine::Messenger::RemoveOwner(this);
 }
 
 }  // namespace
