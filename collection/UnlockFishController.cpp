@@ -14,6 +14,7 @@
 #include "engine/events/Messenger.h"
 #include "engine/fx/ClipPlayer.h"
 #include "engine/platform/Log.h"
+#include "engine/random/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/routine/Routine.h"
@@ -129,13 +130,15 @@ void UnlockFishController::OnEnable() {
         "HomeUIHide", [this] { ResetFishAnim(true); }, this);
     M::AddListener<std::string, int>(
         "FishSpeakInGame",
-        [this](std::string str, int type) { ShowSpeakFrame(type == 2 ? std::string(kInvitation) : str); }, this);
+        [this](const std::string& str, int type) { ShowSpeakFrame(type == 2 ? std::string(kInvitation) : str); }, this);
     M::AddListener<int>(
         "FishDoAnim",
         [this](int clip) {
             if (mIsShow && fishState == FishState::Imprison) PlayClipThenRest(clip);
         },
         this);
+    M::AddListener<>(
+        "FishShowEmojiWhenGetKey", [this] { RandomShowFishMemeWhenGetKey(); }, this);
     M::AddListener<>(
         "PlayCombo", [this] { RandomFishAnimWhenCombo(); }, this);
     M::AddListener<>(
@@ -162,6 +165,7 @@ void UnlockFishController::OnDestroy() {
     M::RemoveOwner(this);
     M::RemoveOwner(&inited_);
     M::RemoveOwner(&idleSubscribed_);
+    M::RemoveOwner(&cheerArmed_);
 }
 
 void UnlockFishController::Build() {
@@ -448,7 +452,7 @@ engine::Routine UnlockFishController::Rescue(engine::WeakRef<UnlockFishControlle
     c->ShowSpeakFrame(SpeakList()[static_cast<std::size_t>(c->fishSayThanksWhenSaveSpeakIndex)]);
     if (UnlockFishMananger::Instance().isNewModel) {
         static const std::vector<std::vector<int>> lists = {{5, 12}, {6, 8}, {5, 6}};
-        const std::vector<int> clips = lists[static_cast<std::size_t>(c->fishSayThanksWhenSaveIndex)];
+        const std::vector<int>& clips = lists[static_cast<std::size_t>(c->fishSayThanksWhenSaveIndex)];
         c->fishSayThanksWhenSaveIndex = (c->fishSayThanksWhenSaveIndex + 1) % 3;
         const engine::RoutineId list = engine::Routines::Start(nullptr, PlayAnimList(c->mFishPrefab, clips));
         co_await engine::Wait::Until([list] { return !engine::Routines::IsRunning(list); });
@@ -456,4 +460,30 @@ engine::Routine UnlockFishController::Rescue(engine::WeakRef<UnlockFishControlle
         co_await engine::Wait::Seconds(2.5);
     }
     if (UnlockFishController* done = cage.Get()) done->HandOver();
+}
+
+const std::vector<std::string>& UnlockFishController::CheerList() {
+    static const std::vector<std::string> lines = {"Yay, a key!", "One more key, hooray!", "Keep going, friend!"};
+    return lines;
+}
+
+void UnlockFishController::RandomShowFishMemeWhenGetKey() {
+    ClientManager& client = ClientManager::Instance();
+    if (client.guideData.firstFishFree != Assets::Scripts::Guide::Data::GuideState::FINISHED) return;
+    UnlockFishMananger& model = UnlockFishMananger::Instance();
+    const int rate = model.GetFishActiveWhenGetKeyRate();
+    if (engine::Random::Range(0, 100) < rate && !cheerArmed_) {
+        cheerArmed_ = true;
+        M::AddListener<>(
+            "PopUIFinished", [this] { RandomMemeFrameWhenGetKey(); }, &cheerArmed_);
+    }
+    model.SetFishActiveWhenGetKeyRate(rate == 100 ? 80 : rate == 80 ? 50 : 30);
+}
+
+void UnlockFishController::RandomMemeFrameWhenGetKey() {
+    M::RemoveOwner(&cheerArmed_);
+    cheerArmed_ = false;
+    M::Broadcast("FishSpeakWhenGetKey");
+    const auto& lines = CheerList();
+    ShowSpeakFrame(lines[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(lines.size())))]);
 }

@@ -57,6 +57,11 @@ public:
     // Answers the stand-by timer: is the caged fish busy?
     void CheckFishDoingAnim();
     void ShowSpeakFrame(const std::string& str);
+    // A new key: once the first-fish lesson is done, the fish cheers after the next
+    // pop-up with a chance that steps down 100, 80, 50, then 30 percent (saved).
+    void RandomShowFishMemeWhenGetKey();
+    void RandomMemeFrameWhenGetKey();
+    static const std::vector<std::string>& CheerList();
 
     // Reactions during a deal: a combo, the won deal's auto-play, a long pause. Each runs
     // a group of the data's lists; an empty list, a missing win group or a win group of
@@ -94,6 +99,7 @@ private:
     int reactionRun_ = 0;
     int clipToken_ = 0;  // the clip a return to rest belongs to  // a reset drops the steps of groups started before it
     bool idleSubscribed_ = false;
+    bool cheerArmed_ = false;
     void Build();
     std::vector<engine::Vector3> InitPath() const;
     void SetNetAlpha(float alpha);

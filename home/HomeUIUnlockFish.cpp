@@ -89,6 +89,16 @@ void HomeUI::InitUnlockFish() {
         GuideEvent::UnlockFishGuide, [this] { OnUnlockFishGuide(); }, this);
     M::AddListener<>(
         HomeEvent::UseKey, [this] { EndUnlockGuide(); }, this);
+    // A key has landed in the bar: while the fish still needs more, it may cheer.
+    M::AddListener<ItemType, int>(
+        CommonEvent::ItemGetAnimFinish,
+        [](ItemType type, int) {
+            if (type != ItemType::key) return;
+            const ClientManager& client = ClientManager::Instance();
+            const UnlockFishInfo* next = DataManager::Instance().GetUnlockFishInfo(client.unlockFishData.saveFishIndex);
+            if (next && client.unlockFishData.keyNum < next->KeyNum) M::Broadcast("FishShowEmojiWhenGetKey");
+        },
+        this);
     // The stand-by timer's invitation: the caged fish asks the player to play.
     M::AddListener<>(
         "FishSpeakPlayGame",

@@ -420,5 +420,39 @@ TEST_F(CagedFish, HomeIdlenessWithTheFishAtRestBringsTheInvitationToPlayAndAnyth
     engine::Messenger::RemoveOwner(this);
 }
 
+TEST_F(CagedFish, EachNewKeyMayMakeTheFishCheerWithAChanceThatStepsDownAndIsSaved) {
+    GameHarness g(dir_);
+    ASSERT_TRUE(CageAtRest(g));
+    GameController::Instance().mSceneState = eSceneState::game;  // no home stand-by bubble in between
+    ClientManager& client = ClientManager::Instance();
+    int cheers = 0;
+    engine::Messenger::AddListener<>(
+        "FishSpeakWhenGetKey", [&] { ++cheers; }, this);
+    // Before the first-fish lesson is done a key changes nothing.
+    client.guideData.firstFishFree = GuideState::START;
+    engine::Messenger::Broadcast("FishShowEmojiWhenGetKey");
+    engine::Messenger::Broadcast("PopUIFinished");
+    EXPECT_EQ(client.unlockFishData.activeWhenGetKeyRate, 100);
+    EXPECT_EQ(cheers, 0);
+    client.guideData.firstFishFree = GuideState::FINISHED;
+    // The first key after it cheers for sure, and only once the next pop-up is over.
+    engine::Messenger::Broadcast("FishShowEmojiWhenGetKey");
+    EXPECT_EQ(cheers, 0);
+    engine::Messenger::Broadcast("PopUIFinished");
+    EXPECT_EQ(cheers, 1);
+    engine::Messenger::Broadcast("PopUIFinished");
+    EXPECT_EQ(cheers, 1) << "one cheer per key";
+    for (int rate : {50, 30, 30}) {
+        engine::Messenger::Broadcast("FishShowEmojiWhenGetKey");
+        engine::Messenger::Broadcast("PopUIFinished");
+        g.Frames(1);
+        ASSERT_TRUE(engine::PlayerPrefs::Flush());
+        const auto saved =
+            nlohmann::json::parse(engine::PlayerPrefs::GetString("UnlockFishData", "{}"), nullptr, false);
+        EXPECT_EQ(saved.value("activeWhenGetKeyRate", -1), rate);
+    }
+    engine::Messenger::RemoveOwner(this);
+}
+
 }  // namespace
 }  // namespace gametest
