@@ -42,6 +42,7 @@
 #include "screens/GameUI.h"
 #include "screens/LoadingUI.h"
 #include "screens/NoMoreMoveUI.h"
+#include "collection/EarnKeyHelpUI.h"
 #include "home/CommentUI.h"
 #include "home/HowToPlayUI.h"
 #include "home/SettingUI.h"
@@ -85,6 +86,7 @@ void RegisterUIComponents() {
     ComponentRegistry::Register<HowToPlayUI>("HowToPlayUI");
     ComponentRegistry::Register<SettingUI>("SettingUI");
     ComponentRegistry::Register<CommentUI>("CommentUI");
+    ComponentRegistry::Register<EarnKeyHelpUI>("EarnKeyHelpUI");
     ComponentRegistry::Register<EventPenetrate>("EventPenetrate");
     ComponentRegistry::Register<WaitUI>("WaitUI");
     ComponentRegistry::Register<PopupWnd>("PopupWnd");

@@ -152,10 +152,10 @@ void HomeUI::OnBtnUnlockFishClick() {
     if (!next) return;
     M::Broadcast("ClickUnlockFish");
     if (client.unlockFishData.keyNum < next->KeyNum) {
-        // Not enough keys yet: say how to earn them, and never leave the player unable to tap.
+        // Not enough keys yet: the help says how to earn them and offers a deal; the player
+        // is never left unable to tap.
         EndUnlockGuide();
-        Helper::ShowTipsPopup("Win deals to earn keys: " + std::to_string(next->KeyNum - client.unlockFishData.keyNum) +
-                              " more to free this fish.");
+        UIManager::Instance().Show(UIPanelType::EarnKeyHelp);
         return;
     }
     auto& calls = HomeUnlockCalls::Get();

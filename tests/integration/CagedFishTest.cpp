@@ -454,5 +454,24 @@ TEST_F(CagedFish, EachNewKeyMayMakeTheFishCheerWithAChanceThatStepsDownAndIsSave
     engine::Messenger::RemoveOwner(this);
 }
 
+TEST_F(CagedFish, TooFewKeysOpenTheEarnKeyHelpWhoseCloseStartsNothingAndWhosePlayStartsADeal) {
+    GameHarness g(dir_);
+    ASSERT_TRUE(CageAtRest(g));
+    ASSERT_TRUE(g.Until([&] { return UnlockReady(g); }, 60 * 20));
+    const std::string box = "Content/Center/Box/";
+    for (const char* button : {"BtnClose", "BtnOk"}) {
+        SCOPED_TRACE(button);
+        ASSERT_TRUE(g.Until([&] { return g.Press("Home", kUnlock); }, 120));
+        ASSERT_TRUE(g.Until([&] { return !g.Button("EarnKeyHelp", box + button).is_null(); }, 60 * 2));
+        g.Frames(30);
+        EXPECT_EQ(ClientManager::Instance().unlockFishData.keyNum, 0) << "nothing is spent";
+        ASSERT_TRUE(g.Press("EarnKeyHelp", box + button));
+        ASSERT_TRUE(g.Until([&] { return !g.PanelActive("EarnKeyHelp"); }, 60 * 2));
+        g.Frames(30);
+        EXPECT_EQ(g.PanelActive("Home"), std::string(button) == "BtnClose");
+    }
+    EXPECT_TRUE(g.Until([&] { return g.Playing(); }, 60 * 10)) << "the play button started no deal";
+}
+
 }  // namespace
 }  // namespace gametest
