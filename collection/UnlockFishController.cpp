@@ -400,7 +400,7 @@ engine::Routine UnlockFishController::Rescue(engine::WeakRef<UnlockFishControlle
     engine::Transform* root = c->mFishPosRoot.Get();
     if (auto* clips = c->Clips()) {
         engine::WeakRef<engine::GameObject> model(c->mFishPrefab.Get());
-        engine::Tween::To([clips] { return clips->speed(); },
+        engine::Tween::To([model, clips] { return model.Get() ? clips->speed() : 1.0f; },
                           [model, clips](float v) {
                               if (model.Get()) clips->SetSpeed(v);
                           },
