@@ -37,7 +37,7 @@ engine::WeakRef<UnlockFishController> current;
 
 // The cage's size in the tank, in world units, and the caged fish's scale in it.
 constexpr float kCageSize = 1.15f;
-constexpr float kFishScale = 0.75f;
+constexpr float kFishScale = 0.62f;
 // The model's turn inside its root: seen from the side, facing into the tank.
 constexpr float kFishYaw = -135;
 
@@ -436,8 +436,9 @@ engine::Routine UnlockFishController::Rescue(engine::WeakRef<UnlockFishControlle
         t += engine::Time::deltaTime();
         const Vector3 now = root->position();
         const Vector3 step = now - last;
-        if (std::fabs(step.x) + std::fabs(step.z) > 1e-5f) {
-            const float yaw = std::atan2(step.x, step.z) * 57.29578f;
+        // Seen from the side while it swims: it faces the way it goes across the tank.
+        if (std::fabs(step.x) > 1e-4f) {
+            const float yaw = step.x < 0 ? -90.0f : 90.0f;
             root->SetRotation(engine::Quaternion::Euler(0, yaw - kFishYaw, 0));
         }
         last = now;
