@@ -44,6 +44,7 @@
 #include "screens/LoadingUI.h"
 #include "screens/NoMoreMoveUI.h"
 #include "app/PanelComponents.h"
+#include "collection/EarnKeyHelpUI.h"
 #include "home/CommentUI.h"
 #include "home/HowToPlayUI.h"
 #include "home/SettingUI.h"
@@ -88,6 +89,7 @@ void RegisterUIComponents() {
     ComponentRegistry::Register<SettingUI>("SettingUI");
     ComponentRegistry::Register<CommentUI>("CommentUI");
     RegisterPanelComponents();
+    ComponentRegistry::Register<EarnKeyHelpUI>("EarnKeyHelpUI");
     ComponentRegistry::Register<EventPenetrate>("EventPenetrate");
     ComponentRegistry::Register<WaitUI>("WaitUI");
     ComponentRegistry::Register<PopupWnd>("PopupWnd");

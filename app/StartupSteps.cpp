@@ -5,6 +5,8 @@
 #include "aquarium/FishMoveRuleManager.h"
 #include "aquarium/LoadSceneTexture.h"
 #include "collection/FishBoxMananger.h"
+#include "collection/FishStandByController.h"
+#include "collection/UnlockFishController.h"
 #include "collection/UnlockFishMananger.h"
 #include "data/LoadingEvent.h"
 #include "data/records/ClientManager.h"
@@ -86,7 +88,11 @@ std::vector<StartupStep> GameStartupSteps() {
     steps.push_back(Await("GuideManager.Init", [] { return GuideManager::Instance().Init(); }));
     steps.push_back(Do("GuideController.Init", [] { GuideController::Instance().Init(); }));
     steps.push_back(Do("FishBoxMananger.Init", [] { FishBoxMananger::Instance().Init(); }));
-    steps.push_back(Do("UnlockFishMananger.Init", [] { UnlockFishMananger::Instance().Init(); }));
+    steps.push_back(Do("UnlockFishMananger.Init", [] {
+        UnlockFishMananger::Instance().Init();
+        UnlockFishController::CreateInScene();  // the home cage, set up by the home overlay
+        FishStandByController::CreateInScene();
+    }));
     steps.push_back(Await("UIManager.Init", [] { return UIManager::Instance().Init(); }));
     steps.push_back(Await("PoolManager.Init", [] { return PoolManager::Instance().Init(); }));
     steps.push_back({"BehaviorManager.Init", []() -> Task<bool> { co_return BehaviorManager::Instance().Init(); }});

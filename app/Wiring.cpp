@@ -10,7 +10,9 @@
 #include "collection/FishBoxMananger.h"
 #include "aquarium/TankSpawner.h"
 #include "aquarium/FishTouchFlag.h"
+#include "collection/EarnKeyHelpUI.h"
 #include "collection/UnlockFishMananger.h"
+#include "home/HomeUnlockCalls.h"
 #include "data/AnalyticsCalls.h"
 #include "data/GameEvent.h"
 #include "data/records/ClientManager.h"
@@ -239,6 +241,11 @@ void WireGameScreen() {
     hooks.doingGuide = [] { return GuideController::Instance().doingGuide; };
     WinHooks& win = WinHooks::Get();
     win.addKey = [](int num) { UnlockFishMananger::Instance().AddKey(num); };
+    HomeUnlockCalls::Get().unlock = [] { return UnlockFishMananger::Instance().Unlock(); };
+    HomeUnlockCalls::Get().cagedFishId = [] { return UnlockFishMananger::Instance().curSaveID; };
+    EarnKeyHelpUI::playCard = [] {
+        if (HomeFuncBarUI* bar = UIManager::Instance().homeFuncBarUI.Get()) bar->OnBtnHomeClick(0);
+    };
     win.fishState = [](int state, int arg) { BehaviorManager::Instance().SetState(state, {arg}); };
     win.setSkipAnimBtn = [](bool show) {
         if (GameUI* ui = UIManager::Instance().gameUI.Get()) ui->SetSkipAnimBtn(show);

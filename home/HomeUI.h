@@ -68,4 +68,5 @@ private:
     // Ends the caged-fish tutorial's spotlight: the button back in place, the screen free.
     void EndUnlockGuide();
     bool unlockGuideOn_ = false;
+    bool initLockFish_ = false;  // the cage was told to show its first fish
 };

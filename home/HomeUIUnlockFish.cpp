@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "aquarium/FishBase.h"
 #include "data/CommonEvent.h"
 #include "data/GuideEvent.h"
 #include "data/HomeEvent.h"
@@ -11,6 +10,7 @@
 #include "data/tables/DataManager.h"
 #include "effects/HelperTips.h"
 #include "effects/HelperVisuals.h"
+#include "engine/audio/AudioManager.h"
 #include "engine/events/Messenger.h"
 #include "engine/platform/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -20,6 +20,9 @@
 #include "framework/ui/UIManager.h"
 #include "home/HomeFuncBarUI.h"
 #include "home/HomeUI.h"
+#include "home/HomeUnlockCalls.h"
+#include "framework/ViewManager.h"
+#include "framework/ViewNormal.h"
 #include "screens/GuideMask.h"
 
 using Assets::Scripts::Utilities::Event::CommonEvent;
@@ -34,6 +37,9 @@ engine::GameObject* Collider(engine::Button* button) {
     return t ? t->gameObject() : nullptr;
 }
 
+constexpr const char* kGuideWords = "Your key opens the cage: tap here to free the fish!";
+engine::WeakRef<ViewNormal> guideWords;
+
 engine::Routine OpenSpotlightLater(engine::WeakRef<HomeUI> home) {
     co_await engine::Wait::Seconds(0.3);
     HomeUI* self = home.Get();
@@ -45,9 +51,23 @@ engine::Routine OpenSpotlightLater(engine::WeakRef<HomeUI> home) {
     // lifted above the block and the spotlight.
     Helper::SetCanvas(button->gameObject(), true);
     engine::WeakRef<engine::Button> weak(button);
-    GuideMask::Instance->CreateCircleMaskoffset(target, 100, [weak] {
-        if (auto* b = weak.Get()) b->interactable = true;
+    GuideMask::Instance->CreateCircleMaskoffset(target, 100, [weak, home] {
+        engine::Button* b = weak.Get();
+        if (!b) return;
+        b->interactable = true;
+        // The lesson says what to do and points at the button.
+        if (HomeUI* self = home.Get()) {
+            engine::Transform* at = b->transform();
+            Helper::CreateFinger(at->position(), {0, 40, 0});
+            guideWords = Helper::ShowTips(kGuideWords, at, ItemType::key, self->transform());
+        }
     });
+}
+
+void CloseGuideWords() {
+    Helper::RemoveFinger();
+    if (ViewNormal* words = guideWords.Get()) ViewManager::Instance().ReleaseView(words);
+    guideWords = nullptr;
 }
 
 }  // namespace
@@ -64,10 +84,29 @@ void HomeUI::InitUnlockFish() {
         });
         if (engine::GameObject* c = Collider(btnUnlockFish.Get())) c->SetActive(false);
     }
+    if (engine::Button* b = btnUnlockFish.Get()) M::Broadcast<engine::Transform*>("InitUnlockFish", b->transform());
     M::AddListener<>(
         GuideEvent::UnlockFishGuide, [this] { OnUnlockFishGuide(); }, this);
     M::AddListener<>(
         HomeEvent::UseKey, [this] { EndUnlockGuide(); }, this);
+    // A key has landed in the bar: while the fish still needs more, it may cheer.
+    M::AddListener<ItemType, int>(
+        CommonEvent::ItemGetAnimFinish,
+        [](ItemType type, int) {
+            if (type != ItemType::key) return;
+            const ClientManager& client = ClientManager::Instance();
+            const UnlockFishInfo* next = DataManager::Instance().GetUnlockFishInfo(client.unlockFishData.saveFishIndex);
+            if (next && client.unlockFishData.keyNum < next->KeyNum) M::Broadcast("FishShowEmojiWhenGetKey");
+        },
+        this);
+    // The stand-by timer's invitation: the caged fish asks the player to play.
+    M::AddListener<>(
+        "FishSpeakPlayGame",
+        [] {
+            M::Broadcast<std::string, int>("FishSpeakInGame", std::string(), 2);
+            M::Broadcast<int>("FishDoAnim", 5);
+        },
+        this);
 }
 
 void HomeUI::OnHide() {
@@ -94,6 +133,10 @@ void HomeUI::RefreshUnlockFish() {
     const UnlockFishInfo* next = DataManager::Instance().GetUnlockFishInfo(client.unlockFishData.saveFishIndex);
     button->gameObject()->SetActive(next != nullptr);
     if (!next) return;
+    if (!initLockFish_) {
+        initLockFish_ = true;
+        M::Broadcast<bool>("HideUnlockFish", false);
+    }
     const int have = client.unlockFishData.keyNum, need = std::max(0, next->KeyNum);
     if (engine::Transform* label = button->transform()->Find("KeyProgress/Bar/Text")) {
         if (auto* text = label->gameObject()->GetComponent<engine::Text>())
@@ -107,52 +150,38 @@ void HomeUI::OnBtnUnlockFishClick() {
     ClientManager& client = ClientManager::Instance();
     const UnlockFishInfo* next = DataManager::Instance().GetUnlockFishInfo(client.unlockFishData.saveFishIndex);
     if (!next) return;
+    M::Broadcast("ClickUnlockFish");
     if (client.unlockFishData.keyNum < next->KeyNum) {
-        // Not enough keys yet: say how to earn them, and never leave the player unable to tap.
+        // Not enough keys yet: the help says how to earn them and offers a deal; the player
+        // is never left unable to tap.
         EndUnlockGuide();
-        Helper::ShowTipsPopup("Win deals to earn keys: " + std::to_string(next->KeyNum - client.unlockFishData.keyNum) +
-                              " more to free this fish.");
+        UIManager::Instance().Show(UIPanelType::EarnKeyHelp);
         return;
     }
-    int id = 0;
-    try {
-        id = std::stoi(next->id);
-    } catch (const std::exception&) {
-        engine::Log::Error("HomeUI: the caged fish row has the fish id \"", next->id, "\", not a number");
+    auto& calls = HomeUnlockCalls::Get();
+    // Spending the keys, saving the freed fish and moving to the next cage are one commit.
+    if (!calls.unlock || !calls.unlock()) {
+        engine::Log::Error("HomeUI: the caged fish could not be freed; no key was spent");
         return;
     }
-    // Spending the keys and saving the freed fish are one commit of the store: a run
-    // ended in between keeps both or neither (the fish is saved before its first wait).
-    engine::PlayerPrefs::Transaction commit;
-    client.unlockFishData.keyNum -= next->KeyNum;
-    client.unlockFishData.saveFishIndex += 1;
-    client.SaveUnlockFishData();
-    M::Broadcast(HomeEvent::UseKey);
+    M::Broadcast(HomeEvent::UseKey);  // ends the lesson's spotlight, if on
+    // The screen stays blocked until the freed fish is in the tank.
+    Helper::ShowTouchMask(0, false);
     RefreshUnlockFish();
     if (HomeFuncBarUI* bar = UIManager::Instance().homeFuncBarUI.Get()) bar->UpdateKeyText();
-    // The freed fish swims in; its arrival at its place ("FishMoveFinished") starts its
-    // thank-you tour.
-    engine::Routines::Start(nullptr, [](int fishId) -> engine::Routine {
-        const std::size_t before = FishBase::fishDict ? FishBase::fishDict->size() : 0;
-        co_await ClientManager::Instance().AddFish(fishId);
-        for (float waited = 0; waited < 15; waited += 0.1f) {
-            bool arrived = false;
-            if (FishBase::fishDict && FishBase::fishDict->size() > before)
-                for (const auto& [uid, f] : *FishBase::fishDict)
-                    if (f && !f->isDestroyed() && f->Info().id == fishId && f->State() == eFishState::wander)
-                        arrived = true;
-            if (arrived) break;
-            co_await engine::Wait::Seconds(0.1);
-        }
-        M::Broadcast(CommonEvent::FishCreateFinished);
-    }(id));
-    M::Broadcast("UnlockFish");
+    // The key bar's closing sweep, then the cage opens.
+    engine::Routines::Start(nullptr, []() -> engine::Routine {
+        engine::AudioManager::Get().PlaySound("023_fishcage_bar");
+        co_await engine::Wait::Seconds(0.8);
+        M::Broadcast("UnlockFish");
+    }());
 }
 
 void HomeUI::EndUnlockGuide() {
     if (!unlockGuideOn_) return;
     unlockGuideOn_ = false;
     if (GuideMask::Instance) GuideMask::Instance->CloseGuideMask();
+    CloseGuideWords();
     engine::Button* button = btnUnlockFish.Get();
     if (engine::GameObject* c = Collider(button)) c->SetActive(false);
     if (button) {

@@ -35,6 +35,7 @@ void RegisterGameArt() {
     library.AddCatalogue("ui", kUiBudget, AddUiSheets);
     library.AddCatalogue("homebar", 4 * kMiB, AddHomeBarSheets);
     library.AddCatalogue("rescue", 1 * kMiB, AddRescueSheets);
+    library.AddCatalogue("cage", 1 * kMiB, AddCageSheets);
     library.AddCatalogue("fish", kFishBudget, AddFishSheets);
     library.AddCatalogue("tank", kTankBudget, AddTankSheets);
     library.AddCatalogue("aquarium", kAquariumBudget, AddAquariumSheets);

@@ -1,6 +1,7 @@
 #include "data/tables/GameTables.h"
 #include "data/codec/JsonFieldReader.h"
 #include "data/codec/RecordJson.h"
+#include "engine/platform/Log.h"
 #include "framework/helpers/Helper.h"
 
 using TableRead::Fail;
@@ -18,8 +19,14 @@ bool GameTables::LoadUnlockFishConfig(DataManager& m, std::string_view text, std
         if (id == value.end() || !id->is_string())
             return Fail(error, where + ", column 'id': needs the fish id as a JSON text");
         info.id = id->get<std::string>();
-        if (!Helper::ReadInt(info.id))
-            return Fail(error, where + ", column 'id': \"" + info.id + "\" is not a fish id");
+        if (info.id.empty() || info.id.find_first_not_of("0123456789") != std::string::npos ||
+            !Helper::ReadInt(info.id)) {
+            // One bad row leaves the others usable: it is left out, so the rescue ends
+            // before it.
+            engine::Log::Error("Data/UnlockFish, ", where, ", column 'id': \"", info.id,
+                               "\" is not a decimal fish id; the row is skipped");
+            continue;
+        }
         auto keys = value.find("KeyNum");
         if (keys == value.end() || !keys->is_number_integer())
             return Fail(error, where + ", column 'KeyNum': needs a JSON integer");

@@ -206,6 +206,16 @@ TEST_F(GameTablesTest, GiftBoxesWriteTheirFeedCountsAndAreFoundByFeedCount) {
     EXPECT_EQ(dm.GetUnlockFishInfo(12)->KeyNum, 9);
     EXPECT_EQ(dm.GetUnlockFishInfo(100)->id, "7");
     EXPECT_EQ(dm.GetUnlockFishInfo(4), nullptr);
+
+    // A fish id that is not a decimal number leaves only its own row out.
+    for (const char* id : {"x7", "-3", "4.5", ""}) {
+        const std::string table =
+            std::string(R"({"Fish_01":{"id":")") + id + R"(","KeyNum":1},"Fish_02":{"id":"8","KeyNum":2}})";
+        ASSERT_TRUE(Load("LoadUnlockFishConfig", table, e)) << id << ": " << e;
+        EXPECT_EQ(dm.GetUnlockFishInfo(1), nullptr) << id;
+        ASSERT_NE(dm.GetUnlockFishInfo(2), nullptr) << id;
+        EXPECT_EQ(dm.GetUnlockFishInfo(2)->id, "8");
+    }
 }
 
 TEST_F(GameTablesTest, TheLevelLadderIsReadByRowKeyAndWalked) {

@@ -52,9 +52,9 @@ TEST_F(TutorialFirstHour, EachLessonComesInItsTurnAndLeavesTheScreenFree) {
     ASSERT_TRUE(g.Until([&] { return g.Press("Home", "Content/btnUnlockFish"); }, 120)) << "the unlock button";
     g.Frames(2);
     EXPECT_FALSE(SpotlightUp());
-    EXPECT_FALSE(Helper::IsTouchMaskShown());
-    EXPECT_EQ(Saved()["unlockFish"], static_cast<int>(GS::FINISHED));
     EXPECT_EQ(client.mFishDataDict.size(), 1u);
+    // The lesson ends when the cage opens (the screen stays blocked while the fish swims out).
+    ASSERT_TRUE(g.Until([] { return Saved()["unlockFish"] == static_cast<int>(GS::FINISHED); }, 60 * 2));
 
     // The freed fish swims in and gives its thank-you tour; that lesson is done at once.
     ASSERT_TRUE(g.Until([] { return ClientManager::Instance().guideData.firstFishFree == GS::FINISHED; }, 60 * 20));
