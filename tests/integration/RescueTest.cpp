@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "Replay.h"
+#include "effects/CoinBar.h"
 #include "data/records/ClientManager.h"
 #include "data/tables/ConfigManager.h"
 #include "data/records/DataStatistics.h"
@@ -190,8 +191,21 @@ TEST_F(Rescue, CoinWandsCostTheRisingPricesAndNewDealCountsNoDeadTime) {
     ASSERT_TRUE(g.Press("NoMoreMove", kCoin));
     ASSERT_TRUE(g.Until([&] { return g.PanelActive("Shop"); }, 120));
     EXPECT_EQ(client.mUserData.Coin, 0);
-    UIManager::Instance().Hide(UIPanelType::Shop);
+    // A coin pack bought by taps: the tile, the success dialog, the coins flying into the
+    // shop's counter, then the shop's close button back to the panel.
+    const std::string tile = "Content/Box/Scroll View/Viewport/Content/tidemoor_coin_0001/Content/BtnBuy";
+    ASSERT_TRUE(g.Until([&] { return !g.Button("Shop", tile).is_null() && g.Button("Shop", tile)["reachable"]; }, 120));
+    ASSERT_TRUE(g.Press("Shop", tile));
+    ASSERT_TRUE(g.Until([&] { return g.PanelActive("PurchaseSucceed"); }, 120));
+    EXPECT_EQ(client.mUserData.Coin, 1500);
+    g.Frames(30);
+    ASSERT_TRUE(g.Press("PurchaseSucceed", "Content/Center/Box/BtnOk"));
+    ASSERT_TRUE(g.Until([&] { return CoinBar::CoinNum() == 1500 && !g.PanelActive("PurchaseSucceed"); }, 60 * 6))
+        << "the coins never reached the shop's counter";
+    g.Frames(60);
+    ASSERT_TRUE(g.Press("Shop", "Content/Box/Top/btnClose"));
     ASSERT_TRUE(g.Until([&] { return g.PanelActive("NoMoreMove"); }, 120)) << "the panel comes back after the shop";
+    EXPECT_FALSE(g.PanelActive("Shop"));
     // Giving up, then New Deal from the menu: a new deal, no dead time counted.
     g.Frames(30);
     ASSERT_TRUE(g.Press("NoMoreMove", kGiveUp));
