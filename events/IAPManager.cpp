@@ -1,5 +1,6 @@
 #include "events/IAPManager.h"
 
+#include "data/LoadingEvent.h"
 #include "engine/events/Messenger.h"
 #include "engine/platform/Log.h"
 #include "events/DataOrder.h"
@@ -52,14 +53,16 @@ void IAPManager::SetService(P::IPurchaseService* service) {
 }
 
 void IAPManager::Init() {
-    if (!listening_) {
-        listening_ = true;
-        engine::Messenger::AddListener<std::string>(
-            E::purchase_request, [this](const std::string& id) { BuyProductID(id); }, this);
-    }
+    if (listening_) return;
+    listening_ = true;
+    engine::Messenger::AddListener<std::string>(
+        E::purchase_request, [this](const std::string& id) { BuyProductID(id); }, this);
     SolitaireMarlune::ShopManager::Instance().Init();
     SolitaireMarlune::PurchaseResults::Instance().Init();
-    InitializePurchasing();
+    // The store starts once loading is done: what it hands over then (purchases the last
+    // run did not take) finds the catalogue loaded and the panels ready.
+    engine::Messenger::AddListener<>(
+        Assets::Scripts::Utilities::Event::LoadingEvent::LoadingUICompleted, [this] { InitializePurchasing(); }, this);
 }
 
 void IAPManager::InitializePurchasing() {

@@ -39,7 +39,8 @@ public:
     ~IAPManager() override;
 
     // Start-up: listens to "purchase_request", creates the shop manager (so an order
-    // re-announced at start-up is granted) and starts the store's initialisation.
+    // re-announced at start-up is granted) and the result dialogs' router, and starts
+    // the store's initialisation when loading is done.
     void Init();
     // Starts the initialisation unless the store is ready or one is under way; the shop
     // calls it on every open, so a failed initialisation is tried again there.

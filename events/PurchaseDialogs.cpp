@@ -1,9 +1,11 @@
 #include "events/PurchaseDialogs.h"
 
+#include "data/LoadingEvent.h"
 #include "data/tables/DataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/events/Messenger.h"
 #include "engine/platform/Log.h"
+#include "engine/routine/Scheduler.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "events/DataOrder.h"
@@ -60,8 +62,20 @@ void PurchaseSucceedUI::OnShow(const Params& params) {
         if (const auto* r = std::any_cast<std::string>(&params[0])) receipt = *r;
     if (!InitItemListUI()) {
         engine::Log::Error("PurchaseSucceedUI: the purchase has no order or no product to show; closing");
-        UIManager::Instance().Hide(UIPanelType::PurchaseSucceed);
+        engine::Routines::Start(this, CloseSoon());
     }
+}
+
+// Closed once the show has run to its end (a hide inside the show would be undone by it).
+engine::Routine PurchaseSucceedUI::CloseSoon() {
+    co_await engine::Wait::NextFrame();
+    UIManager::Instance().Hide(UIPanelType::PurchaseSucceed);
+}
+
+bool PurchaseSucceedUI::HasContent(const std::string& receipt) {
+    const OrderObject* order = DataOrder::Instance().GetByOrderId(receipt);
+    const auto* item = order ? DataManager::Instance().GetShopItemByPlatformID(order->produceName) : nullptr;
+    return item && !ShopManager::Contents(*item).empty();
 }
 
 bool PurchaseSucceedUI::InitItemListUI() {
@@ -120,7 +134,10 @@ bool PurchaseSucceedUI::OnBack() {
 }
 
 void PurchaseSucceedUI::OnAfterHide() {
-    if (PurchaseResults::HasInstance()) PurchaseResults::Instance().ShowNext();
+    // The next one opens in the next frame, once this one is put away.
+    engine::Scheduler::Post([] {
+        if (PurchaseResults::HasInstance()) PurchaseResults::Instance().ShowNext();
+    });
 }
 
 // ---------------------------------------------------------------- failure dialog
@@ -157,6 +174,10 @@ void PurchaseResults::Init() {
 void PurchaseResults::OnPurchaseSuccess(const std::string& receipt) {
     UIManager& ui = UIManager::Instance();
     ui.Hide(UIPanelType::Wait);
+    if (!PurchaseSucceedUI::HasContent(receipt)) {
+        engine::Log::Error("PurchaseResults: the purchase has no order or no product to show; no dialog");
+        return;
+    }
     if (receipt == showing_) return;
     for (const auto& r : waiting_)
         if (r == receipt) return;
@@ -167,6 +188,10 @@ void PurchaseResults::OnPurchaseSuccess(const std::string& receipt) {
 void PurchaseResults::ShowNext() {
     showing_.clear();
     if (waiting_.empty() || !UIManager::isInit) return;
+    // Still open or closing: its close asks for the next one.
+    if (UIBase* shown = UIManager::Instance().GetUI(UIPanelType::PurchaseSucceed, false);
+        shown && shown->gameObject()->activeSelf())
+        return;
     showing_ = waiting_.front();
     waiting_.pop_front();
     UIManager::Instance().Show(UIPanelType::PurchaseSucceed, UIBase::Params{std::any(showing_)});

@@ -15,6 +15,7 @@
 
 #include "data/ItemGetAnimInfo.h"
 #include "engine/core/Object.h"
+#include "engine/routine/Routine.h"
 #include "engine/singleton/Singleton.h"
 #include "framework/ui/UIBase.h"
 
@@ -32,10 +33,13 @@ public:
     void OnAfterHide() override;
     bool OnBack() override;
     void OnBtnOkClick();
+    // Whether the order of `receipt` has a product with something to list.
+    static bool HasContent(const std::string& receipt);
     // Whether row `index` is shown, and its count text ("" when hidden).
     std::string RowText(int index) const;
 
 private:
+    engine::Routine CloseSoon();
     // Fills the rows from the order of `receipt`; false when there is nothing to show.
     bool InitItemListUI();
     void InitItem(ItemType type, int num, int index);
@@ -54,7 +58,7 @@ public:
     void Init();
     void OnPurchaseSuccess(const std::string& receipt);
     void OnPurchaseFail(const std::string& productId);
-    // The success dialog has closed: the next receipt, if any.
+    // The success dialog has closed (or the panels became ready): the next receipt, if any.
     void ShowNext();
 
 private:

@@ -6,6 +6,7 @@
 #include "data/records/ClientManager.h"
 #include "effects/CoinBar.h"
 #include "effects/HelperFlyIcon.h"
+#include "effects/HelperTips.h"
 #include "engine/events/Messenger.h"
 #include "engine/platform/Log.h"
 #include "engine/template/ComponentRegistry.h"
@@ -104,7 +105,7 @@ void ShopUI::OnShow(const Params& params) {
     isBuyItem = false;
     // A store that failed to start is tried again each time the shop opens.
     QuorlyGame::IAPManager::Instance().InitializePurchasing();
-    const bool closable = mType != QuorlyGame::TEAEventType::SHOP_BTN;
+    const bool closable = mType != QuorlyGame::TAEvent::SHOP_BTN;
     if (auto* c = btnClose.Get()) c->SetActive(closable);
     OnEnableListeners();
     UpdateItemUI();
@@ -113,10 +114,19 @@ void ShopUI::OnShow(const Params& params) {
 }
 
 void ShopUI::OnEnableListeners() {
+    namespace Ev = Assets::Scripts::Utilities::Event;
     engine::Messenger::RemoveOwner(this);
     engine::Messenger::AddListener<ItemType, int>(
-        Assets::Scripts::Utilities::Event::CommonEvent::ItemGetAnimFinish,
-        [this](ItemType type, int num) { GetItemAnim(type, num); }, this);
+        Ev::CommonEvent::ItemGetAnimFinish, [this](ItemType type, int num) { GetItemAnim(type, num); }, this);
+    // The shop's own flights give the screen back when they end, lesson or not (the
+    // hand-over keeps the mask while the caged-fish lesson is unfinished, which would
+    // leave the shop untappable).
+    engine::Messenger::AddListener<>(
+        Ev::CommonEvent::FlyIconFinished,
+        [] {
+            if (UIManager::Instance().flyAnimUIPanel == UIPanelType::Shop) Helper::HideTouchMask();
+        },
+        this);
 }
 
 void ShopUI::OnDisable() {
@@ -157,10 +167,10 @@ void ShopUI::OnHide() {
 void ShopUI::OnAfterHide() {
     UIManager& ui = UIManager::Instance();
     const std::string reason = mType;
-    if (reason == QuorlyGame::TEAEventType::BUY_PROP_COIN_BTN) {
+    if (reason == QuorlyGame::TAEvent::BUY_PROP_COIN_BTN) {
         if (GameUI* game = ui.gameUI.Get()) game->FadeWnd(true);
         engine::Messenger::Broadcast(Assets::Scripts::Utilities::Event::GameEvent::UpdatePropUI);
-    } else if (reason == QuorlyGame::TEAEventType::DEATH_COIN_BTN) {
+    } else if (reason == QuorlyGame::TAEvent::DEATH_COIN_BTN) {
         ui.Show(UIPanelType::NoMoreMove);
         if (GameUI* game = ui.gameUI.Get()) game->FadeWnd(true);
     }

@@ -32,7 +32,7 @@ public:
     engine::WeakRef<engine::Transform> scrollContent;
     engine::WeakRef<CoinBar> coinBar;
     engine::WeakRef<engine::Transform> coinIcon;
-    std::vector<std::unique_ptr<ShopItemUI>> shopItems;
+    std::vector<std::shared_ptr<ShopItemUI>> shopItems;
     bool isBuyItem = false;
     std::string mType;
     int coinNum = 0;

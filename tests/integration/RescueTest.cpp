@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "Replay.h"
-#include "effects/CoinBar.h"
+#include "engine/ui/Graphic.h"
 #include "data/records/ClientManager.h"
 #include "data/tables/ConfigManager.h"
 #include "data/records/DataStatistics.h"
@@ -200,10 +200,18 @@ TEST_F(Rescue, CoinWandsCostTheRisingPricesAndNewDealCountsNoDeadTime) {
     EXPECT_EQ(client.mUserData.Coin, 1500);
     g.Frames(30);
     ASSERT_TRUE(g.Press("PurchaseSucceed", "Content/Center/Box/BtnOk"));
-    ASSERT_TRUE(g.Until([&] { return CoinBar::CoinNum() == 1500 && !g.PanelActive("PurchaseSucceed"); }, 60 * 6))
-        << "the coins never reached the shop's counter";
-    g.Frames(60);
-    ASSERT_TRUE(g.Press("Shop", "Content/Box/Top/btnClose"));
+    const auto shown = [] {
+        UIBase* shop = UIManager::Instance().GetUI(UIPanelType::Shop, false);
+        engine::Transform* t = shop ? shop->transform()->Find("Content/Box/Top/CoinBar/Button/Bar/Text") : nullptr;
+        auto* text = t ? t->gameObject()->GetComponent<engine::Text>() : nullptr;
+        return text ? text->text : "";
+    };
+    ASSERT_TRUE(g.Until([&] { return shown() == "1500"; }, 60 * 6)) << "the coins never reached the shop's counter";
+    const std::string close = "Content/Box/Top/btnClose";
+    ASSERT_TRUE(
+        g.Until([&] { return !g.Button("Shop", close).is_null() && g.Button("Shop", close)["reachable"]; }, 60 * 6))
+        << "the shop takes no taps after the flights";
+    ASSERT_TRUE(g.Press("Shop", close));
     ASSERT_TRUE(g.Until([&] { return g.PanelActive("NoMoreMove"); }, 120)) << "the panel comes back after the shop";
     EXPECT_FALSE(g.PanelActive("Shop"));
     // Giving up, then New Deal from the menu: a new deal, no dead time counted.

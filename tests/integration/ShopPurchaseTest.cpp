@@ -29,7 +29,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Graphic.h"
 #include "solitaire/control/GameManager.h"
-#include "support/AnalyticsRecorder.h"
+#include "tests/support/AnalyticsRecorder.h"
 
 namespace gametest {
 namespace {
@@ -87,15 +87,11 @@ protected:
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         SimulatedStore::Get().Reset();
-        secondReady_ = QuorlySDK::AdInit::firebaseIsReady;
-        logSink_ = engine::Log::AddSink([this](engine::LogLevel, std::string_view line) {
-            std::lock_guard lock(logMutex_);
-            log_.emplace_back(line);
-        });
+        secondReady_ = AdInit::firebaseIsReady;
     }
     void TearDown() override {
-        engine::Log::RemoveSink(logSink_);
-        QuorlySDK::AdInit::firebaseIsReady = secondReady_;
+        log_.reset();
+        AdInit::firebaseIsReady = secondReady_;
         engine::PlayerPrefs::SetCommitHook(nullptr);
         SimulatedStore::Get().Reset();
         fs::remove_all(dir_);
@@ -103,10 +99,14 @@ protected:
     // A start up to a ready home screen and a ready store.
     void Boot(GameHarness& g, bool waitForStore = true) {
         g.Start();
+        // The start sets the log's filter: the lines are taken from here on.
+        log_.reset();
+        log_ = std::make_unique<engine::LogCapture>();
         ASSERT_TRUE(g.Until([&] { return g.State()["inited"].get<bool>(); }, 60 * 30));
         FinishPropLessons();
         FinishCagedFishLesson();
-        if (waitForStore) ASSERT_TRUE(g.Until([] { return IAPManager::Instance().IsInitialized(); }, 60));
+        // The store starts when loading is done.
+        if (waitForStore) ASSERT_TRUE(g.Until([] { return IAPManager::Instance().IsInitialized(); }, 60 * 30));
     }
     // Closes whichever result dialog is open.
     static void CloseDialogs(GameHarness& g) {
@@ -114,24 +114,17 @@ protected:
         UIManager::Instance().Hide(UIPanelType::PurchaseFail);
         g.Frames(30);
     }
-    bool Logged(const std::string& part) {
-        std::lock_guard lock(logMutex_);
-        for (const auto& l : log_)
-            if (l.find(part) != std::string::npos) return true;
-        return false;
-    }
+    bool Logged(const std::string& part) const { return log_ && log_->Contains(part); }
     fs::path dir_;
-    int logSink_ = 0;
     bool secondReady_ = false;
-    std::mutex logMutex_;
-    std::vector<std::string> log_;
+    std::unique_ptr<engine::LogCapture> log_;
 };
 
 TEST_F(Shop, EveryPathOfEveryProductGrantsExactlyAndReportsToEachService) {
     GameHarness g(dir_);
     Boot(g);
     testsupport::AnalyticsRecorder analytics;
-    QuorlySDK::AdInit::firebaseIsReady = true;  // the second service takes events
+    AdInit::firebaseIsReady = true;  // the second service takes events
     SimulatedStore& store = SimulatedStore::Get();
     ASSERT_EQ(IAPManager::Products().size(), 6u);
     for (const auto& product : IAPManager::Products()) {
@@ -262,11 +255,9 @@ TEST_F(Shop, ForgedAlteredAndOrphanReceiptsGrantNothing) {
     EXPECT_EQ(Now(), start);
     EXPECT_TRUE(DataOrder::Instance().orderList().empty());
     const std::string forged = store.Ledger().back().receipt;
-    {
-        std::lock_guard lock(logMutex_);
-        for (const auto& l : log_)
-            EXPECT_EQ(l.find(forged.substr(0, 40)), std::string::npos) << "receipt logged: " << l;
-    }
+    EXPECT_TRUE(Logged("refused a purchase of 'tidemoor_coin_0004'"));
+    EXPECT_FALSE(Logged(forged.substr(0, 40))) << "the receipt was logged";
+    EXPECT_FALSE(Logged(forged.substr(forged.size() - 40))) << "the receipt was logged";
     CloseDialogs(g);
     store.Reset();
     g.Stop(false);
@@ -309,7 +300,7 @@ TEST_F(Shop, AStoreThatFailedToStartIsTriedAgainWhenTheShopOpens) {
     SimulatedStore::Get().FailNextInitialize(QuorlySDK::Purchasing::InitializationFailureReason::PurchasingUnavailable);
     GameHarness g(dir_);
     Boot(g, false);
-    g.Frames(10);
+    ASSERT_TRUE(g.Until([&] { return Logged("OnInitializeFailed"); }, 60 * 30));
     ASSERT_FALSE(IAPManager::Instance().IsInitialized());
     EXPECT_TRUE(Logged("OnInitializeFailed InitializationFailureReason:PurchasingUnavailable"));
     const Held start = Now();
@@ -437,7 +428,7 @@ void BuyByTaps(GameHarness& g, const std::string& id, double coinsBefore) {
 
 TEST_F(Shop, FromThePropPanelShortOfCoinsBuyCoinsByTapsAndBackToTheDeal) {
     GameHarness g(dir_);
-    Boot(g);
+    Boot(g, false);
     ClientManager& client = ClientManager::Instance();
     client.mGameEventData.completeDeals = 3;
     client.mUserData.completeDeals = 3;
@@ -451,6 +442,7 @@ TEST_F(Shop, FromThePropPanelShortOfCoinsBuyCoinsByTapsAndBackToTheDeal) {
     g.Frames(20);
     ASSERT_TRUE(g.Press("BuyProp", "Content/Center/Box/HintPart/btnBuy"));
     ASSERT_TRUE(g.Until([&] { return g.PanelActive("Shop"); }, 120));
+    ASSERT_TRUE(IAPManager::Instance().IsInitialized());
     EXPECT_FALSE(g.Button("Shop", "Content/Box/Top/btnClose").is_null()) << "no way back to the deal";
     BuyByTaps(g, IAPManager::M_Coin_Pack, 0);
     if (HasFatalFailure()) return;
@@ -459,3 +451,6 @@ TEST_F(Shop, FromThePropPanelShortOfCoinsBuyCoinsByTapsAndBackToTheDeal) {
         << g.State()["activePanels"].dump();
     EXPECT_TRUE(g.Playing());
 }
+
+}  // namespace
+}  // namespace gametest
