@@ -171,9 +171,20 @@ void PurchaseResults::Init() {
         PurchaseEvents::purchase_fail, [this](const std::string& id) { OnPurchaseFail(id); }, this);
 }
 
-void PurchaseResults::OnPurchaseSuccess(const std::string& receipt) {
+namespace {
+
+// The waiting panel closes when it is open (a hide of a closed one would lift the dim
+// of the dialog that follows).
+void HideWait() {
     UIManager& ui = UIManager::Instance();
-    ui.Hide(UIPanelType::Wait);
+    if (UIBase* wait = ui.GetUI(UIPanelType::Wait, false); wait && wait->gameObject()->activeSelf())
+        ui.Hide(UIPanelType::Wait);
+}
+
+}  // namespace
+
+void PurchaseResults::OnPurchaseSuccess(const std::string& receipt) {
+    HideWait();
     if (!PurchaseSucceedUI::HasContent(receipt)) {
         engine::Log::Error("PurchaseResults: the purchase has no order or no product to show; no dialog");
         return;
@@ -199,7 +210,7 @@ void PurchaseResults::ShowNext() {
 
 void PurchaseResults::OnPurchaseFail(const std::string& productId) {
     UIManager& ui = UIManager::Instance();
-    ui.Hide(UIPanelType::Wait);
+    HideWait();
     engine::Log::Info("OnPurchaseFail: ", productId);
     if (UIManager::isInit) ui.Show(UIPanelType::PurchaseFail);
     QuorlyGame::TAEvent::SendPurchaseEvent(productId, "fail");

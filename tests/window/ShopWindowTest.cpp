@@ -1,6 +1,6 @@
 // The shop and the two purchase dialogs in a real window, at 9:16 and at 9:19.5: the
 // shop with its tiles, the success dialog of a bundle bought in it, and the failure
-// dialog of a cancelled purchase. Each picture differs from the home screen behind it.
+// dialog of a cancelled purchase. Each picture differs from the table behind it.
 // With MARLUNE_KEEP_SHOTS set the pictures stay in the temporary folder.
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -40,7 +40,7 @@ std::vector<std::uint32_t> ShopPixels(const std::string& path) {
 
 class ShopWindow : public ::testing::TestWithParam<int> {};
 
-TEST_P(ShopWindow, TheShopAndBothResultDialogsAreDrawnOverHome) {
+TEST_P(ShopWindow, TheShopAndBothResultDialogsAreDrawnOverTheTable) {
     using QuorlySDK::Purchasing::SimulatedStore;
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     const int height = GetParam();
@@ -58,19 +58,23 @@ TEST_P(ShopWindow, TheShopAndBothResultDialogsAreDrawnOverHome) {
     window.windowHeight = height;
     engine::SetDefaultWindowOptions(window);
 
-    const std::vector<std::string> names = {"home", "shop", "success", "fail"};
+    const std::vector<std::string> names = {"table", "shop", "success", "fail"};
     std::vector<std::string> taken;
-    long frame = 0, homeSince = -1;
+    long frame = 0, homeSince = -1;  // since the table showed
     const int step = engine::Application::AddFrameStep(engine::Application::Step::Animators, [&](float, float) {
         ++frame;
         engine::Application* app = engine::Application::Current();
         auto* sdl = dynamic_cast<engine::SdlBackend*>(&app->backend());
         if (!sdl) return app->Quit();
         UIManager& ui = UIManager::Instance();
-        UIBase* home = ui.GetUI(UIPanelType::Home, false);
+        // A new player starts on the first deal's table.
+        UIBase* game = ui.GetUI(UIPanelType::Game, false);
         const bool loading = engine::GameObject::Find("LoadingUI") != nullptr;
-        if (home && home->gameObject()->activeInHierarchy() && !loading && homeSince < 0) homeSince = frame;
+        if (game && game->gameObject()->activeInHierarchy() && !loading && homeSince < 0) homeSince = frame;
         if (homeSince < 0) return;
+        // The first deal's rules are closed: the pictures show the shop over the table.
+        if (UIBase* rules = ui.GetUI(UIPanelType::HowToPlay, false); rules && rules->gameObject()->activeSelf())
+            ui.HideNoAnim(UIPanelType::HowToPlay);
         // Each shot: its action at its first frame, the picture 60 frames later.
         const long at = frame - homeSince - 120;
         if (at < 0 || (at % 80 != 0 && at % 80 != 60)) return;
@@ -93,6 +97,7 @@ TEST_P(ShopWindow, TheShopAndBothResultDialogsAreDrawnOverHome) {
     GameOptions options;
     options.frames = 2400;
     options.dataDir = (dir / "data").string();
+    options.size = "1080x" + std::to_string(height * 3);
     const int code = RunGame(options);
     engine::Application::RemoveFrameStep(step);
     engine::SetDefaultWindowOptions({});
@@ -107,13 +112,13 @@ TEST_P(ShopWindow, TheShopAndBothResultDialogsAreDrawnOverHome) {
         ASSERT_EQ(px.size(), base.size()) << taken[i];
         long differing = 0;
         for (std::size_t k = 0; k < px.size(); ++k) differing += px[k] != base[k];
-        EXPECT_GT(differing, static_cast<long>(px.size()) / 20) << names[i] << " is not drawn over home";
+        EXPECT_GT(differing, static_cast<long>(px.size()) / 20) << names[i] << " is not drawn over the table";
     }
     if (!getenv("MARLUNE_KEEP_SHOTS")) std::filesystem::remove_all(dir);
     else std::cout << "pictures in " << dir << "\n";
 }
 
-// 9:16 and 9:19.5.
+// 9:16 and 9:19.5 (screens of 1080x1920 and 1080x2340).
 INSTANTIATE_TEST_SUITE_P(Ratios, ShopWindow, ::testing::Values(640, 780));
 
 }  // namespace
