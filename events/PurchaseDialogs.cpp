@@ -59,7 +59,7 @@ void PurchaseSucceedUI::OnInit() {
 void PurchaseSucceedUI::OnShow(const Params& params) {
     receipt.clear();
     if (!params.empty())
-        if (const auto* r = std::any_cast<std::string>(&params[0])) receipt = *r;
+        if (const auto* r = std::any_cast<std::string>(params.data())) receipt = *r;
     if (!InitItemListUI()) {
         engine::Log::Error("PurchaseSucceedUI: the purchase has no order or no product to show; closing");
         engine::Routines::Start(this, CloseSoon());

@@ -101,7 +101,7 @@ void ShopUI::OnShow() { OnShow(Params{}); }
 void ShopUI::OnShow(const Params& params) {
     mType.clear();
     if (!params.empty())
-        if (const auto* reason = std::any_cast<std::string>(&params[0])) mType = *reason;
+        if (const auto* reason = std::any_cast<std::string>(params.data())) mType = *reason;
     isBuyItem = false;
     // A store that failed to start is tried again each time the shop opens.
     QuorlyGame::IAPManager::Instance().InitializePurchasing();

@@ -45,8 +45,10 @@ engine::Routine AfterFrames(int frames, std::function<void()> fn) {
 }  // namespace
 
 SimulatedStore& SimulatedStore::Get() {
-    static SimulatedStore store;
-    return store;
+    // Never destroyed: the game's managers may still disconnect from it while the
+    // process's statics go away.
+    static auto* store = new SimulatedStore();
+    return *store;
 }
 
 SimulatedStore::SimulatedStore() { LoadKey(); }
