@@ -24,7 +24,18 @@ namespace SolitaireMarlune {
 namespace {
 constexpr const char* kTop = "Content/Box/Top/";
 constexpr const char* kScroll = "Content/Box/Scroll View/Viewport/Content";
-constexpr float kTileGap = 14;
+constexpr float kTileGap = 12;
+
+// Places a tile of the list below the ones before it; returns the next top.
+float Place(engine::GameObject* go, float y) {
+    auto* rt = dynamic_cast<engine::RectTransform*>(go->transform());
+    if (!rt) return y;
+    const float h = rt->sizeDelta().y;
+    rt->SetAnchorMin({0.5f, 1});
+    rt->SetAnchorMax({0.5f, 1});
+    rt->SetAnchoredPosition({0, -y - h / 2});
+    return y + h + kTileGap;
+}
 }  // namespace
 
 bool ShopUI::Open(const std::string& reason) {
@@ -74,21 +85,25 @@ void ShopUI::UpdateItemInfo() {
     if (!content) return;
     engine::WeakRef<ShopUI> self(this);
     float y = 0;
+    // The free coins head the list.
+    auto free = std::make_shared<FreeItem>();
+    if (free->Create(content)) {
+        y = Place(free->gameObject(), y);
+        freeItem = free;
+    }
     for (const auto* item : ShopManager::Instance().ShopItems) {
         auto tile = ShopItemUI::Create(*item, content, [self](const std::string& id) {
             if (auto* p = self.Get()) p->OnBuy(id);
         });
         if (!tile) continue;
-        // Top to bottom in list order.
-        if (auto* rt = dynamic_cast<engine::RectTransform*>(tile->gameObject()->transform())) {
-            const float h = rt->sizeDelta().y;
-            rt->SetAnchorMin({0.5f, 1});
-            rt->SetAnchorMax({0.5f, 1});
-            rt->SetAnchoredPosition({0, -y - h / 2});
-            y += h + kTileGap;
-        }
+        y = Place(tile->gameObject(), y);
         shopItems.push_back(std::move(tile));
     }
+}
+
+void ShopUI::Update() {
+    UIBase::Update();
+    if (freeItem) freeItem->Tick();
 }
 
 void ShopUI::UpdateItemUI() {
@@ -109,6 +124,7 @@ void ShopUI::OnShow(const Params& params) {
     if (auto* c = btnClose.Get()) c->SetActive(closable);
     OnEnableListeners();
     UpdateItemUI();
+    if (freeItem) freeItem->Show(this);
     engine::Routines::StopTag(this, "tilesIn");
     engine::Routines::Start(this, ShowAnimator(), "tilesIn");
 }

@@ -12,6 +12,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
+#include "events/FreeItem.h"
 #include "events/ShopItemUI.h"
 #include "framework/ui/UIBase.h"
 
@@ -33,6 +34,7 @@ public:
     engine::WeakRef<CoinBar> coinBar;
     engine::WeakRef<engine::Transform> coinIcon;
     std::vector<std::shared_ptr<ShopItemUI>> shopItems;
+    std::shared_ptr<FreeItem> freeItem;
     bool isBuyItem = false;
     std::string mType;
     int coinNum = 0;
@@ -53,6 +55,7 @@ public:
     void GetItemAnim(ItemType type, int num) override;
     void OnDisable() override;
     void OnBuy(const std::string& platformID);
+    void Update() override;
 
 private:
     engine::Routine ShowAnimator();

@@ -452,5 +452,46 @@ TEST_F(Shop, FromThePropPanelShortOfCoinsBuyCoinsByTapsAndBackToTheDeal) {
     EXPECT_TRUE(g.Playing());
 }
 
+TEST_F(Shop, FreeCoinsAreFreeOnceThenForAVideoEveryFourHours) {
+    GameHarness g(dir_);
+    Boot(g);
+    ClientManager& client = ClientManager::Instance();
+    const int amount = DataManager::Instance().GetMiscInfo().watchADInLobby;
+    ASSERT_GT(amount, 0);
+    ASSERT_TRUE(ShopUI::Open("coin_btn"));
+    const std::string tile = "Content/Box/Scroll View/Viewport/Content/FreeItem/Content/";
+    const auto faces = [&] {
+        std::string f;
+        for (const char* b : {"btnAck", "btnAD", "btnTime"}) f += g.Button("Shop", tile + b).is_null() ? "-" : b;
+        return f;
+    };
+    ASSERT_TRUE(g.Until(
+        [&] { return !g.Button("Shop", tile + "btnAck").is_null() && g.Button("Shop", tile + "btnAck")["reachable"]; },
+        120));
+    EXPECT_EQ(faces(), "btnAck--");
+    const double before = client.mUserData.Coin;
+    ASSERT_TRUE(g.Press("Shop", tile + "btnAck"));
+    g.Frames(5);
+    EXPECT_EQ(client.mUserData.Coin, before + amount);
+    EXPECT_EQ(faces(), "--btnTime");
+    ASSERT_TRUE(engine::PlayerPrefs::Flush());
+    EXPECT_EQ(client.mCommonData.isFreeCoins, 1);
+    // Pressing the countdown does nothing; the cooldown ends after 4 hours.
+    ASSERT_TRUE(g.Until([&] { return g.Button("Shop", tile + "btnTime")["reachable"]; }, 60 * 6));
+    ASSERT_TRUE(g.Press("Shop", tile + "btnTime"));
+    engine::CalendarClock::Advance(std::chrono::hours(3) + std::chrono::minutes(58));
+    g.Frames(5);
+    EXPECT_EQ(faces(), "--btnTime");
+    EXPECT_EQ(client.mUserData.Coin, before + amount);
+    engine::CalendarClock::Advance(std::chrono::minutes(3));
+    g.Frames(5);
+    EXPECT_EQ(faces(), "-btnAD-") << "the video claim did not come back after the cooldown";
+    // With no video ready the tip shows and nothing is granted.
+    ASSERT_TRUE(g.Press("Shop", tile + "btnAD"));
+    g.Frames(5);
+    EXPECT_EQ(client.mUserData.Coin, before + amount);
+    EXPECT_EQ(faces(), "-btnAD-");
+}
+
 }  // namespace
 }  // namespace gametest
