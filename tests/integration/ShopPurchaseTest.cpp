@@ -308,8 +308,11 @@ TEST_F(Shop, AStoreThatFailedToStartIsTriedAgainWhenTheShopOpens) {
     ASSERT_TRUE(g.Until([&] { return g.PanelActive("PurchaseFail"); }, 60));
     EXPECT_TRUE(Logged("BuyProductID FAIL. Not initialized."));
     CloseDialogs(g);
-    ASSERT_TRUE(ShopUI::Open("coin_btn"));
+    // The home bar's store button: the shop opens as a tab of the bar, without a close button.
+    ASSERT_TRUE(ShopUI::Open("shop_btn"));
     ASSERT_TRUE(g.Until([] { return IAPManager::Instance().IsInitialized(); }, 60));
+    ASSERT_TRUE(g.PanelActive("Shop"));
+    EXPECT_TRUE(g.Button("Shop", "Content/Box/Top/btnClose").is_null());
     IAPManager::Instance().BuyProductID(IAPManager::S_Coin_Pack);
     ASSERT_TRUE(g.Until([&] { return g.PanelActive("PurchaseSucceed"); }, 60));
     EXPECT_EQ(Now(), Plus(start, IAPManager::S_Coin_Pack));
@@ -444,11 +447,19 @@ TEST_F(Shop, FromThePropPanelShortOfCoinsBuyCoinsByTapsAndBackToTheDeal) {
     ASSERT_TRUE(g.Until([&] { return g.PanelActive("Shop"); }, 120));
     ASSERT_TRUE(IAPManager::Instance().IsInitialized());
     EXPECT_FALSE(g.Button("Shop", "Content/Box/Top/btnClose").is_null()) << "no way back to the deal";
+    testsupport::AnalyticsRecorder analytics;
     BuyByTaps(g, IAPManager::M_Coin_Pack, 0);
     if (HasFatalFailure()) return;
     ASSERT_TRUE(g.Press("Shop", "Content/Box/Top/btnClose"));
     ASSERT_TRUE(g.Until([&] { return g.State()["activePanels"] == nlohmann::json{"Game"}; }, 120))
         << g.State()["activePanels"].dump();
+    // The visit was reported at the buy button's press, with the product, and not again.
+    std::vector<nlohmann::ordered_json> visits;
+    for (const auto& r : analytics.Of(AnalyticsChannel::Main, "event"))
+        if (r.name == "shop") visits.push_back(r.properties);
+    ASSERT_EQ(visits.size(), 1u);
+    EXPECT_EQ(visits[0]["enter_reason"], "buy_prop_coin_btn");
+    EXPECT_EQ(visits[0]["item_click"], IAPManager::M_Coin_Pack);
     EXPECT_TRUE(g.Playing());
 }
 
@@ -491,6 +502,16 @@ TEST_F(Shop, FreeCoinsAreFreeOnceThenForAVideoEveryFourHours) {
     g.Frames(5);
     EXPECT_EQ(client.mUserData.Coin, before + amount);
     EXPECT_EQ(faces(), "-btnAD-");
+    // Left without a purchase: the visit is reported once, with the item "0".
+    testsupport::AnalyticsRecorder analytics;
+    g.Back();
+    ASSERT_TRUE(g.Until([&] { return !g.PanelActive("Shop"); }, 120)) << "the back key does not close the shop";
+    std::vector<nlohmann::ordered_json> visits;
+    for (const auto& r : analytics.Of(AnalyticsChannel::Main, "event"))
+        if (r.name == "shop") visits.push_back(r.properties);
+    ASSERT_EQ(visits.size(), 1u);
+    EXPECT_EQ(visits[0]["enter_reason"], "coin_btn");
+    EXPECT_EQ(visits[0]["item_click"], "0");
 }
 
 }  // namespace
