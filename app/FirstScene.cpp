@@ -35,6 +35,7 @@
 #include "framework/HelperScreen.h"
 #include "framework/ui/UIBase.h"
 #include "framework/widgets/SmallPanels.h"
+#include "events/ShopUI.h"
 #include "home/HomeFuncBarUI.h"
 #include "home/HomeUI.h"
 #include "screens/BuyPropUI.h"
@@ -95,6 +96,7 @@ void RegisterUIComponents() {
     ComponentRegistry::Register<PopupWnd>("PopupWnd");
     ComponentRegistry::Register<Assets::Scripts::Error::InternetErrorUI>("InternetErrorUI");
     CoinBar::RegisterComponents();
+    ShopUI::RegisterComponents();
 }
 
 void WireGame() {

@@ -32,6 +32,7 @@
 #include "framework/widgets/FlyItemAnim.h"
 #include "data/tables/DataManager.h"
 #include "effects/CoinBar.h"
+#include "events/ShopUI.h"
 #include "framework/HelperScreen.h"
 #include "framework/IBGCamera.h"
 #include "framework/ScheduleManager.h"
@@ -351,14 +352,11 @@ void WireGameScreen() {
             if (ui.GetUI(panel, false)) ui.Hide(panel);
     };
     // Not in the game yet: the first deal's caged-fish rescue on the game screen (the deal
-    // is dealt as usual) and the coin shop (the prop panel says there is none).
+    // is dealt as usual). The coin shop opens with the caller's entry reason.
     game.fishUnlockInit = [](engine::GameObject*) {};
     game.fishUnlockShow = [] { return false; };
     game.fishUnlockHide = [] {};
-    game.showCoinStore = [](const std::string& reason) {
-        engine::Log::Info("No coin shop in this build (asked for by " + reason + ")");
-        return false;
-    };
+    game.showCoinStore = [](const std::string& reason) { return ShopUI::Open(reason); };
     // Not in the game yet: the weekly score event, which would take the deal's points.
     WinHooks::Get().eventScoreObtained = [] { return 0; };
     calls.loadMain = [] {

@@ -17,6 +17,7 @@
 #include "framework/GameController.h"
 #include "framework/ui/UIManager.h"
 #include "screens/GameScreenCalls.h"
+#include "screens/GameUI.h"
 #include "screens/PanelButtons.h"
 #include "services/AdBase.h"
 #include "services/AdSdk.h"
@@ -256,10 +257,14 @@ bool NoMoreMoveUI::OnBack() {
 void NoMoreMoveUI::OnAfterHide() {
     UIManager& ui = UIManager::Instance();
     if (isCoinShop) {
-        // The coin shop; once it closes, this panel opens again over the faded table.
-        ui.Show(UIPanelType::Shop);
-        if (UIBase* shop = ui.GetUI(UIPanelType::Shop, false)) shop->hideWindow = UIPanelType::NoMoreMove;
-        GameScreenCalls::FadeWnd(false);
+        // The coin shop; once it closes, it opens this panel again over the table.
+        auto& shop = GameUIHooks::Get().showCoinStore;
+        if (shop && shop("death_coin_btn")) {
+            GameScreenCalls::FadeWnd(false);
+            return;
+        }
+        engine::Log::Info("NoMoreMoveUI: no coin shop to open");
+        ui.Show(UIPanelType::NoMoreMove);
         return;
     }
     if (mRetryAction) {

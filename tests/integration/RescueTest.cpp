@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "Replay.h"
+#include "engine/ui/Graphic.h"
 #include "data/records/ClientManager.h"
 #include "data/tables/ConfigManager.h"
 #include "data/records/DataStatistics.h"
@@ -190,8 +191,29 @@ TEST_F(Rescue, CoinWandsCostTheRisingPricesAndNewDealCountsNoDeadTime) {
     ASSERT_TRUE(g.Press("NoMoreMove", kCoin));
     ASSERT_TRUE(g.Until([&] { return g.PanelActive("Shop"); }, 120));
     EXPECT_EQ(client.mUserData.Coin, 0);
-    UIManager::Instance().Hide(UIPanelType::Shop);
+    // A coin pack bought by taps: the tile, the success dialog, the coins flying into the
+    // shop's counter, then the shop's close button back to the panel.
+    const std::string tile = "Content/Box/Scroll View/Viewport/Content/tidemoor_coin_0001/Content/BtnBuy";
+    ASSERT_TRUE(g.Until([&] { return !g.Button("Shop", tile).is_null() && g.Button("Shop", tile)["reachable"]; }, 120));
+    ASSERT_TRUE(g.Press("Shop", tile));
+    ASSERT_TRUE(g.Until([&] { return g.PanelActive("PurchaseSucceed"); }, 120));
+    EXPECT_EQ(client.mUserData.Coin, 1500);
+    g.Frames(30);
+    ASSERT_TRUE(g.Press("PurchaseSucceed", "Content/Center/Box/BtnOk"));
+    const auto shown = [] {
+        UIBase* shop = UIManager::Instance().GetUI(UIPanelType::Shop, false);
+        engine::Transform* t = shop ? shop->transform()->Find("Content/Box/Top/CoinBar/Button/Bar/Text") : nullptr;
+        auto* text = t ? t->gameObject()->GetComponent<engine::Text>() : nullptr;
+        return text ? text->text : "";
+    };
+    ASSERT_TRUE(g.Until([&] { return shown() == "1500"; }, 60 * 6)) << "the coins never reached the shop's counter";
+    const std::string close = "Content/Box/Top/btnClose";
+    ASSERT_TRUE(
+        g.Until([&] { return !g.Button("Shop", close).is_null() && g.Button("Shop", close)["reachable"]; }, 60 * 6))
+        << "the shop takes no taps after the flights";
+    ASSERT_TRUE(g.Press("Shop", close));
     ASSERT_TRUE(g.Until([&] { return g.PanelActive("NoMoreMove"); }, 120)) << "the panel comes back after the shop";
+    EXPECT_FALSE(g.PanelActive("Shop"));
     // Giving up, then New Deal from the menu: a new deal, no dead time counted.
     g.Frames(30);
     ASSERT_TRUE(g.Press("NoMoreMove", kGiveUp));
