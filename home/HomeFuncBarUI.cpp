@@ -61,6 +61,15 @@ void HomeFuncBarUI::OnInit() {
             });
         }
     }
+    // The daily-challenge button opens the calendar, made before its first show.
+    if (engine::Transform* t = transform()->Find("Bottom/btnDailyChallenge")) {
+        if (auto* b = t->gameObject()->GetComponent<engine::Button>()) {
+            b->onClick.AddListener([] {
+                UIManager& ui = UIManager::Instance();
+                if (ui.GetUI(UIPanelType::DailyChallenge, true)) ui.Show(UIPanelType::DailyChallenge);
+            });
+        }
+    }
     if (engine::Transform* t = transform()->Find("Bottom/btnStart")) {
         if (auto* b = t->gameObject()->GetComponent<engine::Button>()) {
             engine::WeakRef<HomeFuncBarUI> self(this);

@@ -31,5 +31,7 @@ void AddAquariumSheets(engine::art::ArtLibrary& library);
 inline constexpr int kDecorationViews = 42;
 std::string DecorationView(int number);
 void AddDecorSheets(engine::art::ArtLibrary& library);
+// The daily-challenge calendar's cells, markers, crown and medals ("UI/DailyChallenge").
+void AddDailyChallengeSheets(engine::art::ArtLibrary& library);
 
 }  // namespace SolitaireMarlune::art
