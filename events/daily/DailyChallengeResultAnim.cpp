@@ -25,7 +25,8 @@ namespace {
 constexpr const char* kMedalNames[4] = {"Crown", "silver", "gold", "diamond"};
 constexpr float kMedalFlightSeconds = 0.8f;
 
-// A flag a tween's completion sets, for a routine to wait on.
+// A flag a tween's end sets, for a routine to poll frame by frame (waits with captures
+// are kept out of the co_await expressions).
 using Done = std::shared_ptr<bool>;
 Done NewDone() { return std::make_shared<bool>(false); }
 std::function<void()> SetDone(const Done& d) {
@@ -132,7 +133,8 @@ engine::Routine DailyChallengeUI::ResultSequence() {
         DayItem& day = *dayItems[static_cast<std::size_t>(cur_selectedId)];
         day.SetDayState(DayStateEnum::Finish);
         PlayGetCrownAnim();
-        if (engine::GameObject* cell = day.gameObject()) Helper::CreateEffect("eff_finishDay", cell->transform(), 1.0f);
+        if (engine::GameObject* cell = day.gameObject())
+            Helper::CreateEffect("eff_finishDay", cell->transform(), 1.0f);
     }
     co_await engine::Wait::Seconds(0.7f);
     FadeImage(maskImg_.Get(), 0.3f, 0.25f, this);
@@ -164,8 +166,8 @@ engine::Routine DailyChallengeUI::ResultSequence() {
             to.y = counter->position().y;
         }
         Done moved = NewDone();
-        engine::DOMove(fx, to, 0.3f).SetEase(engine::Ease::InOutSine).SetTarget(this).OnComplete(SetDone(moved));
-        co_await engine::Wait::Until([moved] { return *moved; });
+        engine::DOMove(fx, to, 0.3f).SetEase(engine::Ease::InOutSine).SetTarget(this).OnKill(SetDone(moved));
+        while (!*moved) co_await engine::Wait::NextFrame();
         audio.PlaySound("Crown3");
         Release(rewardEffect_);
     } else {
@@ -181,7 +183,7 @@ engine::Routine DailyChallengeUI::ResultSequence() {
         const int value = bar == 2 ? eachMonthSum - 20 : bar == 1 ? eachMonthSum - 10 : eachMonthSum;
         Done filled = NewDone();
         AnimateBar(bar, static_cast<float>(value), SetDone(filled));
-        co_await engine::Wait::Until([filled] { return *filled; });
+        while (!*filled) co_await engine::Wait::NextFrame();
     }
     resultAnimState = eDailyResultAnim::RewardPlaying;
 
@@ -209,11 +211,11 @@ engine::Routine DailyChallengeUI::ResultSequence() {
             engine::DOMove(icon->transform(), targetPos, kMedalFlightSeconds)
                 .SetEase(engine::Ease::InOutSine)
                 .SetTarget(this)
-                .OnComplete(SetDone(flown));
+                .OnKill(SetDone(flown));
             engine::DOScale(icon->transform(), 2.5f, 0.8f * kMedalFlightSeconds)
                 .SetEase(engine::Ease::InQuad)
                 .SetTarget(this);
-            co_await engine::Wait::Until([flown] { return *flown; });
+            while (!*flown) co_await engine::Wait::NextFrame();
             icon->gameObject()->SetActive(false);
         }
         audio.PlaySound("WinMedals" + std::to_string(RewardType));
@@ -235,7 +237,7 @@ engine::Routine DailyChallengeUI::ResultSequence() {
     FadeGroup(0, 0.4f, SetDone(faded));
     co_await engine::Wait::Seconds(0.2f);
     if (!GMInter) UIManager::Instance().Show(UIPanelType::Result);
-    co_await engine::Wait::Until([faded] { return *faded; });
+    while (!*faded) co_await engine::Wait::NextFrame();
     if (auto* a = crownAnimator_.Get()) a->SetEnabled(false);
     if (auto* m = maskImg_.Get()) m->gameObject()->SetActive(false);
     Release(medalEffect);

@@ -8,6 +8,7 @@
 
 #include "Replay.h"
 #include "data/records/ClientManager.h"
+#include "data/tables/DataManager.h"
 #include "engine/render/Camera.h"
 #include "events/daily/DailyChallengeHelpUI.h"
 #include "events/daily/DailyChallengeUI.h"
@@ -108,6 +109,10 @@ TEST_F(DailyChallenge, PlayTodayWinCrownMedalResultAndSolvedDay) {
         for (int d = 0; d < 9; ++d) month.dayStateList[static_cast<std::size_t>(d)].stateEnum = DayStateEnum::Finish;
         month.sum = 9;
         client.mDailyChallengeData.sum = 9;
+        // Today's deal is drawn before the first start; here it is a deal the test's
+        // player solves quickly.
+        month.dayStateList[static_cast<std::size_t>(Today() - 1)].levelID =
+            DataManager::Instance().GetLevelSorts().at(0).levelId;
         client.SaveDailyChallengeData();
     }
     OpenCalendar(g);
@@ -122,7 +127,8 @@ TEST_F(DailyChallenge, PlayTodayWinCrownMedalResultAndSolvedDay) {
     ASSERT_TRUE(g.Press("DailyChallenge", kPlay));
     ASSERT_TRUE(g.Until([&] { return g.Playing(); }, 60 * 10)) << g.State()["activePanels"].dump();
     EXPECT_EQ(GameController::Instance().mLevelType, QuorlyGame::Define::LevelType::DAILY);
-    EXPECT_NE(ThisMonth().dayStateList[static_cast<std::size_t>(Today() - 1)].levelID, 0);
+    EXPECT_EQ(SolitaireMarlune::DataStatistics::Instance().lastPlayLevelId(),
+              ThisMonth().dayStateList[static_cast<std::size_t>(Today() - 1)].levelID);
     WinDealInPlay(g);
 
     // The calendar comes back for the crown, the counter, the bar and the medal.
