@@ -133,8 +133,7 @@ engine::Routine DailyChallengeUI::ResultSequence() {
         DayItem& day = *dayItems[static_cast<std::size_t>(cur_selectedId)];
         day.SetDayState(DayStateEnum::Finish);
         PlayGetCrownAnim();
-        if (engine::GameObject* cell = day.gameObject())
-            Helper::CreateEffect("eff_finishDay", cell->transform(), 1.0f);
+        if (engine::GameObject* cell = day.gameObject()) Helper::CreateEffect("eff_finishDay", cell->transform(), 1.0f);
     }
     co_await engine::Wait::Seconds(0.7f);
     FadeImage(maskImg_.Get(), 0.3f, 0.25f, this);

@@ -10,6 +10,7 @@
 #include "engine/audio/AudioManager.h"
 #include "engine/events/Messenger.h"
 #include "engine/platform/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/template/ComponentRegistry.h"
 #include "engine/template/Template.h"
 #include "engine/tween/Tween.h"
@@ -505,10 +506,14 @@ void DailyChallengeUI::OnBtnWatchADClick() {
             engine::Log::Warning(kOwner, ": the unlocked month ", key, " is no longer held");
             return;
         }
-        month->needUpdate = true;
-        client.mDailyChallengeData.ChangeDayState(key, static_cast<int>(DayStateEnum::Normal), day);
-        client.SaveDailyChallengeData();
-        client.AddWatchNum();
+        {
+            // The unlocked day and the counted video are one commit of the store.
+            engine::PlayerPrefs::Transaction commit;
+            month->needUpdate = true;
+            client.mDailyChallengeData.ChangeDayState(key, static_cast<int>(DayStateEnum::Normal), day);
+            client.SaveDailyChallengeData();
+            client.AddWatchNum();
+        }
         DailyChallengeUI* panel = self.Get();
         if (!panel) return;
         panel->unlockPending_ = false;

@@ -5,6 +5,7 @@
 // day goes straight to the result screen. The help pages page with buttons and swipes
 // and start again at the first page; a missing crown effect does not stall the sequence.
 #include <chrono>
+#include <fstream>
 
 #include "Replay.h"
 #include "data/records/ClientManager.h"
@@ -15,6 +16,8 @@
 #include "framework/ui/UIManager.h"
 #include "framework/widgets/DragTest.h"
 #include "screens/PanelButtons.h"
+#include "services/AdSdk.h"
+#include "tests/support/LoopbackHost.h"
 
 namespace gametest {
 namespace {
@@ -184,6 +187,14 @@ TEST_F(DailyChallenge, HelpPagesAndMissingCrownEffect) {
     GameHarness g(dir_);
     StartAtHome(g);
     OpenCalendar(g);
+    // No video to be had: a missed day stays missed.
+    TapDay(g, 10);
+    ASSERT_EQ(Calendar()->ButtonFace(), "Unlock");
+    ASSERT_TRUE(g.Press("DailyChallenge", kPlay));
+    g.Frames(30);
+    EXPECT_EQ(ThisMonth().dayStateList[9].stateEnum, DayStateEnum::OutOfDate);
+    EXPECT_EQ(Calendar()->ButtonFace(), "Unlock");
+
     ASSERT_TRUE(g.Press("DailyChallenge", kHelp));
     const std::string next = std::string(kHelpBox) + "NextBtn/On", pre = std::string(kHelpBox) + "PreBtn/On";
     ASSERT_TRUE(g.Until([&] { return Takes(g, "DailyChallengeHelp", next); }, 120)) << g.State()["panels"].dump();
@@ -245,6 +256,52 @@ TEST_F(DailyChallenge, HelpPagesAndMissingCrownEffect) {
         << "the sequence stalled at " << static_cast<int>(c->resultAnimState);
     EXPECT_TRUE(c->crownEffectTimedOut);
     EXPECT_FALSE(g.PanelActive("Result"));  // a preview ends without the result screen
+}
+
+// The video of a missed day pays the day it was asked for, even when the calendar shows
+// another month by the time the reward comes.
+TEST_F(DailyChallenge, VideoUnlockPaysTheDayAskedFor) {
+    nettest::LoopbackHost host;
+    ASSERT_TRUE(host.Start());
+    host.Set("/watch/cat.php", {200, R"({"is_hit": 0, "is_teu": 0})"});
+    std::ofstream(dir_ / "SdkSettings.json")
+        << nlohmann::json{{"adPlatform", "android"}, {"serverHost", host.Url("")}, {"assetHost", host.Url("")}}.dump();
+    std::ofstream(dir_ / "remote_ad_settings.json") << R"({"answer": "success", "values": {
+        "ad_provider": "admob=1", "ad_opts": "banner_on=0;full_on=1;rewardedvideo_on=1",
+        "full_opts_extra": "times=3;video_cap=100", "video_opts": "admob_v=10", "full_opts": "admob_f=10",
+        "admob_ids": "admob_f=a/f;admob_v=a/v"}})";
+    GameHarness g(dir_);
+    StartAtHome(g);
+    OpenCalendar(g);
+    DailyChallengeUI* c = Calendar();
+    const std::string thisMonth = c->ShownKey();
+    TapDay(g, 10);
+    ASSERT_EQ(c->ButtonFace(), "Unlock");
+    ASSERT_TRUE(g.Until([] { return QuorlySDK::AdSdk::Instance().IsVideoReady(); }, 60 * 10)) << "no video loaded";
+    ASSERT_TRUE(g.Press("DailyChallenge", kPlay));
+    ASSERT_TRUE(g.Until([&] { return g.State()["ad"]["showing"] == "rewardedVideo"; }, 60));
+    // The calendar moves on to the month before while the video plays.
+    c->OnClickPrePageBtn();
+    ASSERT_NE(c->ShownKey(), thisMonth);
+    ASSERT_TRUE(g.Until([&] { return g.State()["ad"]["secondsLeft"].get<double>() == 0; }, 60 * 10));
+    g.Tap(GameHarness::Centre(g.State()["ad"]["close"]));
+    ASSERT_TRUE(g.Until([&] { return g.State()["ad"]["showing"].is_null(); }, 30));
+    g.Frames(30);
+
+    auto& calendar = ClientManager::Instance().mDailyChallengeData;
+    EXPECT_EQ(ThisMonth().dayStateList[9].stateEnum, DayStateEnum::Normal);
+    EXPECT_TRUE(ThisMonth().needUpdate);
+    const auto* shown = calendar.GetMonthData(c->ShownKey());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->dayStateList[9].stateEnum, DayStateEnum::OutOfDate);
+    EXPECT_FALSE(shown->needUpdate);
+    EXPECT_EQ(c->dayItems[9]->DayState(), DayStateEnum::OutOfDate) << "the page shown keeps its own day";
+    // Saved at once.
+    g.Stop(true);
+    g.Start();
+    WaitForHome(g);
+    EXPECT_EQ(ThisMonth().dayStateList[9].stateEnum, DayStateEnum::Normal);
+    host.Stop();
 }
 
 }  // namespace
