@@ -15,7 +15,7 @@ void Show(engine::GameObject* go, bool on) {
 }
 }  // namespace
 
-void DayItem::Init(std::function<void(DayItem&, bool)> onToggle) {
+void DayItem::Init(const std::function<void(DayItem&, bool)>& onToggle) {
     engine::GameObject* cell = go_.Get();
     if (!cell) return;
     toggle_ = cell->GetComponent<engine::Toggle>();

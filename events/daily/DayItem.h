@@ -16,7 +16,7 @@ public:
     explicit DayItem(engine::GameObject* cell) : go_(cell) {}
 
     // Finds the cell's parts; `onToggle` hears every switch of its toggle.
-    void Init(std::function<void(DayItem&, bool)> onToggle);
+    void Init(const std::function<void(DayItem&, bool)>& onToggle);
     // The day index (0..30) and its number in both labels.
     void InitDay(int id);
     // Toggle interactable, all faces hidden.

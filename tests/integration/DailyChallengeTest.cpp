@@ -246,9 +246,12 @@ TEST_F(DailyChallenge, HelpPagesAndMissingCrownEffect) {
     ASSERT_TRUE(g.Until([&] { return !g.PanelActive("DailyChallengeHelp"); }, 120));
 
     // The crown sequence's preview with its effect missing goes on to the end.
+    // The back key closes the calendar as its button does: the function bars come back.
     DailyChallengeUI* c = Calendar();
-    ASSERT_TRUE(g.Press("DailyChallenge", kClose));
+    EXPECT_FALSE(g.PanelActive("HomeFuncBar"));
+    g.Back();
     ASSERT_TRUE(g.Until([&] { return !g.PanelActive("DailyChallenge"); }, 120));
+    EXPECT_TRUE(g.Until([&] { return Takes(g, "HomeFuncBar", kHomeButton); }, 120));
     c->crownEffectName = "no_such_effect";
     UIManager::Instance().Show(UIPanelType::DailyChallenge, UIBase::Params{true});
     ASSERT_TRUE(g.Until([&] { return c->resultAnimState != eDailyResultAnim::None; }, 120));
