@@ -108,10 +108,10 @@ protected:
     fs::path dir_;
 };
 
-// The month of August 2026 on a tall phone: six rows, and the panel on screen.
+// The month of August 2026 on a tall phone: six rows, the panel on screen; its help pages.
 TEST_F(DailyChallengeWindow, SixRowMonthOnATallScreen) {
-    const std::string shot = (dir_ / "calendar_9x19.5.png").string();
-    bool taken = false, onScreen = false;
+    const std::string shot = (dir_ / "calendar_9x19.5.png").string(), helpShot = (dir_ / "help.png").string();
+    bool taken = false, onScreen = false, helpTaken = false;
     long openedAt = -1;
     RunWindowed(dir_ / "data", 240, 520, [&](long frame) {
         if (openedAt < 0) {
@@ -121,11 +121,16 @@ TEST_F(DailyChallengeWindow, SixRowMonthOnATallScreen) {
         } else if (frame == openedAt + 120) {
             onScreen = BoxOnScreen();
             taken = Sdl() && Sdl()->Screenshot(shot);
+            UIManager& ui = UIManager::Instance();
+            if (ui.GetUI(UIPanelType::DailyChallengeHelp, true)) ui.Show(UIPanelType::DailyChallengeHelp);
+        } else if (frame == openedAt + 200) {
+            helpTaken = Sdl() && Sdl()->Screenshot(helpShot);
             Quit();
         }
     });
     EXPECT_TRUE(taken);
     EXPECT_TRUE(onScreen);
+    EXPECT_TRUE(helpTaken);
 }
 
 // At 9:16: the calendar, then the tenth day of the month won: the crown over the day
