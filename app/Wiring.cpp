@@ -476,6 +476,7 @@ void WireFramework() {
     WireGameScreen();
     WireSwimming();
     WireTextureFetch();
+    WireDailyChallenge();
     // The SDK's dialogs ask the mediation whether the promotion may show and how often the
     // rating prompt comes; the ad start-up offers consent through the real dialog.
     QuorlySDK::RateController::isShowSelfAd = [] { return QuorlySDK::AdSdk::Instance().IsShowSelfAd(); };

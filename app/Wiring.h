@@ -10,6 +10,9 @@
 // Fills UIManager::hooks, GameController::hooks, Helper::coinIcon and GameScreenHooks
 // (safe to call again).
 void WireFramework();
+// Registers the daily-challenge panels and plugs their calls into the home screen
+// (part of WireFramework).
+void WireDailyChallenge();
 // Lets run-time textures come from http(s) addresses (part of WireFramework).
 void WireTextureFetch();
 

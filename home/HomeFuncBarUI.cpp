@@ -300,6 +300,11 @@ bool HomeFuncBarUI::OpenPanel(UIPanelType type, const Params* params) {
         engine::Log::Info("HomeFuncBar: the ", EnumName(type), " panel is not in this build yet");
         return false;
     }
+    // Made before its first show, so that the show's set-up reaches a prepared panel.
+    if (!ui.GetUI(type, true)) {
+        engine::Log::Error("HomeFuncBar: the ", EnumName(type), " panel cannot be made");
+        return false;
+    }
     if (params) ui.Show(type, *params);
     else ui.Show(type);
     return true;

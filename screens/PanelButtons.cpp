@@ -45,6 +45,10 @@ std::string Localized(const std::string& key, const std::string& arg) {
         {"tips.guide.draw.card", "Tap the stock to draw a card"},
         {"tips.guide.tableau", "Move it to the empty column"},
         {"tips.guide.foundation", "Move it to the foundation"},
+        {"daily.challenge.tutorial.1st", "Every day brings a new deal. Win it to earn the day's crown."},
+        {"daily.challenge.tutorial.2st", "Crowns fill the bar: 10 days win silver, 20 gold, the whole month diamond."},
+        {"daily.challenge.tutorial.3st", "Missed a day? Watch a video to unlock it, then play it that day."},
+        {"daily.challenge.tutorial.4st", "Solved days keep their crown, and you can replay their deals any time."},
     };
     auto it = texts.find(key);
     std::string text = it == texts.end() ? key : it->second;

@@ -42,6 +42,7 @@ void RegisterGameArt() {
     library.AddCatalogue("effects", 6 * kMiB, AddEffectSheets);
     library.AddCatalogue("decor", kDecorBudget, AddDecorSheets);
     library.AddCatalogue("portraits", 5 * kMiB, AddPortraitSheets);
+    library.AddCatalogue("daily", 1 * kMiB, AddDailyChallengeSheets);
     RegisterFishModels();
     // The table draws the chosen card theme, its felt and pile marks, and the
     // common panels and buttons, over the current tank's background and its fish: a

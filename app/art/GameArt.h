@@ -40,5 +40,7 @@ void AddDecorSheets(engine::art::ArtLibrary& library);
 inline constexpr int kPortraits = 12;
 std::string PortraitName(int number);
 void AddPortraitSheets(engine::art::ArtLibrary& library);
+// The daily-challenge calendar's cells, markers, crown and medals ("UI/DailyChallenge").
+void AddDailyChallengeSheets(engine::art::ArtLibrary& library);
 
 }  // namespace SolitaireMarlune::art
