@@ -170,6 +170,9 @@ void ShopUI::OnBuy(const std::string& platformID) {
 void ShopUI::OnBtnCloseClick() { UIManager::Instance().Hide(UIPanelType::Shop); }
 
 bool ShopUI::OnBack() {
+    // Opened as the function bar's tab the shop has no close button: the back key is
+    // the bar's, whose back button leaves the tab.
+    if (mType == QuorlyGame::TAEvent::SHOP_BTN) return false;
     OnBtnCloseClick();
     return true;
 }

@@ -319,12 +319,12 @@ TEST_F(Shop, AStoreThatFailedToStartIsTriedAgainWhenTheShopOpens) {
 }
 
 // What a store file holds of a purchase: the coins and the order statuses.
-struct Booked {
+struct PurchaseBooked {
     double coins = -1;
     std::vector<int> statuses;
 };
-Booked FromFile(const fs::path& file) {
-    Booked b;
+PurchaseBooked FromFile(const fs::path& file) {
+    PurchaseBooked b;
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt* st = nullptr;
@@ -380,7 +380,7 @@ TEST_F(Shop, AKillAtAnyCommitBetweenPaidAndGrantedGrantsThePurchaseExactlyOnce) 
     ASSERT_GE(copies.size(), 2u) << "the order and the grant are not separate commits";
     for (const auto& copy : copies) {
         SCOPED_TRACE(copy.filename().string());
-        const Booked kept = FromFile(copy / "prefs.sqlite");
+        const PurchaseBooked kept = FromFile(copy / "prefs.sqlite");
         // Every commit holds the purchase paid and ungranted, or granted whole.
         const bool granted = kept.statuses == std::vector<int>{OrderObject::kGranted};
         EXPECT_TRUE(kept.statuses.empty() || kept.statuses == std::vector<int>{OrderObject::kPaid} || granted);
