@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/CollectionWiring.h"
 #include "app/StartupSteps.h"
 #include "app/art/EffectArt.h"
 #include "app/TankModels.h"
@@ -22,6 +23,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/HorizontalFOVLock.h"
 #include "engine/render/Material.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
@@ -90,6 +92,7 @@ void RegisterUIComponents() {
     ComponentRegistry::Register<PopupWnd>("PopupWnd");
     ComponentRegistry::Register<Assets::Scripts::Error::InternetErrorUI>("InternetErrorUI");
     CoinBar::RegisterComponents();
+    RegisterCollectionPanels();
 }
 
 void WireGame() {
@@ -97,6 +100,7 @@ void WireGame() {
     WireTankModels();
     WireStartupSteps();
     WireFramework();
+    WireCollection();
 #ifndef NDEBUG
     if (!CheckSeams()) {
         std::fputs("Seams left empty (see the log); a debug build stops here\n", stderr);
@@ -168,6 +172,8 @@ engine::GameObject* BuildFirstScene() {
     mainCam->transform()->SetLocalPosition({0, 0, -10});
     auto* tank = mainCam->AddComponent<engine::Camera>();
     tank->fieldOfView = 60;
+    // The tank keeps its width on every screen shape: the vertical view follows the aspect.
+    mainCam->AddComponent<engine::HorizontalFOVLock>();
     auto* blur = mainCam->AddComponent<PostGaussianBlur>();
     blur->BlurSize = 2.55f;
     blur->SetEnabled(false);

@@ -122,6 +122,7 @@ FishBase* FishBase::Init(const FishInfo& info, Vector3 position, const FishData&
             mShadowGO = shadow;
             if (shadow->transform()->childCount() > 0)
                 mShadowSprite = shadow->transform()->GetChild(0)->gameObject()->GetComponent<engine::SpriteRenderer>();
+            if (mShadowSprite) mShadowBaseAlpha = mShadowSprite->color.a;
             shadow->transform()->SetLocalPosition({0, 0, 0});
             shadow->SetActive(false);
         }
@@ -470,7 +471,11 @@ void FishBase::UpdateShadow() {
     SetShadowAlpha(t * t * t);
 }
 
-void FishBase::SetShadowAlpha(float alpha) { mShadowAlpha = alpha; }
+void FishBase::SetShadowAlpha(float alpha) {
+    mShadowAlpha = alpha;
+    // The shadow fades as the fish rises from the floor: the template's own alpha times the fade.
+    if (mShadowSprite) mShadowSprite->color.a = mShadowBaseAlpha * std::clamp(alpha, 0.0f, 1.0f);
+}
 
 void FishBase::SetChatFrame(ChatItem* chat) {
     mChatFrame = chat;

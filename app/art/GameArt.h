@@ -31,5 +31,7 @@ void AddAquariumSheets(engine::art::ArtLibrary& library);
 inline constexpr int kDecorationViews = 42;
 std::string DecorationView(int number);
 void AddDecorSheets(engine::art::ArtLibrary& library);
+// The falling gift box and the tanks' fish-bowl pictures (GiftArt.cpp).
+void AddGiftSheets(engine::art::ArtLibrary& library);
 
 }  // namespace SolitaireMarlune::art
