@@ -4,6 +4,8 @@
 #include <string>
 
 #include "collection/FishBoxGiftUI.h"
+#include "collection/FishTankSwitchUI.h"
+#include "collection/FishtankUI.h"
 #include "effects/HelperTips.h"
 #include "engine/platform/Log.h"
 #include "engine/template/ComponentRegistry.h"
@@ -19,6 +21,8 @@ void RegisterCollectionPanels() {
     ComponentRegistry::Register<BuyFishFoodUI>("BuyFishFoodUI");
     ComponentRegistry::Register<FeedFailUI>("FeedFailUI");
     ComponentRegistry::Register<FishCardUI>("FishCardUI");
+    ComponentRegistry::Register<FishtankUI>("FishtankUI");
+    ComponentRegistry::Register<FishTankSwitchUI>("FishTankSwitchUI");
 }
 
 void WireCollection() {

@@ -147,10 +147,11 @@ void FishtankUI::OpenTip(const std::string& text, engine::Transform* at) {
 void FishtankUI::OnSceneItemClick() {
     if (leaving_) return;
     leaving_ = true;
-    engine::Routines::Start(this, Leave());
+    // The sequence outlives the list's own hiding, so the list does not own it.
+    engine::Routines::Start(nullptr, Leave(engine::WeakRef<FishtankUI>(this)));
 }
 
-engine::Routine FishtankUI::Leave() {
+engine::Routine FishtankUI::Leave(engine::WeakRef<FishtankUI> self) {
     Helper::ShowTouchMask(0, false);
     const float f = 0.8f;
     engine::AudioManager::Get().PlaySound("SceneBubble");
@@ -169,7 +170,7 @@ engine::Routine FishtankUI::Leave() {
             .SetTarget(blur);
     }
     bool faded = false;
-    if (engine::CanvasGroup* g = canvasGroup.Get()) {
+    if (engine::CanvasGroup* g = self ? self->canvasGroup.Get() : nullptr) {
         engine::WeakRef<engine::CanvasGroup> ref(g);
         engine::Tween::To([ref] { return ref ? ref->alpha : 0.0f; },
                           [ref](float v) {
@@ -181,11 +182,11 @@ engine::Routine FishtankUI::Leave() {
     } else {
         faded = true;
     }
-    RefreshItem();
-    co_await engine::Wait::Until([&faded] { return faded; });
+    if (self) self->RefreshItem();
+    co_await engine::Wait::Until([&faded, self] { return faded || !self; });
     UIManager& ui = UIManager::Instance();
-    if (switchFishTank) {
-        switchFishTank = false;
+    if (self && self->switchFishTank) {
+        self->switchFishTank = false;
         ui.Hide(UIPanelType::FishTank);
         ui.Show(UIPanelType::FishTankSwitch);
         engine::AudioManager::Get().PlaySound("SceneFishtank");
@@ -201,5 +202,5 @@ engine::Routine FishtankUI::Leave() {
         blur->BlurSize = kNormalBlur;
     }
     gc.HideGaussianBlur();
-    leaving_ = false;
+    if (self) self->leaving_ = false;
 }

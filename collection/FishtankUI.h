@@ -43,6 +43,6 @@ public:
     bool Leaving() const { return leaving_; }
 
 private:
-    engine::Routine Leave();
+    static engine::Routine Leave(engine::WeakRef<FishtankUI> self);
     bool leaving_ = false;
 };

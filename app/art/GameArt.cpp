@@ -39,7 +39,7 @@ void RegisterGameArt() {
     library.AddCatalogue("aquarium", kAquariumBudget, AddAquariumSheets);
     library.AddCatalogue("effects", 6 * kMiB, AddEffectSheets);
     library.AddCatalogue("decor", kDecorBudget, AddDecorSheets);
-    library.AddCatalogue("gifts", 1 * kMiB, AddGiftSheets);
+    library.AddCatalogue("gifts", 2 * kMiB, AddGiftSheets);
     RegisterFishModels();
     // The table draws the chosen card theme, its felt and pile marks, and the
     // common panels and buttons, over the current tank's background and its fish: a
