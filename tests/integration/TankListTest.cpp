@@ -2,8 +2,11 @@
 // with their progress and tips; switching to another unlocked tank fades the list,
 // reloads the tank at once, shows the switch panel and only on its close makes the
 // fish swim in; the choice survives a restart. Fish shadows fade with the fish's height.
+#include <set>
+
 #include "GameHarness.h"
 #include "Replay.h"
+#include "aquarium/FishBase.h"
 #include "collection/FishtankUI.h"
 #include "data/records/ClientManager.h"
 #include "data/tables/DataManager.h"
@@ -132,6 +135,40 @@ TEST_F(TankList, TappingTheCurrentTankReturnsHomeWithoutTheSwitchPanel) {
     ASSERT_TRUE(g.Until([&] { return !g.PanelActive("FishTank"); }, 60 * 3));
     EXPECT_FALSE(g.PanelActive("FishTankSwitch"));
     EXPECT_TRUE(g.Until([&] { return g.PanelActive("Home") && !Helper::IsTouchMaskShown(); }, 120));
+}
+
+// What the frame draws of the fish shadows: each shadow's alpha is its fish's fade, so a
+// fish near the floor casts a darker shadow than one higher up.
+TEST_F(TankList, FishShadowsAreDrawnWithTheirFade) {
+    GameHarness g(dir_);
+    g.Start();
+    ASSERT_TRUE(g.Until([&] { return g.State()["inited"].get<bool>(); }, 60 * 30));
+    for (int id : {1, 3, 9, 2}) (void)ClientManager::Instance().AddFish(id);
+    FinishCagedFishLesson();
+    FinishPropLessons();
+    ClientManager::Instance().mGameEventData.completeDeals = 1;
+    ClientManager::Instance().SaveGameEventData();
+    g.Stop(false);
+    g.Start();
+    WaitForHome(g);
+    std::set<int> alphas;  // the drawn shadow alphas, in hundredths
+    int checked = 0;
+    for (int second = 0; second < 20; ++second) {
+        g.Frames(60);
+        std::vector<float> fades;
+        for (const auto& [uid, fish] : *FishBase::fishDict) fades.push_back(fish->ShadowAlpha());
+        for (const engine::WorldDraw& d : Drawn().world.draws) {
+            if (d.texture.name != "shadow" || d.quads.empty()) continue;
+            const float a = d.quads.front().color.a * d.color.a;
+            const bool known =
+                std::any_of(fades.begin(), fades.end(), [a](float f) { return std::fabs(f - a) < 1e-3f; });
+            EXPECT_TRUE(known) << "a shadow drawn at alpha " << a << " that no fish's fade gives";
+            alphas.insert(static_cast<int>(a * 100));
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0) << "no shadow was drawn";
+    EXPECT_GT(alphas.size(), 1u) << "the shadows fade with the height";
 }
 
 }  // namespace
