@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "aquarium/FishEatFlag.h"
+#include "aquarium/KeepOnScreen.h"
 #include "aquarium/TalkManager.h"
 #include "aquarium/FishGuide.h"
 #include "data/CommonDefine.h"
@@ -512,7 +513,7 @@ void FishBase::UpdateBubble() {
     // The bubble's view root sits under the bubble layer; a plain bubble is its own root.
     ViewNormal* view = chat->mView.Get();
     engine::Transform* place = view && !view->mDestroyed ? view->trans() : chat->transform();
-    place->SetLocalPosition(ChatFramePos());
+    place->SetLocalPosition(KeepOnScreen::Inside(place, ChatFramePos()));
 }
 
 Vector3 FishBase::PointPosition(const char* name) const {
