@@ -21,7 +21,7 @@ TEST(KeepOnScreen, AMarkPastAnEdgeIsMovedBackInsideAndAFittingOneStays) {
     };
     for (const Case& c : {Case{{0, 0, 0}, {0, 0, 0}}, Case{{480, 0, 0}, {392, 0, 0}},        // 500 - 8 - 100
                           Case{{-700, 0, 0}, {-392, 0, 0}}, Case{{0, 990, 0}, {0, 932, 0}},  // 1000 - 8 - (30 + 30)
-                          Case{{0, -990, 0}, {0, -962, 0}},                                  // -1000 + 8 + (30 - 30)
+                          Case{{0, -1010, 0}, {0, -992, 0}},  // the picture starts at the mark's point
                           Case{{0, -990, 0}, {0, -990, 0}}, Case{{600, -1200, 0}, {392, -992, 0}}}) {
         const engine::Vector3 kept = KeepOnScreen::Inside(mark->transform(), c.wanted);
         EXPECT_NEAR(kept.x, c.kept.x, 0.01f) << c.wanted.x << "," << c.wanted.y;
