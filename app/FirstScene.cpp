@@ -23,7 +23,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
-#include "engine/render/HorizontalFOVLock.h"
 #include "engine/render/Material.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
@@ -172,8 +171,6 @@ engine::GameObject* BuildFirstScene() {
     mainCam->transform()->SetLocalPosition({0, 0, -10});
     auto* tank = mainCam->AddComponent<engine::Camera>();
     tank->fieldOfView = 60;
-    // The tank keeps its width on every screen shape: the vertical view follows the aspect.
-    mainCam->AddComponent<engine::HorizontalFOVLock>();
     auto* blur = mainCam->AddComponent<PostGaussianBlur>();
     blur->BlurSize = 2.55f;
     blur->SetEnabled(false);

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
@@ -17,10 +18,15 @@ float Shift(float lo, float hi, float min, float max) {
 }
 
 engine::Vector3 Inside(engine::Transform* mark, engine::Vector3 wanted, float margin) {
-    if (!mark) return wanted;
-    auto* area = dynamic_cast<engine::RectTransform*>(mark->parent());
-    if (!area) return wanted;
-    // The extent of the mark's pictures, in the parent's space, with the mark at `wanted`.
+    if (!mark || !mark->parent()) return wanted;
+    // The screen is the rectangle of the root canvas the mark is drawn on.
+    engine::RectTransform* screen = nullptr;
+    for (engine::Transform* t = mark->parent(); t; t = t->parent())
+        if (t->gameObject()->GetComponent<engine::Canvas>()) screen = dynamic_cast<engine::RectTransform*>(t);
+    if (!screen) return wanted;
+    const engine::Rect bounds = screen->rect();
+    if (bounds.width <= 0 || bounds.height <= 0) return wanted;
+    // The extent of the mark's pictures on the screen, with the mark at `wanted`.
     mark->SetLocalPosition(wanted);
     float lo[2] = {std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
     float hi[2] = {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
@@ -29,7 +35,7 @@ engine::Vector3 Inside(engine::Transform* mark, engine::Vector3 wanted, float ma
         engine::RectTransform* r = g->rectTransform();
         if (!r) continue;
         for (const engine::Vector3& corner : r->GetWorldCorners()) {
-            const engine::Vector3 p = area->InverseTransformPoint(corner);
+            const engine::Vector3 p = screen->InverseTransformPoint(corner);
             lo[0] = std::min(lo[0], p.x);
             lo[1] = std::min(lo[1], p.y);
             hi[0] = std::max(hi[0], p.x);
@@ -38,10 +44,14 @@ engine::Vector3 Inside(engine::Transform* mark, engine::Vector3 wanted, float ma
         }
     }
     if (!any) return wanted;
-    const engine::Rect bounds = area->rect();
-    wanted.x += Shift(lo[0], hi[0], bounds.xMin() + margin, bounds.xMax() - margin);
-    wanted.y += Shift(lo[1], hi[1], bounds.yMin() + margin, bounds.yMax() - margin);
-    return wanted;
+    const float dx = Shift(lo[0], hi[0], bounds.xMin() + margin, bounds.xMax() - margin);
+    const float dy = Shift(lo[1], hi[1], bounds.yMin() + margin, bounds.yMax() - margin);
+    if (dx == 0 && dy == 0) return wanted;
+    // The same shift, in the mark's parent's space.
+    const engine::Vector3 at = screen->InverseTransformPoint(mark->position());
+    const engine::Vector3 moved = screen->TransformPoint({at.x + dx, at.y + dy, at.z});
+    const engine::Vector3 local = mark->parent()->InverseTransformPoint(moved);
+    return {local.x, local.y, wanted.z};
 }
 
 }  // namespace KeepOnScreen

@@ -7,10 +7,10 @@
 
 namespace KeepOnScreen {
 
-// The position for `mark` (a child of a RectTransform covering the screen) that keeps
-// every image under it inside the parent's rectangle, `margin` units from its edges;
-// `wanted` is the local position it would take. Marks wider than the screen are centred.
-// Without a rectangle parent the wanted position is kept.
+// The position for `mark` that keeps every picture under it inside the rectangle of the
+// root canvas it is drawn on, `margin` units from its edges; `wanted` is the local
+// position it would take. Marks wider than the screen are centred. Without a canvas
+// above it the wanted position is kept.
 engine::Vector3 Inside(engine::Transform* mark, engine::Vector3 wanted, float margin = 8);
 
 // The shift that brings the span [lo, hi] inside [min, max] (0 when it already is).

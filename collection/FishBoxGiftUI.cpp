@@ -180,6 +180,14 @@ void FishBoxGiftUI::OnBtnContinueClick() {
     newBuildingIDs.clear();
     ui.flyAnimUIPanel = UIPanelType::Home;
 
+    // The window shrinks away while the rewards, lifted out of it, fly on.
+    if (engine::Transform* box = transform()->Find("Content/Center/Box")) {
+        for (const auto& r : boxRewardList)
+            if (engine::GameObject* item = r.Get()) item->transform()->SetParent(transform(), true);
+        engine::DOKill(box);
+        engine::DOScale(box, 0.0f, 0.25f).SetEase(engine::Ease::InBack);
+    }
+    if (engine::Transform* btn = transform()->Find("Content/BtnContinue")) btn->gameObject()->SetActive(false);
     const auto coinPos = Ask(Helper::flightHooks.homeCoinTransPos);
     const auto startPos = Ask(hooks.startButtonPos);
     const auto tankPos = Ask(hooks.tankListPos);
@@ -292,11 +300,19 @@ void FishBoxGiftUI::Finish() {
 void FishBoxGiftUI::OnHide() { destroyFlag = true; }
 
 void FishBoxGiftUI::OnAfterHide() {
+    for (const auto& r : boxRewardList)
+        if (engine::GameObject* item = r.Get()) engine::GameObject::Destroy(item);
     if (engine::Transform* parent = prefabPos.Get()) {
         const std::vector<engine::Transform*> items = parent->children();
         for (engine::Transform* c : items) engine::GameObject::Destroy(c->gameObject());
     }
     boxRewardList.clear();
+    // The window and its button are whole again for the next box.
+    if (engine::Transform* box = transform()->Find("Content/Center/Box")) {
+        engine::DOKill(box);
+        box->SetLocalScale({1, 1, 1});
+    }
+    if (engine::Transform* btn = transform()->Find("Content/BtnContinue")) btn->gameObject()->SetActive(true);
 }
 
 bool FishBoxGiftUI::OnBack() {

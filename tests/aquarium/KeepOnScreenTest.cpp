@@ -11,7 +11,8 @@ namespace {
 TEST(KeepOnScreen, AMarkPastAnEdgeIsMovedBackInsideAndAFittingOneStays) {
     uitest::Harness h;
     engine::GameObject* canvas = uitest::MakeCanvas();
-    engine::GameObject* area = uitest::Node("HungerBarPart", canvas->transform(), {0, 0}, {1000, 2000});
+    uitest::RT(canvas)->SetSizeDelta({1000, 2000});
+    engine::GameObject* area = uitest::Node("HungerBarPart", canvas->transform(), {0, 0}, {0, 0});
     engine::GameObject* mark = uitest::Node("Bar", area->transform(), {0, 0}, {200, 40});
     // The picture sits a little above the mark's own point, as a bubble over a fish does.
     uitest::Node("Bg", mark->transform(), {0, 30}, {200, 60}, true);
