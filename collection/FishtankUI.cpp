@@ -169,7 +169,8 @@ engine::Routine FishtankUI::Leave(engine::WeakRef<FishtankUI> self) {
                           0.0f, f + 0.2f)
             .SetTarget(blur);
     }
-    bool faded = false;
+    // Shared with the fade's completion, which may outlive this sequence at shutdown.
+    auto faded = std::make_shared<bool>(false);
     if (engine::CanvasGroup* g = self ? self->canvasGroup.Get() : nullptr) {
         engine::WeakRef<engine::CanvasGroup> ref(g);
         engine::Tween::To([ref] { return ref ? ref->alpha : 0.0f; },
@@ -178,12 +179,12 @@ engine::Routine FishtankUI::Leave(engine::WeakRef<FishtankUI> self) {
                           },
                           0.0f, f)
             .SetTarget(g)
-            .OnComplete([&faded] { faded = true; });
+            .OnComplete([faded] { *faded = true; });
     } else {
-        faded = true;
+        *faded = true;
     }
     if (self) self->RefreshItem();
-    co_await engine::Wait::Until([&faded, self] { return faded || !self; });
+    co_await engine::Wait::Until([faded, self] { return *faded || !self; });
     UIManager& ui = UIManager::Instance();
     if (self && self->switchFishTank) {
         self->switchFishTank = false;
