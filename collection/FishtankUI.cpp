@@ -184,7 +184,10 @@ engine::Routine FishtankUI::Leave(engine::WeakRef<FishtankUI> self) {
         *faded = true;
     }
     if (self) self->RefreshItem();
-    co_await engine::Wait::Until([faded, self] { return *faded || !self; });
+    // The wait's test takes only plain pointers into this frame, which outlives the wait.
+    const bool* done = faded.get();
+    const engine::WeakRef<FishtankUI>* list = &self;
+    co_await engine::Wait::Until([done, list] { return *done || !*list; });
     UIManager& ui = UIManager::Instance();
     if (self && self->switchFishTank) {
         self->switchFishTank = false;
