@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/CollectionWiring.h"
 #include "app/StartupSteps.h"
 #include "app/art/EffectArt.h"
 #include "app/TankModels.h"
@@ -97,6 +98,7 @@ void RegisterUIComponents() {
     ComponentRegistry::Register<Assets::Scripts::Error::InternetErrorUI>("InternetErrorUI");
     CoinBar::RegisterComponents();
     ShopUI::RegisterComponents();
+    RegisterCollectionPanels();
 }
 
 void WireGame() {
@@ -104,6 +106,7 @@ void WireGame() {
     WireTankModels();
     WireStartupSteps();
     WireFramework();
+    WireCollection();
 #ifndef NDEBUG
     if (!CheckSeams()) {
         std::fputs("Seams left empty (see the log); a debug build stops here\n", stderr);

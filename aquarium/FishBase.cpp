@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "aquarium/FishEatFlag.h"
+#include "aquarium/KeepOnScreen.h"
 #include "aquarium/TalkManager.h"
 #include "aquarium/FishGuide.h"
 #include "data/CommonDefine.h"
@@ -122,6 +123,7 @@ FishBase* FishBase::Init(const FishInfo& info, Vector3 position, const FishData&
             mShadowGO = shadow;
             if (shadow->transform()->childCount() > 0)
                 mShadowSprite = shadow->transform()->GetChild(0)->gameObject()->GetComponent<engine::SpriteRenderer>();
+            if (mShadowSprite) mShadowBaseAlpha = mShadowSprite->color.a;
             shadow->transform()->SetLocalPosition({0, 0, 0});
             shadow->SetActive(false);
         }
@@ -470,7 +472,11 @@ void FishBase::UpdateShadow() {
     SetShadowAlpha(t * t * t);
 }
 
-void FishBase::SetShadowAlpha(float alpha) { mShadowAlpha = alpha; }
+void FishBase::SetShadowAlpha(float alpha) {
+    mShadowAlpha = alpha;
+    // The shadow fades as the fish rises from the floor: the template's own alpha times the fade.
+    if (mShadowSprite) mShadowSprite->color.a = mShadowBaseAlpha * std::clamp(alpha, 0.0f, 1.0f);
+}
 
 void FishBase::SetChatFrame(ChatItem* chat) {
     mChatFrame = chat;
@@ -507,7 +513,7 @@ void FishBase::UpdateBubble() {
     // The bubble's view root sits under the bubble layer; a plain bubble is its own root.
     ViewNormal* view = chat->mView.Get();
     engine::Transform* place = view && !view->mDestroyed ? view->trans() : chat->transform();
-    place->SetLocalPosition(ChatFramePos());
+    place->SetLocalPosition(KeepOnScreen::Inside(place, ChatFramePos()));
 }
 
 Vector3 FishBase::PointPosition(const char* name) const {

@@ -210,6 +210,7 @@ protected:
     engine::WeakRef<engine::GameObject> mShadowGO;
     engine::SpriteRenderer* mShadowSprite = nullptr;  // on the shadow's first child
     float mShadowAlpha = 0;
+    float mShadowBaseAlpha = 1;  // the shadow sprite's alpha in its template
     engine::WeakRef<engine::GameObject> mHungerBar;
     engine::Image* mHungerSlider = nullptr;
     std::string mFishUid;

@@ -8,6 +8,7 @@
 #include "aquarium/BehaviorManager.h"
 #include "aquarium/FishBase.h"
 #include "aquarium/FishGuide.h"
+#include "aquarium/KeepOnScreen.h"
 #include "aquarium/FishFoodBase.h"
 #include "data/CommonDefine.h"
 #include "data/LayerDefine.h"
@@ -202,7 +203,8 @@ void FishEatFlag::Update(float seconds) {
     if (mTarget) CheckEatendFishFood();
     if (Shown(mHungerBar)) {
         const engine::Vector2 at = mFishBase->GetCurUIScreenPos({0, 100});
-        mHungerBar->transform()->SetLocalPosition({at.x, at.y, 0});
+        engine::Transform* bar = mHungerBar->transform();
+        bar->SetLocalPosition(KeepOnScreen::Inside(bar, {at.x, at.y, 0}));
     }
     if (hideHungryFrameFlag) HideHungerFrame();
     if (GetIsHungerFrameActive()) PlaceFrame(mHungerFrame.Get());
@@ -324,7 +326,7 @@ void FishEatFlag::PlaceFrame(engine::Transform* frame) const {
     auto* parent = dynamic_cast<engine::RectTransform*>(frame->parent());
     const Vector3 brain = mBrain ? mBrain->position() : mFishBase->PointPosition("brain");
     const engine::Vector2 at = Helper::GetLocalUIPosByWorldPos(brain, parent) + engine::Vector2{0, 20};
-    frame->SetLocalPosition({at.x, at.y, 0});
+    frame->SetLocalPosition(KeepOnScreen::Inside(frame, {at.x, at.y, 0}));
 }
 
 void FishEatFlag::ShowStar() {

@@ -1,6 +1,7 @@
-// The developer cheat panel. So far: its start-up initialisation, which in every
-// build makes sure a change of the current tank rebuilds the tank scene (the panel
-// itself exists only in developer builds, once built).
+// The developer cheat panel. So far: its start-up initialisation (the panel itself
+// exists only in developer builds, once built). The tank scene rebuilds itself on a
+// change of the current tank (the aquarium's tank loader listens for it), so nothing
+// here is needed for tank switching.
 #pragma once
 
 #include "aquarium/LoadSceneTexture.h"
@@ -11,9 +12,6 @@ class GMTool : public engine::Singleton<GMTool> {
 public:
     // Set on the scene in developer builds; no code changes it.
     bool GMTest = false;
-    engine::Task<bool> Init() {
-        LoadSceneTexture::Instance().ListenForTankChange();
-        co_return true;
-    }
+    engine::Task<bool> Init() { co_return true; }
     void OnSceneChangeEvent() { (void)LoadSceneTexture::Instance().LoadScene(); }
 };

@@ -64,14 +64,14 @@ void HomeUI::ShowFeedButton() {
 void HomeUI::OnBtnFeedClick() {
     ClientManager& client = ClientManager::Instance();
     if (client.mUserData.FishFoodNum <= 0) {
-        engine::Log::Info("Feed: no fish food left");
+        UIManager::Instance().Show(UIPanelType::BuyFishFood);
         return;
     }
     bool anyHungry = false;
     for (auto& [uid, data] : client.mFishDataDict)
         if (data.hunger < CommonDefine::maxHungerValue()) anyHungry = true;
     if (!anyHungry) {
-        engine::Log::Info("Feed: every fish is full");
+        UIManager::Instance().Show(UIPanelType::FeedFail);
         return;
     }
     GuideManager& guide = GuideManager::Instance();

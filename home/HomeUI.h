@@ -50,7 +50,8 @@ public:
     void ShowFeedButton();
     engine::Transform* GetFeedBtnTrans() const { return btnFeed.Get(); }
     // The feed button: with food in stock and a fish that is not full, spends one
-    // portion and has the director drop it.
+    // portion and has the director drop it; without food it opens the fish-food panel,
+    // with every fish full the feed-refused panel.
     void OnBtnFeedClick();
     // Queues one reward flight per request, aimed at its home counter, 0.2 s from now,
     // and starts the head flight.

@@ -43,6 +43,7 @@ void RegisterGameArt() {
     library.AddCatalogue("decor", kDecorBudget, AddDecorSheets);
     library.AddCatalogue("portraits", 5 * kMiB, AddPortraitSheets);
     library.AddCatalogue("daily", 1 * kMiB, AddDailyChallengeSheets);
+    library.AddCatalogue("gifts", 2 * kMiB, AddGiftSheets);
     RegisterFishModels();
     // The table draws the chosen card theme, its felt and pile marks, and the
     // common panels and buttons, over the current tank's background and its fish: a

@@ -42,5 +42,7 @@ std::string PortraitName(int number);
 void AddPortraitSheets(engine::art::ArtLibrary& library);
 // The daily-challenge calendar's cells, markers, crown and medals ("UI/DailyChallenge").
 void AddDailyChallengeSheets(engine::art::ArtLibrary& library);
+// The falling gift box and the tanks' fish-bowl pictures (GiftArt.cpp).
+void AddGiftSheets(engine::art::ArtLibrary& library);
 
 }  // namespace SolitaireMarlune::art

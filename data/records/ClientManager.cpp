@@ -633,6 +633,8 @@ void ClientManager::AddBuyFishfoodTimes() {
 }
 
 void ClientManager::AddFeedTimes() {
+    // The count and whatever it earns (a gift box's rewards) are one commit.
+    engine::PlayerPrefs::Transaction together;
     mUserData.feedTimes = SaturatingAdd(mUserData.feedTimes, 1);
     SaveUserData();
     engine::Messenger::Broadcast(CommonEvent::AddFeedTimes);

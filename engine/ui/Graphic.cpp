@@ -1,5 +1,7 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/ui/TextMetrics.h"
+
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -240,9 +242,10 @@ void Text::Emit(std::vector<DrawCommand>& out, const UIScreenMapping& map, float
         out.push_back(base(runs[0]));
         return;
     }
-    // Several runs on one line: placed side by side by an estimate of their widths (the
-    // advances of the game's sans-serif face, in ems, by kind of character), the line
-    // aligned as a whole; the backend draws each run.
+    // Several runs on one line: placed side by side by their widths, the line aligned
+    // as a whole; the backend draws each run. A window measures each run with its
+    // font; without one, an estimate of the advances of the game's sans-serif face (in
+    // ems, by kind of character) stands in, the same on every machine.
     auto ems = [](const TextRun& r) {
         float w = 0;
         for (unsigned char c : r.text) {
@@ -255,12 +258,16 @@ void Text::Emit(std::vector<DrawCommand>& out, const UIScreenMapping& map, float
         }
         return r.bold ? w * 1.09f : w;
     };
+    const bool measured = TextMetrics::HasMeasure();
+    auto width = [&](const TextRun& r) {
+        return measured ? TextMetrics::LineWidth(r.text, r.size * scale, r.bold) : ems(r) * r.size * scale;
+    };
     float total = 0;
-    for (const TextRun& r : runs) total += ems(r) * r.size * scale;
+    for (const TextRun& r : runs) total += width(r);
     float x = a % 3 == 0 ? box.x : a % 3 == 1 ? box.x + (box.width - total) / 2 : box.x + box.width - total;
     for (const TextRun& r : runs) {
         DrawCommand d = base(r);
-        float w = ems(r) * r.size * scale;
+        float w = width(r);
         d.rect = {x, box.y, w, box.height};
         d.alignH = 0;
         d.wrap = false;

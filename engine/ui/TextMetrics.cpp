@@ -33,6 +33,8 @@ std::vector<std::string> Characters(const std::string& text) {
 
 void TextMetrics::SetMeasure(Measure measure) { CurrentMeasure() = std::move(measure); }
 
+bool TextMetrics::HasMeasure() { return static_cast<bool>(CurrentMeasure()); }
+
 float TextMetrics::Estimate(const std::string& line, float fontSize, bool /*bold*/) {
     float width = 0;
     for (const std::string& c : Characters(line)) width += fontSize * (c == " " ? 0.3f : 0.6f);

@@ -26,6 +26,8 @@ public:
 
     // The measure in use; an empty one restores the estimate.
     static void SetMeasure(Measure measure);
+    // Whether a font's own measure is installed (a window with its fonts open).
+    static bool HasMeasure();
     // The estimate: 0.3 em for a space, 0.6 em for any other character.
     static float Estimate(const std::string& line, float fontSize, bool bold);
 };

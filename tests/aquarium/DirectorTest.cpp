@@ -81,8 +81,8 @@ TEST_F(Director, CodesAreIgnoredWithoutFishAndADealStartReleasesEveryPortionBack
     EXPECT_TRUE(Director_().mFishFoodBases.empty()) << "no fish: no food";
     EXPECT_EQ(stops, 0);
 
-    FishBase* a = Fish(1, 10);
-    FishBase* b = Fish(3, 10);
+    FishBase* a = Fish(1, 1);
+    FishBase* b = Fish(3, 1);
     harness->Seconds(1);
     Director_().SetState(BehaviorManager::State::eatFood, {});
     Director_().SetState(BehaviorManager::State::eatFood, {});
@@ -119,7 +119,7 @@ TEST_F(Director, CodesAreIgnoredWithoutFishAndADealStartReleasesEveryPortionBack
 TEST_F(Director, EachEnterCenterRestartsTheTwoSecondAreaCheck) {
     int checks = 0;
     BehaviorManager::hooks.checkArea = [&](float) { ++checks; };
-    Fish(1, 10);
+    Fish(1, 1);
     Director_().SetState(BehaviorManager::State::enterCenter, {});
     harness->Seconds(1);
     Director_().SetState(BehaviorManager::State::enterCenter, {});
@@ -150,9 +150,9 @@ TEST_F(Director, TheRandomIntervalTimerAndTheChoosers) {
         EXPECT_EQ(BehaviorManager::RandomSort(std::vector<int>{1, 2}), (std::vector<int>{2, 1}));
 
     EXPECT_EQ(Director_().ChooseFishToTalkWithUser(), nullptr);
-    FishBase* wander = Fish(3, 10);
-    FishBase* enter = Fish(9, 10);
-    FishBase* sleeping = Fish(1, 10);
+    FishBase* wander = Fish(3, 1);
+    FishBase* enter = Fish(9, 1);
+    FishBase* sleeping = Fish(1, 1);
     wander->SetStateDirect(eFishState::wander);
     wander->trans()->SetPosition({0, 0, 3});
     enter->SetStateDirect(eFishState::enter);
@@ -168,7 +168,7 @@ TEST_F(Director, TheIdleMoodTimerRunsOnThePhysicsStepOnlyWhileThereAreFish) {
     harness->Seconds(1);
     EXPECT_EQ(Director_()._sleepOrThinkStandard, 0) << "no fish: nothing drawn";
     EXPECT_EQ(Director_()._sleepOrThinkTimer, 0);
-    Fish(1, 10);
+    Fish(1, 1);
     harness->Seconds(2);
     EXPECT_GE(Director_()._sleepOrThinkStandard, 15);
     EXPECT_LE(Director_()._sleepOrThinkStandard, 30);

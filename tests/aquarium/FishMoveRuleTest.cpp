@@ -506,7 +506,7 @@ TEST_F(SwimFixture, ATankOf30FishForTenMinutesAtHomeAndThroughDeals) {
     const std::int64_t fedAt = Helper::GetTimeStamp() - 1000;
     std::vector<FishBase*> fish;
     for (int i = 0; i < 30; ++i) {
-        fish.push_back(Fish(i % 20 + 1, std::to_string(1900000000 + i), 50, 1000));
+        fish.push_back(Fish(i % 20 + 1, std::to_string(1900000000 + i), 2, 1000));
         ++gc.mCurFishNum;
     }
     FishMoveRuleManager& manager = FishMoveRuleManager::Instance();
@@ -587,7 +587,7 @@ TEST_F(SwimFixture, ATankOf30FishForTenMinutesAtHomeAndThroughDeals) {
         EXPECT_EQ(fish[i]->State(), eFishState::wander) << "fish " << i;
         EXPECT_LT(longestAway[i], 30) << "fish " << i << " stayed out of `wander`";
         // 1000 s before the run and 600 s in it: one unit of hunger, taken once.
-        EXPECT_EQ(fish[i]->GetFishData().hunger, 49) << "fish " << i;
+        EXPECT_EQ(fish[i]->GetFishData().hunger, 1) << "fish " << i;
         EXPECT_EQ(fish[i]->GetFishData().eatTime, std::to_string(fedAt + 1080)) << "fish " << i;
     }
     EXPECT_TRUE(seen.count(eFishState::behavior) && seen.count(eFishState::enter) && seen.count(eFishState::exit));

@@ -111,7 +111,7 @@ TEST_F(AquariumFixture, AnEntityIsRegisteredDestroyedOnceAndNoLongerTicked) {
 }
 
 TEST_F(AquariumFixture, AFishOfTheTankSetUpStartsOutsideAnEdgeAndEnters) {
-    FishBase* fish = SavedFish("1800000000", 50, 0);
+    FishBase* fish = SavedFish("1800000000", 1, 0);
     ASSERT_NE(fish, nullptr);
     EXPECT_EQ(fish->State(), eFishState::enter);
     ASSERT_TRUE(FishBase::fishDict && FishBase::fishDict->Contains(fish->uid()));
@@ -127,7 +127,7 @@ TEST_F(AquariumFixture, AFishOfTheTankSetUpStartsOutsideAnEdgeAndEnters) {
     ASSERT_NE(fish->HungerBar(), nullptr);
     EXPECT_FALSE(fish->HungerBar()->activeSelf());
     ASSERT_NE(fish->HungerSlider(), nullptr);
-    EXPECT_FLOAT_EQ(fish->HungerSlider()->fillAmount, 0.5f);
+    EXPECT_FLOAT_EQ(fish->HungerSlider()->fillAmount, 1.0f / static_cast<float>(CommonDefine::maxHungerValue()));
 
     // The fish and the player state hold one record.
     fish->GetFishData().love = 7;
@@ -156,8 +156,8 @@ TEST_F(AquariumFixture, TheHungerCheckTakesOneUnitPer18MinutesOnceAndClamps) {
         std::int64_t ago;
         int expected;
     } cases[] = {
-        {8, 0, 8},  {8, 1079, 8},   {8, 1080, 7},   {8, 10 * 86400, 0},
-        {8, -1, 8}, {8, -86400, 8}, {max, -1, max}, {max + 5, 0, max},
+        {2, 0, 2},  {2, 1079, 2},   {2, 1080, 1},   {2, 10 * 86400, 0},
+        {2, -1, 2}, {2, -86400, 2}, {max, -1, max}, {max + 5, 0, max},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -170,10 +170,10 @@ TEST_F(AquariumFixture, TheHungerCheckTakesOneUnitPer18MinutesOnceAndClamps) {
         EXPECT_EQ(fish->GetFishData().hunger, c.expected);
     }
     // A meal time ahead of the clock counts once the clock has passed it.
-    FishBase* ahead = SavedFish("17000099", 8, -600);
+    FishBase* ahead = SavedFish("17000099", 2, -600);
     engine::CalendarClock::Advance(std::chrono::seconds(600 + 1080));
     ahead->CheckHunger();
-    EXPECT_EQ(ahead->GetFishData().hunger, 7);
+    EXPECT_EQ(ahead->GetFishData().hunger, 1);
 }
 
 TEST_F(AquariumFixture, ADecorationStandsAtItsTargetAndATableNameCannotLeaveTheResources) {

@@ -322,7 +322,7 @@ TEST_F(CrashPoint, AKillDuringAFeedingOnADiskThatFillsAndFreesLeavesEveryBiteWho
     g.Start();
     ASSERT_TRUE(g.Until([&] { return g.State()["inited"].get<bool>(); }, 60 * 30));
     ClientManager& client = ClientManager::Instance();
-    for (auto [id, hunger] : {std::pair{1, 90}, std::pair{3, 0}, std::pair{9, 4}}) {
+    for (auto [id, hunger] : {std::pair{1, 1}, std::pair{3, 0}, std::pair{9, 0}}) {
         (void)client.AddFish(id);
         std::prev(client.mFishDataDict.end())->second.hunger = hunger;
     }

@@ -66,9 +66,13 @@ protected:
 
 TEST_F(Feeding, HungryFishEatEveryPelletOnceSaveEachBiteAndAFullFishDropsItsCoinHalfASecondLater) {
     GameHarness g(dir_);
-    const int max = 100;
-    StartAtHomeWith(g, {{1, max - 1}, {3, 0}, {9, 4}});
-    ASSERT_EQ(CommonDefine::maxHungerValue(), max);
+    // The shipped hunger scale; the portion holds more pellets than the school can eat.
+    g.Start();
+    ASSERT_TRUE(g.Until([&] { return g.State()["inited"].get<bool>(); }, 60 * 30));
+    const int max = CommonDefine::maxHungerValue();
+    g.Stop(false);
+    ASSERT_GT(max, 1);
+    StartAtHomeWith(g, {{1, max - 1}, {3, 0}, {9, 0}});
     ClientManager& client = ClientManager::Instance();
     const nlohmann::json before = g.State();
     ASSERT_EQ(before["sceneState"], "main");
@@ -108,14 +112,16 @@ TEST_F(Feeding, HungryFishEatEveryPelletOnceSaveEachBiteAndAFullFishDropsItsCoin
         if (fullAt < 0 && client.mUserData.feedTimes != feedTimes) fullAt = frame;
         if (coinAt < 0 && client.mUserData.Coin != coins) coinAt = frame;
     }
-    EXPECT_TRUE(g.State()["tank"]["food"].empty()) << "the portion is released once eaten up";
-    EXPECT_EQ(bites, pellets) << "every pellet is eaten, each once";
-    EXPECT_EQ(client.mUserData.feedTimes, feedTimes + 1) << "one fish became full";
+    const nlohmann::json fish = g.State()["tank"]["fish"];
+    int full = 0;
+    for (const auto& f : fish) full += f["hunger"].get<int>() == max;
+    EXPECT_EQ(bites, std::min(pellets, 1 + 2 * max)) << "every pellet is eaten once, until the school is full";
+    EXPECT_EQ(client.mUserData.feedTimes, feedTimes + full) << "each fish that became full counts once";
     ASSERT_GE(fullAt, 0);
     ASSERT_GE(coinAt, 0);
     EXPECT_NEAR(coinAt - fullAt, 30, 2) << "the coin drops half a second after the fish is full";
-    EXPECT_EQ(client.mUserData.Coin, coins + 10);
-    const nlohmann::json fish = g.State()["tank"]["fish"];
+    g.Frames(60);
+    EXPECT_EQ(client.mUserData.Coin, coins + 10 * full) << "a coin for each full fish";
     EXPECT_EQ(fish[0]["hunger"], max) << "the fish one pellet short of full is full";
     int love = 0;
     for (const auto& f : fish) love += f["love"].get<int>();
@@ -124,7 +130,7 @@ TEST_F(Feeding, HungryFishEatEveryPelletOnceSaveEachBiteAndAFullFishDropsItsCoin
 
 TEST_F(Feeding, ADealSendsTheFishAwayReleasesTheFoodAndTheZoomReturnsExactlyToRest) {
     GameHarness g(dir_);
-    StartAtHomeWith(g, {{1, 10}, {3, 20}});
+    StartAtHomeWith(g, {{1, 0}, {3, 1}});
     IBGCamera* background = GameController::Instance().bgCamera.Get();
     ASSERT_NE(background, nullptr);
     const engine::Vector3 rest = background->transform()->localScale();

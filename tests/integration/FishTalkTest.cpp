@@ -6,6 +6,7 @@
 #include <set>
 
 #include "GameHarness.h"
+#include "data/CommonDefine.h"
 #include "Replay.h"
 #include "aquarium/FishBase.h"
 #include "aquarium/TalkManager.h"
@@ -63,6 +64,9 @@ TEST_F(FishTalk, TenMinutesAtHomeWithTenFishTalkAtTheIdleIntervalsOnlyOnTheHomeS
     first.mGameEventData.completeDeals = 1;
     first.SaveGameEventData();
     for (int id = 1; id <= 10; ++id) (void)first.AddFish(id);
+    // Full fish: no hunger talk, only the idle lines this test times.
+    for (auto& [uid, fish] : first.mFishDataDict) fish.hunger = CommonDefine::maxHungerValue();
+    first.SaveFishData();
     g.Stop(false);
     g.SetFramesPerSecond(20);  // ten minutes in big steps: the talk needs no finer clock
     g.Start();

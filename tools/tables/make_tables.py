@@ -75,12 +75,12 @@ for t, (tname, cap, lvl) in enumerate(TANKS, start=1):
         x = -3.0 + k
         decorations.append(dict(id=did, initPos="%.1f,%.1f,%.1f" % (x, -1.5 + 0.2 * (k % 3), 0.2 * (k % 2)),
                                 cost=50 * (1 + k), sell=20 * (1 + k), view="Arch_%02d" % did, isCross=k % 2,
-                                uiView="ArchitectureAtlas,arch_%02d" % did, sceneID=t, unlockLevel=lvl, name=name))
+                                uiView="Fish/Architecture,Arch_%02d" % did, sceneID=t, unlockLevel=lvl, name=name))
         ids.append(did)
         did += 1
     scenes.append(dict(id=t, name="tank_name_%d" % t, fishCount=cap, initResIDs="~".join(str(i) for i in ids[:2]),
-                       uiRes="TankAtlas,tank_%02d" % t, unlockLevel=lvl, effectPosY=2.5 + 0.1 * t,
-                       atlasPath="TankAtlas", imgName="tank_%02d" % t, decor=ids))
+                       uiRes="SceneTexture/scene%d,scene%d" % (t, t), unlockLevel=lvl, effectPosY=2.5 + 0.1 * t,
+                       atlasPath="SceneTexture/scene%d" % t, imgName="scene%d" % t, decor=ids))
 write_csv("csv/New_ArchitectureConfig.csv",
           ["id", "initPos", "cost", "sell", "view", "isCross", "uiView", "sceneID", "unlockLevel", "name"],
           [[d["id"], d["initPos"], d["cost"], d["sell"], d["view"], d["isCross"], d["uiView"], d["sceneID"],
@@ -138,7 +138,7 @@ boxes = {}
 feed = 0
 bid = 1
 tank_at = {2: 3, 3: 9, 4: 16, 5: 24, 6: 32}  # box number that grants each later tank
-props = [("coin", 100), ("hint", 2), ("back", 2), ("fishFood", 10), ("coin", 200)]
+props = [("coin", 100), ("hint", 2), ("back", 2), ("coin", 150), ("coin", 200)]
 gi = 0
 for n in range(1, 37):
     feed += 5 + n // 3
