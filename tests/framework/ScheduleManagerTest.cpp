@@ -18,7 +18,7 @@
 
 namespace {
 
-struct Recorder {
+struct ScheduleRecorder {
     std::vector<float> calls;
     void Tick(float dt) { calls.push_back(dt); }
 };
@@ -81,12 +81,12 @@ TEST_F(Fixture, AccumulatesDropsExcessAndCountsCalls) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Recorder r;
-        sm->On(c.interval, ScheduleUpdateHandler::Of(&r, &Recorder::Tick), c.loopNum);
+        ScheduleRecorder r;
+        sm->On(c.interval, ScheduleUpdateHandler::Of(&r, &ScheduleRecorder::Tick), c.loopNum);
         Frames(c.frames, c.frame);
         ASSERT_EQ(static_cast<int>(r.calls.size()), c.expectedCalls);
         EXPECT_NEAR(r.calls[0], c.firstArg, 1e-4);
-        sm->Off(ScheduleUpdateHandler::Of(&r, &Recorder::Tick));
+        sm->Off(ScheduleUpdateHandler::Of(&r, &ScheduleRecorder::Tick));
         Frames(1, c.frame);
     }
     EXPECT_EQ(sm->timerCount(), 0u);
@@ -94,16 +94,16 @@ TEST_F(Fixture, AccumulatesDropsExcessAndCountsCalls) {
 
 TEST_F(Fixture, DoubleRegistrationLogsAndKeepsSettingsOffThenOnRearmsInPlace) {
     engine::LogCapture capture;
-    Recorder a, b;
-    sm->On(1.0f, ScheduleUpdateHandler::Of(&a, &Recorder::Tick), 2147483647);
-    sm->On(0.1f, ScheduleUpdateHandler::Of(&b, &Recorder::Tick), 2147483647);
-    sm->On(0.1f, ScheduleUpdateHandler::Of(&a, &Recorder::Tick), 5);  // a fresh handler value: the same key
+    ScheduleRecorder a, b;
+    sm->On(1.0f, ScheduleUpdateHandler::Of(&a, &ScheduleRecorder::Tick), 2147483647);
+    sm->On(0.1f, ScheduleUpdateHandler::Of(&b, &ScheduleRecorder::Tick), 2147483647);
+    sm->On(0.1f, ScheduleUpdateHandler::Of(&a, &ScheduleRecorder::Tick), 5);  // a fresh handler value: the same key
     EXPECT_TRUE(capture.Contains("ScheduleUpdate, 同一个函数不能同时注册多个更新器"));
     Frames(5, 0.1f);
     EXPECT_EQ(a.calls.size(), 0u);  // still the 1 s interval
     // Off then On in the same frame re-arms in place with the new values.
-    sm->Off(ScheduleUpdateHandler::Of(&a, &Recorder::Tick));
-    sm->On(0.2f, ScheduleUpdateHandler::Of(&a, &Recorder::Tick), 2);
+    sm->Off(ScheduleUpdateHandler::Of(&a, &ScheduleRecorder::Tick));
+    sm->On(0.2f, ScheduleUpdateHandler::Of(&a, &ScheduleRecorder::Tick), 2);
     Frames(10, 0.1f);
     EXPECT_EQ(a.calls.size(), 2u);
     EXPECT_EQ(sm->timerCount(), 1u);  // a ran out of calls and was unlinked; b remains
@@ -124,14 +124,14 @@ TEST_F(Fixture, HandlerRearmsItselfAndEarlierHandlerSwitchesLaterOff) {
     Frames(10, 0.25f);
     EXPECT_EQ(looper.calls, 5);
 
-    Recorder victim;
+    ScheduleRecorder victim;
     struct Killer {
         ScheduleManager* sm;
-        Recorder* victim;
-        void Tick(float) { sm->Off(ScheduleUpdateHandler::Of(victim, &Recorder::Tick)); }
+        ScheduleRecorder* victim;
+        void Tick(float) { sm->Off(ScheduleUpdateHandler::Of(victim, &ScheduleRecorder::Tick)); }
     } killer{sm, &victim};
     sm->On(0, ScheduleUpdateHandler::Of(&killer, &Killer::Tick), 1);
-    sm->On(0, ScheduleUpdateHandler::Of(&victim, &Recorder::Tick), 2147483647);
+    sm->On(0, ScheduleUpdateHandler::Of(&victim, &ScheduleRecorder::Tick), 2147483647);
     std::size_t before = sm->timerCount();
     Frames(1, 0.1f);
     EXPECT_TRUE(victim.calls.empty());
@@ -141,8 +141,8 @@ TEST_F(Fixture, HandlerRearmsItselfAndEarlierHandlerSwitchesLaterOff) {
 }
 
 TEST_F(Fixture, NothingRunsBeforeStartupWhilePausedOrQuitting) {
-    Recorder r;
-    sm->On(0, ScheduleUpdateHandler::Of(&r, &Recorder::Tick), 2147483647);
+    ScheduleRecorder r;
+    sm->On(0, ScheduleUpdateHandler::Of(&r, &ScheduleRecorder::Tick), 2147483647);
     auto& events = ClientManager::Instance().mGameEventData;
     const float daily = events.dailyGameTime;
 
@@ -175,14 +175,14 @@ TEST_F(Fixture, PlayTimeCountersAdvanceInTwentySecondSteps) {
 }
 
 TEST_F(Fixture, FreeQueueKeepsAtMost128Nodes) {
-    std::vector<Recorder> recorders(200);
-    for (auto& r : recorders) sm->On(0, ScheduleUpdateHandler::Of(&r, &Recorder::Tick), 1);
+    std::vector<ScheduleRecorder> recorders(200);
+    for (auto& r : recorders) sm->On(0, ScheduleUpdateHandler::Of(&r, &ScheduleRecorder::Tick), 1);
     Frames(2, 0.1f);
     EXPECT_EQ(sm->timerCount(), 0u);
     EXPECT_EQ(sm->freeNodeCount(), 128u);
     // Reused nodes serve new timers.
     for (int i = 0; i < 100; ++i)
-        sm->On(0, ScheduleUpdateHandler::Of(&recorders[static_cast<std::size_t>(i)], &Recorder::Tick), 1);
+        sm->On(0, ScheduleUpdateHandler::Of(&recorders[static_cast<std::size_t>(i)], &ScheduleRecorder::Tick), 1);
     EXPECT_EQ(sm->freeNodeCount(), 28u);
 }
 
