@@ -42,6 +42,7 @@
 #include "screens/GameUI.h"
 #include "screens/LoadingUI.h"
 #include "screens/NoMoreMoveUI.h"
+#include "events/EventComponents.h"
 #include "home/CommentUI.h"
 #include "home/HowToPlayUI.h"
 #include "home/SettingUI.h"
@@ -90,6 +91,7 @@ void RegisterUIComponents() {
     ComponentRegistry::Register<PopupWnd>("PopupWnd");
     ComponentRegistry::Register<Assets::Scripts::Error::InternetErrorUI>("InternetErrorUI");
     CoinBar::RegisterComponents();
+    ScoreEventParts::RegisterComponents();
 }
 
 void WireGame() {

@@ -15,6 +15,8 @@
 #include "data/GameEvent.h"
 #include "data/records/ClientManager.h"
 #include "devtools/GMTool.h"
+#include "events/ActivityManager.h"
+#include "events/EventComponents.h"
 #include "effects/HelperCoinFall.h"
 #include "effects/HelperItemGetAnim.h"
 #include "effects/HelperPopWnd.h"
@@ -231,6 +233,7 @@ void WireGameScreen() {
         return go->AddComponent<UIAutoComplete>();
     };
     hooks.initResultAnim = [] { ResultAnimManager::Instance().Init(); };
+    hooks.addActivityScore = [](double score) { ActivityManager::Instance().AddActivityScore(score); };
     hooks.playResultAnim = [] {
         if (GameUI* ui = UIManager::Instance().gameUI.Get()) ui->mIsCanOpenPause = false;
         ResultAnimManager::Instance().PlayResultAnim();
@@ -348,8 +351,10 @@ void WireGameScreen() {
         engine::Log::Info("No coin shop in this build (asked for by " + reason + ")");
         return false;
     };
-    // Not in the game yet: the weekly score event, which would take the deal's points.
-    WinHooks::Get().eventScoreObtained = [] { return 0; };
+    WinHooks::Get().eventScoreObtained = [] { return ScoreEventParts::ObtainedScore(); };
+    ScoreEventHooks::Get().pressStart = [] {
+        if (HomeFuncBarUI* bar = UIManager::Instance().homeFuncBarUI.Get()) bar->OnBtnHomeClick(0);
+    };
     calls.loadMain = [] {
         if (IBGCamera* background = GameController::Instance().bgCamera.Get()) {
             (void)background->LoadMain(static_cast<int>(UIPanelType::GameMenu));
@@ -420,13 +425,12 @@ void WireRewardFlights() {
         if (!UIManager::isInit) return;
         if (HomeUI* home = UIManager::Instance().homeUI.Get()) home->OnFishFeed();
     };
-    // Not in the game yet: the weekly score event's slots on the home overlay. Its
-    // flights land at their own target and nothing counts double.
-    hooks.scoreMadnessPointPos = []() -> std::optional<engine::Vector3> { return std::nullopt; };
-    hooks.scoreMadnessRewardPos = []() -> std::optional<engine::Vector3> { return std::nullopt; };
-    hooks.isCurrentScoreDouble = [] { return false; };
-    hooks.fillRewardFlyIcon = [](engine::GameObject*) {};
-    hooks.playScoreRewardEffect = [] {};
+    // The weekly score event's bar on the home overlay.
+    hooks.scoreMadnessPointPos = &ScoreEventParts::HomePointPos;
+    hooks.scoreMadnessRewardPos = &ScoreEventParts::HomeRewardPos;
+    hooks.isCurrentScoreDouble = &ScoreEventParts::IsCurrentScoreDouble;
+    hooks.fillRewardFlyIcon = &ScoreEventParts::FillRewardFlyIcon;
+    hooks.playScoreRewardEffect = &ScoreEventParts::PlayHomeRewardEffect;
     hooks.feedBtnPos = []() -> std::optional<engine::Vector3> {
         HomeUI* home = UIManager::Instance().homeUI.Get();
         engine::Transform* feed = home ? home->transform()->Find("Content/btnFeed") : nullptr;

@@ -34,6 +34,7 @@ void RegisterGameArt() {
     library.AddCatalogue("cards", kCardsBudget, AddCardSheets);
     library.AddCatalogue("ui", kUiBudget, AddUiSheets);
     library.AddCatalogue("rescue", 1 * kMiB, AddRescueSheets);
+    library.AddCatalogue("score event", 3 * kMiB, AddScoreEventSheets);
     library.AddCatalogue("fish", kFishBudget, AddFishSheets);
     library.AddCatalogue("tank", kTankBudget, AddTankSheets);
     library.AddCatalogue("aquarium", kAquariumBudget, AddAquariumSheets);
