@@ -50,7 +50,9 @@ void ScoreMadnessSpecificItem::OnInit(int index, ScoreMadnessSpecific* list,
         SetIcon(Child<engine::Image>(t, "Reward/Item/Img"), sprites.empty() ? "" : sprites.front(), false);
         SetText(Child<engine::Text>(t, "Reward/Item/Num"), CountText(rewards.front()));
     }
-    SetText(Child<engine::Text>(t, "Index"), std::to_string(index + 1));
+    SetText(Child<engine::Text>(t, "Index/Text"), std::to_string(index + 1));
+    SetText(Child<engine::Text>(t, "Label"),
+            Number(ActivityManager::ScoreMadnessFlag().GetScoreUpperByLevel(index)) + " points");
     const int c = CurrentRow();
     isAlreadyGet = index < c;
     SetActive(Node(t, "Light"), index == c);

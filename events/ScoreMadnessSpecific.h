@@ -17,8 +17,8 @@
 
 class ScoreMadnessSpecific;
 
-// One stage row: "Index", "Process" with "Process/Fill" (the connector to the next row),
-// "Reward" with "Reward/Item" ("Img", "Num") and "Reward/Box" ("Img"), "Lock",
+// One stage row: "Index" (with "Index/Text"), "Label" (the stage's points), "Process" with "Process/Fill" (the
+// connector to the next row), "Reward" with "Reward/Item" ("Img", "Num") and "Reward/Box" ("Img"), "Lock",
 // "AlreadyGet", "Mask", "Light", and the tappable "Bubble".
 class ScoreMadnessSpecificItem : public engine::CloneableComponent<ScoreMadnessSpecificItem> {
 public:
