@@ -88,7 +88,12 @@ void ActivityManager::AddScore(double score, bool isDouble) {
     const double whole = std::trunc(score);
     design.currentObtainedScore = whole >= std::numeric_limits<int>::max() ? std::numeric_limits<int>::max()
                                                                            : static_cast<int>(std::max(0.0, whole));
-    ClientManager::Instance().AddScoreMadnessScore(score);
+    ClientManager& client = ClientManager::Instance();
+    client.AddScoreMadnessScore(score);
+    // Points flights home fly from the first passed stage on; before that the home bar
+    // would keep showing the points of an earlier deal, so it shows the saved ones now.
+    if (client.mScoreMadnessData.curScoreMadnessLevel <= 0)
+        if (ScoreMadnessBar* bar = HomeBar(false); bar && !bar->Refreshing()) bar->InitBar();
 }
 
 void ActivityManager::InitScoreMadness() {

@@ -119,7 +119,8 @@ void ActivityRewardUI::OnShow(const Params& params) {
     if (rewards.empty()) {
         // Nothing to show: the window goes at once, and its opener carries on.
         engine::Log::Warning("ActivityRewardUI: opened with no stage to show; it closes");
-        UIManager::Instance().Hide(UIPanelType::ActivityGiftRewardUI);
+        // Hidden once the show has finished (a hide inside the show would be undone by it).
+        After(this, 0, [] { UIManager::Instance().Hide(UIPanelType::ActivityGiftRewardUI); });
         return;
     }
     if (rewards.size() == 1) ShowSingleReward();

@@ -86,10 +86,6 @@ void ScoreMadnessBar::Awake() {
         this);
 }
 
-void ScoreMadnessBar::OnEnable() {
-    if (!refreshing_ && !Helper::ScoreActivityCheckFlag && ClientManager::HasInstance()) InitBar();
-}
-
 void ScoreMadnessBar::OnDestroy() {
     engine::Messenger::RemoveOwner(this);
     // A refresh cut short by the bar going away still lets the reward queue go on.
@@ -162,12 +158,12 @@ engine::Vector3 ScoreMadnessBar::GetTargetPos() const {
 
 void ScoreMadnessBar::PlayBageEffect() {
     if (engine::Transform* t = pointsTrans.Get())
-        if (ViewNormal* v = Helper::CreateEffect("UIPrefab/Activity/Icon_Badge_Effect", t, 2.f)) (void)v;
+        Helper::CreateEffect("UIPrefab/Activity/Icon_Badge_Effect", t, t->position(), 2.f, false);
 }
 
 void ScoreMadnessBar::PlayRewardEffect() {
     if (engine::Transform* t = rewardEffectFather.Get())
-        if (ViewNormal* v = Helper::CreateEffect("UIPrefab/Activity/Icon_Reward_Effect", t, 2.5f)) (void)v;
+        Helper::CreateEffect("UIPrefab/Activity/Icon_Reward_Effect", t, t->position(), 2.5f, false);
 }
 
 // ---- the refresh ----
@@ -189,7 +185,7 @@ struct BarRefresh {
             if (!b) co_return false;
             t += engine::Time::deltaTime();
             const double k = std::min(1.0, t / duration);
-            const double eased = 1 - std::cos(k * 3.14159265358979323846 / 2);  // ease-in sine
+            const double eased = k >= 1 ? 1 : 1 - std::cos(k * 3.14159265358979323846 / 2);  // ease-in sine
             b->ShowNumbers(from + (to - from) * eased, upper, full);
             engine::AudioManager::Get().PlaySound("ProgressBarGoes");
         }

@@ -57,8 +57,6 @@ public:
     float progressBarMinTime = 0.3f;
 
     void Awake() override;
-    // Shows the saved state, unless won points are on their way to this bar.
-    void OnEnable() override;
     void OnDestroy() override;
 
     void InitBar();

@@ -171,6 +171,7 @@ void ScoreMadnessSpecific::OnInitViewList() {
     for (int i = 0; i < rows; ++i) {
         engine::GameObject* go = engine::Template::Instantiate(kRow, content);
         if (!go) break;
+        go->SetName("Row" + std::to_string(i));
         auto* row = go->GetComponent<ScoreMadnessSpecificItem>();
         if (!row) row = go->AddComponent<ScoreMadnessSpecificItem>();
         if (auto* rt = dynamic_cast<engine::RectTransform*>(go->transform()))
