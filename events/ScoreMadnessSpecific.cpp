@@ -21,6 +21,7 @@ constexpr const char* kOwner = "ScoreMadnessSpecific";
 constexpr const char* kRow = "UIPrefab/Activity/ScoreSpecificItem";
 constexpr const char* kBubble = "UIPrefab/Activity/BubbleBox_Gift";
 constexpr int kBubbleSlots = 4;
+constexpr float kSlotSpacing = 150;
 
 engine::RectTransform* Rect(engine::Transform* root, const std::string& path) {
     return dynamic_cast<engine::RectTransform*>(root ? root->Find(path) : nullptr);
@@ -105,8 +106,11 @@ void ActivityBubbleBox::FillHalf(engine::Transform* half, const std::vector<Acti
         // The stage's first picture is its gift box; the rewards' pictures follow.
         const std::size_t s = static_cast<std::size_t>(k) + 1;
         SetIcon(Child<engine::Image>(slot, "Img"), s < sprites.size() ? sprites[s] : "", false);
-        SetText(Child<engine::Text>(slot, "Text"), "x" + std::to_string(rewards[k].RewardValue));
+        SetText(Child<engine::Text>(slot, "Text"), CountText(rewards[k]));
         SetActive(Node(slot, "+"), k + 1 < n);
+        // The shown slots stand centred in the bubble.
+        if (auto* rt = dynamic_cast<engine::RectTransform*>(slot))
+            rt->SetAnchoredPosition({(k - (std::min(n, kBubbleSlots) - 1) / 2.f) * kSlotSpacing, 0});
     }
 }
 
@@ -200,7 +204,18 @@ void ScoreMadnessSpecific::ShowBubble(engine::Vector3 position, const std::vecto
     engine::GameObject* go = engine::Template::Instantiate(kBubble, centre ? centre : transform());
     if (!go) return;
     go->transform()->SetAsLastSibling();
-    go->transform()->SetPosition(position);
+    // The bubble stands over the list's middle at the row's height; its pointer points at
+    // the row's reward.
+    engine::RectTransform* view = Rect(transform(), "Content/List");
+    engine::Vector3 at = position;
+    if (view) at.x = view->position().x;
+    go->transform()->SetPosition(at);
+    for (const char* half : {"Up/Tail", "Down/Tail"})
+        if (engine::Transform* tail = go->transform()->Find(half)) {
+            engine::Vector3 p = tail->position();
+            p.x = position.x;
+            tail->SetPosition(p);
+        }
     auto* bubble = go->GetComponent<ActivityBubbleBox>();
     if (!bubble) bubble = go->AddComponent<ActivityBubbleBox>();
     bubble->OnInit(rewards, sprites, isUp);
