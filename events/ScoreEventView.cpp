@@ -41,7 +41,7 @@ void SetIcon(engine::Image* image, const std::string& name, bool native) {
 }
 
 std::string CountText(const ActivityRewardModel& reward) {
-    const std::string n = std::to_string(reward.RewardValue);
+    std::string n = std::to_string(reward.RewardValue);
     switch (reward.RewardType) {
         case ItemType::doublescore: return n + "m";
         case ItemType::hint:

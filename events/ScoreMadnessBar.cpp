@@ -218,14 +218,16 @@ struct BarRefresh {
     }
 
     static engine::Routine Run(Bar bar) {
-        const ScoreMadnessData& data = ClientManager::Instance().mScoreMadnessData;
-        const ScoreMadnessManager& design = ActivityManager::ScoreMadnessFlag();
+        // The saved state and the design are looked up again after every wait: a routine
+        // keeps no reference to a manager across frames.
+        auto data = [] { return ClientManager::Instance().mScoreMadnessData; };
+        auto upper = [](int level) { return ActivityManager::ScoreMadnessFlag().GetScoreUpperByLevel(level); };
         ScoreMadnessBar* b = bar.Get();
         if (!b) co_return;
         Helper::ShowTouchMask(0, false);
-        const int count = data.curScoreMadnessLevel - b->_mLevel;
+        const int count = data().curScoreMadnessLevel - b->_mLevel;
         if (count <= 0) {
-            const double target = data.curScoreMadnessLevelScore;
+            const double target = data().curScoreMadnessLevelScore;
             if (b->_mScore < target) {
                 if (!co_await Fill(bar, b->_mScore, target, b->_mUpper, false)) co_return Abandoned();
                 b = bar.Get();
@@ -239,8 +241,8 @@ struct BarRefresh {
             engine::AudioManager::Get().PlaySound("018_key_in");
             b = bar.Get();
             b->_mLevel += 1;
-            b->_mScore = data.curScoreMadnessLevelScore;
-            b->_mUpper = design.GetScoreUpperByLevel(b->_mLevel);
+            b->_mScore = data().curScoreMadnessLevelScore;
+            b->_mUpper = upper(b->_mLevel);
             b->_mProgress = 0;
             if (ActivityRewardIcon* icon = b->activityIcon.Get()) icon->NewTargetArriveAnim();
             if (!co_await Wait(bar, 0.2)) co_return Abandoned();
@@ -258,7 +260,7 @@ struct BarRefresh {
         }
         // Several stages in one sequence.
         std::vector<double> targets;
-        for (int k = 0; k <= count; ++k) targets.push_back(design.GetScoreUpperByLevel(b->_mLevel + k));
+        for (int k = 0; k <= count; ++k) targets.push_back(upper(b->_mLevel + k));
         for (int k = 0; k < count; ++k) {
             const double start = k == 0 ? std::trunc(b->_mScore) : 0;
             if (!co_await Fill(bar, start, targets[k], targets[k], true)) co_return Abandoned();
@@ -266,7 +268,7 @@ struct BarRefresh {
             b = bar.Get();
             b->_mScore = 0;
             b->_mLevel += 1;
-            b->_mUpper = design.GetScoreUpperByLevel(b->_mLevel);
+            b->_mUpper = upper(b->_mLevel);
             b->_mProgress = 0;
             b->PlayRewardEffect();
             if (ActivityRewardIcon* icon = b->activityIcon.Get()) icon->PointsFullAnimMultiple();
@@ -281,7 +283,7 @@ struct BarRefresh {
             b->InitVisual(true);
         }
         const double last = targets.back();
-        const double score = data.curScoreMadnessLevelScore;
+        const double score = data().curScoreMadnessLevelScore;
         if (!co_await Fill(bar, 0, score, last, false)) co_return Abandoned();
         b = bar.Get();
         b->_mScore = score;

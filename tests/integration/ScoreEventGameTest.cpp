@@ -4,6 +4,7 @@
 // starting the booster), the stage list with its bubble and the countdown; and the home
 // screen takes taps again however the event's flights end.
 #include "Replay.h"
+#include "data/CommonEvent.h"
 #include "data/records/ClientManager.h"
 #include "effects/HelperFlyIcon.h"
 #include "engine/resources/Resources.h"
