@@ -13,6 +13,7 @@
 #include "collection/UnlockFishMananger.h"
 #include "data/AnalyticsCalls.h"
 #include "data/GameEvent.h"
+#include "data/records/ClientHooks.h"
 #include "data/records/ClientManager.h"
 #include "devtools/GMTool.h"
 #include "events/ActivityManager.h"
@@ -352,6 +353,8 @@ void WireGameScreen() {
         return false;
     };
     WinHooks::Get().eventScoreObtained = [] { return ScoreEventParts::ObtainedScore(); };
+    // Every level-up checks the weekly event's window again (a player may reach its level).
+    ClientHooks::Get().levelUp = [] { ActivityManager::Instance().InitScoreMadness(); };
     ScoreEventHooks::Get().pressStart = [] {
         if (HomeFuncBarUI* bar = UIManager::Instance().homeFuncBarUI.Get()) bar->OnBtnHomeClick(0);
     };

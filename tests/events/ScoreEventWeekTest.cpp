@@ -11,11 +11,14 @@
 #include <nlohmann/json.hpp>
 
 #include "data/CommonEvent.h"
+#include "data/records/ClientHooks.h"
 #include "data/records/ClientManager.h"
 #include "data/records/SaveDataDefine.h"
 #include "data/tables/DataManager.h"
 #include "data/tables/GameTables.h"
 #include "effects/HelperPopWnd.h"
+#include "engine/core/GameObject.h"
+#include "framework/ScheduleManager.h"
 #include "engine/events/Messenger.h"
 #include "events/ActivityManager.h"
 #include "events/AdditionalPropManager.h"
@@ -212,6 +215,24 @@ TEST_F(ScoreEventWeek, AnEventOfAnEarlierWeekIsReplacedAndUnreadableEndsWait) {
         EXPECT_EQ(event().curScoreMadnessDate,
                   c.restarted ? std::string("Sunday, 03 January 2027 00:00:00") : std::string(c.end));
     }
+}
+
+TEST_F(ScoreEventWeek, ALevelUpToTwelveAfterStartUpStartsTheEventWithThePosterAfterTheFlights) {
+    ASSERT_TRUE(Load(kDesign));
+    client().mUserData.levelID = 11;
+    Check();
+    ASSERT_FALSE(event().isInScoreMadness);
+    engine::GameObject* go = engine::GameObject::Create("ScheduleManager");
+    auto* schedule = go->AddComponent<ScheduleManager>();
+    schedule->SetStartupSteps({});
+    schedule->SetInitedForTest(true);
+    ClientHooks::Get().levelUp = [] { ActivityManager::Instance().InitScoreMadness(); };
+    data_test::Run(client().AddLevelID(1));
+    ClientHooks::Get().levelUp = nullptr;
+    EXPECT_TRUE(event().isInScoreMadness);
+    EXPECT_NE(Helper::GetPopWnd(UIPanelType::ScoreMadnessPoster, false), nullptr) << "the main list, after the flights";
+    EXPECT_FALSE(StartListHolds(UIPanelType::ScoreMadnessPoster));
+    engine::GameObject::DestroyImmediate(go);
 }
 
 TEST_F(ScoreEventWeek, AMalformedDesignSwitchesTheEventOffAndTheGameGoesOn) {
