@@ -132,6 +132,9 @@ void ActivityManager::InitScoreMadness() {
                                  "\" cannot be read; the event is left as it is");
             return;
         }
+        // An end written in an older form is rewritten in the invariant one.
+        if (ScoreEventDate::Write(*end) != data.curScoreMadnessDate)
+            client.SetScoreMadnessDate(ScoreEventDate::Write(*end));
         if (Helper::Now() >= *end) {
             SettleLastActivity();
             client.StartScoreMadness(ThisWeeksEnd(t));

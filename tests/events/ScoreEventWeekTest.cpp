@@ -166,6 +166,7 @@ TEST_F(ScoreEventWeek, AWeekFromStartToEnd) {
     Check();
     EXPECT_TRUE(event().isInScoreMadness);
     EXPECT_EQ(event().curScoreMadnessLevel, 2);
+    EXPECT_EQ(event().curScoreMadnessDate, "Sunday, 03 January 2027 00:00:00") << "rewritten invariant";
     booster->CheckDoubelScoreTime();
     EXPECT_TRUE(AdditionalPropManager::IsDoubelScoreOn());
     EXPECT_EQ(client().gameProp.doubleScoreEndDate, "Monday, 28 December 2026 11:00:00") << "rewritten invariant";
