@@ -310,7 +310,8 @@ struct BarRefresh {
         if (!co_await Wait(bar, 0.6)) co_return Abandoned();
         auto landed = std::make_shared<bool>(false);
         Helper::GetNewScoreTargetAnim([bar, landed] { *landed = true; });
-        co_await engine::Wait::Until([landed] { return *landed; });
+        // Polled frame by frame: no temporary with captures lives in the awaited expression.
+        while (!*landed) co_await engine::Wait::NextFrame();
         ScoreMadnessBar* b = bar.Get();
         if (!b) co_return Abandoned();
         if (ActivityRewardIcon* icon = b->activityIcon.Get()) {
