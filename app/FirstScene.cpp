@@ -47,6 +47,7 @@
 #include "screens/NoMoreMoveUI.h"
 #include "app/PanelComponents.h"
 #include "collection/EarnKeyHelpUI.h"
+#include "events/EventComponents.h"
 #include "home/CommentUI.h"
 #include "home/HowToPlayUI.h"
 #include "home/SettingUI.h"
@@ -99,6 +100,7 @@ void RegisterUIComponents() {
     CoinBar::RegisterComponents();
     ShopUI::RegisterComponents();
     RegisterCollectionPanels();
+    ScoreEventParts::RegisterComponents();
 }
 
 void WireGame() {

@@ -15,8 +15,12 @@
 #include "home/HomeUnlockCalls.h"
 #include "data/AnalyticsCalls.h"
 #include "data/GameEvent.h"
+#include "data/records/ClientHooks.h"
 #include "data/records/ClientManager.h"
 #include "devtools/GMTool.h"
+#include "events/ActivityManager.h"
+#include "events/AdditionalPropManager.h"
+#include "events/EventComponents.h"
 #include "effects/HelperCoinFall.h"
 #include "effects/HelperItemGetAnim.h"
 #include "effects/HelperPopWnd.h"
@@ -234,6 +238,7 @@ void WireGameScreen() {
         return go->AddComponent<UIAutoComplete>();
     };
     hooks.initResultAnim = [] { ResultAnimManager::Instance().Init(); };
+    hooks.addActivityScore = [](double score) { ActivityManager::Instance().AddActivityScore(score); };
     hooks.playResultAnim = [] {
         if (GameUI* ui = UIManager::Instance().gameUI.Get()) ui->mIsCanOpenPause = false;
         ResultAnimManager::Instance().PlayResultAnim();
@@ -357,8 +362,12 @@ void WireGameScreen() {
     game.fishUnlockShow = [] { return false; };
     game.fishUnlockHide = [] {};
     game.showCoinStore = [](const std::string& reason) { return ShopUI::Open(reason); };
-    // Not in the game yet: the weekly score event, which would take the deal's points.
-    WinHooks::Get().eventScoreObtained = [] { return 0; };
+    WinHooks::Get().eventScoreObtained = [] { return ScoreEventParts::ObtainedScore(); };
+    // Every level-up checks the weekly event's window again (a player may reach its level).
+    ClientHooks::Get().levelUp = [] { ActivityManager::Instance().InitScoreMadness(); };
+    ScoreEventHooks::Get().pressStart = [] {
+        if (HomeFuncBarUI* bar = UIManager::Instance().homeFuncBarUI.Get()) bar->OnBtnHomeClick(0);
+    };
     calls.loadMain = [] {
         if (IBGCamera* background = GameController::Instance().bgCamera.Get()) {
             (void)background->LoadMain(static_cast<int>(UIPanelType::GameMenu));
@@ -383,13 +392,12 @@ void WireSwimming() {
     GameUIHooks::Get().startGamingMove = [] { FishMoveRuleManager::Instance().StartGamingMove(); };
 }
 
-// Not in the game yet: the score event's double-score booster, which the start button
-// shows while it runs.
+// The score event's double-score booster, which the start button shows while it runs.
+// A landed booster card banks its minutes once (the event's own landing listener may
+// have done it already: the banked minutes are then 0).
 void WireHomeBars() {
-    HomeFuncBarUI::hooks.isDoubleScoreOn = [] { return false; };
-    HomeFuncBarUI::hooks.addDoubleScoreTime = [] {
-        engine::Log::Info("No double-score booster in this build: the landed booster starts nothing");
-    };
+    HomeFuncBarUI::hooks.isDoubleScoreOn = [] { return AdditionalPropManager::IsDoubelScoreOn(); };
+    HomeFuncBarUI::hooks.addDoubleScoreTime = [] { AdditionalPropManager::AddDoubleScoreTime(); };
 }
 
 }  // namespace
@@ -439,13 +447,12 @@ void WireRewardFlights() {
         if (!UIManager::isInit) return;
         if (HomeUI* home = UIManager::Instance().homeUI.Get()) home->OnFishFeed();
     };
-    // Not in the game yet: the weekly score event's slots on the home overlay. Its
-    // flights land at their own target and nothing counts double.
-    hooks.scoreMadnessPointPos = []() -> std::optional<engine::Vector3> { return std::nullopt; };
-    hooks.scoreMadnessRewardPos = []() -> std::optional<engine::Vector3> { return std::nullopt; };
-    hooks.isCurrentScoreDouble = [] { return false; };
-    hooks.fillRewardFlyIcon = [](engine::GameObject*) {};
-    hooks.playScoreRewardEffect = [] {};
+    // The weekly score event's bar on the home overlay.
+    hooks.scoreMadnessPointPos = &ScoreEventParts::HomePointPos;
+    hooks.scoreMadnessRewardPos = &ScoreEventParts::HomeRewardPos;
+    hooks.isCurrentScoreDouble = &ScoreEventParts::IsCurrentScoreDouble;
+    hooks.fillRewardFlyIcon = &ScoreEventParts::FillRewardFlyIcon;
+    hooks.playScoreRewardEffect = &ScoreEventParts::PlayHomeRewardEffect;
     hooks.feedBtnPos = []() -> std::optional<engine::Vector3> {
         HomeUI* home = UIManager::Instance().homeUI.Get();
         engine::Transform* feed = home ? home->transform()->Find("Content/btnFeed") : nullptr;

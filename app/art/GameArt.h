@@ -25,6 +25,8 @@ void AddHomeBarSheets(engine::art::ArtLibrary& library);
 // The magic wand, the video mark, the rescue panel's helper fish and the wand's sparkle.
 void AddRescueSheets(engine::art::ArtLibrary& library);
 void AddCageSheets(engine::art::ArtLibrary& library);
+// The weekly score event's pictures.
+void AddScoreEventSheets(engine::art::ArtLibrary& library);
 // The tank pictures "SceneTexture/scene" + id, one sheet a tank.
 void AddTankSheets(engine::art::ArtLibrary& library);
 // The fish's shadow and hunger bar ("Fish/Sprites") and the effect sprites ("Effects/Sprites").

@@ -1,4 +1,5 @@
 #include "data/records/ClientManager.h"
+#include "data/records/ClientHooks.h"
 
 #include <nlohmann/json.hpp>
 
@@ -650,6 +651,7 @@ void ClientManager::SetFeedTimes(int times) {
 engine::Task<void> ClientManager::AddLevelID(int num) {
     mUserData.levelID = SaturatingAdd(mUserData.levelID, num, 1);
     SaveUserData();
+    if (const auto& levelUp = ClientHooks::Get().levelUp) levelUp();
     co_return;
 }
 

@@ -52,6 +52,7 @@ void ClientManager::StartScoreMadness(const std::string& endDate) {
 }
 
 void ClientManager::EndScoreMadness() {
+    PlayerPrefs::Transaction end;
     mScoreMadnessData.EndScoreMadness();
     SaveScoreMadnessData();
     DeleteScoreMadnessSource();
@@ -61,6 +62,9 @@ void ClientManager::AddScoreMadnessScore(double score) {
     const ScoreMadnessManager& design = ScoreMadnessManager::Instance();
     ScoreMadnessData::Stages stages{[&](int level) { return double(design.GetScoreUpperByLevel(level)); },
                                     [&](int level) { design.RecieveReward(level); }};
+    // The rewards of the passed stages and the record that marks them passed are one
+    // commit: a kill in between neither loses a stage nor grants it twice.
+    PlayerPrefs::Transaction grant;
     if (mScoreMadnessData.AddScoreMadnessScore(score, stages)) SaveScoreMadnessData();
 }
 

@@ -4,6 +4,7 @@
 #include "data/tables/GameTables.h"
 #include "data/codec/JsonFieldReader.h"
 #include "data/codec/RecordJson.h"
+#include "engine/platform/Log.h"
 #include "framework/helpers/Helper.h"
 
 using TableRead::Fail;
@@ -104,10 +105,17 @@ bool GameTables::ReadScoreMadnessDesign(std::string_view text, ScoreMadnessManag
     return true;
 }
 
-bool GameTables::LoadScoreMadnessConfig(DataManager&, std::string_view text, std::string& error) {
+bool GameTables::LoadScoreMadnessConfig(DataManager&, std::string_view text, std::string&) {
     auto& manager = ScoreMadnessManager::Instance();
     if (manager.CheckDataComplete()) return true;
-    if (!ReadScoreMadnessDesign(text, manager, error)) return false;
+    std::string why;
+    if (!ReadScoreMadnessDesign(text, manager, why)) {
+        // The game starts without the weekly event rather than not at all: the design
+        // stays empty, which the event's checks read as switched off.
+        engine::Log::Error("Json/Activity/ScoreCollection: ", why, "; the weekly score event is switched off");
+        manager.Clear();
+        return true;
+    }
     ClientManager::Instance().SaveScoreMadnessSource();
     return true;
 }

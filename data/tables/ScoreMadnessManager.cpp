@@ -54,9 +54,9 @@ bool ScoreMadnessManager::CheckDataValid(std::string& error) const {
     }
     if (TimeLimit) {
         const auto& t = *TimeLimit;
-        auto inWeek = [](int day, int clock) { return day >= 0 && day <= 6 && clock >= 0 && clock <= 24; };
+        auto inWeek = [](int day, int clock) { return day >= 1 && day <= 7 && clock >= 0 && clock <= 24; };
         if (!inWeek(t.StartWeekDay, t.StartClock) || !inWeek(t.EndWeekDay, t.EndClock)) {
-            error = "the weekly window needs weekdays 0 to 6 and hours 0 to 24";
+            error = "the weekly window needs weekdays 1 (Monday) to 7 (Sunday) and hours 0 to 24";
             return false;
         }
         if (t.StartWeekDay * 24 + t.StartClock >= t.EndWeekDay * 24 + t.EndClock) {
@@ -69,23 +69,42 @@ bool ScoreMadnessManager::CheckDataValid(std::string& error) const {
     return true;
 }
 
+const ScoreMadnessItem* ScoreMadnessManager::Stage(int level) const {
+    if (LevelCount <= 0) return nullptr;
+    return dataDic_.Find(StageKey(std::clamp(level, 0, LevelCount - 1)));
+}
+
 int ScoreMadnessManager::GetScoreUpperByLevel(int level) const {
-    if (LevelCount <= 0) return 0;
-    const ScoreMadnessItem* item = dataDic_.Find(StageKey(std::clamp(level, 0, LevelCount - 1)));
+    const ScoreMadnessItem* item = Stage(level);
     return item ? item->score : 0;
+}
+
+const std::vector<ActivityRewardModel>& ScoreMadnessManager::GetRewardsByLevel(int level) const {
+    static const std::vector<ActivityRewardModel> none;
+    const ScoreMadnessItem* item = Stage(level);
+    return item ? item->rewards : none;
+}
+
+const std::vector<std::string>& ScoreMadnessManager::GetRewardSpritesByLevel(int level) const {
+    static const std::vector<std::string> none;
+    const ScoreMadnessItem* item = Stage(level);
+    return item ? item->sprites : none;
 }
 
 void ScoreMadnessManager::RecieveReward(int level) const {
     AnalyticsCalls::SendEvent("activity_get", {{"reward_level", level}, {"at_name", "score"}});
-    if (LevelCount <= 0) return;
-    const ScoreMadnessItem* item = dataDic_.Find(StageKey(std::clamp(level, 0, LevelCount - 1)));
+    const ScoreMadnessItem* item = Stage(level);
     if (!item) return;
     auto& client = ClientManager::Instance();
     for (const auto& r : item->rewards) {
-        if (r.RewardName == "hint") client.AddHintNum(r.RewardValue);
-        else if (r.RewardName == "coin") client.AddCoin(r.RewardValue, "activity");
-        else if (r.RewardName == "return") client.AddUndoNum(r.RewardValue);
-        else if (r.RewardName == "food") client.AddFishFood(r.RewardValue, "activity");
+        if (r.RewardName == "hint") {
+            AnalyticsCalls::SendEvent("hint_get", {{"change_num", r.RewardValue}, {"change_type", "activity"}});
+            client.AddHintNum(r.RewardValue);
+        } else if (r.RewardName == "coin") client.AddCoin(r.RewardValue, "activity");
+        else if (r.RewardName == "return") {
+            AnalyticsCalls::SendEvent("undo_get", {{"change_num", r.RewardValue}, {"change_type", "activity"}});
+            client.AddUndoNum(r.RewardValue);
+        } else if (r.RewardName == "food") client.AddFishFood(r.RewardValue, "activity");
         else if (r.RewardName == "doublescore") client.AddDoubleScoreNum(r.RewardValue);
     }
 }
@@ -96,4 +115,6 @@ void ScoreMadnessManager::Clear() {
     LevelCount = 0;
     ActivityName.clear();
     dataDic_.Clear();
+    currentObtainedScore = 0;
+    isCurrentSocreDouble = false;
 }

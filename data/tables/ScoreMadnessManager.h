@@ -47,7 +47,8 @@ public:
     std::string icon;
 };
 
-// The weekly window: weekday (0 Sunday .. 6 Saturday) and hour of its start and end.
+// The weekly window: weekday (1 Monday .. 7 Sunday) and hour (whole hours after that
+// day's midnight, 24 reaching the next one) of its start and end.
 class ActivityDateLimit {
 public:
     int StartWeekDay = 0;
@@ -122,11 +123,21 @@ public:
     bool CheckDataValid(std::string& error) const;
     // The target of the stage; stages past the last repeat the last one's (0 without stages).
     int GetScoreUpperByLevel(int level) const;
+    // The rewards and picture names of the stage (stages past the last answer with the
+    // last one's); empty without stages.
+    const std::vector<ActivityRewardModel>& GetRewardsByLevel(int level) const;
+    const std::vector<std::string>& GetRewardSpritesByLevel(int level) const;
     // Grants the rewards of the stage (hints, coins, undos, fish food, double-score minutes).
     void RecieveReward(int level) const;
     // Forgets the whole design.
     void Clear();
 
+    // The points the last won deal added (after doubling, whole points) and whether they
+    // were doubled; the won-points flight shows them.
+    int currentObtainedScore = 0;
+    bool isCurrentSocreDouble = false;
+
 private:
+    const ScoreMadnessItem* Stage(int level) const;
     OrderedMap<std::string, ScoreMadnessItem> dataDic_;
 };

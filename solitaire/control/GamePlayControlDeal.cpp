@@ -200,6 +200,7 @@ void GamePlayControl::SetWinData(bool isSave) {
     gm.SetWin();
     const auto& record = gm.GameData();
     const int score = isSave ? record.score : 0;
+    if (const auto& addScore = GameScreenHooks::Get().addActivityScore) addScore(score);
     TotalStats::Instance().SetGameStats(dealDraw3_ ? 1 : 0, true, score, isSave ? record.moveNum : 0,
                                         isSave ? record.timeElapse : 0);
     if (DataStatistics::Instance().lastPlayLevelType() != QuorlyGame::Define::LevelType::DAILY) {

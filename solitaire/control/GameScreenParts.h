@@ -55,6 +55,8 @@ struct GameScreenHooks {
     // The result animation: made ready once, played on a win (the pause is shut first),
     // and whether it is playing now.
     engine::Seam<void()> initResultAnim{"GameScreenHooks.initResultAnim"};
+    // A won deal's final score for the weekly score event.
+    engine::Seam<void(double)> addActivityScore{"GameScreenHooks.addActivityScore"};
     engine::Seam<void()> playResultAnim{"GameScreenHooks.playResultAnim"};
     engine::Seam<bool()> resultAnimPlaying{"GameScreenHooks.resultAnimPlaying"};
     // A tutorial is running.

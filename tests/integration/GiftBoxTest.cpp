@@ -166,7 +166,7 @@ TEST_F(GiftBox, TheBoxsFeedingLetsTheGiftFallThePanelShowsWhatWasGrantedOnceAndH
     for (const BoxDetail& r : box.rewards)
         if (r.itemType == ItemType::building) EXPECT_EQ(Owned(r.id), 1) << r.id;
     // The home screen answers again.
-    ASSERT_TRUE(g.Press("HomeFuncBar", "Top/BtnOption"));
+    ASSERT_TRUE(g.Press("HomeFuncBar", "Content/Top/RightList/BtnOption"));
     EXPECT_TRUE(g.Until([&] { return g.PanelActive("Setting"); }, 120));
 }
 
