@@ -9,6 +9,7 @@
 #include "effects/HelperTips.h"
 #include "engine/platform/Log.h"
 #include "engine/template/ComponentRegistry.h"
+#include "events/ShopUI.h"
 #include "framework/ui/UIManager.h"
 #include "home/BuyFishFoodUI.h"
 #include "home/FeedFailUI.h"
@@ -36,11 +37,19 @@ void WireCollection() {
     };
     // Props go to the start button; decorations and tanks to the bar's tank-list place
     // (the key image until the bar has a tank-list button).
+    FishtankUI::backHome = [] {
+        HomeFuncBarUI* bar = UIManager::Instance().homeFuncBarUI.Get();
+        if (bar && !bar->IsMainWnd()) bar->OnBtnHomeClick(0);
+    };
     FishBoxGiftUI::hooks.startButtonPos = barPart(&HomeFuncBarUI::btnHomeTrans);
     FishBoxGiftUI::hooks.tankListPos = barPart(&HomeFuncBarUI::keyImg);
-    // Not in the game yet: the coin shop.
-    BuyFishFoodUI::showCoinStore = [](const std::string& reason) {
-        engine::Log::Info("No coin shop in this build (asked for by " + reason + ")");
-        return false;
+    // A player short of coins for fish food goes to the coin shop, which brings the
+    // bars back when it closes.
+    BuyFishFoodUI::showCoinStore = [](const std::string& reason) { return ShopUI::Open(reason); };
+    ShopUI::backToBars = [] {
+        if (HomeFuncBarUI* bar = UIManager::Instance().homeFuncBarUI.Get()) {
+            bar->ShowMainTop();
+            bar->ShowBottom(true, true);
+        }
     };
 }

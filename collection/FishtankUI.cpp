@@ -26,6 +26,8 @@ constexpr float kNormalBlur = 2.55f;
 }  // namespace
 
 void FishtankUI::OnInit() {
+    // The tab blurs the tank instead of dimming the screen, so the bars stay in reach.
+    autoShowMask = false;
     engine::Transform* root = transform();
     canvasGroup = gameObject()->GetComponent<engine::CanvasGroup>();
     if (!canvasGroup) canvasGroup = gameObject()->AddComponent<engine::CanvasGroup>();
@@ -123,6 +125,8 @@ void FishtankUI::OnHide() {
     CloseTip();
     if (!leaving_) GameController::Instance().HideGaussianBlur();
 }
+
+void FishtankUI::OnAfterHide() { backHome(); }
 
 bool FishtankUI::OnBack() {
     if (!leaving_) UIManager::Instance().Hide(UIPanelType::FishTank);

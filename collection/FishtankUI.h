@@ -7,6 +7,8 @@
 // Opened by UIManager::Show(UIPanelType::FishTank).
 #pragma once
 
+#include "engine/core/Seam.h"
+
 #include <memory>
 #include <vector>
 
@@ -29,11 +31,15 @@ public:
     engine::WeakRef<ViewNormal> mViewNormal;     // the one open tip bubble
     FishTankItem* latestFishtankItem = nullptr;  // the first locked row of the last refresh
     bool switchFishTank = false;
+    // The list is a tab of the home screen's bottom bar: once it has closed, the bar
+    // returns to its home state (its back button becomes the start button again).
+    static inline engine::Seam<void()> backHome{"FishtankUI.backHome"};
 
     void OnInit() override;
     using UIBase::OnShow;
     void OnShow() override;
     void OnHide() override;
+    void OnAfterHide() override;
     bool OnBack() override;
     void RefreshItem();
     // The row action: leaves the list (for the current tank, or after a switch).

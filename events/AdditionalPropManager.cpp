@@ -1,7 +1,6 @@
 #include "events/AdditionalPropManager.h"
 
 #include <algorithm>
-
 #include <chrono>
 
 #include "data/records/ClientManager.h"

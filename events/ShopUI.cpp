@@ -186,7 +186,9 @@ void ShopUI::OnHide() {
 void ShopUI::OnAfterHide() {
     UIManager& ui = UIManager::Instance();
     const std::string reason = mType;
-    if (reason == QuorlyGame::TAEvent::BUY_PROP_COIN_BTN) {
+    if (reason == QuorlyGame::TAEvent::FISH_FOOD_JUMP) {
+        backToBars();
+    } else if (reason == QuorlyGame::TAEvent::BUY_PROP_COIN_BTN) {
         if (GameUI* game = ui.gameUI.Get()) game->FadeWnd(true);
         engine::Messenger::Broadcast(Assets::Scripts::Utilities::Event::GameEvent::UpdatePropUI);
     } else if (reason == QuorlyGame::TAEvent::DEATH_COIN_BTN) {

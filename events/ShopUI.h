@@ -6,6 +6,8 @@
 // coins fly into the counter after the success dialog.
 #pragma once
 
+#include "engine/core/Seam.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +28,9 @@ public:
 
     // Opens the shop with an entry reason (the home bar's store button passes "shop_btn").
     static bool Open(const std::string& reason);
+    // Closed after the fish-food dialog sent a player short of coins here: the home
+    // screen's bars show their main top and bottom bar again.
+    static inline engine::Seam<void()> backToBars{"ShopUI.backToBars"};
     // Registers the template components of the shop and the purchase dialogs.
     static void RegisterComponents();
 

@@ -67,7 +67,14 @@ protected:
         g.Stop(false);
         g.Start();
         WaitForHome(g);
-        ASSERT_TRUE(g.Until([&] { return Takes(g, "HomeFuncBar", "Content/Top/RightList/BtnOption"); }, 60 * 20));
+        // A player at the weekly event's level is shown its poster first: the back key
+        // closes it, as a player would.
+        ASSERT_TRUE(g.Until(
+            [&] {
+                if (g.PanelActive("ScoreMadnessPoster")) g.Back();
+                return Takes(g, "HomeFuncBar", "Content/Top/RightList/BtnOption");
+            },
+            60 * 20));
     }
     static bool Takes(GameHarness& g, const std::string& panel, const std::string& path) {
         const nlohmann::json b = g.Button(panel, path);
