@@ -19,15 +19,17 @@ Painter RoundButton(unsigned color) {
 }
 
 void Panel(cairo_t* cr, double w, double h) {
-    const double m = 16, r = 36;
-    SoftShadow(cr, m, m + 6, w - 2 * m, h - 2 * m, r, 12, 0.4);
+    // A warm frame a few pixels thick round a cream card, with a fine inner line; the
+    // sprite is nine-sliced, so the frame keeps its thickness on every panel size.
+    const double m = 14, r = 40;
+    SoftShadow(cr, m, m + 6, w - 2 * m, h - 2 * m, r, 12, 0.45);
     RoundedRect(cr, m, m, w - 2 * m, h - 2 * m, r);
-    VerticalGradient(cr, m, h - m, Hex(0xFFFDF7), Hex(0xF3E9D6));
-    cairo_fill_preserve(cr);
     SetColor(cr, Hex(0xD8C7A4));
-    cairo_set_line_width(cr, 4);
-    cairo_stroke(cr);
-    RoundedRect(cr, m + 10, m + 10, w - 2 * m - 20, h - 2 * m - 20, r - 10);
+    cairo_fill(cr);
+    RoundedRect(cr, m + 9, m + 9, w - 2 * m - 18, h - 2 * m - 18, r - 9);
+    VerticalGradient(cr, m + 9, h - m - 9, Hex(0xFFFDF7), Hex(0xF3E9D6));
+    cairo_fill(cr);
+    RoundedRect(cr, m + 18, m + 18, w - 2 * m - 36, h - 2 * m - 36, r - 18);
     SetColor(cr, Hex(0xE9DCC2));
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/art/ArtLibrary.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/RectTransform.h"
@@ -49,6 +50,17 @@ Vector2 BoundaryPoint(float angle) {
 
 }  // namespace
 
+Vector4 Image::SlicedBorder() const {
+    if (border.x > 0 || border.y > 0 || border.z > 0 || border.w > 0) return border;
+    if (!(borderSprite_ == sprite)) {
+        borderSprite_ = sprite;
+        const art::SpriteRect* rect =
+            sprite.name.empty() ? nullptr : art::ArtLibrary::Get().FindSprite(sprite.sheet, sprite.name);
+        spriteBorder_ = rect ? rect->border : Vector4{};
+    }
+    return spriteBorder_;
+}
+
 void Image::Emit(std::vector<DrawCommand>& out, const UIScreenMapping& map, float alpha) const {
     const RectTransform* rt = rectTransform();
     if (!rt) return;
@@ -60,7 +72,7 @@ void Image::Emit(std::vector<DrawCommand>& out, const UIScreenMapping& map, floa
         const Vector2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
         DrawCommand d = Quad(corners, uv, sprite, c);
         if (type == Type::Sliced) {
-            d.border = border;
+            d.border = SlicedBorder();
             d.borderScale = map.scale / (pixelsPerUnit > 0 ? pixelsPerUnit : 1) * rt->lossyScale().x;
         }
         out.push_back(d);

@@ -82,11 +82,18 @@ public:
     // Horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top; radial: 0 bottom, 1 right, 2 top, 3 left.
     int fillOrigin = 0;
     bool fillClockwise = true;
-    // Nine-slice borders in sprite pixels (left, bottom, right, top) and sprite pixels per canvas unit.
+    // Nine-slice borders in sprite pixels (left, bottom, right, top) and sprite pixels per
+    // canvas unit. Left at zero, a sliced image takes the borders its sprite was made with.
     Vector4 border{};
     float pixelsPerUnit = 1;
 
     void Emit(std::vector<DrawCommand>& out, const UIScreenMapping& map, float alpha) const override;
+
+private:
+    // The sprite's own borders, looked up once per sprite.
+    Vector4 SlicedBorder() const;
+    mutable SpriteRef borderSprite_;
+    mutable Vector4 spriteBorder_{};
 };
 
 struct TextRun {

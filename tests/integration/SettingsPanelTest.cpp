@@ -135,7 +135,8 @@ TEST_F(SettingsPanel, HomeGearOpensTheNewPlayersSettingsEachSwitchActsAtOnceAndS
     WaitClosed(g);
     EXPECT_TRUE(g.PanelActive("Home"));
     EXPECT_TRUE(g.PanelActive("HomeFuncBar"));
-    ASSERT_TRUE(g.Until([&] { return Takes(g, "HomeFuncBar", "Content/Bottom/List/BtnHome/StartGame/Button"); }, 120)) << "no start button";
+    ASSERT_TRUE(g.Until([&] { return Takes(g, "HomeFuncBar", "Content/Bottom/List/BtnHome/StartGame/Button"); }, 120))
+        << "no start button";
 
     // The back key leaves it too.
     Open(g, "HomeFuncBar", kHomeGear);

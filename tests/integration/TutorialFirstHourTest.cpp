@@ -48,7 +48,8 @@ TEST_F(TutorialFirstHour, EachLessonComesInItsTurnAndLeavesTheScreenFree) {
     ASSERT_TRUE(g.Until([] { return SpotlightUp(); }, 60 * 20)) << "no spotlight on the caged fish";
     EXPECT_EQ(Saved()["unlockFish"], static_cast<int>(GS::START));
     EXPECT_TRUE(Helper::IsTouchMaskShown());
-    EXPECT_FALSE(g.Press("HomeFuncBar", "Content/Bottom/List/BtnHome/StartGame/Button")) << "only the unlock button takes taps";
+    EXPECT_FALSE(g.Press("HomeFuncBar", "Content/Bottom/List/BtnHome/StartGame/Button"))
+        << "only the unlock button takes taps";
     ASSERT_TRUE(g.Until([&] { return g.Press("Home", "Content/btnUnlockFish"); }, 120)) << "the unlock button";
     g.Frames(2);
     EXPECT_FALSE(SpotlightUp());

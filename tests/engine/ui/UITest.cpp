@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cairo.h>
+
 #include <string>
 #include <vector>
 
+#include "engine/art/ArtLibrary.h"
 #include "engine/render/RenderModel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -287,4 +290,36 @@ TEST(RenderList, InterfaceIsEmittedInSortingOrderWithGroupAlphaAndFill) {
     img->fillAmount = 0.5f;
     RenderModel::Build(list);
     EXPECT_EQ(list.ui.size(), 6u);
+}
+
+TEST(RenderList, ASlicedImageTakesItsSpritesBordersUnlessItsOwnAreSet) {
+    uitest::Harness h(1080, 1920);
+    art::ArtLibrary::Get().AddCatalogue("sliced_test", 1 << 20, [](art::ArtLibrary& library) {
+        library.BeginSheet("SlicedTest/Frames")
+            .Add("frame", 64, 64,
+                 [](cairo_t* cr, double w, double h) {
+                     cairo_rectangle(cr, 0, 0, w, h);
+                     cairo_set_source_rgb(cr, 1, 1, 1);
+                     cairo_fill(cr);
+                 },
+                 {20, 18, 22, 24});
+    });
+    GameObject* canvas = MakeCanvas("Frames", 1);
+    auto* img = Node("Box", canvas->transform(), {0, 0}, {800, 600})->AddComponent<Image>();
+    img->sprite = {"SlicedTest/Frames", "frame"};
+    img->type = Image::Type::Sliced;
+    h.Frame();
+    RenderList list;
+    RenderModel::Build(list);
+    ASSERT_EQ(list.ui.size(), 1u);
+    // Without borders of its own the frame keeps the sprite's corners, not a stretched sprite.
+    EXPECT_EQ(list.ui[0].border, (Vector4{20, 18, 22, 24}));
+    img->border = {4, 4, 4, 4};
+    RenderModel::Build(list);
+    EXPECT_EQ(list.ui[0].border, (Vector4{4, 4, 4, 4}));
+    // A plain image is never sliced.
+    img->border = {};
+    img->type = Image::Type::Simple;
+    RenderModel::Build(list);
+    EXPECT_EQ(list.ui[0].border, (Vector4{}));
 }
