@@ -46,6 +46,12 @@ void WireCollection() {
     // A player short of coins for fish food goes to the coin shop, which brings the
     // bars back when it closes.
     BuyFishFoodUI::showCoinStore = [](const std::string& reason) { return ShopUI::Open(reason); };
+    ShopUI::shopTop = [](bool on) {
+        HomeFuncBarUI* bar = UIManager::Instance().homeFuncBarUI.Get();
+        if (!bar) return;
+        if (on) bar->ShowCoinStoreTop();
+        else bar->HideCoinStoreTop();
+    };
     ShopUI::backToBars = [] {
         if (HomeFuncBarUI* bar = UIManager::Instance().homeFuncBarUI.Get()) {
             bar->ShowMainTop();

@@ -31,6 +31,9 @@ public:
     // Closed after the fish-food dialog sent a player short of coins here: the home
     // screen's bars show their main top and bottom bar again.
     static inline engine::Seam<void()> backToBars{"ShopUI.backToBars"};
+    // The home screen's top bar in its shop state while the shop shows (on), and back
+    // out of it when the shop hides (off).
+    static inline engine::Seam<void(bool on)> shopTop{"ShopUI.shopTop"};
     // Registers the template components of the shop and the purchase dialogs.
     static void RegisterComponents();
 

@@ -94,6 +94,11 @@ TEST_F(GiftBox, ANewPlayersFirstPortionFillsAFishAndDropsACoinAndNoFoodOpensTheF
     ASSERT_TRUE(g.Until([&] { return !g.PanelActive("BuyFishFood"); }, 120));
     EXPECT_EQ(client.mUserData.FishFoodNum, 0) << "too few coins buy nothing";
     EXPECT_EQ(client.mUserData.Coin, pack[0] - 1);
+    // A player short of coins is sent to the coin shop, whose close brings home back.
+    ASSERT_TRUE(g.Until([&] { return g.PanelActive("Shop"); }, 120)) << "no coin shop for a player short of coins";
+    ASSERT_TRUE(g.Until([&] { return g.Press("Shop", "Content/Box/Top/btnClose"); }, 120));
+    ASSERT_TRUE(g.Until([&] { return !g.PanelActive("Shop"); }, 120));
+    g.Frames(30);
     client.mUserData.Coin = pack[0];
     ASSERT_TRUE(g.Press("Home", "Content/btnFeed"));
     ASSERT_TRUE(g.Until([&] { return g.PanelActive("BuyFishFood"); }, 120));
