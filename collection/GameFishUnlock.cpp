@@ -60,7 +60,7 @@ bool FirstDealWon() { return ClientManager::Instance().mGameEventData.completeDe
 }  // namespace
 
 const std::string& GameFishUnlock::HelpLine() {
-    static const std::string line = "Help! Win a deal to get the key!";
+    static const std::string line = "Help me! Win to get the key!";
     return line;
 }
 
@@ -212,12 +212,16 @@ void GameFishUnlock::ShowHelpBubble(float hideAfter) {
     GameController& gc = GameController::Instance();
     auto* rect = gc.BehaviorPart.Get() ? dynamic_cast<engine::RectTransform*>(gc.BehaviorPart->transform()) : nullptr;
     if (!rect) return;
-    engine::Vector2 at = Helper::GetLocalUIPosByWorldPos(transform()->position(), rect);
-    // Above the cage, kept inside the screen.
-    const float half = rect->rect().width / 2;
-    at.x = std::clamp(at.x, -half + 300, half - 300);
-    Helper::CreateChatFrame(HelpLine(), {at.x, at.y + 260 * transform()->localScale().x, 0}, hideAfter,
-                            std::function<void()>{});
+    // In the intro the bubble stands in the open water under the big cage, clear of the
+    // table; in the corner it stands above the small cage. Kept inside the screen.
+    const bool below = stage_ == Stage::Intro;
+    const float half = kCageSize * 0.5f * transform()->localScale().y;
+    const Vector3 edge = transform()->position() + Vector3{0, below ? -half : half, 0};
+    engine::Vector2 at = Helper::GetLocalUIPosByWorldPos(edge, rect);
+    const float halfWidth = rect->rect().width / 2;
+    at.x = std::clamp(at.x, -halfWidth + 300, halfWidth - 300);
+    at.y += below ? -130.0f : 130.0f;
+    Helper::CreateChatFrame(HelpLine(), {at.x, at.y, 0}, hideAfter, std::function<void()>{});
 }
 
 void GameFishUnlock::Spin() {
