@@ -10,6 +10,7 @@
 #include "data/records/ClientManager.h"
 #include "data/tables/AquariumInfo.h"
 #include "data/tables/DataManager.h"
+#include "effects/ChatItem.h"
 #include "effects/HelperVisuals.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/events/Messenger.h"
@@ -221,7 +222,12 @@ void GameFishUnlock::ShowHelpBubble(float hideAfter) {
     const float halfWidth = rect->rect().width / 2;
     at.x = std::clamp(at.x, -halfWidth + 300, halfWidth - 300);
     at.y += below ? -130.0f : 130.0f;
-    Helper::CreateChatFrame(HelpLine(), {at.x, at.y, 0}, hideAfter, std::function<void()>{});
+    mBubble = Helper::CreateChatFrame(HelpLine(), {at.x, at.y, 0}, hideAfter, std::function<void()>{});
+}
+
+void GameFishUnlock::HideBubble() {
+    if (ChatItem* bubble = mBubble.Get(); bubble && bubble->gameObject()->activeSelf()) bubble->Hide();
+    mBubble = nullptr;
 }
 
 void GameFishUnlock::Spin() {
@@ -263,6 +269,7 @@ engine::Routine GameFishUnlock::Intro(engine::WeakRef<GameFishUnlock> cage, int 
     c = live();
     if (!c) co_return;
     c->CornerPose();
+    c->HideBubble();
     c->stage_ = Stage::Corner;
     c->gameObject()->SetActive(false);
     M::Broadcast<bool>("HideUnlockFish", false);
@@ -363,6 +370,7 @@ void GameFishUnlock::Hide() {
 
 void GameFishUnlock::HideNow() {
     ++run_;
+    HideBubble();
     stage_ = Stage::Hidden;
     mIsShow = false;
     if (engine::Transform* key = mKey.Get()) {

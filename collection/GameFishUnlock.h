@@ -18,6 +18,7 @@ namespace engine {
 class ClipPlayer;
 class SpriteRenderer;
 }  // namespace engine
+class ChatItem;
 
 class GameFishUnlock : public engine::Component {
 public:
@@ -65,12 +66,14 @@ private:
     void CornerPose();
     void SetCageAlpha(float alpha);
     void ShowHelpBubble(float hideAfter);
+    void HideBubble();
     void Spin();
     void HideNow();
     engine::ClipPlayer* Clips() const;
 
     engine::WeakRef<engine::Transform> mFishPosRoot, mFishPos, mNet, mKey, mLock, mBtnTrans;
     engine::WeakRef<engine::GameObject> mFishPrefab, mLight;
+    engine::WeakRef<ChatItem> mBubble;
     engine::WeakRef<engine::SpriteRenderer> mBack, mFront, mNetSprite, mShadow;
     engine::Vector3 mFishRootInitPos{};
     engine::Vector3 centrePos_{}, cornerPos_{};
