@@ -6,6 +6,7 @@
 #include "aquarium/LoadSceneTexture.h"
 #include "collection/FishBoxMananger.h"
 #include "collection/FishStandByController.h"
+#include "collection/GameFishUnlock.h"
 #include "collection/UnlockFishController.h"
 #include "collection/UnlockFishMananger.h"
 #include "data/LoadingEvent.h"
@@ -91,6 +92,7 @@ std::vector<StartupStep> GameStartupSteps() {
     steps.push_back(Do("UnlockFishMananger.Init", [] {
         UnlockFishMananger::Instance().Init();
         UnlockFishController::CreateInScene();  // the home cage, set up by the home overlay
+        GameFishUnlock::CreateInScene();        // the first deal's cage, set up by the game screen
         FishStandByController::CreateInScene();
     }));
     steps.push_back(Await("UIManager.Init", [] { return UIManager::Instance().Init(); }));

@@ -11,6 +11,7 @@
 #include "aquarium/TankSpawner.h"
 #include "aquarium/FishTouchFlag.h"
 #include "collection/EarnKeyHelpUI.h"
+#include "collection/GameFishUnlock.h"
 #include "collection/UnlockFishMananger.h"
 #include "home/HomeUnlockCalls.h"
 #include "data/AnalyticsCalls.h"
@@ -356,11 +357,23 @@ void WireGameScreen() {
              {UIPanelType::FishTank, UIPanelType::Shop, UIPanelType::FishAtlas, UIPanelType::DailyChallenge})
             if (ui.GetUI(panel, false)) ui.Hide(panel);
     };
-    // Not in the game yet: the first deal's caged-fish rescue on the game screen (the deal
-    // is dealt as usual). The coin shop opens with the caller's entry reason.
-    game.fishUnlockInit = [](engine::GameObject*) {};
-    game.fishUnlockShow = [] { return false; };
-    game.fishUnlockHide = [] {};
+    // The first deal's cage on the game screen. Its intro plays in the tank behind the
+    // table while the deal is dealt, so the screen deals at once (false) and the table
+    // takes taps throughout. The first win flies the key into it. The coin shop opens
+    // with the caller's entry reason.
+    game.fishUnlockInit = [](engine::GameObject* button) {
+        if (GameFishUnlock* cage = GameFishUnlock::Current()) cage->Init(button ? button->transform() : nullptr);
+    };
+    game.fishUnlockShow = [] {
+        if (GameFishUnlock* cage = GameFishUnlock::Current()) (void)cage->Show();
+        return false;
+    };
+    game.fishUnlockHide = [] {
+        if (GameFishUnlock* cage = GameFishUnlock::Current()) cage->Hide();
+    };
+    WinHooks::Get().firstWinKey = [] {
+        if (GameFishUnlock* cage = GameFishUnlock::Current()) cage->ShowKey();
+    };
     game.showCoinStore = [](const std::string& reason) { return ShopUI::Open(reason); };
     WinHooks::Get().eventScoreObtained = [] { return ScoreEventParts::ObtainedScore(); };
     // Every level-up checks the weekly event's window again (a player may reach its level).

@@ -167,8 +167,20 @@ engine::Routine ResultAnimHeart::OtherStartAnim() {
             c->FlyToPos(index, mOneIndex, manager.flyToPosTimer, mTargetPosArr, 0.016f, static_cast<int>(i),
                         mFlyGapTimer);
     }
+    // Counted before this win is booked: 0 on the first won deal.
+    const bool firstWin =
+        ClientManager::Instance().mGameEventData.completeDeals == 0 &&
+        SolitaireMarlune::DataStatistics::Instance().lastPlayLevelType() != QuorlyGame::Define::LevelType::DAILY;
     co_await engine::Wait::Seconds(mFlyGapTimer * 52);
     co_await engine::Wait::Seconds(manager.rotateTimer);
+    if (firstWin && hooks.firstWinKey) {
+        // The key's flight starts a little after the cards have flown, and runs on its own
+        // once the celebration ends.
+        engine::Routines::Start(nullptr, []() -> engine::Routine {
+            co_await engine::Wait::Seconds(0.6);
+            if (const auto& key = WinHooks::Get().firstWinKey) key();
+        }());
+    }
     for (auto& [key, ref] : manager.CardDict()) {
         (void)key;
         SolitaireMarlune::CardBase* card = ref.Get();

@@ -12,6 +12,8 @@ struct WinHooks {
     engine::Seam<void(int)> addKey{"WinHooks.addKey"};
     // The fish-event director's state change (1002 with 0 sends the school away).
     engine::Seam<void(int, int)> fishState{"WinHooks.fishState"};
+    // The first won deal: the key flies into the game screen's cage.
+    engine::Seam<void()> firstWinKey{"WinHooks.firstWinKey"};
     // The points obtained in the running weekly score event.
     engine::Seam<int()> eventScoreObtained{"WinHooks.eventScoreObtained"};
     // The game screen's skip button and tap-to-continue tips, shown or hidden.

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "collection/GameFishUnlock.h"
 #include "../integration/GameHarness.h"
 #include "app/GameApp.h"
 #include "aquarium/FishBase.h"
@@ -107,7 +108,11 @@ TEST(TankWindow, SavedFishAreDrawnWhereTheStateSaysBehindTheCards) {
         };
         const nlohmann::json& now = state["tank"]["fish"];
         const bool rulesUp = rules.Step(*sdl);  // the first deal's rules window would cover them
-        if (hiddenAt < 0 && !rulesUp && rules.Closed() && now.size() == 2 && onScreen(now[0]) && onScreen(now[1])) {
+        // The first deal's big cage stands in front of the school until it moves to its corner.
+        const GameFishUnlock* cage = GameFishUnlock::Current();
+        const bool cageInFront = cage && cage->stage() == GameFishUnlock::Stage::Intro;
+        if (hiddenAt < 0 && !rulesUp && !cageInFront && rules.Closed() && now.size() == 2 && onScreen(now[0]) &&
+            onScreen(now[1])) {
             // The last drawn frame shows the fish; the next ones are drawn without them.
             took = sdl->Screenshot(with);
             fish = state["tank"]["fish"];
