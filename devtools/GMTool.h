@@ -1,18 +1,31 @@
-// The developer cheat panel. So far: its start-up initialisation, which in every
-// build makes sure a change of the current tank rebuilds the tank scene (the panel
-// itself exists only in developer builds, once built).
+// The developer cheat panel. In every build its start-up initialisation makes sure a
+// change of the current tank rebuilds the tank scene; in developer builds it also makes
+// the panel and its "BtnGM" button over the interface (devtools/GMToolPanel.h).
 #pragma once
 
 #include "aquarium/LoadSceneTexture.h"
 #include "engine/routine/Task.h"
 #include "engine/singleton/Singleton.h"
+#ifdef MARLUNE_DEVTOOLS
+#include "devtools/GMToolPanel.h"
+#endif
 
 class GMTool : public engine::Singleton<GMTool> {
 public:
     // Set on the scene in developer builds; no code changes it.
+#ifdef MARLUNE_DEVTOOLS
+    bool GMTest = true;
+    GMToolPanel panel;
+    // Makes the panel over the interface's top layer (once).
+    void CreatePanel();
+#else
     bool GMTest = false;
+#endif
     engine::Task<bool> Init() {
         LoadSceneTexture::Instance().ListenForTankChange();
+#ifdef MARLUNE_DEVTOOLS
+        CreatePanel();
+#endif
         co_return true;
     }
     void OnSceneChangeEvent() { (void)LoadSceneTexture::Instance().LoadScene(); }
