@@ -11,7 +11,7 @@
 #include "engine/platform/Log.h"
 #include "engine/template/Template.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/Graphic.h"
 #include "framework/ui/UIManager.h"
 #include "screens/PanelButtons.h"
 #include "solitaire/control/GamePlayControl.h"
@@ -61,6 +61,7 @@ void GMToolPanel::BindButtons() {
     PanelButtons::Bind(root, kOwner, "Panel/btnDailyChallenge", [] { devtools::NormalSpeed(); });
     PanelButtons::Bind(root, kOwner, "Panel/btnScene", [] { devtools::SpeedUp(); });
     PanelButtons::Bind(root, kOwner, "Panel/btnSkipGuide", [] {
+        using SolitaireMarlune::GamePlayControl;
         if (GamePlayControl::HasInstance()) GamePlayControl::Instance().ShowAutoComplete();
     });
     PanelButtons::Bind(root, kOwner, "Panel/btnOut",

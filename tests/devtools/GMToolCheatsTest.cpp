@@ -34,8 +34,9 @@ protected:
         ASSERT_TRUE(ClientManager::Instance().Init());
         std::string error;
         for (const auto& l : DataManager::Loaders())
-            if (l.name == std::string("LoadFishConfig"))
+            if (l.name == std::string("LoadFishConfig")) {
                 ASSERT_TRUE(l.process(DataManager::Instance(), "id,fishType,addCoin\n2,0,2\n5,0,2\n", error)) << error;
+            }
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {

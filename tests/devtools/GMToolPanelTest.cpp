@@ -2,6 +2,7 @@
 // command pressed on the panel that reaches the saved record and the panel's texts.
 #include <gtest/gtest.h>
 
+#include "app/FirstScene.h"
 #include "data/records/ClientManager.h"
 #include "devtools/GMToolCheats.h"
 #include "devtools/GMToolPanel.h"
@@ -9,7 +10,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/Graphic.h"
 #include "tests/data/DataTestSupport.h"
 
 namespace {
@@ -17,6 +18,7 @@ namespace {
 class GMToolPanelTest : public ::testing::Test, public data_test::DataFixture {
 protected:
     void SetUp() override {
+        RegisterUIComponents();
         ASSERT_TRUE(LoadConfig());
         ASSERT_TRUE(ClientManager::Instance().Init());
         ASSERT_TRUE(panel.Create(nullptr, true));
@@ -70,6 +72,7 @@ TEST_F(GMToolPanelTest, ATypedCommandIsSavedAndShownAndABadOneChangesNothing) {
 
 TEST(GMToolPanelWithoutFlag, TheButtonIsHiddenButThePanelIsBuilt) {
     engine::Log::SetStderr(false);
+    RegisterUIComponents();
     GMToolPanel panel;
     ASSERT_TRUE(panel.Create(nullptr, false));
     EXPECT_FALSE(panel.Root()->transform()->Find("BtnGM")->gameObject()->activeSelf());

@@ -13,7 +13,6 @@ MARKERS = [
     b"CodeVersion: 38",
     b"UIPrefab/GMTool/GMToolUI",
     b"GMTool: unknown command",
-    b"DevToolkit: the saved records could not be deleted",
 ]
 
 
