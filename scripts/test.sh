@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds every target and runs every test.
-# PRESET selects the build (debug by default; asan for AddressSanitizer + UBSan).
+# Installs what is missing, builds the preset's targets and runs its tests.
+# PRESET selects the build (debug by default; asan for AddressSanitizer + UBSan; dev
+# for the developer build, whose preset builds and tests only the developer tools).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 PRESET="${PRESET:-debug}"

@@ -75,7 +75,10 @@ void DataStatistics::ResumeDeal(int id, LevelType type) {
     Save();
 }
 
-void DataStatistics::TestToolSetOrder(int order) { dataSave.roundOrder = order; }
+void DataStatistics::TestToolSetOrder(int order) {
+    dataSave.roundOrder = order;
+    Save();
+}
 
 void DataStatistics::SetRated() {
     dataSave.isRated = true;

@@ -57,7 +57,7 @@ public:
     // A saved deal resumes: it becomes the last deal started (its id and kind), without
     // counting a new start; saved when that changes anything.
     void ResumeDeal(int id, LevelType type);
-    // Sets the order without saving (developer panel).
+    // Sets the order and saves it (developer panel).
     void TestToolSetOrder(int order);
     bool IsFirstPlay() const { return dataSave.playtimes == 1; }
     void SetRated();

@@ -1,0 +1,35 @@
+// The cheat panel's actions, apart from its view: each one goes through the operation
+// the game itself uses (the coin balance, the rescue keys, a fish bought, the daily
+// calendar, the deal order, the engine's time scale), so that every change is saved
+// as the game saves it. Developer builds only.
+#pragma once
+
+#ifdef MARLUNE_DEVTOOLS
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace devtools {
+
+// A typed command: the name of its panel button and the text of its field. False (and
+// the command's log line, "id error" or "info error") when the text does not read or
+// names nothing; nothing is changed then.
+bool RunCommand(std::string_view name, std::string_view text);
+// The names RunCommand knows, in the panel's order.
+const std::vector<std::string>& CommandNames();
+
+// A whole decimal integer (optional sign, surrounding blanks allowed); nothing else.
+std::optional<int> ReadInt(std::string_view text);
+
+// Game speed: one more than now, and back to normal.
+void SpeedUp();
+void NormalSpeed();
+
+// Deletes every saved record (the running game keeps what it has loaded).
+void ClearAllData();
+
+}  // namespace devtools
+
+#endif
