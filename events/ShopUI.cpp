@@ -15,7 +15,6 @@
 #include "events/IAPManager.h"
 #include "events/PurchaseDialogs.h"
 #include "events/ShopManager.h"
-#include "framework/GameController.h"
 #include "framework/ui/UIManager.h"
 #include "screens/GameUI.h"
 #include "services/TAEvent.h"
@@ -124,7 +123,6 @@ void ShopUI::OnShow(const Params& params) {
     const bool closable = mType != QuorlyGame::TAEvent::SHOP_BTN;
     if (auto* c = btnClose.Get()) c->SetActive(closable);
     shopTop(true);
-    GameController::Instance().ShowGaussianBlur();
     OnEnableListeners();
     UpdateItemUI();
     if (freeItem) freeItem->Show(this);
@@ -183,7 +181,6 @@ bool ShopUI::OnBack() {
 void ShopUI::OnHide() {
     shopTop(false);
     if (CoinBar* bar = coinBar.Get()) bar->ClearEffect();
-    GameController::Instance().HideGaussianBlur();
     // A flight still on its way belongs to the shop: the counters resync to the balance.
     if (UIManager::Instance().flyAnimUIPanel == UIPanelType::Shop) Helper::ClearFlyIconQueue();
 }
