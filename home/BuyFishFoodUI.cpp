@@ -32,7 +32,7 @@ void FlyFood(int num) {
 
 void BuyFishFoodUI::OnInit() {
     const auto& food = Assets::Scripts::Config::ConfigManager::Instance().UserConfig().cost.food;
-    fishFoodCost = food.size() > 0 ? food[0] : 0;
+    fishFoodCost = !food.empty() ? food[0] : 0;
     fishFoodNum = food.size() > 1 ? food[1] : 0;
     engine::Transform* root = transform();
     const std::string box = kBox;
