@@ -9,7 +9,7 @@
 #include "events/ScoreEventView.h"
 #include "events/ScoreMadnessBar.h"
 #include "events/ScoreMadnessPoster.h"
-#include "events/ScoreMadnessSpecific.h"
+#include "events/ScoreMadnessStageList.h"
 #include "events/ScoreMadnessTimeDown.h"
 
 namespace ScoreEventParts {

@@ -11,7 +11,7 @@
 #include "events/ActivityManager.h"
 #include "events/AdditionalPropManager.h"
 #include "events/ScoreMadnessBar.h"
-#include "events/ScoreMadnessSpecific.h"
+#include "events/ScoreMadnessStageList.h"
 #include "events/ScoreMadnessTimeDown.h"
 #include "framework/ui/UIManager.h"
 

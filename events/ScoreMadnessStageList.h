@@ -4,7 +4,7 @@
 // collected opens a bubble with its rewards, and the next touch closes it. The help
 // button swaps the list for the poster. Template: "Content/Bar", "Content/btnClose",
 // "Content/btnHelp", "Content/List" (the visible area) with "Content/List/Content" (the
-// rows, named "Row<i>"), "Content/Center" (the bubble's parent). Rows are "UIPrefab/Activity/ScoreSpecificItem",
+// rows, named "Row<i>"), "Content/Center" (the bubble's parent). Rows are "UIPrefab/Activity/ScoreStageRow",
 // the bubble "UIPrefab/Activity/BubbleBox_Gift".
 #pragma once
 

@@ -1,4 +1,4 @@
-#include "events/ScoreMadnessSpecific.h"
+#include "events/ScoreMadnessStageList.h"
 
 #include <algorithm>
 
@@ -18,7 +18,7 @@ using namespace ScoreEventView;
 
 namespace {
 constexpr const char* kOwner = "ScoreMadnessSpecific";
-constexpr const char* kRow = "UIPrefab/Activity/ScoreSpecificItem";
+constexpr const char* kRow = "UIPrefab/Activity/ScoreStageRow";
 constexpr const char* kBubble = "UIPrefab/Activity/BubbleBox_Gift";
 constexpr int kBubbleSlots = 4;
 constexpr float kSlotSpacing = 150;
