@@ -1,4 +1,5 @@
 #include "app/CollectionWiring.h"
+#include "app/HomeBarParts.h"
 
 #include <optional>
 #include <string>
@@ -27,22 +28,14 @@ void RegisterCollectionPanels() {
 }
 
 void WireCollection() {
-    auto barPart = [](engine::WeakRef<engine::Transform> HomeFuncBarUI::*part) {
-        return [part]() -> std::optional<engine::Vector3> {
-            HomeFuncBarUI* bar = UIManager::Instance().homeFuncBarUI.Get();
-            engine::Transform* t = bar ? (bar->*part).Get() : nullptr;
-            if (!t) return std::nullopt;
-            return t->position();
-        };
-    };
     // Props go to the start button; decorations and tanks to the bar's tank-list place
     // (the key image until the bar has a tank-list button).
     FishtankUI::backHome = [] {
         HomeFuncBarUI* bar = UIManager::Instance().homeFuncBarUI.Get();
         if (bar && !bar->IsMainWnd()) bar->OnBtnHomeClick(0);
     };
-    FishBoxGiftUI::hooks.startButtonPos = barPart(&HomeFuncBarUI::btnHomeTrans);
-    FishBoxGiftUI::hooks.tankListPos = barPart(&HomeFuncBarUI::keyImg);
+    FishBoxGiftUI::hooks.startButtonPos = HomeBarPart(&HomeFuncBarUI::btnHomeTrans);
+    FishBoxGiftUI::hooks.tankListPos = HomeBarPart(&HomeFuncBarUI::keyImg);
     // A player short of coins for fish food goes to the coin shop, which brings the
     // bars back when it closes.
     BuyFishFoodUI::showCoinStore = [](const std::string& reason) { return ShopUI::Open(reason); };

@@ -1,4 +1,5 @@
 #include "app/Wiring.h"
+#include "app/HomeBarParts.h"
 
 #include "aquarium/BehaviorManager.h"
 #include "aquarium/FishBase.h"
@@ -434,21 +435,13 @@ void WireTextureFetch() {
 // The home counters the reward flights aim at.
 void WireRewardFlights() {
     Helper::FlightHooks& hooks = Helper::flightHooks;
-    auto barPart = [](engine::WeakRef<engine::Transform> HomeFuncBarUI::*part) {
-        return [part]() -> std::optional<engine::Vector3> {
-            HomeFuncBarUI* bar = UIManager::Instance().homeFuncBarUI.Get();
-            engine::Transform* t = bar ? (bar->*part).Get() : nullptr;
-            if (!t) return std::nullopt;
-            return t->position();
-        };
-    };
-    hooks.homeKeyPos = barPart(&HomeFuncBarUI::keyImg);
+    hooks.homeKeyPos = HomeBarPart(&HomeFuncBarUI::keyImg);
     hooks.homeCoinPos = []() -> std::optional<engine::Vector3> {
         HomeFuncBarUI* bar = UIManager::Instance().homeFuncBarUI.Get();
         if (!bar) return std::nullopt;
         return bar->GetCoinPos();
     };
-    hooks.homeCoinTransPos = barPart(&HomeFuncBarUI::imgCoin);
+    hooks.homeCoinTransPos = HomeBarPart(&HomeFuncBarUI::imgCoin);
     // The home counters' count-ups: the coin counter and the feed button's fish food.
     hooks.homeCoinChangeAnim = [](int num, float timer, bool isAD) {
         if (HomeFuncBarUI* bar = UIManager::Instance().homeFuncBarUI.Get()) bar->CoinChangeAnim(num, timer, isAD);

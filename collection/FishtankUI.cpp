@@ -19,6 +19,7 @@
 #include "engine/ui/StateAnimator.h"
 #include "framework/GameController.h"
 #include "framework/ui/UIManager.h"
+#include "screens/PanelButtons.h"
 
 namespace {
 constexpr const char* kOwner = "FishtankUI";
@@ -39,11 +40,7 @@ void FishtankUI::OnInit() {
         return;
     }
     // The list scrolls vertically inside its view; a scroll moves any open tip away.
-    auto* scroll = view->gameObject()->GetComponent<engine::ScrollRect>();
-    if (!scroll) scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
-    scroll->content = dynamic_cast<engine::RectTransform*>(content);
-    scroll->horizontal = false;
-    scroll->vertical = true;
+    PanelButtons::Scroll(view->gameObject(), dynamic_cast<engine::RectTransform*>(content), true);
     engine::WeakRef<FishtankUI> self(this);
     for (const char* path : {"Content/Center/btnClose", "Content/Touch"}) {
         engine::Transform* t = root->Find(path);

@@ -35,16 +35,6 @@ engine::Transform* Row(engine::Transform* root, int index) {
     return root->Find(std::string(kBox) + "PriceList/Row" + std::to_string(index));
 }
 
-std::string IconName(ItemType type) {
-    switch (type) {
-        case ItemType::coin: return "coin";
-        case ItemType::fishFood: return "fishfood";
-        case ItemType::hint: return "hint";
-        case ItemType::back: return "return";
-        default: return "";
-    }
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- success dialog
@@ -109,7 +99,7 @@ void PurchaseSucceedUI::InitItem(ItemType type, int num, int index) {
             text->text = coin ? ShopItemUI::CountText(num) : "x" + std::to_string(num);
     if (engine::Transform* t = row->Find("Icon"))
         if (auto* image = t->gameObject()->GetComponent<engine::Image>())
-            image->sprite = {"UI_New/UIStore", IconName(type)};
+            image->sprite = {"UI_New/UIStore", ShopItemUI::IconName(type)};
 }
 
 std::string PurchaseSucceedUI::RowText(int index) const {

@@ -135,12 +135,8 @@ void ScoreMadnessSpecific::OnInit() {
         UIManager::Instance().Show(UIPanelType::ScoreMadnessPoster);
     });
     if (engine::Transform* list = root->Find("Content/List")) {
-        auto* scroll = list->gameObject()->GetComponent<engine::ScrollRect>();
-        if (!scroll) scroll = list->gameObject()->AddComponent<engine::ScrollRect>();
-        scroll->content = Rect(list, "Content");
+        engine::ScrollRect* scroll = PanelButtons::Scroll(list->gameObject(), Rect(list, "Content"), true);
         scroll->viewport = dynamic_cast<engine::RectTransform*>(list);
-        scroll->horizontal = false;
-        scroll->vertical = true;
     }
 }
 

@@ -27,8 +27,9 @@ engine::Image* ImageAt(engine::Transform* root, const std::string& path) {
     return t ? t->gameObject()->GetComponent<engine::Image>() : nullptr;
 }
 
-// The shop sheet's icon of a content kind; empty for kinds it has none for.
-std::string IconName(ItemType type) {
+}  // namespace
+
+std::string ShopItemUI::IconName(ItemType type) {
     switch (type) {
         case ItemType::coin: return "coin";
         case ItemType::fishFood: return "fishfood";
@@ -37,8 +38,6 @@ std::string IconName(ItemType type) {
         default: return "";
     }
 }
-
-}  // namespace
 
 std::string ShopItemUI::CountText(int count) {
     std::string digits = std::to_string(count < 0 ? -count : count);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "data/ItemType.h"
 #include "data/tables/ShopInfo.h"
 #include "engine/core/Object.h"
 
@@ -37,6 +38,8 @@ public:
     static std::string PriceText(float price);
     // A count with thousands separators ("15,000").
     static std::string CountText(int count);
+    // The shop sheet's ("UI_New/UIStore") icon of a content kind; empty for kinds it has none for.
+    static std::string IconName(ItemType type);
 
 protected:
     virtual bool Init() = 0;

@@ -59,10 +59,7 @@ void HeadPortraitUI::OnInit() {
         rectTransform = dynamic_cast<engine::RectTransform*>(view->transform());
         if (engine::Transform* c = view->transform()->Find("Content"))
             content = dynamic_cast<engine::RectTransform*>(c);
-        auto* scroll = view->GetComponent<engine::ScrollRect>();
-        if (!scroll) scroll = view->AddComponent<engine::ScrollRect>();
-        scroll->content = content.Get();
-        scroll->horizontal = false;
+        engine::ScrollRect* scroll = PanelButtons::Scroll(view, content.Get(), true);
         scroll->movementType = engine::ScrollRect::MovementType::Clamped;
         scrollRect = scroll;
     }

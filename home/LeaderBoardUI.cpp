@@ -46,11 +46,7 @@ void LeaderBoardUI::OnInit() {
         allTimeRect = dynamic_cast<engine::RectTransform*>(view->transform());
         if (engine::Transform* c = view->transform()->Find("Content"))
             content = dynamic_cast<engine::RectTransform*>(c);
-        auto* scroll = view->GetComponent<engine::ScrollRect>();
-        if (!scroll) scroll = view->AddComponent<engine::ScrollRect>();
-        scroll->content = content.Get();
-        scroll->horizontal = false;
-        allTimeScrollRect = scroll;
+        allTimeScrollRect = PanelButtons::Scroll(view, content.Get(), true);
     }
     if (!content) engine::Log::Error(kOwner, ": the template has no list \"Scroll View/Content\"");
     allTimeSelfRankTop = PinnedAt(root, box + "SelfTop");

@@ -5,6 +5,7 @@
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace PanelButtons {
 
@@ -36,6 +37,15 @@ engine::Text* TextAt(engine::Transform* root, const std::string& path) {
 
 void SetActive(engine::GameObject* go, bool active) {
     if (go) go->SetActive(active);
+}
+
+engine::ScrollRect* Scroll(engine::GameObject* view, engine::RectTransform* content, bool vertical) {
+    auto* scroll = view->GetComponent<engine::ScrollRect>();
+    if (!scroll) scroll = view->AddComponent<engine::ScrollRect>();
+    if (content) scroll->content = content;
+    scroll->horizontal = !vertical;
+    scroll->vertical = vertical;
+    return scroll;
 }
 
 std::string Localized(const std::string& key, const std::string& arg) {

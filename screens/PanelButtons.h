@@ -11,6 +11,8 @@
 
 namespace engine {
 class Button;
+class RectTransform;
+class ScrollRect;
 class Text;
 }  // namespace engine
 
@@ -25,6 +27,9 @@ engine::GameObject* Node(engine::Transform* root, const char* owner, const std::
 engine::Text* TextAt(engine::Transform* root, const std::string& path);
 // Shows or hides the object when it is there.
 void SetActive(engine::GameObject* go, bool active);
+// The scroll view on `view` (added when the template has none) scrolling `content`
+// (when given) along one axis only.
+engine::ScrollRect* Scroll(engine::GameObject* view, engine::RectTransform* content, bool vertical);
 
 // The text of a text key of these panels ("tips.hint.noad", ...), with "{0}" replaced by
 // `arg` when given; an unknown key is shown as it is.

@@ -33,10 +33,7 @@ void DailyChallengeHelpUI::OnInit() {
 
     // The paging view over the scroll area; its content has one child per page.
     if (engine::GameObject* view = PanelButtons::Node(root, kOwner, box + "Bg/Scroll View")) {
-        auto* scroll = view->GetComponent<engine::ScrollRect>();
-        if (!scroll) scroll = view->AddComponent<engine::ScrollRect>();
-        scroll->horizontal = true;
-        scroll->vertical = false;
+        engine::ScrollRect* scroll = PanelButtons::Scroll(view, nullptr, false);
         if (engine::Transform* vp = view->transform()->Find("Viewport"))
             scroll->viewport = dynamic_cast<engine::RectTransform*>(vp);
         if (engine::Transform* content = view->transform()->Find("Viewport/Content"))

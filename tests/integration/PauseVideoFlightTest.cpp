@@ -11,35 +11,12 @@
 #include "framework/ui/UIManager.h"
 #include "screens/GameUI.h"
 #include "screens/PauseUI.h"
-#include "tests/support/LoopbackHost.h"
+#include "tests/integration/AdVideoFixture.h"
 
 namespace gametest {
 namespace {
 
-class PauseVideoFlight : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("marlune_pausevideo_" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        ASSERT_TRUE(host_.Start());
-        host_.Set("/watch/cat.php", {200, R"({"is_hit": 0, "is_teu": 0})"});
-        std::ofstream(dir_ / "SdkSettings.json") << nlohmann::json{
-            {"adPlatform", "android"},
-            {"serverHost", host_.Url("")},
-            {"assetHost", host_.Url("")}}.dump();
-        std::ofstream(dir_ / "remote_ad_settings.json") << R"({"answer": "success", "values": {
-            "ad_provider": "admob=1", "ad_opts": "banner_on=0;full_on=1;rewardedvideo_on=1",
-            "full_opts_extra": "times=3;video_cap=100", "video_opts": "admob_v=10", "full_opts": "admob_f=10",
-            "admob_ids": "admob_f=a/f;admob_v=a/v"}})";
-    }
-    void TearDown() override {
-        host_.Stop();
-        fs::remove_all(dir_);
-    }
-    fs::path dir_;
-    nettest::LoopbackHost host_;
-};
+class PauseVideoFlight : public AdVideoGame {};
 
 TEST_F(PauseVideoFlight, TheRewardFliesToTheSideLabelWhichSlidesOutOnceTheCoinsAreIn) {
     GameHarness g(dir_);
