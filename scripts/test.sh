@@ -7,9 +7,9 @@ cd "$(dirname "$0")/.."
 PRESET="${PRESET:-debug}"
 bash scripts/install-deps.sh
 # One compile job per core, but no more than available memory allows
-# (about 2 GiB per job for the heaviest translation units).
-mem_gib=$(awk '/MemAvailable/ {print int($2 / 1048576)}' /proc/meminfo)
-jobs=$(( mem_gib / 2 )); cores=$(nproc)
+# (about 1.5 GiB per job: the heaviest translation units take under 1 GiB).
+mem_mib=$(awk '/MemAvailable/ {print int($2 / 1024)}' /proc/meminfo)
+jobs=$(( mem_mib / 1536 )); cores=$(nproc)
 [ "$jobs" -gt "$cores" ] && jobs=$cores
 [ "$jobs" -lt 1 ] && jobs=1
 cmake --preset "$PRESET" >/dev/null
