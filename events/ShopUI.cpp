@@ -129,6 +129,9 @@ void ShopUI::OnShow(const Params& params) {
     GameController::Instance().ShowGaussianBlur();
     OnEnableListeners();
     UpdateItemUI();
+    // Opened as the function bar's tab the shop has no close button: the bar's buttons
+    // leave the tab, so the screen is not dimmed over them.
+    if (!closable) UIManager::Instance().HideMask(0, 0, 0);
     if (freeItem) freeItem->Show(this);
     engine::Routines::StopTag(this, "tilesIn");
     engine::Routines::Start(this, ShowAnimator(), "tilesIn");

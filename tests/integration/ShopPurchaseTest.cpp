@@ -553,8 +553,10 @@ TEST_F(Shop, FromTheHomeBarsStoreButtonBuyCoinsByTapsAndBackHome) {
     EXPECT_TRUE(Blurred()) << "the tank is not blurred behind the shop";
     BuyByTaps(g, IAPManager::S_Coin_Pack, coins);
     if (HasFatalFailure()) return;
-    // The bar's back leaves the tab: home as it was, with the bought coins.
-    g.Back();
+    // The bar's back button leaves the tab: home as it was, with the bought coins.
+    const std::string back = "Content/Bottom/List/BtnHome/BackHome/Button";
+    ASSERT_TRUE(g.Until([&] { return takes("HomeFuncBar", back); }, 60 * 5)) << "the bars are out of reach";
+    ASSERT_TRUE(g.Press("HomeFuncBar", back));
     ASSERT_TRUE(g.Until([&] { return !g.PanelActive("Shop"); }, 120));
     ASSERT_TRUE(g.Until([&] { return takes("HomeFuncBar", start); }, 60 * 5)) << g.State()["activePanels"].dump();
     EXPECT_TRUE(g.PanelActive("Home"));
