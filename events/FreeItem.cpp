@@ -6,6 +6,7 @@
 #include "data/records/ClientManager.h"
 #include "data/tables/DataManager.h"
 #include "effects/HelperTips.h"
+#include "effects/HelperVisuals.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -15,6 +16,7 @@
 #include "events/ShopItemUI.h"
 #include "events/ShopUI.h"
 #include "framework/GameController.h"
+#include "framework/ViewNormal.h"
 #include "framework/helpers/HelperTime.h"
 #include "screens/GuideManager.h"
 #include "screens/PanelButtons.h"
@@ -70,10 +72,51 @@ void FreeItem::Show(ShopUI* shop) {
     if (auto* go = go_.Get()) go->SetActive(true);
     if (auto* t = txtCoinNum.Get()) t->text = ShopItemUI::CountText(Amount());
     RefreshState();
+    // Only while the free button shows: an older record may have claimed already.
+    if (!GuideManager::Instance().GetGuideEvent(GuideManager::GuideEvent::GuideToFreeCoins) &&
+        ClientManager::Instance().mCommonData.isFreeCoins == -1)
+        ShowGuide();
 }
 
 void FreeItem::Hide() {
+    EndGuide();
     if (auto* go = go_.Get()) go->SetActive(false);
+}
+
+namespace {
+constexpr const char* kFingerTag = "freeCoinsFinger";
+}
+
+void FreeItem::ShowGuide() {
+    if (guideOn_) return;
+    guideOn_ = true;
+    if (ShopUI* shop = shop_.Get()) shop->SetScrollDrag(false);
+    Helper::CreateBlackMask();
+    Helper::SetCanvas(go_.Get(), true);
+    engine::Routines::StopTag(this, kFingerTag);
+    engine::Routines::Start(this, ShowFinger(weak_from_this()), kFingerTag);
+}
+
+engine::Routine FreeItem::ShowFinger(std::weak_ptr<FreeItem> self) {
+    co_await engine::Wait::Seconds(kFingerDelay);
+    const auto item = self.lock();
+    if (!item || !item->guideOn_) co_return;
+    engine::GameObject* ack = item->btnAck.Get();
+    if (!ack) co_return;
+    // The finger draws over the raised tile, and lets the taps through to the button.
+    if (ViewNormal* finger = Helper::CreateFinger(ack->transform()->position(), {0, 0, 0}))
+        Helper::AddCanvas(finger->go(), "UI2", 2, false);
+}
+
+void FreeItem::EndGuide() {
+    if (!guideOn_) return;
+    guideOn_ = false;
+    engine::Routines::StopTag(this, kFingerTag);
+    if (ViewNormal* finger = Helper::FingerView()) Helper::RemoveCanvas(finger->go());
+    Helper::RemoveFinger();
+    Helper::RemoveBlackMask();
+    Helper::RemoveCanvas(go_.Get());
+    if (ShopUI* shop = shop_.Get()) shop->SetScrollDrag(true);
 }
 
 void FreeItem::RefreshState() {
@@ -118,6 +161,7 @@ void FreeItem::Grant(const char* changeType) {
 
 void FreeItem::OnBtnAckClick() {
     if (ClientManager::Instance().mCommonData.isFreeCoins != -1) return;
+    EndGuide();
     GuideManager::Instance().SetGuideEvent(GuideManager::GuideEvent::GuideToFreeCoins, "1");
     Grant(QuorlyGame::TEAEventType::FreeCoins);
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
+#include "engine/routine/Routine.h"
 
 namespace engine {
 class GameObject;
@@ -35,8 +36,18 @@ public:
     void OnBtnADClick();
     engine::GameObject* gameObject() const { return go_.Get(); }
 
+    // A new player's free-coins lesson: the shop holds still under the black mask with
+    // this tile raised above it, and half a second later a finger points at the free
+    // button. It ends with the free claim, or when the shop closes (it comes back at the
+    // next visit until the coins are claimed).
+    static constexpr float kFingerDelay = 0.5f;
+    void ShowGuide();
+    void EndGuide();
+    bool GuideShowing() const { return guideOn_; }
+
 private:
     static int Amount();
+    static engine::Routine ShowFinger(std::weak_ptr<FreeItem> self);
     // Grants the claim: coins, cooldown and the saved record in one store commit.
     void Grant(const char* changeType);
 
@@ -44,6 +55,7 @@ private:
     engine::WeakRef<engine::GameObject> btnAck, btnAD, btnTime;
     engine::WeakRef<engine::Text> txtCoinNum, txtTime;
     engine::WeakRef<ShopUI> shop_;
+    bool guideOn_ = false;
 };
 
 }  // namespace SolitaireMarlune

@@ -12,9 +12,11 @@
 #include "engine/template/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "events/IAPManager.h"
 #include "events/PurchaseDialogs.h"
 #include "events/ShopManager.h"
+#include "framework/GameController.h"
 #include "framework/ui/UIManager.h"
 #include "screens/GameUI.h"
 #include "services/TAEvent.h"
@@ -123,8 +125,13 @@ void ShopUI::OnShow(const Params& params) {
     const bool closable = mType != QuorlyGame::TAEvent::SHOP_BTN;
     if (auto* c = btnClose.Get()) c->SetActive(closable);
     shopTop(true);
+    // The tank behind the shop is blurred (at home the overlay goes while it shows).
+    GameController::Instance().ShowGaussianBlur();
     OnEnableListeners();
     UpdateItemUI();
+    // Opened as the function bar's tab the shop has no close button: the bar's buttons
+    // leave the tab, so the screen is not dimmed over them.
+    if (!closable) UIManager::Instance().HideMask(0, 0, 0);
     if (freeItem) freeItem->Show(this);
     engine::Routines::StopTag(this, "tilesIn");
     engine::Routines::Start(this, ShowAnimator(), "tilesIn");
@@ -168,6 +175,11 @@ void ShopUI::OnBuy(const std::string& platformID) {
     QuorlyGame::IAPManager::Instance().BuyProductID(platformID);
 }
 
+void ShopUI::SetScrollDrag(bool on) {
+    engine::Transform* view = transform()->Find("Content/Box/Scroll View");
+    if (auto* scroll = view ? view->gameObject()->GetComponent<engine::ScrollRect>() : nullptr) scroll->vertical = on;
+}
+
 void ShopUI::OnBtnCloseClick() { UIManager::Instance().Hide(UIPanelType::Shop); }
 
 bool ShopUI::OnBack() {
@@ -181,6 +193,8 @@ bool ShopUI::OnBack() {
 void ShopUI::OnHide() {
     shopTop(false);
     if (CoinBar* bar = coinBar.Get()) bar->ClearEffect();
+    GameController::Instance().HideGaussianBlur();
+    if (freeItem) freeItem->EndGuide();
     // A flight still on its way belongs to the shop: the counters resync to the balance.
     if (UIManager::Instance().flyAnimUIPanel == UIPanelType::Shop) Helper::ClearFlyIconQueue();
 }

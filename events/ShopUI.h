@@ -63,6 +63,8 @@ public:
     void GetItemAnim(ItemType type, int num) override;
     void OnDisable() override;
     void OnBuy(const std::string& platformID);
+    // The list's vertical scrolling on or off (held still during the free-coins lesson).
+    void SetScrollDrag(bool on);
     void Update() override;
 
 private:

@@ -25,10 +25,14 @@ void UIBase::ShowWith(const P* params, bool alwaysDim) {
     if (params) OnBeforeShow(*params);
     else OnBeforeShow();
     engine::Messenger::Broadcast<UIPanelType>(Assets::Scripts::Utilities::Event::CommonEvent::UIShow, panelType);
+    // Still active: shown again during its close animation, which stops here.
+    const bool reopened = gameObject()->activeSelf();
     state = eReadyState::IDLE;
     closeStartPending_ = false;
     engine::Routines::StopTag(this, "closeStart");
     gameObject()->SetActive(true);
+    if (engine::StateAnimator* a = animator.Get(); reopened && a && a->HasState(OPEN_ANIM_NAME))
+        a->Play(OPEN_ANIM_NAME);
     closeAnim.clear();
     if (params) OnShow(*params);
     else OnShow();

@@ -15,6 +15,16 @@
 #include "framework/GameController.h"
 #include "framework/HelperScreen.h"
 
+namespace {
+// A panel is shown when it is hidden, and also while it plays its close animation:
+// otherwise a show asked for during that animation would be lost and the panel would
+// end up hidden.
+bool NeedsShow(const UIBase* p) {
+    return !p->gameObject()->activeSelf() || p->state == eReadyState::CLOSE_ANIM_START ||
+           p->state == eReadyState::CLOSE_ANIM_PLAYING;
+}
+}  // namespace
+
 UIManager::UIManager() { isInit = false; }
 
 UIManager::~UIManager() {
@@ -166,7 +176,7 @@ UIBase* UIManager::CreatePanel(UIPanelType ui) {
 void UIManager::Show(UIPanelType ui) {
     if (!isInit) return;
     if (UIBase* p = Cached(ui)) {
-        if (!p->gameObject()->activeSelf()) p->Show();
+        if (NeedsShow(p)) p->Show();
     } else if (UIBase* made = CreatePanel(ui)) {
         made->Show();
         UIDictionary[ui] = made;
@@ -178,7 +188,7 @@ void UIManager::Show(UIPanelType ui) {
 void UIManager::Show(UIPanelType ui, const UIBase::Params& wndParams) {
     if (!isInit) return;
     if (UIBase* p = Cached(ui)) {
-        if (!p->gameObject()->activeSelf()) p->Show(wndParams);
+        if (NeedsShow(p)) p->Show(wndParams);
     } else if (UIBase* made = CreatePanel(ui)) {
         made->Show(wndParams);
         UIDictionary[ui] = made;
@@ -190,7 +200,7 @@ void UIManager::Show(UIPanelType ui, const UIBase::Params& wndParams) {
 UIBase* UIManager::Show(UIPanelType ui, const UIBase::Actions& wndParams) {
     if (!isInit) return nullptr;
     if (UIBase* p = Cached(ui)) {
-        if (!p->gameObject()->activeSelf()) {
+        if (NeedsShow(p)) {
             p->Show(wndParams);
             return p;
         }

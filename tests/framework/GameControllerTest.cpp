@@ -127,6 +127,17 @@ TEST(GameController, BlurOnTheHomeScreenHidesAndRestoresTheHomePanel) {
     EXPECT_TRUE(home.Active(P::Home));
 }
 
+TEST(GameController, BlurOffAgainWhileTheHomePanelStillClosesBringsItBack) {
+    Deal home(1);
+    home.gc.ShowGaussianBlur();
+    home.h.Frames(2);  // the home panel is in its close animation
+    ASSERT_TRUE(home.Active(P::Home));
+    home.gc.HideGaussianBlur();
+    home.h.Seconds(1);
+    EXPECT_TRUE(home.Active(P::Home)) << "the home panel stayed hidden after a quickly closed blur";
+    EXPECT_FALSE(home.gc.postGaussianBlur()->enabled());
+}
+
 TEST(GameController, BlurDuringADealLeavesThePanelsAlone) {
     Deal game;
     game.gc.ShowGaussianBlur();

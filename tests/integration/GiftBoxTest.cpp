@@ -90,6 +90,7 @@ TEST_F(GiftBox, ANewPlayersFirstPortionFillsAFishAndDropsACoinAndNoFoodOpensTheF
     ASSERT_TRUE(g.Until([&] { return g.PanelActive("BuyFishFood"); }, 120));
     const auto& pack = Assets::Scripts::Config::ConfigManager::Instance().UserConfig().cost.food;
     client.mUserData.Coin = pack[0] - 1;
+    FinishFreeCoinsLesson();
     ASSERT_TRUE(g.Press("BuyFishFood", "Content/Center/Box/BuyPart/btnBuy"));
     ASSERT_TRUE(g.Until([&] { return !g.PanelActive("BuyFishFood"); }, 120));
     EXPECT_EQ(client.mUserData.FishFoodNum, 0) << "too few coins buy nothing";

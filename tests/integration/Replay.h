@@ -14,6 +14,7 @@
 #include "GameHarness.h"
 #include "data/records/ClientManager.h"
 #include "data/records/DataStatistics.h"
+#include "screens/GuideManager.h"
 #include "screens/UIAutoComplete.h"
 #include "solitaire/cards/PileIndex.h"
 #include "solitaire/moves/SmartMoveSearch.h"
@@ -302,6 +303,12 @@ inline void FinishCagedFishLesson() {
     auto& client = ClientManager::Instance();
     client.guideData.unlockFish = Assets::Scripts::Guide::Data::GuideState::FINISHED;
     client.SaveGuideData();
+}
+
+// The shop's free-coins lesson counts as done (a new player's first shop is held under
+// its mask until the free coins are claimed).
+inline void FinishFreeCoinsLesson() {
+    GuideManager::Instance().SetGuideEvent(GuideManager::GuideEvent::GuideToFreeCoins, "1");
 }
 
 // The hint and undo lessons count as done (they take over the second and third deals).

@@ -186,6 +186,7 @@ TEST_F(Rescue, CoinWandsCostTheRisingPricesAndNewDealCountsNoDeadTime) {
     }
     // Short of coins: nothing is spent and the coin shop opens.
     client.mUserData.Coin = 0;
+    FinishFreeCoinsLesson();
     MakeDead(g);
     ExpectOnlyOffer(g, kCoin);
     ASSERT_TRUE(g.Press("NoMoreMove", kCoin));

@@ -3,8 +3,10 @@
 // approved, restored) with its contents granted exactly and reported to each analytics
 // service; receipts that are forged, altered, repeated or point at nothing grant
 // nothing; a store that fails to start is tried again when the shop opens; a kill at
-// any commit between "paid" and "granted" still grants the purchase exactly once; and
-// the shop played by taps from the prop panel and from the no-more-moves rescue.
+// any commit between "paid" and "granted" still grants the purchase exactly once; the
+// shop played by taps from the home bar's store button and from the prop panel (the
+// no-more-moves rescue's road is played in the rescue test); and the free coins with a
+// new player's lesson.
 #include <sqlite3.h>
 
 #include <mutex>
@@ -14,6 +16,8 @@
 #include "data/tables/ConfigManager.h"
 #include "data/tables/DataManager.h"
 #include "effects/CoinBar.h"
+#include "effects/HelperVisuals.h"
+#include "effects/PostGaussianBlur.h"
 #include "engine/events/Messenger.h"
 #include "engine/platform/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -22,6 +26,8 @@
 #include "events/PurchaseEvents.h"
 #include "events/ShopManager.h"
 #include "events/ShopUI.h"
+#include "framework/GameController.h"
+#include "framework/ViewNormal.h"
 #include "framework/ui/UIManager.h"
 #include "services/AdInit.h"
 #include "services/SimulatedStore.h"
@@ -105,8 +111,11 @@ protected:
         ASSERT_TRUE(g.Until([&] { return g.State()["inited"].get<bool>(); }, 60 * 30));
         FinishPropLessons();
         FinishCagedFishLesson();
+        if (!freeCoinsLesson_) FinishFreeCoinsLesson();
         // The store starts when loading is done.
-        if (waitForStore) ASSERT_TRUE(g.Until([] { return IAPManager::Instance().IsInitialized(); }, 60 * 30));
+        if (waitForStore) {
+            ASSERT_TRUE(g.Until([] { return IAPManager::Instance().IsInitialized(); }, 60 * 30));
+        }
     }
     // Closes whichever result dialog is open.
     static void CloseDialogs(GameHarness& g) {
@@ -117,6 +126,7 @@ protected:
     bool Logged(const std::string& part) const { return log_ && log_->Contains(part); }
     fs::path dir_;
     bool secondReady_ = false;
+    bool freeCoinsLesson_ = false;  // a new player's shop: the lesson is left to show
     std::unique_ptr<engine::LogCapture> log_;
 };
 
@@ -181,13 +191,38 @@ TEST_F(Shop, EveryPathOfEveryProductGrantsExactlyAndReportsToEachService) {
                 EXPECT_DOUBLE_EQ(count[0].properties["purchase_count"].get<double>(), product.purchaseCount);
                 EXPECT_DOUBLE_EQ(success[0].properties["purchase_price"].get<double>(), product.purchasePrice);
                 EXPECT_EQ(success[0].properties["purchase_product"], id);
+                EXPECT_EQ(success[0].properties["purchase_currency"], "USD");
                 EXPECT_EQ(business[0].name, id);
                 EXPECT_EQ(business[0].properties["cart_type"], "shop");
+                EXPECT_EQ(business[0].properties["item_type"], "coin_pack");
+                EXPECT_EQ(business[0].properties["currency"], "USD");
+                EXPECT_EQ(business[0].properties["amount"],
+                          static_cast<int>(static_cast<float>(product.revenue) * 100));
                 const auto fa = named(C::Second, "event", "fa_purchase");
                 ASSERT_EQ(fa.size(), 1u);
                 EXPECT_EQ(fa[0].properties["fa_content_id"], id);
+                EXPECT_EQ(fa[0].properties["fa_content_type"], product.contentType);
                 EXPECT_EQ(fa[0].properties["fa_revenue"], product.revenueText);
+                EXPECT_EQ(fa[0].properties["fa_currency"], "USD");
             }
+            // Each content granted is reported once, in the catalogue's order, with its reason.
+            std::vector<std::string> grants, expected;
+            for (const auto& r : main)
+                if (r.name == "resource_coin" || r.name == "fishfood_get" || r.name == "hint_get" ||
+                    r.name == "undo_get")
+                    grants.push_back(r.name + " " + r.properties["change_type"].get<std::string>() + " " +
+                                     r.properties["change_num"].dump());
+            const auto* item = DataManager::Instance().GetShopItemByPlatformID(id);
+            ASSERT_TRUE(item);
+            const auto contents = paid ? ShopManager::Contents(*item) : std::vector<ShopManager::ShopItemContent>{};
+            for (const auto& c : contents) {
+                const std::string n = std::to_string(c.num);
+                if (c.itemType == ItemType::coin) expected.push_back("resource_coin CoinShop " + n);
+                if (c.itemType == ItemType::fishFood) expected.push_back("fishfood_get shop " + n);
+                if (c.itemType == ItemType::hint) expected.push_back("hint_get shop " + n);
+                if (c.itemType == ItemType::back) expected.push_back("undo_get coin " + n);
+            }
+            EXPECT_EQ(grants, expected);
             CloseDialogs(g);
         }
         // A restore hands back the purchases the store still holds: all granted, so nothing more.
@@ -203,9 +238,15 @@ TEST_F(Shop, EveryPathOfEveryProductGrantsExactlyAndReportsToEachService) {
         SCOPED_TRACE(QuorlySDK::Purchasing::ReasonName(reason));
         store.Script(IAPManager::S_Coin_Pack) = {Outcome::Fail, reason, 1, true};
         const Held before = Now();
+        analytics.Clear();
         IAPManager::Instance().BuyProductID(IAPManager::S_Coin_Pack);
         ASSERT_TRUE(g.Until([&] { return g.PanelActive("PurchaseFail"); }, 60));
         EXPECT_EQ(Now(), before);
+        std::vector<std::string> states;
+        for (const auto& r : analytics.Of(AnalyticsChannel::Main, "event"))
+            if (r.name == "purchase") states.push_back(r.properties["state"].get<std::string>());
+        EXPECT_EQ(states, std::vector<std::string>{"fail"});
+        EXPECT_TRUE(analytics.Of(AnalyticsChannel::Third, "business").empty());
         EXPECT_TRUE(Logged(std::string("PurchaseFailureReason: ") + QuorlySDK::Purchasing::ReasonName(reason)));
         CloseDialogs(g);
     }
@@ -307,6 +348,12 @@ TEST_F(Shop, AStoreThatFailedToStartIsTriedAgainWhenTheShopOpens) {
     IAPManager::Instance().BuyProductID(IAPManager::S_Coin_Pack);
     ASSERT_TRUE(g.Until([&] { return g.PanelActive("PurchaseFail"); }, 60));
     EXPECT_TRUE(Logged("BuyProductID FAIL. Not initialized."));
+    CloseDialogs(g);
+    // A restore asked for before the store is up fails the same way.
+    IAPManager::Instance().RestorePurchases();
+    ASSERT_TRUE(g.Until([&] { return g.PanelActive("PurchaseFail"); }, 60));
+    EXPECT_TRUE(Logged("RestorePurchases FAIL. Not initialized."));
+    EXPECT_EQ(Now(), start);
     CloseDialogs(g);
     // The home bar's store button: the shop opens as a tab of the bar, without a close button.
     ASSERT_TRUE(ShopUI::Open("shop_btn"));
@@ -463,28 +510,113 @@ TEST_F(Shop, FromThePropPanelShortOfCoinsBuyCoinsByTapsAndBackToTheDeal) {
     EXPECT_TRUE(g.Playing());
 }
 
-TEST_F(Shop, FreeCoinsAreFreeOnceThenForAVideoEveryFourHours) {
+// Whether the tank behind the panels is blurred.
+bool Blurred() {
+    auto* blur = GameController::Instance().postGaussianBlur();
+    return blur && blur->enabled();
+}
+
+TEST_F(Shop, FromTheHomeBarsStoreButtonBuyCoinsByTapsAndBackHome) {
+    GameHarness g(dir_);
+    // A player past the first deals, at home.
+    Boot(g, false);
+    ClientManager& client = ClientManager::Instance();
+    client.mGameEventData.completeDeals = 3;
+    client.SaveGameEventData();
+    client.guideData.feedFish = Assets::Scripts::Guide::Data::GuideState::FINISHED;
+    client.SaveGuideData();
+    g.Stop(false);
+    Boot(g);
+    WaitForHome(g);
+    const std::string store = "Content/Bottom/List/BtnStore/Click";
+    const std::string start = "Content/Bottom/List/BtnHome/StartGame/Button";
+    const auto takes = [&](const std::string& panel, const std::string& path) {
+        const auto b = g.Button(panel, path);
+        return !b.is_null() && b["interactable"].get<bool>() && b["reachable"].get<bool>();
+    };
+    ASSERT_TRUE(g.Until([&] { return takes("HomeFuncBar", store); }, 60 * 20)) << "no store button";
+    // Opened and left at once: the home overlay the blur put away comes back.
+    ASSERT_TRUE(g.Press("HomeFuncBar", store));
+    g.Frames(3);
+    ASSERT_TRUE(g.PanelActive("Shop"));
+    g.Back();
+    ASSERT_TRUE(g.Until([&] { return !g.PanelActive("Shop"); }, 120));
+    g.Frames(60);
+    EXPECT_TRUE(g.PanelActive("Home")) << "the home overlay stayed hidden after a quickly closed shop";
+    EXPECT_FALSE(Blurred());
+    ASSERT_TRUE(g.Until([&] { return takes("HomeFuncBar", store); }, 60 * 5));
+
+    const double coins = client.mUserData.Coin;
+    ASSERT_TRUE(g.Press("HomeFuncBar", store));
+    ASSERT_TRUE(g.Until([&] { return g.PanelActive("Shop"); }, 120));
+    EXPECT_TRUE(g.Button("Shop", "Content/Box/Top/btnClose").is_null()) << "the bar's tab has a close button";
+    EXPECT_TRUE(Blurred()) << "the tank is not blurred behind the shop";
+    BuyByTaps(g, IAPManager::S_Coin_Pack, coins);
+    if (HasFatalFailure()) return;
+    // The bar's back button leaves the tab: home as it was, with the bought coins.
+    const std::string back = "Content/Bottom/List/BtnHome/BackHome/Button";
+    ASSERT_TRUE(g.Until([&] { return takes("HomeFuncBar", back); }, 60 * 5)) << "the bars are out of reach";
+    ASSERT_TRUE(g.Press("HomeFuncBar", back));
+    ASSERT_TRUE(g.Until([&] { return !g.PanelActive("Shop"); }, 120));
+    ASSERT_TRUE(g.Until([&] { return takes("HomeFuncBar", start); }, 60 * 5)) << g.State()["activePanels"].dump();
+    EXPECT_TRUE(g.PanelActive("Home"));
+    EXPECT_FALSE(Blurred());
+    EXPECT_EQ(client.mUserData.Coin, coins + 1500);
+}
+
+// Whether the free-coins lesson's black mask and finger are on screen.
+bool Shown(ViewNormal* view) { return view && view->go() && view->go()->activeInHierarchy(); }
+
+TEST_F(Shop, FreeCoinsAreFreeOnceThenForAVideoEveryFourHoursAndTheFirstVisitShowsTheLesson) {
+    freeCoinsLesson_ = true;
     GameHarness g(dir_);
     Boot(g);
     ClientManager& client = ClientManager::Instance();
     const int amount = DataManager::Instance().GetMiscInfo().watchADInLobby;
     ASSERT_GT(amount, 0);
-    ASSERT_TRUE(ShopUI::Open("coin_btn"));
     const std::string tile = "Content/Box/Scroll View/Viewport/Content/FreeItem/Content/";
+    const std::string close = "Content/Box/Top/btnClose";
+    const std::string buy = "Content/Box/Scroll View/Viewport/Content/tidemoor_coin_0001/Content/BtnBuy";
     const auto faces = [&] {
         std::string f;
         for (const char* b : {"btnAck", "btnAD", "btnTime"}) f += g.Button("Shop", tile + b).is_null() ? "-" : b;
         return f;
     };
-    ASSERT_TRUE(g.Until(
-        [&] { return !g.Button("Shop", tile + "btnAck").is_null() && g.Button("Shop", tile + "btnAck")["reachable"]; },
-        120));
-    EXPECT_EQ(faces(), "btnAck--");
+    const auto reachable = [&](const std::string& path) {
+        const auto b = g.Button("Shop", path);
+        return !b.is_null() && b["reachable"].get<bool>();
+    };
+    // A new player's first visits: only the free button takes taps, and the finger comes
+    // half a second in. Leaving the shop takes the lesson away until the next visit.
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        ASSERT_TRUE(ShopUI::Open("coin_btn"));
+        g.Frames(10);
+        EXPECT_TRUE(Shown(Helper::BlackMaskView()));
+        EXPECT_FALSE(Shown(Helper::FingerView())) << "the finger came before its half second";
+        ASSERT_TRUE(g.Until([&] { return reachable(tile + "btnAck"); }, 120));
+        ASSERT_TRUE(g.Until([&] { return Shown(Helper::FingerView()); }, 60)) << "no finger on the free button";
+        EXPECT_FALSE(reachable(buy)) << "a product takes taps under the lesson's mask";
+        EXPECT_FALSE(reachable(close));
+        EXPECT_EQ(faces(), "btnAck--");
+        if (visit == 1) break;
+        g.Back();
+        ASSERT_TRUE(g.Until([&] { return !g.PanelActive("Shop"); }, 120)) << "the back key does not close the shop";
+        EXPECT_FALSE(Shown(Helper::BlackMaskView())) << "the lesson's mask outlived the shop";
+        EXPECT_FALSE(Shown(Helper::FingerView()));
+        EXPECT_FALSE(GuideManager::Instance().GetGuideEvent(GuideManager::GuideEvent::GuideToFreeCoins));
+        g.Frames(30);
+    }
     const double before = client.mUserData.Coin;
     ASSERT_TRUE(g.Press("Shop", tile + "btnAck"));
     g.Frames(5);
     EXPECT_EQ(client.mUserData.Coin, before + amount);
     EXPECT_EQ(faces(), "--btnTime");
+    // The claim ends the lesson for good: the shop takes taps again.
+    EXPECT_TRUE(GuideManager::Instance().GetGuideEvent(GuideManager::GuideEvent::GuideToFreeCoins));
+    EXPECT_FALSE(Shown(Helper::BlackMaskView()));
+    EXPECT_FALSE(Shown(Helper::FingerView()));
+    ASSERT_TRUE(g.Until([&] { return reachable(buy) && reachable(close); }, 60 * 6));
     ASSERT_TRUE(engine::PlayerPrefs::Flush());
     EXPECT_EQ(client.mCommonData.isFreeCoins, 1);
     // Pressing the countdown does nothing; the cooldown ends after 4 hours.

@@ -1,7 +1,7 @@
 // The shop and the two purchase dialogs in a real window, at 9:16 and at 9:19.5: the
-// shop with its tiles, the success dialog of a bundle bought in it, and the failure
-// dialog of a cancelled purchase. Each picture differs from the table behind it.
-// With MARLUNE_KEEP_SHOTS set the pictures stay in the temporary folder.
+// shop with a new player's free-coins lesson, the shop with its tiles, the success dialog of a bundle bought in it, and
+// the failure dialog of a cancelled purchase. Each picture differs from the table behind it. With MARLUNE_KEEP_SHOTS
+// set the pictures stay in the temporary folder.
 #include <cairo.h>
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@
 #include "events/IAPManager.h"
 #include "events/ShopUI.h"
 #include "framework/ui/UIManager.h"
+#include "screens/GuideManager.h"
 #include "services/SimulatedStore.h"
 
 namespace {
@@ -58,7 +59,7 @@ TEST_P(ShopWindow, TheShopAndBothResultDialogsAreDrawnOverTheTable) {
     window.windowHeight = height;
     engine::SetDefaultWindowOptions(window);
 
-    const std::vector<std::string> names = {"table", "shop", "success", "fail"};
+    const std::vector<std::string> names = {"table", "lesson", "shop", "success", "fail"};
     std::vector<std::string> taken;
     long frame = 0, homeSince = -1;  // since the table showed
     const int step = engine::Application::AddFrameStep(engine::Application::Step::Animators, [&](float, float) {
@@ -81,7 +82,14 @@ TEST_P(ShopWindow, TheShopAndBothResultDialogsAreDrawnOverTheTable) {
         const std::size_t i = static_cast<std::size_t>(at / 80);
         if (i >= names.size()) return app->Quit();
         if (at % 80 == 0) {
-            if (names[i] == "shop") ShopUI::Open("coin_btn");
+            // A new player's first visit shows the free-coins lesson; once it is done the
+            // shop opens plain.
+            if (names[i] == "lesson") ShopUI::Open("coin_btn");
+            if (names[i] == "shop") {
+                ui.HideNoAnim(UIPanelType::Shop);
+                GuideManager::Instance().SetGuideEvent(GuideManager::GuideEvent::GuideToFreeCoins, "1");
+                ShopUI::Open("coin_btn");
+            }
             if (names[i] == "success")
                 QuorlyGame::IAPManager::Instance().BuyProductID(QuorlyGame::IAPManager::Big_Bundle);
             if (names[i] == "fail") {

@@ -62,6 +62,31 @@ TEST(UIManager, DialogShowAndHideRunTheLifeCycleWithTheDimMask) {
     EXPECT_TRUE(setting->closeAnim.empty());
 }
 
+TEST(UIManager, APanelShownAgainDuringItsCloseAnimationStaysShown) {
+    Scene s;
+    ASSERT_TRUE(s.initOk);
+    s.ui().Show(P::Setting);
+    UIBase* setting = s.Panel(P::Setting);
+    ASSERT_NE(setting, nullptr);
+    s.h.Seconds(0.5);
+    s.ui().Hide(P::Setting);
+    EXPECT_EQ(setting->Animator()->currentState(), "Close");
+    s.h.Seconds(0.1);
+    ASSERT_TRUE(setting->gameObject()->activeSelf());
+    // Shown again halfway through the close: the show runs and the close is dropped.
+    s.ui().Show(P::Setting);
+    EXPECT_EQ(s.Count("UIShow", P::Setting), 2);
+    EXPECT_EQ(setting->state, eReadyState::IDLE);
+    EXPECT_NE(setting->Animator()->currentState(), "Close");
+    s.h.Seconds(0.5);
+    EXPECT_TRUE(setting->gameObject()->activeSelf()) << "the close that was under way hid the panel shown again";
+    EXPECT_TRUE(MaskActive(s));
+    // It still closes normally afterwards.
+    s.ui().Hide(P::Setting);
+    s.h.Seconds(0.5);
+    EXPECT_FALSE(setting->gameObject()->activeSelf());
+}
+
 TEST(UIManager, PanelsAboveLayerTwoDoNotDimAndParameterisedShowsAlwaysDim) {
     Scene s;
     s.ui().Show(P::Game);  // layer FOUR
