@@ -15,6 +15,7 @@
 #include "data/tables/DataManager.h"
 #include "engine/events/Messenger.h"
 #include "engine/ui/Graphic.h"
+#include "effects/HelperTips.h"
 #include "home/HomeUI.h"
 
 namespace gametest {
@@ -162,6 +163,78 @@ TEST_F(HomeLoop, APlayerWinsADealFreesTheCagedFishFeedsItCollectsItsCoinAndDeals
     // The next deal.
     StartFromHome(g);
     EXPECT_TRUE(g.Playing() || DealFinishing(g));
+}
+
+// The tips at home: the unlock tip closes by itself only after its newest showing has
+// been up for its time; keys gone between the tap and the Unlock press spend nothing and
+// free nothing; a player short of coins is sent from the feed tip to the coin shop with
+// nothing spent.
+TEST_F(HomeLoop, TheTipsCloseOnTheirOwnClockAndSpendNothingWithoutTheirPrice) {
+    GameHarness g(dir_);
+    g.Start();
+    ASSERT_TRUE(g.Until([&] { return g.State()["inited"].get<bool>(); }, 60 * 30));
+    ClientManager& first = ClientManager::Instance();
+    first.mGameEventData.completeDeals = 1;
+    first.SaveGameEventData();
+    FinishPropLessons();
+    FinishCagedFishLesson();
+    first.guideData.feedFish = GuideState::FINISHED;
+    first.guideData.firstFishFree = GuideState::FINISHED;
+    first.SaveGuideData();
+    (void)first.AddFish(1);
+    first.SaveFishData();
+    first.mUserData.FishFoodNum = 1;
+    first.mUserData.Coin = HomeUI::FishFoodPrice() - 1;
+    first.SaveUserData();
+    const UnlockFishInfo* caged = DataManager::Instance().GetUnlockFishInfo(first.unlockFishData.saveFishIndex);
+    ASSERT_TRUE(caged);
+    const int need = caged->KeyNum;
+    first.unlockFishData.keyNum = need;
+    first.SaveUnlockFishData();
+    g.Stop(false);
+    g.Start();
+    WaitForHome(g);
+    ClientManager& client = ClientManager::Instance();
+    auto* home = dynamic_cast<HomeUI*>(UIManager::Instance().GetUI(UIPanelType::Home, false));
+    ASSERT_TRUE(home);
+    ASSERT_TRUE(g.Until([&] { return Takes(g, "Home", kUnlock); }, 60 * 20));
+
+    // Opened, opened again 2 s later: the first showing's close does not hide the second.
+    const int fps = g.FramesPerSecond();
+    const int tipFrames = static_cast<int>(HomeUI::kUnlockTipSeconds * static_cast<float>(fps));
+    ASSERT_TRUE(g.Press("Home", kUnlock));
+    EXPECT_TRUE(home->UnlockTipShown());
+    g.Frames(2 * fps);
+    ASSERT_TRUE(g.Press("Home", kUnlock));
+    g.Frames(tipFrames - 2 * fps + fps / 2);
+    EXPECT_TRUE(home->UnlockTipShown()) << "an earlier showing's close hid the tip";
+    g.Frames(2 * fps);
+    EXPECT_FALSE(home->UnlockTipShown()) << "the tip did not close by itself";
+    EXPECT_EQ(client.unlockFishData.keyNum, need) << "the tip spent keys by itself";
+
+    // The keys are gone by the time Unlock is pressed: nothing is spent or freed.
+    const std::size_t fishBefore = client.mFishDataDict.size();
+    ASSERT_TRUE(g.Press("Home", kUnlock));
+    client.unlockFishData.keyNum = need - 1;
+    ASSERT_TRUE(g.Press("Home", "Content/UnlockTip/btnUnlock"));
+    EXPECT_EQ(client.unlockFishData.keyNum, need - 1);
+    EXPECT_EQ(client.mFishDataDict.size(), fishBefore);
+    EXPECT_FALSE(home->UnlockTipShown());
+    EXPECT_FALSE(Helper::IsTouchMaskShown()) << "the screen was left blocked";
+    EXPECT_EQ(HomeText(kKeyBarText), std::to_string(need - 1) + "/" + std::to_string(need));
+
+    // The feed tip of a player short of coins leads to the coin shop.
+    ASSERT_TRUE(g.Until([&] { return Takes(g, "Home", kFeed); }, 60 * 20)) << g.State()["panels"].dump();
+    ASSERT_TRUE(g.Press("Home", kFeed));
+    ASSERT_EQ(client.mUserData.FishFoodNum, 0);
+    EXPECT_EQ(HomeText(kFeedCount), "0");
+    EXPECT_TRUE(home->FeedTipShown());
+    const int coins = Coins();
+    ASSERT_TRUE(g.Press("Home", "Content/FeedTips/btnBuy"));
+    ASSERT_TRUE(g.Until([&] { return g.PanelActive("Shop"); }, 60 * 2)) << g.State()["activePanels"].dump();
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(client.mUserData.FishFoodNum, 0);
+    EXPECT_FALSE(home->FeedTipShown());
 }
 
 }  // namespace home_loop
