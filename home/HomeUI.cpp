@@ -1,5 +1,7 @@
 #include "home/HomeUI.h"
 
+#include <algorithm>
+
 #include "data/HomeEvent.h"
 #include "aquarium/BehaviorManager.h"
 #include "data/CommonDefine.h"
@@ -30,6 +32,7 @@ void HomeUI::OnInit() {
         }
     }
     InitUnlockFish();
+    InitFeedTip();
 }
 
 using Assets::Scripts::Utilities::Event::HomeEvent;
@@ -55,6 +58,7 @@ void HomeUI::OnFishFeed() {
     const ClientManager& client = ClientManager::Instance();
     const bool tutorialDone = client.guideData.feedFish == Assets::Scripts::Guide::Data::GuideState::FINISHED;
     feed->gameObject()->SetActive(tutorialDone && client.mFishDataDict.size() > 0);
+    UpdateFishFood();
 }
 
 void HomeUI::ShowFeedButton() {
@@ -84,6 +88,9 @@ void HomeUI::OnBtnFeedClick() {
     QuorlyGame::TAEvent::SendFishfoodSinkEvent(hungry, 1);
     mIsFeeding = true;
     BehaviorManager::Instance().SetState(BehaviorManager::State::eatFood, {});
+    UpdateFishFood();
+    // The last portion is gone: the tip offers the next pack.
+    if (client.mUserData.FishFoodNum <= 0) ShowFeedTip();
 }
 
 namespace {
@@ -111,6 +118,16 @@ engine::Vector3 HookPosition(const std::function<std::optional<engine::Vector3>(
 
 void HomeUI::PrepareItemFly(const std::vector<ItemGetAnimInfo>& infos) {
     UIBase::PrepareItemFly(infos);
+    // Keys and fish food already saved are counted in as their icons land.
+    int keys = 0, food = 0;
+    for (const ItemGetAnimInfo& info : infos) {
+        if (info.itemType == ItemType::key) keys += std::max(0, info.value);
+        if (info.itemType == ItemType::fishFood) food += std::max(0, info.value);
+    }
+    keysInFlight_ += keys;
+    foodInFlight_ += food;
+    if (keys > 0) RefreshUnlockFish();
+    if (food > 0) UpdateFishFood();
     engine::Routines::Start(nullptr, QueueFlightsLater(engine::WeakRef<HomeUI>(this), infos));
 }
 

@@ -8,6 +8,7 @@
 // another through the fly-icon queue.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "data/ItemGetAnimInfo.h"
@@ -44,7 +45,35 @@ public:
     // growing to the full bar at `need`; a fish that needs no key shows a full bar.
     static constexpr float keyProgressMaxWidth = 303, keyProgressDefaultWidth = 31;
     static float KeyProgressWidth(int have, int need);
+    // A tap on the caged fish: with enough keys the unlock tip opens (closing by itself
+    // after kUnlockTipSeconds), else the earn-key help; under the caged-fish lesson's
+    // spotlight the tap frees the fish at once.
     void OnBtnUnlockFishClick();
+    // The unlock tip "Content/UnlockTip" over the button: its button "btnUnlock" shows
+    // the keys the fish costs. Each showing restarts it; only the newest showing's
+    // automatic close hides it, and none after the Unlock press.
+    static constexpr float kUnlockTipSeconds = 3.0f;
+    int lastShowTipID = 0;
+    bool offAutoHide = false;
+    void ShowUnlockTip(bool autoClose);
+    void HideUnlockTip();
+    bool UnlockTipShown() const;
+    // The tip's Unlock: checks the keys again, then spends them and saves the freed fish in
+    // one commit; the keys fly from the top bar into the lock, the bar sweeps closed and
+    // the cage opens ("UnlockFish"). Nothing is spent when the check fails.
+    void OnUnlockFishBtnClick();
+    // `num` keys fly from the top bar's key into the bar's lock (at most kMaxFlyingKeys
+    // icons, kKeyInterval apart); after the last one the bar closes and the cage opens.
+    static constexpr int kMaxFlyingKeys = 5;
+    static constexpr float kKeyInterval = 0.06f, kKeyFlightSeconds = 0.5f, kUnlockSweepSeconds = 0.7f;
+    void UseKeyAnim(int num);
+    // A won key has landed: the bar grows by `num` (kKeyBarGrowSeconds); a bar that fills,
+    // or a key landing on a full bar, opens the tip once the pop-ups and flights are over.
+    static constexpr float kKeyBarGrowSeconds = 0.2f;
+    void AddKeyProgress(int num);
+    // Draws the bar for `shown` keys against the caged fish's price.
+    void DrawKeyBar(int shown, bool animate);
+    int ShownKeys() const { return shownKeys_; }
     // Refreshes the feed button (shown once fish and the feeding tutorial allow it).
     void OnFishFeed();
     void ShowFeedButton();
@@ -53,6 +82,25 @@ public:
     // portion and has the director drop it; without food it opens the fish-food panel,
     // with every fish full the feed-refused panel.
     void OnBtnFeedClick();
+    // The fish-food count "StateIcon/Num" on the feed button, or its "+" badge
+    // "StateIcon/Plus" without food. Reward flights count their food in as they land.
+    void UpdateFishFood();
+    void RefreshFishFoodUI(int num);
+    void SetFishFoodShown(int num);
+    void AddFoodInFlight(int num) { foodInFlight_ += std::max(0, num); }
+    int ShownFishFood() const { return shownFishFood_; }
+    // The feed tip "Content/FeedTips", shown when the last portion has been fed: its
+    // button "btnBuy" buys kFeedTipPack portions for the fish-food price (coins and food
+    // saved together) and bursts them into the feed button; short of coins, it opens the
+    // coin shop. It closes by itself after kFeedTipSeconds.
+    static constexpr int kFeedTipPack = 5;
+    static constexpr float kFeedTipSeconds = 3.0f;
+    static int FishFoodPrice();
+    void ShowFeedTip();
+    void HideFeedTip();
+    bool FeedTipShown() const;
+    int FeedTipId() const { return feedTipId_; }
+    void OnBtnFeedTipsClick();
     // Queues one reward flight per request, aimed at its home counter, 0.2 s from now,
     // and starts the head flight.
     void PrepareItemFly(const std::vector<ItemGetAnimInfo>& infos) override;
@@ -64,6 +112,19 @@ public:
 private:
     // Finds the unlock button and listens for the caged-fish tutorial.
     void InitUnlockFish();
+    void InitUnlockTip();
+    void InitFeedTip();
+    engine::WeakRef<engine::GameObject> feedTips;
+    int feedTipId_ = 0;
+    int shownFishFood_ = 0;
+    // Keys and fish food already saved whose icons are still on their way here.
+    int keysInFlight_ = 0, foodInFlight_ = 0;
+    void ArmAutoUnlockTip();
+    bool CanUnlockNow() const;
+    engine::WeakRef<engine::GameObject> unlockTip;
+    int shownKeys_ = 0;
+    bool unlocking_ = false;
+    char autoTipOwner_ = 0;  // owner of the one-shot "PopUIFinished" listener
     // The caged-fish tutorial: the unlock button under the spotlight.
     void OnUnlockFishGuide();
     // Ends the caged-fish tutorial's spotlight: the button back in place, the screen free.

@@ -84,19 +84,17 @@ void HomeUI::InitUnlockFish() {
         });
         if (engine::GameObject* c = Collider(btnUnlockFish.Get())) c->SetActive(false);
     }
+    InitUnlockTip();
     if (engine::Button* b = btnUnlockFish.Get()) M::Broadcast<engine::Transform*>("InitUnlockFish", b->transform());
     M::AddListener<>(
         GuideEvent::UnlockFishGuide, [this] { OnUnlockFishGuide(); }, this);
     M::AddListener<>(
         HomeEvent::UseKey, [this] { EndUnlockGuide(); }, this);
-    // A key has landed in the bar: while the fish still needs more, it may cheer.
+    // A key has landed in the bar: the bar grows; while the fish still needs more, it may cheer.
     M::AddListener<ItemType, int>(
         CommonEvent::ItemGetAnimFinish,
-        [](ItemType type, int) {
-            if (type != ItemType::key) return;
-            const ClientManager& client = ClientManager::Instance();
-            const UnlockFishInfo* next = DataManager::Instance().GetUnlockFishInfo(client.unlockFishData.saveFishIndex);
-            if (next && client.unlockFishData.keyNum < next->KeyNum) M::Broadcast("FishShowEmojiWhenGetKey");
+        [this](ItemType type, int num) {
+            if (type == ItemType::key) AddKeyProgress(num);
         },
         this);
     // The stand-by timer's invitation: the caged fish asks the player to play.
@@ -111,11 +109,23 @@ void HomeUI::InitUnlockFish() {
 
 void HomeUI::OnHide() {
     EndUnlockGuide();  // shown again at the next return home while the lesson is on
+    // A tip armed for the end of the pop-ups is dropped; the bar shows the keys held when
+    // the overlay comes back.
+    M::RemoveListener(CommonEvent::PopUIFinished, &autoTipOwner_);
+    offAutoHide = true;
+    if (engine::GameObject* tip = unlockTip.Get()) tip->SetActive(false);
+    HideFeedTip();
+    // Flights cut short by leaving land nowhere: the counters show what is held.
+    keysInFlight_ = 0;
+    foodInFlight_ = 0;
+    RefreshUnlockFish();
+    UpdateFishFood();
     M::Broadcast(HomeEvent::HideUI);
 }
 
 void HomeUI::OnDestroy() {
     M::RemoveOwner(this);
+    M::RemoveOwner(&autoTipOwner_);
     UIBase::OnDestroy();
 }
 
@@ -137,13 +147,7 @@ void HomeUI::RefreshUnlockFish() {
         initLockFish_ = true;
         M::Broadcast<bool>("HideUnlockFish", false);
     }
-    const int have = client.unlockFishData.keyNum, need = std::max(0, next->KeyNum);
-    if (engine::Transform* label = button->transform()->Find("KeyProgress/Bar/Text")) {
-        if (auto* text = label->gameObject()->GetComponent<engine::Text>())
-            text->text = std::to_string(std::min(have, need)) + "/" + std::to_string(need);
-    }
-    if (auto* fill = dynamic_cast<engine::RectTransform*>(button->transform()->Find("KeyProgress/Bar/Progress")))
-        fill->SetSizeDelta({KeyProgressWidth(have, need), fill->sizeDelta().y});
+    DrawKeyBar(client.unlockFishData.keyNum - keysInFlight_, false);
 }
 
 void HomeUI::OnBtnUnlockFishClick() {
@@ -158,23 +162,13 @@ void HomeUI::OnBtnUnlockFishClick() {
         UIManager::Instance().Show(UIPanelType::EarnKeyHelp);
         return;
     }
-    auto& calls = HomeUnlockCalls::Get();
-    // Spending the keys, saving the freed fish and moving to the next cage are one commit.
-    if (!calls.unlock || !calls.unlock()) {
-        engine::Log::Error("HomeUI: the caged fish could not be freed; no key was spent");
+    if (unlockGuideOn_) {
+        // The lesson's spotlight is on the button itself: the tap frees the fish.
+        OnUnlockFishBtnClick();
         return;
     }
-    M::Broadcast(HomeEvent::UseKey);  // ends the lesson's spotlight, if on
-    // The screen stays blocked until the freed fish is in the tank.
-    Helper::ShowTouchMask(0, false);
-    RefreshUnlockFish();
-    if (HomeFuncBarUI* bar = UIManager::Instance().homeFuncBarUI.Get()) bar->UpdateKeyText();
-    // The key bar's closing sweep, then the cage opens.
-    engine::Routines::Start(nullptr, []() -> engine::Routine {
-        engine::AudioManager::Get().PlaySound("023_fishcage_bar");
-        co_await engine::Wait::Seconds(0.8);
-        M::Broadcast("UnlockFish");
-    }());
+    ShowUnlockTip(true);
+    M::Broadcast(CommonEvent::ClickUnlockBtn);
 }
 
 void HomeUI::EndUnlockGuide() {

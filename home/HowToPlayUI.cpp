@@ -8,6 +8,7 @@
 #include "engine/events/Messenger.h"
 #include "engine/platform/Log.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/tween/Tween.h"
 #include "effects/HelperTips.h"
 #include "framework/GameController.h"
@@ -42,6 +43,12 @@ void HowToPlayUI::OnInit() {
         boxRect = dynamic_cast<engine::RectTransform*>(box);
         initPosition = box->position();
         initScale = box->localScale();
+        auto* trigger = box->gameObject()->GetComponent<engine::EventTrigger>();
+        if (!trigger) trigger = box->gameObject()->AddComponent<engine::EventTrigger>();
+        trigger->triggers.push_back({engine::EventTriggerType::EndDrag, {[self](engine::PointerEventData& e) {
+                                         if (auto* p = self.Get())
+                                             p->OnSwipe((e.position.x - e.pressPosition.x) * e.canvasScale);
+                                     }}});
     }
     btnArrowLeft = PanelButtons::Node(root, kOwner, "Content/btnArrowLeft");
     btnArrowRight = PanelButtons::Node(root, kOwner, "Content/btnArrowRight");
@@ -94,7 +101,15 @@ void HowToPlayUI::ShowPage(int page, bool fade) {
     UpdateShow();
 }
 
-void HowToPlayUI::ChangePage(int step) { ShowPage(curPage + step, true); }
+void HowToPlayUI::ChangePage(int step) {
+    const int target = std::clamp(curPage + step, 0, std::max(0, PageCount() - 1));
+    if (target != curPage) ShowPage(target, true);
+}
+
+void HowToPlayUI::OnSwipe(float dx) {
+    if (dx <= -kSwipeUnits) ChangePage(1);
+    else if (dx >= kSwipeUnits) ChangePage(-1);
+}
 
 void HowToPlayUI::UpdateShow() {
     PanelButtons::SetActive(btnArrowLeft.Get(), curPage > 0);

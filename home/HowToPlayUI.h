@@ -16,6 +16,9 @@
 // "MoveHowToPlayUIToHelperBtn", shrinks the box ("Content") into the game screen's
 // help button (the close state "CloseMove") to show where the rules are found again;
 // the box is put back after that hide.
+//
+// A drag across the box turns the pages too: released at least kSwipeUnits (canvas
+// units) left of where it went down it goes a page forward, right of it a page back.
 #pragma once
 
 #include <vector>
@@ -64,6 +67,9 @@ public:
     void OnBtnArrowRightClick() { ChangePage(1); }
     // One page back (−1) or forward (+1), fading the new page in; stays inside the row.
     void ChangePage(int step);
+    static constexpr float kSwipeUnits = 80.0f;
+    // The end of a drag across the box: `dx` canvas units from where it went down.
+    void OnSwipe(float dx);
     // The arrows and dots for the current page.
     void UpdateShow();
     int PageCount() const { return static_cast<int>(pages.size()); }

@@ -79,6 +79,12 @@ std::pair<int, int> LiveFish(int id) {
     return {static_cast<int>(Fish(id).size()), swimming};
 }
 
+// A tap on the caged fish opens the unlock tip; its Unlock button frees the fish.
+bool PressUnlock(GameHarness& g) {
+    if (!g.Press("Home", kUnlock)) return false;
+    return g.Until([&] { return g.Press("Home", "Content/UnlockTip/btnUnlock"); }, 60);
+}
+
 bool UnlockReady(GameHarness& g) {
     const nlohmann::json b = g.Button("Home", kUnlock);
     return !b.is_null() && b["interactable"].get<bool>() && b["reachable"].get<bool>();
@@ -243,7 +249,7 @@ TEST_F(CagedFish, AKillAtAnyCommitOfARescueLosesNoKeyAndNoFishAndNeverGivesAFish
             copies.push_back(dir);
             return 0;
         });
-        ASSERT_TRUE(g.Press("Home", kUnlock));
+        ASSERT_TRUE(PressUnlock(g));
         ASSERT_TRUE(g.Until([&] { return LiveFish(id).first > 0; }, 60 * 12)) << "the rescue never ended";
         g.Frames(60 * 2);
         ASSERT_TRUE(engine::PlayerPrefs::Flush());
@@ -277,7 +283,7 @@ TEST_F(CagedFish, AKillAtAnyCommitOfARescueLosesNoKeyAndNoFishAndNeverGivesAFish
         if (kept) {
             ASSERT_EQ(rescue.curSaveID, id);
             ASSERT_TRUE(g.Until([&] { return UnlockReady(g); }, 60 * 20));
-            ASSERT_TRUE(g.Press("Home", kUnlock));
+            ASSERT_TRUE(PressUnlock(g));
             ASSERT_TRUE(g.Until([&] { return LiveFish(id).first > 0; }, 60 * 12));
         } else {
             EXPECT_EQ(rescue.curSaveID, FishIdOfRow(3));

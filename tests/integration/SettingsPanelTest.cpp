@@ -389,5 +389,37 @@ TEST_F(SettingsPanel, TheRulesPagerStepsThroughItsPagesAndItsPlayButtonLeadsToTh
     EXPECT_GE(gm.GetDuration(), resumed + 2) << "the deal clock did not go on";
 }
 
+
+// A drag across the rules box turns its pages: leftwards a page on, rightwards a page
+// back; a short drag or one past either end of the row leaves the page as it is.
+TEST_F(SettingsPanel, TheRulesPagerTurnsItsPagesByDragsAcrossTheBox) {
+    GameHarness g(dir_);
+    StartAtHome(g);
+    Open(g, "HomeFuncBar", kHomeGear);
+    ASSERT_TRUE(g.Press("Setting", std::string(kSettingsBox) + "btnHowPlay"));
+    ASSERT_TRUE(g.Until([&] { return Takes(g, "HowToPlay", "Content/btnPlay"); }, 120));
+    auto* rules = dynamic_cast<HowToPlayUI*>(UIManager::Instance().GetUI(UIPanelType::HowToPlay, false));
+    ASSERT_TRUE(rules);
+    const int pages = rules->PageCount();
+    ASSERT_GE(pages, 2);
+    // Across the middle of the box, above its buttons.
+    const engine::Vector2 play = GameHarness::Centre(g.Button("HowToPlay", "Content/btnPlay")["rect"]);
+    const engine::Vector2 mid{play.x, play.y + 400};
+    auto swipe = [&](float dx) {
+        g.Drag(mid, {mid.x + dx, mid.y});
+        g.Frames(30);
+        return rules->curPage;
+    };
+    EXPECT_EQ(swipe(300), 0) << "a drag right on the first page left the row";
+    EXPECT_EQ(swipe(-300), 1);
+    EXPECT_EQ(swipe(-20), 1) << "a short drag turned the page";
+    EXPECT_EQ(swipe(300), 0);
+    for (int page = 1; page < pages; ++page) EXPECT_EQ(swipe(-300), page);
+    EXPECT_EQ(swipe(-300), pages - 1) << "a drag left on the last page left the row";
+    EXPECT_TRUE(g.Button("HowToPlay", "Content/btnArrowRight").is_null()) << "the arrows do not follow the drags";
+    EXPECT_FALSE(g.Button("HowToPlay", "Content/btnArrowLeft").is_null());
+    EXPECT_TRUE(g.PanelActive("HowToPlay")) << "a drag closed the pager";
+}
+
 }  // namespace
 }  // namespace gametest

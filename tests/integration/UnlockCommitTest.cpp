@@ -123,7 +123,11 @@ TEST_F(UnlockCommit, SpendingTheKeysAndSavingTheFreedFishAreOneCommit) {
         committed.push_back(ReadUnlockState(file));  // what the file holds while this commit waits
         return 0;
     });
+    // The tap opens the unlock tip; nothing is spent before its Unlock button.
     ASSERT_TRUE(g.Press("Home", button));
+    ASSERT_TRUE(g.Until([&] { return !g.Button("Home", "Content/UnlockTip/btnUnlock").is_null(); }, 60));
+    EXPECT_EQ(ClientManager::Instance().unlockFishData.keyNum, need) << "the tap spent keys";
+    ASSERT_TRUE(g.Press("Home", "Content/UnlockTip/btnUnlock"));
     g.Frames(60 * 5);
     ASSERT_TRUE(engine::PlayerPrefs::Flush());
     engine::PlayerPrefs::SetCommitHook(nullptr);
