@@ -140,15 +140,20 @@ TEST_F(GiftBox, TheBoxsFeedingLetsTheGiftFallThePanelShowsWhatWasGrantedOnceAndH
         if (r.itemType == ItemType::building &&
             DataManager::Instance().GetArchitectureInfo(r.id)->sceneID == client.mUserData.CurSceneID)
             ++inTank;
-        if (r.itemType == ItemType::building) EXPECT_EQ(Owned(r.id), 0);
+        if (r.itemType == ItemType::building) {
+            EXPECT_EQ(Owned(r.id), 0);
+        }
     }
     ASSERT_GT(inTank, 0) << "the first box holds a decoration of the first tank";
 
     ASSERT_TRUE(g.Press("Home", "Content/btnFeed"));
     ASSERT_TRUE(g.Until([&] { return client.mUserData.feedTimes >= box.feed_num; }, 60 * 15));
     // Granted at once, before anything is shown.
-    for (const BoxDetail& r : box.rewards)
-        if (r.itemType == ItemType::building) EXPECT_EQ(Owned(r.id), 1) << r.id;
+    for (const BoxDetail& r : box.rewards) {
+        if (r.itemType == ItemType::building) {
+            EXPECT_EQ(Owned(r.id), 1) << r.id;
+        }
+    }
     EXPECT_GE(client.mUserData.Coin, coins + boxCoins);
     EXPECT_TRUE(Helper::IsTouchMaskShown());
     ASSERT_TRUE(g.Until([&] { return g.PanelActive("FishBoxGift"); }, 60 * 6)) << "the gift fell and opened";
@@ -169,8 +174,11 @@ TEST_F(GiftBox, TheBoxsFeedingLetsTheGiftFallThePanelShowsWhatWasGrantedOnceAndH
     EXPECT_EQ(g.State()["tank"]["decorations"].get<int>(), decorations + inTank)
         << "the tank's new decorations are in the tank";
     EXPECT_EQ(client.mUserData.Coin, shown) << "the flights only show what was granted";
-    for (const BoxDetail& r : box.rewards)
-        if (r.itemType == ItemType::building) EXPECT_EQ(Owned(r.id), 1) << r.id;
+    for (const BoxDetail& r : box.rewards) {
+        if (r.itemType == ItemType::building) {
+            EXPECT_EQ(Owned(r.id), 1) << r.id;
+        }
+    }
     // The home screen answers again.
     ASSERT_TRUE(g.Press("HomeFuncBar", "Content/Top/RightList/BtnOption"));
     EXPECT_TRUE(g.Until([&] { return g.PanelActive("Setting"); }, 120));
