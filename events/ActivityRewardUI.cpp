@@ -217,6 +217,7 @@ void GiftBoxInActivityUI::ResetPose() {
     if (engine::Transform* lid = t->Find("Content/box2")) {
         if (posed_) lid->SetLocalPosition(lidPos_);
         lid->SetLocalEulerAngles({0, 0, 0});
+        lid->SetLocalScale({1, 1, 1});
         SetActive(lid->gameObject(), true);
     }
 }
@@ -236,9 +237,11 @@ void GiftBoxInActivityUI::Jump() {
 void GiftBoxInActivityUI::Open() {
     engine::Transform* lid = transform()->Find("Content/box2");
     if (!lid) return;
+    // The lid springs up and aside with its bow, then drops out of sight.
     const engine::Vector3 p = lid->localPosition();
-    engine::DOLocalMove(lid, {p.x + 120, p.y + 260, p.z}, 0.3f).SetEase(engine::Ease::OutQuad);
-    engine::DOLocalRotate(lid, {0, 0, -25}, 0.3f);
+    engine::DOLocalMove(lid, {p.x + 150, p.y + 140, p.z}, 0.3f).SetEase(engine::Ease::OutQuad);
+    engine::DOLocalRotate(lid, {0, 0, -30}, 0.3f);
+    engine::DOScale(lid, 0.f, 0.25f).SetDelay(0.3f).SetEase(engine::Ease::InQuad);
 }
 
 // ---- window ----

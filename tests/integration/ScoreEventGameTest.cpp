@@ -55,12 +55,13 @@ engine::Vector2 RowPoint(const ScoreMadnessSpecific& list, int row) {
     return map.ToScreen(rt->TransformPoint({c.x, c.y, 0}));
 }
 
-// Two low stages in a row: one win passes both.
+// Two low stages in a row: one win passes both. The picture folder is written as older
+// designs wrote it, with a trailing "/".
 constexpr const char* kLowStages = R"({
   "activitytime": {"starttime": "1,0", "endtime": "6,24"},
   "activity": {"name": "Score Madness", "score": [10, 10, 100000],
                "reward_001": ["coin,40", "doublescore,15"], "reward_002": ["hint,1"], "reward_003": ["coin,10"]},
-  "resource": {"path": "Activity/ScoreMadness",
+  "resource": {"path": "Activity/ScoreMadness/",
                "reward_001": ["icon_gift_lv2", "sm_reward_coin", "sm_reward_doublescore"],
                "reward_002": ["sm_reward_hint"], "reward_003": ["sm_reward_coin"]}})";
 
