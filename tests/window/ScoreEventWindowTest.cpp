@@ -13,7 +13,7 @@
 #include "../integration/Replay.h"
 #include "app/GameApp.h"
 #include "data/records/ClientManager.h"
-#include "effects/HelperTips.h"
+#include "effects/HelperFlyIcon.h"
 #include "engine/app/Application.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/sdl/WindowBackend.h"
