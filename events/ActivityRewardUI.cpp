@@ -2,15 +2,24 @@
 
 #include <algorithm>
 #include <any>
+#include <memory>
 
 #include "data/CommonEvent.h"
 #include "data/records/ClientManager.h"
+#include "effects/Belizer.h"
+#include "effects/CurveBase.h"
+#include "effects/CurveController.h"
+#include "effects/HelperItemGetAnim.h"
 #include "effects/HelperTips.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/events/Messenger.h"
 #include "engine/platform/Log.h"
+#include "engine/resources/Sprite.h"
 #include "engine/template/Template.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "effects/HelperVisuals.h"
 #include "events/ActivityManager.h"
 #include "events/ScoreEventView.h"
 #include "events/ScoreMadnessBar.h"
@@ -25,14 +34,111 @@ namespace {
 constexpr const char* kOwner = "ActivityRewardUI";
 constexpr const char* kCard = "UIPrefab/Activity/RewardItem";
 constexpr const char* kFlyIcon = "UIPrefab/Activity/Icon_Reward_Fly";
-// Flight timing of the cards (the fly-in from the bar, the pop-out of the box, the way home).
-constexpr float kFlyInTime = 0.6f;
-constexpr float kFlyHomeTime = 0.55f;
-constexpr float kFlyHomeEndScale = 0.5f;
+constexpr const char* kStartButton = "Content/Bottom/List/BtnHome/StartGame";
+constexpr const char* kBoxFour = "icon_gift_lv4";
+constexpr const char* kBoxTwo = "icon_gift_lv2";
 constexpr int kPerRow = 4;
 constexpr float kSlotWidth = 230, kSlotHeight = 300;
 
 void Sound(const char* name) { engine::AudioManager::Get().PlaySound(name); }
+
+std::optional<engine::Vector3> Ask(const engine::Seam<std::optional<engine::Vector3>()>& hook) {
+    return hook ? hook() : std::nullopt;
+}
+
+void EaseBy(engine::Tween& t, const engine::AnimationCurve& curve, engine::Ease fallback) {
+    if (curve.length() >= 2) t.SetEase(curve);
+    else t.SetEase(fallback);
+}
+
+// The fly-in of a reward (or of the gift box) from the home bar, from its curve set; the
+// set's usual values when the set is missing or was never filled.
+struct FlyIn {
+    engine::AnimationCurve flyCurve, scaleCurve;
+    float flyTime = 0.9f, flyDelay = 0.4f;
+    engine::Vector3 first{250, 250, 0}, second{-100, 420, 0};
+    float originalScaleRate = 1, finalScaleRate = 0.6f;
+};
+
+FlyIn ReadFlyIn() {
+    FlyIn f;
+    const auto* s = CurveController::HasInstance()
+                        ? CurveController::Instance().GetCurveInfo<ScoreMadnessSIngleRewardFly>(
+                              CurveName::ScoreMadnessSIngleRewardFly)
+                        : nullptr;
+    if (!s || (s->flyTime <= 0 && s->finalScaleRate <= 0)) {
+        engine::Log::Warning(kOwner,
+                             ": no values for the curve set ScoreMadnessSIngleRewardFly; the fly-in takes its "
+                             "usual timing");
+        return f;
+    }
+    f.flyCurve = s->flyCurve;
+    f.scaleCurve = s->scaleCurve;
+    f.flyTime = std::max(0.f, s->flyTime);
+    f.flyDelay = std::max(0.f, s->flyDelay);
+    f.first = {s->firstConPointOffsetXtoStart, s->firstConPointOffsetYtoStart, 0};
+    f.second = {s->secondConPointOffsetXtoStart, s->secondConPointOffsetYtoStart, 0};
+    f.originalScaleRate = s->originalScaleRate;
+    f.finalScaleRate = s->finalScaleRate;
+    return f;
+}
+
+// A card's way home to its counter: the gift-box sets of coins and of props.
+struct FlyHome {
+    float secondPointOffsetX = 150, secondPointOffsetY = 250, flyDelay = 0.1f;
+    engine::AnimationCurve moveCurve, scaleCurve;
+    float moveTime = 0.7f, scaleTime = 0.7f, endSize = 0.6f;
+};
+
+template <typename Set>
+FlyHome ReadFlyHome(CurveName name) {
+    FlyHome f;
+    const Set* s = CurveController::HasInstance() ? CurveController::Instance().GetCurveInfo<Set>(name) : nullptr;
+    if (!s) {
+        engine::Log::Warning(kOwner, ": no curve set ", CurveNameText(name), "; the cards fly home with its defaults");
+        return f;
+    }
+    f.secondPointOffsetX = s->secondPointOffsetX;
+    f.secondPointOffsetY = s->secondPointOffsetY;
+    f.flyDelay = std::max(0.f, s->flyDelay);
+    f.moveCurve = s->moveCurve;
+    f.scaleCurve = s->scaleCurve;
+    f.moveTime = std::max(0.f, s->moveTime);
+    f.scaleTime = std::max(0.f, s->scaleTime);
+    f.endSize = s->endSize;
+    return f;
+}
+
+// Moves `t` along `path` (its own position first) and scales it; `done` runs once when the
+// move ends, also when the object goes on the way, so a flight always finishes.
+void FlyAlong(engine::Transform* t, std::vector<engine::Vector3> path, float delay, float moveTime,
+              const engine::AnimationCurve& moveCurve, engine::Ease moveFallback, float endScale, float scaleTime,
+              const engine::AnimationCurve& scaleCurve, std::function<void()> done) {
+    auto once = std::make_shared<std::function<void()>>(std::move(done));
+    auto fire = [once] {
+        if (!*once) return;
+        std::function<void()> f = std::move(*once);
+        *once = nullptr;
+        f();
+    };
+    engine::WeakRef<engine::Transform> ref(t);
+    auto alive = [ref] { return ref.Get() != nullptr; };
+    engine::Tween move = engine::DOPath(t, std::move(path), moveTime, engine::PathType::CatmullRom, 10);
+    EaseBy(move, moveCurve, moveFallback);
+    move.SetDelay(delay).SetLink(alive).OnKill(fire);
+    engine::Tween scale = engine::DOScale(t, endScale, scaleTime);
+    EaseBy(scale, scaleCurve, engine::Ease::Linear);
+    scale.SetDelay(delay).SetLink(alive);
+}
+
+// The fly-in's path from the bar to `end`: a cubic curve of 30 points bent by the set's
+// two control points.
+std::vector<engine::Vector3> FlyInPath(engine::Vector3 start, engine::Vector3 end, const FlyIn& f) {
+    std::vector<engine::Vector3> path{start};
+    for (const engine::Vector3& p : Belizer::CreateThreeBezierCurve(start, end, start + f.first, start + f.second, 30))
+        path.push_back(p);
+    return path;
+}
 
 }  // namespace
 
@@ -66,6 +172,78 @@ void ActivityRewardItem::Trigger(const char* name) {
     if (auto* a = gameObject()->GetComponent<engine::StateAnimator>()) a->SetTrigger(name);
 }
 
+// ---- gift box ----
+
+void GiftBoxInActivityUI::Init() {
+    engine::Transform* t = transform();
+    img1 = Child<engine::Image>(t, "Content/box1/img1");
+    lid1 = Child<engine::Image>(t, "Content/box2/lid_1/img");
+    img3 = Child<engine::Image>(t, "Content/box3/img3");
+    lid2 = Child<engine::Image>(t, "Content/box2/lid_2/img");
+    if (!img1.Get() || !lid1.Get() || !img3.Get() || !lid2.Get())
+        engine::Log::Warning(kOwner, ": the gift box lacks some of its four pictures");
+    if (engine::Transform* lid = t->Find("Content/box2")) {
+        lidPos_ = lid->localPosition();
+        posed_ = true;
+    }
+}
+
+void GiftBoxInActivityUI::SetSprite(const std::string& boxName) {
+    if (boxName.empty()) return;
+    const char* atlas = nullptr;
+    const char* names[4] = {};
+    if (boxName == kBoxTwo) {
+        atlas = "UI_New/Box_04";
+        names[0] = "Img_box_03", names[1] = "Img_boxlid_03", names[2] = "Img_boxlid_mask_03", names[3] = "Img_bow";
+    } else if (boxName == kBoxFour) {
+        atlas = "UI_New/Box_03";
+        names[0] = "Img_box_01", names[1] = "Img_boxlid_01", names[2] = "Img_boxlid_mask_01", names[3] = "Img_bow";
+    } else {
+        return;
+    }
+    engine::Image* images[4] = {img1.Get(), lid1.Get(), img3.Get(), lid2.Get()};
+    for (int i = 0; i < 4; ++i) {
+        if (!images[i]) continue;
+        if (std::shared_ptr<engine::Sprite> sprite = Helper::LoadNormalIcon(atlas, names[i]))
+            images[i]->sprite = {sprite->sheet, sprite->name};
+        else engine::Log::Warning(kOwner, ": no picture \"", names[i], "\" in \"", atlas, "\"");
+    }
+}
+
+void GiftBoxInActivityUI::ResetPose() {
+    engine::Transform* t = transform();
+    t->SetLocalScale({1, 1, 1});
+    if (engine::Transform* content = t->Find("Content")) content->SetLocalPosition({0, 0, 0});
+    if (engine::Transform* lid = t->Find("Content/box2")) {
+        if (posed_) lid->SetLocalPosition(lidPos_);
+        lid->SetLocalEulerAngles({0, 0, 0});
+        lid->SetLocalScale({1, 1, 1});
+        SetActive(lid->gameObject(), true);
+    }
+}
+
+void GiftBoxInActivityUI::PlayIn() {
+    ResetPose();
+    transform()->SetLocalScale({0.6f, 0.6f, 0.6f});
+    engine::DOScale(transform(), 1.f, 0.35f).SetEase(engine::Ease::OutBack);
+}
+
+void GiftBoxInActivityUI::Jump() {
+    engine::Transform* content = transform()->Find("Content");
+    if (!content) return;
+    engine::DOLocalMoveY(content, 40, 0.2f).SetEase(engine::Ease::OutQuad).SetLoops(2, engine::LoopType::Yoyo);
+}
+
+void GiftBoxInActivityUI::Open() {
+    engine::Transform* lid = transform()->Find("Content/box2");
+    if (!lid) return;
+    // The lid springs up and aside with its bow, then drops out of sight.
+    const engine::Vector3 p = lid->localPosition();
+    engine::DOLocalMove(lid, {p.x + 150, p.y + 140, p.z}, 0.3f).SetEase(engine::Ease::OutQuad);
+    engine::DOLocalRotate(lid, {0, 0, -30}, 0.3f);
+    engine::DOScale(lid, 0.f, 0.25f).SetDelay(0.3f).SetEase(engine::Ease::InQuad);
+}
+
 // ---- window ----
 
 void ActivityRewardUI::OnInit() {
@@ -75,6 +253,12 @@ void ActivityRewardUI::OnInit() {
     prefabBoxPos = box ? box->Find("PrefabPos0") : nullptr;
     prefabFather = box ? box->Find("PrefabFather") : nullptr;
     giftBox = Node(box, "ChestPart");
+    if (engine::GameObject* chest = giftBox.Get()) {
+        auto* view = chest->GetComponent<GiftBoxInActivityUI>();
+        if (!view) view = chest->AddComponent<GiftBoxInActivityUI>();
+        view->Init();
+        giftBoxView = view;
+    }
     titleAnim = Child<engine::StateAnimator>(box, "Title");
     engine::WeakRef<ActivityRewardUI> self(this);
     if (engine::Button* b = PanelButtons::Bind(root, kOwner, "Content/BtnContinue", [self] {
@@ -107,6 +291,7 @@ void ActivityRewardUI::OnBeforeShow(const Params&) {
     arrived_ = 0;
     SetActive(btnContinue.Get(), false);
     SetActive(giftBox.Get(), false);
+    if (GiftBoxInActivityUI* view = giftBoxView.Get()) view->ResetPose();
     OnInitData();
 }
 
@@ -176,8 +361,12 @@ void ActivityRewardUI::ShowSingleReward() {
         const engine::Vector3 end = father->position();
         engine::Vector3 start = bar->GetTargetPos();
         start.z = end.z;
+        const FlyIn f = ReadFlyIn();
+        card->transform()->SetPosition(start);
+        card->transform()->SetLocalScale({f.originalScaleRate, f.originalScaleRate, f.originalScaleRate});
         Sound("RewardBoxFly");
-        Fly(card->transform(), start, end, {-200, 150, 0}, 0.4f, 1.2f, kFlyInTime, arrive);
+        FlyAlong(card->transform(), FlyInPath(start, end, f), f.flyDelay, f.flyTime, f.flyCurve, engine::Ease::Linear,
+                 f.finalScaleRate, f.flyTime, f.scaleCurve, arrive);
         return;
     }
     card->transform()->SetLocalPosition({0, 0, 0});
@@ -194,8 +383,7 @@ void ActivityRewardUI::ShowRewardsGroup() {
     engine::Transform* boxPos = prefabBoxPos.Get();
     if (isAnim && bar && father && boxPos) {
         isBox = true;
-        if (engine::GameObject* chest = giftBox.Get())
-            SetIcon(chest->GetComponent<engine::Image>(), sprites.empty() ? "" : sprites.front(), false);
+        if (GiftBoxInActivityUI* view = giftBoxView.Get()) view->SetSprite(sprites.empty() ? "" : sprites.front());
         Sound("RewardBoxFly");
         engine::GameObject* icon = engine::Template::Instantiate(kFlyIcon, father);
         const engine::Vector3 end = boxPos->position();
@@ -207,10 +395,19 @@ void ActivityRewardUI::ShowRewardsGroup() {
             Sound("RewardBoxArrive");
             if (engine::GameObject* i = icon.Get()) engine::GameObject::Destroy(i);
             SetActive(p->giftBox.Get(), true);
+            if (GiftBoxInActivityUI* view = p->giftBoxView.Get()) view->PlayIn();
             p->Trigger("BoxIn");
             if (auto* t = p->titleAnim.Get()) t->SetTrigger("In");
-            After(p, 1.0f, [] { Sound("RewardBoxJump"); });
-            After(p, 1.416f, [] { Sound("RewardBoxOpen"); });
+            After(p, 1.0f, [self] {
+                Sound("RewardBoxJump");
+                if (ActivityRewardUI* q = self.Get())
+                    if (GiftBoxInActivityUI* view = q->giftBoxView.Get()) view->Jump();
+            });
+            After(p, 1.416f, [self] {
+                Sound("RewardBoxOpen");
+                if (ActivityRewardUI* q = self.Get())
+                    if (GiftBoxInActivityUI* view = q->giftBoxView.Get()) view->Open();
+            });
             After(p, 1.66f, [self] {
                 if (auto* q = self.Get()) q->OpenBox(true);
             });
@@ -225,7 +422,12 @@ void ActivityRewardUI::ShowRewardsGroup() {
         if (engine::Transform* picture = icon->transform()->Find("Reward"))
             SetIcon(picture->gameObject()->GetComponent<engine::Image>(), sprites.empty() ? "" : sprites.front(),
                     false);
-        Fly(icon->transform(), start, end, {-200, 150, 0}, 0.4f, 2.f, kFlyInTime, arrive);
+        const FlyIn f = ReadFlyIn();
+        icon->transform()->SetPosition(start);
+        icon->transform()->SetLocalScale({f.originalScaleRate, f.originalScaleRate, f.originalScaleRate});
+        // The box grows to twice its size on the way (it stands for the whole stage).
+        FlyAlong(icon->transform(), FlyInPath(start, end, f), f.flyDelay, f.flyTime, f.flyCurve, engine::Ease::Linear,
+                 2.f, f.flyTime, f.scaleCurve, arrive);
         return;
     }
     if (auto* t = titleAnim.Get()) t->SetTrigger("In");
@@ -326,13 +528,17 @@ void ActivityRewardUI::PlayRecieveAnim() {
         ActivityRewardItem* card = cards[i];
         const ActivityRewardModel model = card->Model();
         std::optional<engine::Vector3> target;
+        // Coins to the coin counter, fish food to the feed button, props and the booster to
+        // the start button.
         switch (model.RewardType) {
-            case ItemType::coin: target = PanelPoint(UIPanelType::HomeFuncBar, "Top/imgCoin"); break;
-            case ItemType::fishFood: target = PanelPoint(UIPanelType::Home, "Content/btnFeed"); break;
-            default: target = PanelPoint(UIPanelType::HomeFuncBar, "Bottom/btnStart"); break;
+            case ItemType::coin: target = Ask(Helper::flightHooks.homeCoinTransPos); break;
+            case ItemType::fishFood: target = Ask(Helper::flightHooks.feedBtnPos); break;
+            default: target = PanelPoint(UIPanelType::HomeFuncBar, kStartButton); break;
         }
+        const FlyHome f = model.RewardType == ItemType::coin ? ReadFlyHome<FishBoxCoinFly>(CurveName::FishBoxCoinFly)
+                                                             : ReadFlyHome<FishBoxPropFly>(CurveName::FishBoxPropFly);
         engine::WeakRef<ActivityRewardItem> ref(card);
-        After(this, i * intervalTime, [self, ref, model, target, total, finished] {
+        After(this, i * intervalTime, [self, ref, model, target, total, finished, f] {
             ActivityRewardItem* c = ref.Get();
             auto land = [self, ref, model, total, finished] {
                 Sound(model.RewardType == ItemType::coin ? "019_key" : "021_hint");
@@ -349,11 +555,12 @@ void ActivityRewardUI::PlayRecieveAnim() {
                 return;
             }
             c->SetEffectActive(false);
-            const engine::Vector3 from = c->transform()->position();
-            engine::Vector3 to = target.value_or(from);
-            to.z = from.z;
-            Fly(c->transform(), from, to, {150, 200, 0}, c->transform()->localScale().x, kFlyHomeEndScale, kFlyHomeTime,
-                land);
+            const engine::Vector3 p0 = c->transform()->position();
+            engine::Vector3 to = target.value_or(p0);
+            to.z = p0.z;
+            FlyAlong(c->transform(), {p0, {p0.x + f.secondPointOffsetX, p0.y + f.secondPointOffsetY, p0.z}, to},
+                     f.flyDelay, f.moveTime, f.moveCurve, engine::Ease::InSine, f.endSize, f.scaleTime, f.scaleCurve,
+                     land);
         });
     }
 }

@@ -6,7 +6,7 @@
 // flies in from the home bar's reward icon. The completion runs once after it closes;
 // opened with nothing pending it closes at once and still runs it.
 // Template: "Content/Center/Box" with "PrefabPos0" (the box's place), "PrefabFather"
-// (the cards' parent), "ChestPart" (the gift box picture) and "Title"; the continue
+// (the cards' parent), "ChestPart" (the gift box, GiftBoxInActivityUI) and "Title"; the continue
 // button "Content/BtnContinue". Cards are "UIPrefab/Activity/RewardItem", laid out on
 // rows of up to four.
 #pragma once
@@ -18,6 +18,7 @@
 #include "data/tables/ScoreMadnessManager.h"
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
+#include "engine/ui/Graphic.h"
 #include "framework/ui/UIBase.h"
 
 // One reward card: "Content/Reward" (picture), "Content/Ribbon" with "Content/Ribbon/Text",
@@ -36,6 +37,30 @@ private:
     void Trigger(const char* name);
 };
 
+// The window's gift box in four pictures: its body "Content/box1/img1", lid
+// "Content/box2/lid_1/img", the lid's shade on the body "Content/box3/img3" and the bow on
+// the lid "Content/box2/lid_2/img". The lid and bow ("Content/box2") lift off when it opens.
+class GiftBoxInActivityUI : public engine::CloneableComponent<GiftBoxInActivityUI> {
+public:
+    engine::WeakRef<engine::Image> img1, lid1, img3, lid2;
+
+    // Finds the four pictures (once, when the window is made).
+    void Init();
+    // The pictures of the box named by a stage's first sprite ("icon_gift_lv2" or
+    // "icon_gift_lv4"); any other name leaves the box as it is.
+    void SetSprite(const std::string& boxName);
+    // The box pops in, jumps and opens its lid over the frame clock; ResetPose closes it.
+    void PlayIn();
+    void Jump();
+    void Open();
+    void ResetPose();
+    bool WantsUpdate() const override { return false; }
+
+private:
+    bool posed_ = false;
+    engine::Vector3 lidPos_{};
+};
+
 class ActivityRewardUI : public engine::CloneableComponent<ActivityRewardUI, UIBase> {
 public:
     static constexpr float tweenDua = 0.5f;
@@ -43,6 +68,7 @@ public:
 
     engine::WeakRef<engine::Transform> boxTrans, prefabBoxPos, prefabFather;
     engine::WeakRef<engine::GameObject> btnContinue, giftBox;
+    engine::WeakRef<GiftBoxInActivityUI> giftBoxView;
     engine::WeakRef<engine::StateAnimator> titleAnim;
 
     std::vector<ActivityRewardModel> rewards;

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/template/ComponentRegistry.h"
 #include "events/ActivityManager.h"
+#include "events/ActivityOceanRace.h"
 #include "events/ActivityRewardUI.h"
 #include "events/AdditionalPropManager.h"
 #include "events/ScoreEventView.h"
@@ -28,6 +29,7 @@ void RegisterComponents() {
     ComponentRegistry::Register<ActivityRewardUI>("ActivityRewardUI");
     ComponentRegistry::Register<ActivityRewardItem>("ActivityRewardItem");
     ComponentRegistry::Register<ScoreMadnessTimeDown>("ScoreMadnessTimeDown");
+    OceanRaceUI::RegisterComponents();
 }
 
 std::optional<engine::Vector3> HomePointPos() {

@@ -28,7 +28,10 @@ void SetText(engine::Text* text, const std::string& value) {
 
 void SetIcon(engine::Image* image, const std::string& name, bool native) {
     if (!image || name.empty()) return;
-    const std::string& folder = ScoreMadnessManager::Instance().SpritePath;
+    // Designs of older builds named the folder with a trailing "/", which a running event
+    // keeps in its saved design: the folder is the same.
+    std::string folder = ScoreMadnessManager::Instance().SpritePath;
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
     std::shared_ptr<engine::Sprite> sprite = Helper::LoadNormalIcon(folder, name);
     if (!sprite) {
         engine::Log::Warning("ScoreMadness: no picture \"", name, "\" in \"", folder, "\"");

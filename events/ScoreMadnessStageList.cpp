@@ -4,8 +4,11 @@
 
 #include "data/records/ClientManager.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/template/Template.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "events/ActivityManager.h"
@@ -67,13 +70,13 @@ void ScoreMadnessSpecificItem::OnInit(int index, ScoreMadnessSpecific* list,
         engine::RectTransform* bg = Rect(t, "Process");
         fill->SetSizeDelta({fill->sizeDelta().x, isAlreadyGet && bg ? bg->sizeDelta().y : 0});
     }
-    engine::WeakRef<ScoreMadnessSpecific> owner(list);
-    if (auto* b = Child<engine::Button>(t, "Bubble")) {
-        b->onClick.RemoveAllListeners();
-        b->onClick.AddListener([owner, index] {
-            if (auto* l = owner.Get()) l->OnRowTapped(index);
-        });
-    }
+    mSpecfic = list;
+}
+
+engine::Vector3 ScoreMadnessSpecificItem::Pos() const { return transform()->localPosition(); }
+
+bool ScoreMadnessSpecificItem::CheckSelfBubbleClick(engine::Vector2 screen) const {
+    return !isAlreadyGet && ScoreMadnessSpecific::ContainsScreenPoint(Rect(transform(), "Bubble"), screen);
 }
 
 engine::Vector3 ScoreMadnessSpecificItem::RewardPos() const {
@@ -138,9 +141,18 @@ void ScoreMadnessSpecific::OnInit() {
         engine::ScrollRect* scroll = PanelButtons::Scroll(list->gameObject(), Rect(list, "Content"), true);
         scroll->viewport = dynamic_cast<engine::RectTransform*>(list);
     }
+    TouchBase* touch = gameObject()->GetComponent<TouchBase>();
+    if (!touch) touch = gameObject()->AddComponent<TouchBase>();
+    touch->RegistTouchFunc([self](int index, TouchBase::TouchBaseType type, engine::Vector3 position) {
+        if (ScoreMadnessSpecific* p = self.Get()) p->OnTouched(index, type, position);
+    });
+    mTouchBase = touch;
 }
 
 void ScoreMadnessSpecific::OnShow() {
+    // A press held from before the list showed is not a tap on it.
+    if (TouchBase* touch = mTouchBase.Get()) touch->touchStarted = engine::Input::touching();
+    touchTag_ = {-1e6f, -1e6f};
     if (auto* bar = Child<ScoreMadnessBar>(transform(), "Content/Bar")) bar->InitBar();
     OnInitViewList();
 }
@@ -183,14 +195,45 @@ void ScoreMadnessSpecific::OnInitViewList() {
     content->SetAnchoredPosition({0, CentredOffset(CurrentRow(), rows, view->rect().height)});
 }
 
-void ScoreMadnessSpecific::OnRowTapped(int index) {
-    if (index < 0 || index >= static_cast<int>(mRewardItems.size())) return;
-    ScoreMadnessSpecificItem* row = mRewardItems[index].Get();
-    if (!row || row->isAlreadyGet) return;
-    // A row below the list's middle opens its bubble above it.
-    engine::RectTransform* view = Rect(transform(), "Content/List");
-    const bool isUp = view && row->RewardPos().y < view->position().y;
-    ShowBubble(row->RewardPos(), row->Rewards(), row->Sprites(), isUp);
+bool ScoreMadnessSpecific::ContainsScreenPoint(const engine::RectTransform* rect, engine::Vector2 screen) {
+    if (!rect || !rect->gameObject()->activeInHierarchy()) return false;
+    engine::Canvas* canvas = rect->gameObject()->GetComponentInParent<engine::Canvas>();
+    if (canvas) canvas = canvas->rootCanvas();
+    const engine::UIScreenMapping map{engine::Screen::size(), canvas ? canvas->scaleFactor() : 1.f};
+    return rect->ContainsWorldPoint(map.ToWorld(screen));
+}
+
+bool ScoreMadnessSpecific::CheckIsUp(engine::Vector3 rowPos) const {
+    const engine::RectTransform* content = Rect(transform(), "Content/List/Content");
+    const engine::RectTransform* view = Rect(transform(), "Content/List");
+    if (!content || !view) return false;
+    // The row's height against the middle of the visible area.
+    const auto corners = view->GetWorldCorners();
+    return content->TransformPoint(rowPos).y < (corners[0].y + corners[2].y) / 2;
+}
+
+void ScoreMadnessSpecific::OnTouched(int, TouchBase::TouchBaseType type, engine::Vector3 position) {
+    const engine::Vector2 at{position.x, position.y};
+    if (!ContainsScreenPoint(Rect(transform(), "Content/List"), at)) {
+        HideBubbleBox();
+        return;
+    }
+    switch (type) {
+        case TouchBase::TouchBaseType::TouchBegan:
+            HideBubbleBox();
+            touchTag_ = at;
+            return;
+        case TouchBase::TouchBaseType::TouchMove: return;
+        case TouchBase::TouchBaseType::TouchFinished: break;
+    }
+    // A press that moved more than 3 pixels dragged the list.
+    if (engine::Vector2::Distance(at, touchTag_) > 3) return;
+    for (auto& ref : mRewardItems) {
+        ScoreMadnessSpecificItem* row = ref.Get();
+        if (!row || !row->CheckSelfBubbleClick(at)) continue;
+        ShowBubble(row->RewardPos(), row->Rewards(), row->Sprites(), CheckIsUp(row->Pos()));
+        return;
+    }
 }
 
 void ScoreMadnessSpecific::ShowBubble(engine::Vector3 position, const std::vector<ActivityRewardModel>& rewards,
@@ -225,8 +268,5 @@ void ScoreMadnessSpecific::HideBubbleBox() {
 
 void ScoreMadnessSpecific::Update() {
     UIBase::Update();
-    // A touch that begins closes an open bubble (a tap on a row then opens its own).
-    const bool touching = engine::Input::touching();
-    if (touching && !touchStarted_) HideBubbleBox();
-    touchStarted_ = touching;
+    if (TouchBase* touch = mTouchBase.Get()) touch->InvokeUpdate(engine::Time::deltaTime());
 }

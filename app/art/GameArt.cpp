@@ -36,7 +36,7 @@ void RegisterGameArt() {
     library.AddCatalogue("homebar", 4 * kMiB, AddHomeBarSheets);
     library.AddCatalogue("rescue", 1 * kMiB, AddRescueSheets);
     library.AddCatalogue("cage", 1 * kMiB, AddCageSheets);
-    library.AddCatalogue("score event", 3 * kMiB, AddScoreEventSheets);
+    library.AddCatalogue("score event", 5 * kMiB, AddScoreEventSheets);
     library.AddCatalogue("fish", kFishBudget, AddFishSheets);
     library.AddCatalogue("tank", kTankBudget, AddTankSheets);
     library.AddCatalogue("aquarium", kAquariumBudget, AddAquariumSheets);

@@ -90,6 +90,60 @@ Painter GiftBox(unsigned body, unsigned ribbon) {
     };
 }
 
+// The reward window's gift box in four parts (body, lid, the lid's shade on the body and
+// the bow), so the lid can lift off the body when the box opens.
+Painter BoxBody(unsigned body, unsigned ribbon) {
+    return [body, ribbon](cairo_t* cr, double w, double h) {
+        SoftShadow(cr, w * 0.04, h * 0.04, w * 0.92, h * 0.9, w * 0.06, 8, 0.3);
+        RoundedRect(cr, w * 0.04, h * 0.02, w * 0.92, h * 0.92, w * 0.06);
+        VerticalGradient(cr, 0, h, Mix(Hex(body), Rgb{1, 1, 1}, 0.2), Hex(body));
+        cairo_fill(cr);
+        cairo_rectangle(cr, w * 0.43, h * 0.02, w * 0.14, h * 0.92);
+        SetColor(cr, Hex(ribbon));
+        cairo_fill(cr);
+    };
+}
+
+Painter BoxLid(unsigned body, unsigned ribbon) {
+    return [body, ribbon](cairo_t* cr, double w, double h) {
+        RoundedRect(cr, w * 0.02, h * 0.08, w * 0.96, h * 0.84, h * 0.25);
+        VerticalGradient(cr, 0, h, Mix(Hex(body), Rgb{1, 1, 1}, 0.35), Hex(body));
+        cairo_fill_preserve(cr);
+        SetColor(cr, Mix(Hex(body), Rgb{0, 0, 0}, 0.2));
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        cairo_rectangle(cr, w * 0.44, h * 0.08, w * 0.12, h * 0.84);
+        SetColor(cr, Hex(ribbon));
+        cairo_fill(cr);
+    };
+}
+
+void BoxLidShade(cairo_t* cr, double w, double h) {
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
+    cairo_pattern_add_color_stop_rgba(g, 0, 0, 0, 0, 0.35);
+    cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0, 0);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+}
+
+Painter BoxBow(unsigned ribbon) {
+    return [ribbon](cairo_t* cr, double w, double h) {
+        for (int side = -1; side <= 1; side += 2) {
+            Ellipse(cr, w * (0.5 + side * 0.24), h * 0.5, w * 0.24, h * 0.38);
+            SetColor(cr, Hex(ribbon));
+            cairo_fill_preserve(cr);
+            SetColor(cr, Mix(Hex(ribbon), Rgb{0, 0, 0}, 0.25));
+            cairo_set_line_width(cr, 3);
+            cairo_stroke(cr);
+        }
+        cairo_arc(cr, w * 0.5, h * 0.55, h * 0.24, 0, 2 * kPi);
+        SetColor(cr, Mix(Hex(ribbon), Rgb{0, 0, 0}, 0.2));
+        cairo_fill(cr);
+    };
+}
+
 // A gold star badge: the points of the event.
 void Points(cairo_t* cr, double w, double h) {
     Disc(cr, w, h, palette::kCoral);
@@ -175,6 +229,16 @@ void AddScoreEventSheets(ArtLibrary& library) {
         .Add("sm_points", 128, 128, Points)
         .Add("sm_clock", 96, 96, Clock)
         .Add("sm_poster", 560, 380, Poster);
+    library.BeginSheet("UI_New/Box_04")
+        .Add("Img_box_03", 300, 220, BoxBody(palette::kCoral, palette::kGold))
+        .Add("Img_boxlid_03", 340, 90, BoxLid(palette::kCoral, palette::kGold))
+        .Add("Img_boxlid_mask_03", 276, 40, BoxLidShade)
+        .Add("Img_bow", 200, 110, BoxBow(palette::kGold));
+    library.BeginSheet("UI_New/Box_03")
+        .Add("Img_box_01", 300, 220, BoxBody(palette::kPurple, palette::kGold))
+        .Add("Img_boxlid_01", 340, 90, BoxLid(palette::kPurple, palette::kGold))
+        .Add("Img_boxlid_mask_01", 276, 40, BoxLidShade)
+        .Add("Img_bow", 200, 110, BoxBow(palette::kGold));
 }
 
 }  // namespace SolitaireMarlune::art
