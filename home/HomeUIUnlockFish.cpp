@@ -2,6 +2,7 @@
 // caged-fish tutorial that puts the button under the spotlight.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "data/CommonEvent.h"
 #include "data/GuideEvent.h"
@@ -36,6 +37,9 @@ engine::GameObject* Collider(engine::Button* button) {
     engine::Transform* t = button ? button->transform()->Find("Collider") : nullptr;
     return t ? t->gameObject() : nullptr;
 }
+
+// Seconds the caged fish's emoji is seen before the earn-key help opens over it.
+constexpr float kEarnKeyHelpDelay = 1.2f;
 
 constexpr const char* kGuideWords = "Your key opens the cage: tap here to free the fish!";
 engine::WeakRef<ViewNormal> guideWords;
@@ -152,10 +156,23 @@ void HomeUI::OnBtnUnlockFishClick() {
     if (!next) return;
     M::Broadcast("ClickUnlockFish");
     if (client.unlockFishData.keyNum < next->KeyNum) {
-        // Not enough keys yet: the help says how to earn them and offers a deal; the player
-        // is never left unable to tap.
+        // Not enough keys yet: the fish shows its mood (the emoji in turn), then the help
+        // says how to earn keys and offers a deal; the player is never left unable to tap.
         EndUnlockGuide();
-        UIManager::Instance().Show(UIPanelType::EarnKeyHelp);
+        // The caged fish asks for a key, pleads, cries, is sad, shouts for help.
+        static const std::vector<int> memes = {7, 3, 2, 1, 8};
+        M::Broadcast<int>("FishShowEmoji", memes[static_cast<std::size_t>(unlockFishClickMemeIndex_)]);
+        unlockFishClickMemeIndex_ = (unlockFishClickMemeIndex_ + 1) % static_cast<int>(memes.size());
+        if (!earnKeyHelpPending_) {
+            earnKeyHelpPending_ = true;
+            engine::Routines::Start(nullptr, [](engine::WeakRef<HomeUI> home) -> engine::Routine {
+                co_await engine::Wait::Seconds(kEarnKeyHelpDelay);
+                HomeUI* self = home.Get();
+                if (!self) co_return;
+                self->earnKeyHelpPending_ = false;
+                if (self->gameObject()->activeInHierarchy()) UIManager::Instance().Show(UIPanelType::EarnKeyHelp);
+            }(engine::WeakRef<HomeUI>(this)));
+        }
         return;
     }
     auto& calls = HomeUnlockCalls::Get();

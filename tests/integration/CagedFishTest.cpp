@@ -84,6 +84,13 @@ bool UnlockReady(GameHarness& g) {
     return !b.is_null() && b["interactable"].get<bool>() && b["reachable"].get<bool>();
 }
 
+// True when the frame's interface draw list holds this sprite.
+bool DrawsSprite(const engine::SpriteRef& sprite) {
+    for (const auto& c : Drawn().ui)
+        if (c.sprite == sprite) return true;
+    return false;
+}
+
 // A text shown anywhere under `root` that reads `words`.
 bool ShowsText(engine::Transform* root, const std::string& words) {
     if (!root || !root->gameObject()->activeInHierarchy()) return false;
@@ -440,6 +447,8 @@ TEST_F(CagedFish, EachNewKeyMayMakeTheFishCheerWithAChanceThatStepsDownAndIsSave
     EXPECT_EQ(cheers, 0);
     engine::Messenger::Broadcast("PopUIFinished");
     EXPECT_EQ(cheers, 1);
+    const int cheer = UnlockFishController::Current()->ShownMeme();
+    EXPECT_TRUE(cheer >= 4 && cheer <= 6) << "the cheer shows emoji " << cheer;
     engine::Messenger::Broadcast("PopUIFinished");
     EXPECT_EQ(cheers, 1) << "one cheer per key";
     for (int rate : {50, 30, 30}) {
@@ -454,14 +463,22 @@ TEST_F(CagedFish, EachNewKeyMayMakeTheFishCheerWithAChanceThatStepsDownAndIsSave
     engine::Messenger::RemoveOwner(this);
 }
 
-TEST_F(CagedFish, TooFewKeysOpenTheEarnKeyHelpWhoseCloseStartsNothingAndWhosePlayStartsADeal) {
+TEST_F(CagedFish, TooFewKeysShowTheFishsEmojiInTurnThenTheEarnKeyHelpWhoseCloseStartsNothingAndWhosePlayStartsADeal) {
     GameHarness g(dir_);
     ASSERT_TRUE(CageAtRest(g));
     ASSERT_TRUE(g.Until([&] { return UnlockReady(g); }, 60 * 20));
+    UnlockFishController* cage = UnlockFishController::Current();
     const std::string box = "Content/Center/Box/";
+    int tap = 0;
     for (const char* button : {"BtnClose", "BtnOk"}) {
         SCOPED_TRACE(button);
         ASSERT_TRUE(g.Until([&] { return g.Press("Home", kUnlock); }, 120));
+        // The fish shows its mood first: asking for a key, then pleading.
+        const int emoji = tap++ == 0 ? 7 : 3;
+        ASSERT_TRUE(g.Until([&] { return cage->ShownMeme() == emoji; }, 30)) << "no emoji " << emoji;
+        g.Frames(1);
+        EXPECT_TRUE(DrawsSprite({"Fish/Emoji", "emoji_" + std::to_string(emoji)}));
+        EXPECT_FALSE(g.PanelActive("EarnKeyHelp")) << "the help covers the emoji at once";
         ASSERT_TRUE(g.Until([&] { return !g.Button("EarnKeyHelp", box + button).is_null(); }, 60 * 2));
         g.Frames(30);
         EXPECT_EQ(ClientManager::Instance().unlockFishData.keyNum, 0) << "nothing is spent";
