@@ -44,6 +44,34 @@ constexpr float kEarnKeyHelpDelay = 1.2f;
 constexpr const char* kGuideWords = "Your key opens the cage: tap here to free the fish!";
 engine::WeakRef<ViewNormal> guideWords;
 
+// The lesson's words in a bubble standing on the button's top edge, its tail pointing
+// down at the button, kept inside the screen's width.
+ViewNormal* ShowWordsAbove(engine::Button* button, engine::Transform* parent) {
+    auto* buttonRect = dynamic_cast<engine::RectTransform*>(button->transform());
+    auto* parentRect = dynamic_cast<engine::RectTransform*>(parent);
+    if (!buttonRect || !parentRect) return nullptr;
+    ViewNormal* words = ViewManager::Instance().CreateView(std::string(Helper::kTipsPath) + "TipsGo2");
+    if (!words) return nullptr;
+    words->trans()->SetParent(parent, false);
+    words->trans()->SetLocalScale({1, 1, 1});
+    words->trans()->SetPosition(button->transform()->position());
+    engine::Transform* visual = words->visualTrans();
+    engine::Transform* first = visual && visual->childCount() > 0 ? visual->GetChild(0) : nullptr;
+    if (first) {
+        first->gameObject()->SetActive(true);
+        if (engine::Transform* t = first->Find("Bubble/Text"))
+            if (auto* text = t->gameObject()->GetComponent<engine::Text>()) text->text = kGuideWords;
+    }
+    auto* bubbleRect = first ? dynamic_cast<engine::RectTransform*>(first->Find("Bubble")) : nullptr;
+    const float halfWidth = bubbleRect ? bubbleRect->rect().width / 2 : 220;
+    engine::Vector3 local = words->trans()->localPosition();
+    local.y += buttonRect->rect().height / 2 + 10;
+    const float room = parentRect->rect().width / 2 - halfWidth - 20;
+    local.x = std::clamp(local.x, -room, room);
+    words->trans()->SetLocalPosition(local);
+    return words;
+}
+
 engine::Routine OpenSpotlightLater(engine::WeakRef<HomeUI> home) {
     co_await engine::Wait::Seconds(0.3);
     HomeUI* self = home.Get();
@@ -59,18 +87,27 @@ engine::Routine OpenSpotlightLater(engine::WeakRef<HomeUI> home) {
         engine::Button* b = weak.Get();
         if (!b) return;
         b->interactable = true;
-        // The lesson says what to do and points at the button.
+        // The lesson says what to do and points at the button, both drawn over the mask
+        // like the button: the words above the spotlight, the hand on the button.
         if (HomeUI* self = home.Get()) {
             engine::Transform* at = b->transform();
-            Helper::CreateFinger(at->position(), {0, 40, 0});
-            guideWords = Helper::ShowTips(kGuideWords, at, ItemType::key, self->transform());
+            if (ViewNormal* words = ShowWordsAbove(b, self->transform())) {
+                Helper::AddCanvas(words->go(), "UI2", 2, false);
+                guideWords = words;
+            }
+            if (ViewNormal* finger = Helper::CreateFinger(at->position(), {80, -10, 0}))
+                Helper::AddCanvas(finger->go(), "UI2", 3, false);
         }
     });
 }
 
 void CloseGuideWords() {
+    if (ViewNormal* finger = Helper::FingerView()) Helper::RemoveCanvas(finger->go());
     Helper::RemoveFinger();
-    if (ViewNormal* words = guideWords.Get()) ViewManager::Instance().ReleaseView(words);
+    if (ViewNormal* words = guideWords.Get()) {
+        Helper::RemoveCanvas(words->go());
+        ViewManager::Instance().ReleaseView(words);
+    }
     guideWords = nullptr;
 }
 
