@@ -27,6 +27,8 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/GameController.h"
 #include "framework/HelperScreen.h"
+#include "framework/ui/UIBase.h"
+#include "framework/ui/UIManager.h"
 
 using Assets::Scripts::Utilities::Event::GameEvent;
 using engine::Vector3;
@@ -61,6 +63,12 @@ engine::SpriteRenderer* AddSprite(engine::Transform* parent, const std::string& 
 // Seconds the screen takes to darken for the cage's move into the corner, and to clear.
 constexpr float kMaskFadeIn = 1;
 constexpr float kMaskFadeOut = 0.3f;
+
+// The how-to-play panel is up over the table.
+bool RulesOnShow() {
+    UIBase* rules = UIManager::Instance().GetUI(UIPanelType::HowToPlay, false);
+    return rules && rules->gameObject()->activeInHierarchy();
+}
 
 bool FirstDealWon() { return ClientManager::Instance().mGameEventData.completeDeals > 0; }
 
@@ -251,9 +259,16 @@ engine::Routine GameFishUnlock::Intro(engine::WeakRef<GameFishUnlock> cage, int 
         GameFishUnlock* c = cage.Get();
         return c && c->run_ == run ? c : nullptr;
     };
+    // The intro's clock stands still while the how-to-play panel covers the table, so
+    // that a new player sees the whole of it once the panel is closed.
+    float waited = 0;
     // The fish bangs on the net and asks for help.
+    for (waited = 0; waited < 0.15f;) {
+        co_await engine::Wait::NextFrame();
+        if (!live()) co_return;
+        if (!RulesOnShow()) waited += engine::Time::deltaTime();
+    }
     engine::AudioManager::Get().PlaySound("FishHitCage");
-    co_await engine::Wait::Seconds(0.15f);
     if (GameFishUnlock* c = live()) {
         if (engine::Transform* net = c->mNet.Get())
             for (float angle : {7.0f, -6.0f, 4.0f, -2.0f, 0.0f}) engine::DOLocalRotate(net, {0, 0, angle}, 0.07f);
@@ -261,11 +276,31 @@ engine::Routine GameFishUnlock::Intro(engine::WeakRef<GameFishUnlock> cage, int 
     } else {
         co_return;
     }
-    co_await engine::Wait::Seconds(3);
+    for (waited = 0; waited < 3;) {
+        co_await engine::Wait::NextFrame();
+        if (!live()) co_return;
+        if (!RulesOnShow()) waited += engine::Time::deltaTime();
+    }
     if (GameFishUnlock* c = live()) c->ShowHelpBubble(5);
     else co_return;
-    co_await engine::Wait::Seconds(2);
-    if (!live()) co_return;
+    // A bubble the panel hid is said again once the panel has gone.
+    bool covered = false;
+    for (waited = 0; waited < 2;) {
+        co_await engine::Wait::NextFrame();
+        GameFishUnlock* c = live();
+        if (!c) co_return;
+        if (RulesOnShow()) {
+            covered = true;
+            continue;
+        }
+        if (covered) {
+            covered = false;
+            waited = 0;
+            c->HideBubble();
+            c->ShowHelpBubble(5);
+        }
+        waited += engine::Time::deltaTime();
+    }
     // The screen darkens while the cage shrinks into the corner, where the home cage
     // takes its place; then the screen clears.
     M::Broadcast<float, float>(GameEvent::SaveFishMaskFadeIn, 1.0f, kMaskFadeIn);

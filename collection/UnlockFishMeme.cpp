@@ -64,7 +64,7 @@ void UnlockFishController::ShowMemeFrame(int memeID) {
     engine::Transform* root = mFishPosRoot.Get();
     engine::Vector2 at = root ? Helper::GetLocalUIPosByWorldPos(root->position(), rect) : engine::Vector2{};
     at.x = std::min(at.x, rect->rect().width / 2 - 110);
-    t->SetPosition({at.x, at.y + 150, 0});
+    t->SetPosition({at.x, at.y + 190, 0});
     if (engine::Transform* holder = frame->transform()->Find("Bubble/UIPhiz/Content")) {
         for (int i = 0; i < holder->childCount(); ++i) holder->GetChild(i)->gameObject()->SetActive(i + 1 == memeID);
     }
