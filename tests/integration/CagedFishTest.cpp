@@ -10,6 +10,7 @@
 #include "Replay.h"
 #include "app/art/GameArt.h"
 #include "aquarium/FishBase.h"
+#include "collection/GameFishUnlock.h"
 #include "collection/UnlockFishController.h"
 #include "collection/UnlockFishMananger.h"
 #include "data/records/ClientManager.h"
@@ -137,7 +138,15 @@ TEST_F(CagedFish, TheFirstWinsKeyFreesTheCagedFishWhichSwimsAtOnceAndTheNextFish
     const int first = FishIdOfRow(1), second = FishIdOfRow(2);
     ASSERT_EQ(rescue.curSaveID, first);
     ASSERT_EQ(client.unlockFishData.keyNum, 0);
+    // The first deal's big cage hands the fish to the home cage in the corner.
+    GameFishUnlock* gameCage = GameFishUnlock::Current();
+    ASSERT_TRUE(gameCage);
+    ASSERT_TRUE(g.Until([&] { return gameCage->stage() == GameFishUnlock::Stage::Corner; }, 60 * 15));
     WinDealInPlay(g);
+    // The won key flies into the lock of the cage shown again in its corner.
+    ASSERT_TRUE(g.Until([&] { return gameCage->stage() == GameFishUnlock::Stage::KeyFlight; }, 60 * 20));
+    ASSERT_TRUE(g.Until([&] { return gameCage->stage() == GameFishUnlock::Stage::Release; }, 60 * 10));
+    EXPECT_LT(engine::Vector3::Distance(gameCage->Key()->position(), gameCage->Lock()->position()), 0.05f);
     LeaveResultForHome(g);
     EXPECT_EQ(client.unlockFishData.keyNum, 1) << "the won deal's key";
 
