@@ -6,6 +6,7 @@
 
 #include "aquarium/FishBase.h"
 #include "collection/UnlockFishController.h"
+#include "data/GameEvent.h"
 #include "data/LayerDefine.h"
 #include "data/records/ClientManager.h"
 #include "data/tables/AquariumInfo.h"
@@ -26,7 +27,10 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/GameController.h"
 #include "framework/HelperScreen.h"
+#include "framework/ui/UIBase.h"
+#include "framework/ui/UIManager.h"
 
+using Assets::Scripts::Utilities::Event::GameEvent;
 using engine::Vector3;
 using M = engine::Messenger;
 
@@ -54,6 +58,16 @@ engine::SpriteRenderer* AddSprite(engine::Transform* parent, const std::string& 
     r->sprite = engine::SpriteRef{sheet, sprite};
     r->size = {w, h};
     return r;
+}
+
+// Seconds the screen takes to darken for the cage's move into the corner, and to clear.
+constexpr float kMaskFadeIn = 1;
+constexpr float kMaskFadeOut = 0.3f;
+
+// The how-to-play panel is up over the table.
+bool RulesOnShow() {
+    UIBase* rules = UIManager::Instance().GetUI(UIPanelType::HowToPlay, false);
+    return rules && rules->gameObject()->activeInHierarchy();
 }
 
 bool FirstDealWon() { return ClientManager::Instance().mGameEventData.completeDeals > 0; }
@@ -245,9 +259,16 @@ engine::Routine GameFishUnlock::Intro(engine::WeakRef<GameFishUnlock> cage, int 
         GameFishUnlock* c = cage.Get();
         return c && c->run_ == run ? c : nullptr;
     };
+    // The intro's clock stands still while the how-to-play panel covers the table, so
+    // that a new player sees the whole of it once the panel is closed.
+    float waited = 0;
     // The fish bangs on the net and asks for help.
+    for (waited = 0; waited < 0.15f;) {
+        co_await engine::Wait::NextFrame();
+        if (!live()) co_return;
+        if (!RulesOnShow()) waited += engine::Time::deltaTime();
+    }
     engine::AudioManager::Get().PlaySound("FishHitCage");
-    co_await engine::Wait::Seconds(0.15f);
     if (GameFishUnlock* c = live()) {
         if (engine::Transform* net = c->mNet.Get())
             for (float angle : {7.0f, -6.0f, 4.0f, -2.0f, 0.0f}) engine::DOLocalRotate(net, {0, 0, angle}, 0.07f);
@@ -255,23 +276,46 @@ engine::Routine GameFishUnlock::Intro(engine::WeakRef<GameFishUnlock> cage, int 
     } else {
         co_return;
     }
-    co_await engine::Wait::Seconds(3);
+    for (waited = 0; waited < 3;) {
+        co_await engine::Wait::NextFrame();
+        if (!live()) co_return;
+        if (!RulesOnShow()) waited += engine::Time::deltaTime();
+    }
     if (GameFishUnlock* c = live()) c->ShowHelpBubble(5);
     else co_return;
-    co_await engine::Wait::Seconds(3);
-    // Small in the corner: the home cage takes its place there.
+    // A bubble the panel hid is said again once the panel has gone.
+    bool covered = false;
+    for (waited = 0; waited < 2;) {
+        co_await engine::Wait::NextFrame();
+        GameFishUnlock* c = live();
+        if (!c) co_return;
+        if (RulesOnShow()) {
+            covered = true;
+            continue;
+        }
+        if (covered) {
+            covered = false;
+            waited = 0;
+            c->HideBubble();
+            c->ShowHelpBubble(5);
+        }
+        waited += engine::Time::deltaTime();
+    }
+    // The screen darkens while the cage shrinks into the corner, where the home cage
+    // takes its place; then the screen clears.
+    M::Broadcast<float, float>(GameEvent::SaveFishMaskFadeIn, 1.0f, kMaskFadeIn);
     GameFishUnlock* c = live();
-    if (!c) co_return;
     engine::Transform* t = c->transform();
-    engine::DOMove(t, c->cornerPos_, 0.6f).SetEase(engine::Ease::InOutSine);
-    engine::DOScale(t, c->cornerScale_, 0.6f).SetEase(engine::Ease::InOutSine);
-    co_await engine::Wait::Seconds(0.6f);
+    engine::DOMove(t, c->cornerPos_, kMaskFadeIn).SetEase(engine::Ease::InOutSine);
+    engine::DOScale(t, c->cornerScale_, kMaskFadeIn).SetEase(engine::Ease::InOutSine);
+    co_await engine::Wait::Seconds(kMaskFadeIn);
     c = live();
     if (!c) co_return;
     c->CornerPose();
     c->HideBubble();
     c->stage_ = Stage::Corner;
     c->gameObject()->SetActive(false);
+    M::Broadcast<float, float>(GameEvent::SaveFishMaskFadeOut, 0.0f, kMaskFadeOut);
     M::Broadcast<bool>("HideUnlockFish", false);
 }
 
@@ -309,7 +353,7 @@ engine::Routine GameFishUnlock::KeyFlight(engine::WeakRef<GameFishUnlock> cage, 
     key->SetLocalScale({0.1f, 0.1f, 0.1f});
     key->SetLocalRotation(engine::Quaternion::Euler(0, 0, 0));
     key->gameObject()->SetActive(true);
-    Helper::CreateEffect("effects_fishbubble2", key->parent(), from, 3);
+    Helper::CreateEffect("effects_keycompose", key->parent(), from, 3);
     engine::WeakRef<engine::Transform> keyRef(key);
     engine::DOScale(key, 1.4f, 0.15f).OnComplete([keyRef] {
         if (engine::Transform* k = keyRef.Get()) engine::DOScale(k, 1.0f, 1.2f).SetEase(engine::Ease::OutSine);
@@ -329,7 +373,7 @@ engine::Routine GameFishUnlock::KeyFlight(engine::WeakRef<GameFishUnlock> cage, 
     co_await engine::Wait::Seconds(1.5f);
     if (!(c = live())) co_return;
     // The key turns in the lock and the cage opens.
-    Helper::CreateEffect("effects_fishlove1", key->parent(), c->mLock->position(), 1);
+    Helper::CreateEffect("effects_keyopengx", key->parent(), c->mLock->position(), 1);
     if (engine::Transform* k = keyRef.Get()) k->gameObject()->SetActive(false);
     engine::AudioManager::Get().PlaySound("OpenTheCage");
     co_await engine::Wait::Seconds(0.35f);
@@ -364,8 +408,12 @@ void GameFishUnlock::Hide() {
     if (stage_ == Stage::KeyFlight || stage_ == Stage::Release) return;
     const bool handOff = stage_ == Stage::Intro;
     HideNow();
-    // Left in the middle of the intro: the home cage takes the fish at once.
-    if (handOff) M::Broadcast<bool>("HideUnlockFish", false);
+    // Left in the middle of the intro: the screen's mask clears and the home cage takes
+    // the fish at once.
+    if (handOff) {
+        M::Broadcast<float, float>(GameEvent::SaveFishMaskFadeOut, 0.0f, 0.0f);
+        M::Broadcast<bool>("HideUnlockFish", false);
+    }
 }
 
 void GameFishUnlock::HideNow() {

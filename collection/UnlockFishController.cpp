@@ -137,6 +137,8 @@ void UnlockFishController::OnEnable() {
             if (mIsShow && fishState == FishState::Imprison) PlayClipThenRest(clip);
         },
         this);
+    M::AddListener<int>(
+        "FishShowEmoji", [this](int memeID) { ShowMemeFrame(memeID); }, this);
     M::AddListener<>(
         "FishShowEmojiWhenGetKey", [this] { RandomShowFishMemeWhenGetKey(); }, this);
     M::AddListener<>(
@@ -290,6 +292,7 @@ void UnlockFishController::Hide() {
 }
 
 void UnlockFishController::ResetFishAnim(bool /*force*/) {
+    HideMemeFrame();
     ++reactionRun_;  // steps still waiting are dropped
     ++clipToken_;
     if (auto* clips = Clips()) {
@@ -314,7 +317,7 @@ void UnlockFishController::CheckFishDoingAnim() {
     model.fishIsDoingAnim = true;
     auto* clips = Clips();
     const bool resting = !clips || !clips->isPlaying() || clips->playingState()->index == 0;
-    if (fishState == FishState::Imprison && !speaking_ && resting) model.fishIsDoingAnim = false;
+    if (fishState == FishState::Imprison && !speaking_ && ShownMeme() == 0 && resting) model.fishIsDoingAnim = false;
 }
 
 std::vector<Vector3> UnlockFishController::InitPath() const {
@@ -463,11 +466,6 @@ engine::Routine UnlockFishController::Rescue(engine::WeakRef<UnlockFishControlle
     if (UnlockFishController* done = cage.Get()) done->HandOver();
 }
 
-const std::vector<std::string>& UnlockFishController::CheerList() {
-    static const std::vector<std::string> lines = {"Yay, a key!", "One more key, hooray!", "Keep going, friend!"};
-    return lines;
-}
-
 void UnlockFishController::RandomShowFishMemeWhenGetKey() {
     ClientManager& client = ClientManager::Instance();
     if (client.guideData.firstFishFree != Assets::Scripts::Guide::Data::GuideState::FINISHED) return;
@@ -485,6 +483,6 @@ void UnlockFishController::RandomMemeFrameWhenGetKey() {
     M::RemoveOwner(&cheerArmed_);
     cheerArmed_ = false;
     M::Broadcast("FishSpeakWhenGetKey");
-    const auto& lines = CheerList();
-    ShowSpeakFrame(lines[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(lines.size())))]);
+    // A cheering emoji: happy, in love or cheering with stars.
+    ShowMemeFrame(engine::Random::Range(4, 7));
 }

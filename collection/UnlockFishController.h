@@ -18,6 +18,7 @@ namespace engine {
 class ClipPlayer;
 class SpriteRenderer;
 }  // namespace engine
+class ChatItem;
 
 class UnlockFishController : public engine::Component {
 public:
@@ -57,11 +58,17 @@ public:
     // Answers the stand-by timer: is the caged fish busy?
     void CheckFishDoingAnim();
     void ShowSpeakFrame(const std::string& str);
+    // The emoji bubble over the caged fish: emoji 1 to 8 (1 sad, 2 crying, 3 pleading,
+    // 4 happy, 5 in love, 6 cheering, 7 asking for a key, 8 shouting for help). It hides
+    // itself after a moment and then sends "FishSpeakOver"; an id out of range shows
+    // nothing (logged).
+    void ShowMemeFrame(int memeID);
+    // The emoji on show (0 for none).
+    int ShownMeme() const;
     // A new key: once the first-fish lesson is done, the fish cheers after the next
     // pop-up with a chance that steps down 100, 80, 50, then 30 percent (saved).
     void RandomShowFishMemeWhenGetKey();
     void RandomMemeFrameWhenGetKey();
-    static const std::vector<std::string>& CheerList();
 
     // Reactions during a deal: a combo, the won deal's auto-play, a long pause. Each runs
     // a group of the data's lists; an empty list, a missing win group or a win group of
@@ -100,6 +107,9 @@ private:
     int clipToken_ = 0;  // the clip a return to rest belongs to  // a reset drops the steps of groups started before it
     bool idleSubscribed_ = false;
     bool cheerArmed_ = false;
+    engine::WeakRef<ChatItem> mMemeFrame;
+    int shownMeme_ = 0;
+    void HideMemeFrame();
     void Build();
     std::vector<engine::Vector3> InitPath() const;
     void SetNetAlpha(float alpha);

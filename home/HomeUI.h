@@ -130,5 +130,7 @@ private:
     // Ends the caged-fish tutorial's spotlight: the button back in place, the screen free.
     void EndUnlockGuide();
     bool unlockGuideOn_ = false;
-    bool initLockFish_ = false;  // the cage was told to show its first fish
+    bool initLockFish_ = false;         // the cage was told to show its first fish
+    int unlockFishClickMemeIndex_ = 0;  // the caged fish's next emoji on a tap with too few keys
+    bool earnKeyHelpPending_ = false;
 };

@@ -2,6 +2,7 @@
 // caged-fish tutorial that puts the button under the spotlight.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "data/CommonEvent.h"
 #include "data/GuideEvent.h"
@@ -37,8 +38,39 @@ engine::GameObject* Collider(engine::Button* button) {
     return t ? t->gameObject() : nullptr;
 }
 
+// Seconds the caged fish's emoji is seen before the earn-key help opens over it.
+constexpr float kEarnKeyHelpDelay = 1.2f;
+
 constexpr const char* kGuideWords = "Your key opens the cage: tap here to free the fish!";
 engine::WeakRef<ViewNormal> guideWords;
+
+// The lesson's words in a bubble standing on the button's top edge, its tail pointing
+// down at the button, kept inside the screen's width.
+ViewNormal* ShowWordsAbove(engine::Button* button, engine::Transform* parent) {
+    auto* buttonRect = dynamic_cast<engine::RectTransform*>(button->transform());
+    auto* parentRect = dynamic_cast<engine::RectTransform*>(parent);
+    if (!buttonRect || !parentRect) return nullptr;
+    ViewNormal* words = ViewManager::Instance().CreateView(std::string(Helper::kTipsPath) + "TipsGo2");
+    if (!words) return nullptr;
+    words->trans()->SetParent(parent, false);
+    words->trans()->SetLocalScale({1, 1, 1});
+    words->trans()->SetPosition(button->transform()->position());
+    engine::Transform* visual = words->visualTrans();
+    engine::Transform* first = visual && visual->childCount() > 0 ? visual->GetChild(0) : nullptr;
+    if (first) {
+        first->gameObject()->SetActive(true);
+        if (engine::Transform* t = first->Find("Bubble/Text"))
+            if (auto* text = t->gameObject()->GetComponent<engine::Text>()) text->text = kGuideWords;
+    }
+    auto* bubbleRect = first ? dynamic_cast<engine::RectTransform*>(first->Find("Bubble")) : nullptr;
+    const float halfWidth = bubbleRect ? bubbleRect->rect().width / 2 : 220;
+    engine::Vector3 local = words->trans()->localPosition();
+    local.y += buttonRect->rect().height / 2 + 10;
+    const float room = parentRect->rect().width / 2 - halfWidth - 20;
+    local.x = std::clamp(local.x, -room, room);
+    words->trans()->SetLocalPosition(local);
+    return words;
+}
 
 engine::Routine OpenSpotlightLater(engine::WeakRef<HomeUI> home) {
     co_await engine::Wait::Seconds(0.3);
@@ -55,18 +87,27 @@ engine::Routine OpenSpotlightLater(engine::WeakRef<HomeUI> home) {
         engine::Button* b = weak.Get();
         if (!b) return;
         b->interactable = true;
-        // The lesson says what to do and points at the button.
+        // The lesson says what to do and points at the button, both drawn over the mask
+        // like the button: the words above the spotlight, the hand on the button.
         if (HomeUI* self = home.Get()) {
             engine::Transform* at = b->transform();
-            Helper::CreateFinger(at->position(), {0, 40, 0});
-            guideWords = Helper::ShowTips(kGuideWords, at, ItemType::key, self->transform());
+            if (ViewNormal* words = ShowWordsAbove(b, self->transform())) {
+                Helper::AddCanvas(words->go(), "UI2", 2, false);
+                guideWords = words;
+            }
+            if (ViewNormal* finger = Helper::CreateFinger(at->position(), {80, -10, 0}))
+                Helper::AddCanvas(finger->go(), "UI2", 3, false);
         }
     });
 }
 
 void CloseGuideWords() {
+    if (ViewNormal* finger = Helper::FingerView()) Helper::RemoveCanvas(finger->go());
     Helper::RemoveFinger();
-    if (ViewNormal* words = guideWords.Get()) ViewManager::Instance().ReleaseView(words);
+    if (ViewNormal* words = guideWords.Get()) {
+        Helper::RemoveCanvas(words->go());
+        ViewManager::Instance().ReleaseView(words);
+    }
     guideWords = nullptr;
 }
 
@@ -156,10 +197,23 @@ void HomeUI::OnBtnUnlockFishClick() {
     if (!next) return;
     M::Broadcast("ClickUnlockFish");
     if (client.unlockFishData.keyNum < next->KeyNum) {
-        // Not enough keys yet: the help says how to earn them and offers a deal; the player
-        // is never left unable to tap.
+        // Not enough keys yet: the fish shows its mood (the emoji in turn), then the help
+        // says how to earn keys and offers a deal; the player is never left unable to tap.
         EndUnlockGuide();
-        UIManager::Instance().Show(UIPanelType::EarnKeyHelp);
+        // The caged fish asks for a key, pleads, cries, is sad, shouts for help.
+        static const std::vector<int> memes = {7, 3, 2, 1, 8};
+        M::Broadcast<int>("FishShowEmoji", memes[static_cast<std::size_t>(unlockFishClickMemeIndex_)]);
+        unlockFishClickMemeIndex_ = (unlockFishClickMemeIndex_ + 1) % static_cast<int>(memes.size());
+        if (!earnKeyHelpPending_) {
+            earnKeyHelpPending_ = true;
+            engine::Routines::Start(nullptr, [](engine::WeakRef<HomeUI> home) -> engine::Routine {
+                co_await engine::Wait::Seconds(kEarnKeyHelpDelay);
+                HomeUI* self = home.Get();
+                if (!self) co_return;
+                self->earnKeyHelpPending_ = false;
+                if (self->gameObject()->activeInHierarchy()) UIManager::Instance().Show(UIPanelType::EarnKeyHelp);
+            }(engine::WeakRef<HomeUI>(this)));
+        }
         return;
     }
     if (unlockGuideOn_) {

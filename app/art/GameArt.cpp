@@ -35,7 +35,8 @@ void RegisterGameArt() {
     library.AddCatalogue("ui", kUiBudget, AddUiSheets);
     library.AddCatalogue("homebar", 4 * kMiB, AddHomeBarSheets);
     library.AddCatalogue("rescue", 1 * kMiB, AddRescueSheets);
-    library.AddCatalogue("cage", 1 * kMiB, AddCageSheets);
+    // The cage, its key and the caged fish's emoji.
+    library.AddCatalogue("cage", 2 * kMiB, AddCageSheets);
     library.AddCatalogue("score event", 5 * kMiB, AddScoreEventSheets);
     library.AddCatalogue("fish", kFishBudget, AddFishSheets);
     library.AddCatalogue("tank", kTankBudget, AddTankSheets);

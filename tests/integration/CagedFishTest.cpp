@@ -10,6 +10,7 @@
 #include "Replay.h"
 #include "app/art/GameArt.h"
 #include "aquarium/FishBase.h"
+#include "collection/GameFishUnlock.h"
 #include "collection/UnlockFishController.h"
 #include "collection/UnlockFishMananger.h"
 #include "data/records/ClientManager.h"
@@ -90,6 +91,13 @@ bool UnlockReady(GameHarness& g) {
     return !b.is_null() && b["interactable"].get<bool>() && b["reachable"].get<bool>();
 }
 
+// True when the frame's interface draw list holds this sprite.
+bool DrawsSprite(const engine::SpriteRef& sprite) {
+    for (const auto& c : Drawn().ui)
+        if (c.sprite == sprite) return true;
+    return false;
+}
+
 // A text shown anywhere under `root` that reads `words`.
 bool ShowsText(engine::Transform* root, const std::string& words) {
     if (!root || !root->gameObject()->activeInHierarchy()) return false;
@@ -136,7 +144,15 @@ TEST_F(CagedFish, TheFirstWinsKeyFreesTheCagedFishWhichSwimsAtOnceAndTheNextFish
     const int first = FishIdOfRow(1), second = FishIdOfRow(2);
     ASSERT_EQ(rescue.curSaveID, first);
     ASSERT_EQ(client.unlockFishData.keyNum, 0);
+    // The first deal's big cage hands the fish to the home cage in the corner.
+    GameFishUnlock* gameCage = GameFishUnlock::Current();
+    ASSERT_TRUE(gameCage);
+    ASSERT_TRUE(g.Until([&] { return gameCage->stage() == GameFishUnlock::Stage::Corner; }, 60 * 15));
     WinDealInPlay(g);
+    // The won key flies into the lock of the cage shown again in its corner.
+    ASSERT_TRUE(g.Until([&] { return gameCage->stage() == GameFishUnlock::Stage::KeyFlight; }, 60 * 20));
+    ASSERT_TRUE(g.Until([&] { return gameCage->stage() == GameFishUnlock::Stage::Release; }, 60 * 10));
+    EXPECT_LT(engine::Vector3::Distance(gameCage->Key()->position(), gameCage->Lock()->position()), 0.05f);
     LeaveResultForHome(g);
     EXPECT_EQ(client.unlockFishData.keyNum, 1) << "the won deal's key";
 
@@ -446,6 +462,8 @@ TEST_F(CagedFish, EachNewKeyMayMakeTheFishCheerWithAChanceThatStepsDownAndIsSave
     EXPECT_EQ(cheers, 0);
     engine::Messenger::Broadcast("PopUIFinished");
     EXPECT_EQ(cheers, 1);
+    const int cheer = UnlockFishController::Current()->ShownMeme();
+    EXPECT_TRUE(cheer >= 4 && cheer <= 6) << "the cheer shows emoji " << cheer;
     engine::Messenger::Broadcast("PopUIFinished");
     EXPECT_EQ(cheers, 1) << "one cheer per key";
     for (int rate : {50, 30, 30}) {
@@ -460,14 +478,22 @@ TEST_F(CagedFish, EachNewKeyMayMakeTheFishCheerWithAChanceThatStepsDownAndIsSave
     engine::Messenger::RemoveOwner(this);
 }
 
-TEST_F(CagedFish, TooFewKeysOpenTheEarnKeyHelpWhoseCloseStartsNothingAndWhosePlayStartsADeal) {
+TEST_F(CagedFish, TooFewKeysShowTheFishsEmojiInTurnThenTheEarnKeyHelpWhoseCloseStartsNothingAndWhosePlayStartsADeal) {
     GameHarness g(dir_);
     ASSERT_TRUE(CageAtRest(g));
     ASSERT_TRUE(g.Until([&] { return UnlockReady(g); }, 60 * 20));
+    UnlockFishController* cage = UnlockFishController::Current();
     const std::string box = "Content/Center/Box/";
+    int tap = 0;
     for (const char* button : {"BtnClose", "BtnOk"}) {
         SCOPED_TRACE(button);
         ASSERT_TRUE(g.Until([&] { return g.Press("Home", kUnlock); }, 120));
+        // The fish shows its mood first: asking for a key, then pleading.
+        const int emoji = tap++ == 0 ? 7 : 3;
+        ASSERT_TRUE(g.Until([&] { return cage->ShownMeme() == emoji; }, 30)) << "no emoji " << emoji;
+        g.Frames(1);
+        EXPECT_TRUE(DrawsSprite({"Fish/Emoji", "emoji_" + std::to_string(emoji)}));
+        EXPECT_FALSE(g.PanelActive("EarnKeyHelp")) << "the help covers the emoji at once";
         ASSERT_TRUE(g.Until([&] { return !g.Button("EarnKeyHelp", box + button).is_null(); }, 60 * 2));
         g.Frames(30);
         EXPECT_EQ(ClientManager::Instance().unlockFishData.keyNum, 0) << "nothing is spent";

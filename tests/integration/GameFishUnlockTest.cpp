@@ -12,6 +12,7 @@
 #include "collection/GameFishUnlock.h"
 #include "collection/UnlockFishController.h"
 #include "data/records/ClientManager.h"
+#include "framework/ui/UIManager.h"
 
 namespace gametest {
 namespace {
@@ -32,6 +33,22 @@ protected:
 using Stage = GameFishUnlock::Stage;
 
 float Distance(engine::Vector3 a, engine::Vector3 b) { return engine::Vector3::Distance(a, b); }
+
+// An active object named `name` anywhere under `root`.
+bool HoldsActive(engine::Transform* root, const std::string& name) {
+    if (!root || !root->gameObject()->activeInHierarchy()) return false;
+    if (root->gameObject()->name() == name) return true;
+    for (int i = 0; i < root->childCount(); ++i)
+        if (HoldsActive(root->GetChild(i), name)) return true;
+    return false;
+}
+
+// The game screen's full-screen mask, shown (true) or not.
+bool GameMaskShown() {
+    UIBase* game = UIManager::Instance().GetUI(UIPanelType::Game, false);
+    engine::Transform* mask = game ? game->transform()->Find("SaveFishMask") : nullptr;
+    return mask && mask->gameObject()->activeInHierarchy();
+}
 
 TEST_F(GameCage, TheFirstDealShowsTheCageAndTheWinFliesTheKeyIntoItsLockThenHome) {
     GameHarness g(dir_);
@@ -56,8 +73,12 @@ TEST_F(GameCage, TheFirstDealShowsTheCageAndTheWinFliesTheKeyIntoItsLockThenHome
     EXPECT_EQ(cage->stage(), Stage::Intro);
     EXPECT_TRUE(g.Until([] { return DrawsText(GameFishUnlock::HelpLine()); }, 60 * 5)) << "no help bubble";
 
-    // The hand-off: small in the corner, put away, and the home cage in its place.
-    ASSERT_TRUE(g.Until([&] { return cage->stage() == Stage::Corner; }, 60 * 10));
+    // The hand-off: the screen darkens while the cage shrinks into the corner, the cage is
+    // put away with the home cage in its place, and the screen clears.
+    ASSERT_TRUE(g.Until([] { return GameMaskShown(); }, 60 * 10)) << "the screen never darkened";
+    EXPECT_EQ(cage->stage(), Stage::Intro);
+    ASSERT_TRUE(g.Until([&] { return cage->stage() == Stage::Corner; }, 60 * 3));
+    EXPECT_TRUE(g.Until([] { return !GameMaskShown(); }, 60)) << "the screen stayed dark";
     EXPECT_FALSE(cage->gameObject()->activeSelf());
     EXPECT_LT(Distance(cage->transform()->position(), cage->CornerPosition()), 1e-3f);
     EXPECT_TRUE(g.Until([&] { return home->gameObject()->activeInHierarchy() && home->FishModel(); }, 60));
@@ -72,6 +93,8 @@ TEST_F(GameCage, TheFirstDealShowsTheCageAndTheWinFliesTheKeyIntoItsLockThenHome
     EXPECT_LT(Distance(cage->transform()->position(), cage->CornerPosition()), 1e-3f);
     ASSERT_TRUE(cage->Key());
     EXPECT_TRUE(cage->Key()->gameObject()->activeInHierarchy());
+    engine::Transform* holder = cage->Key()->parent();
+    EXPECT_TRUE(g.Until([&] { return HoldsActive(holder, "effects_keycompose"); }, 10)) << "the key appears plainly";
 
     // Every frame of the flight the cage stays on show (the game screen hides meanwhile),
     // and the key ends in the lock.
@@ -84,6 +107,7 @@ TEST_F(GameCage, TheFirstDealShowsTheCageAndTheWinFliesTheKeyIntoItsLockThenHome
     }
     EXPECT_TRUE(cageAlwaysShown);
     ASSERT_EQ(cage->stage(), Stage::Release);
+    EXPECT_TRUE(HoldsActive(holder, "effects_keyopengx")) << "the lock opened without its flash";
     EXPECT_LT(Distance(lastKey, cage->Lock()->position()), 0.05f) << "the key missed the lock";
 
     // The fish swims out of the open cage, which then goes; home follows.

@@ -25,6 +25,8 @@
 #include "engine/render/Screen.h"
 #include "engine/time/CalendarClock.h"
 #include "framework/ScheduleManager.h"
+#include "framework/ui/UIBase.h"
+#include "framework/ui/UIManager.h"
 
 namespace {
 
@@ -111,8 +113,12 @@ TEST(TankWindow, SavedFishAreDrawnWhereTheStateSaysBehindTheCards) {
         // The first deal's big cage stands in front of the school until it moves to its corner.
         const GameFishUnlock* cage = GameFishUnlock::Current();
         const bool cageInFront = cage && cage->stage() == GameFishUnlock::Stage::Intro;
-        if (hiddenAt < 0 && !rulesUp && !cageInFront && rules.Closed() && now.size() == 2 && onScreen(now[0]) &&
-            onScreen(now[1])) {
+        // The screen darkens while the cage moves, and clears a moment after.
+        UIBase* game = UIManager::Instance().GetUI(UIPanelType::Game, false);
+        engine::Transform* mask = game ? game->transform()->Find("SaveFishMask") : nullptr;
+        const bool darkened = mask && mask->gameObject()->activeInHierarchy();
+        if (hiddenAt < 0 && !rulesUp && !cageInFront && !darkened && rules.Closed() && now.size() == 2 &&
+            onScreen(now[0]) && onScreen(now[1])) {
             // The last drawn frame shows the fish; the next ones are drawn without them.
             took = sdl->Screenshot(with);
             fish = state["tank"]["fish"];
