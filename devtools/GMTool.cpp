@@ -22,10 +22,13 @@ void GMTool::CreatePanel() {
         return;
     }
     if (!panel.Create(top, GMTest)) return;
-    // The back key closes the open panel first, and otherwise goes to the game's panels.
+    // The back key closes the open developer window first, and otherwise goes to the
+    // game's panels.
     engine::EventSystem::Get().SetBackKeyHandler([] {
-        GMToolPanel& p = GMTool::Instance().panel;
-        if (p.IsOpen()) p.Hide();
+        GMTool& tool = GMTool::Instance();
+        if (tool.panel.IsOpen()) tool.panel.Hide();
+        else if (tool.toolkit.IsOpen()) tool.toolkit.Hide();
+        else if (tool.dailyChallengeWnd && tool.dailyChallengeWnd->IsOpen()) tool.dailyChallengeWnd->Hide();
         else if (UIManager::HasInstance()) UIManager::Instance().OnBack();
     });
     if (const char* names = std::getenv("MARLUNE_DEV_WINDOWS")) PlaceTestWindows(names);

@@ -17,19 +17,31 @@ std::string ShowFPS::LabelText(float fps) {
     return text;
 }
 
-void ShowFPS::Start() {
-    f_LastInterval = engine::Time::realtimeSinceStartup();
-    i_Frames = 0;
-    // The label: 1000 x 1000 from (200, 20) of the screen's top-left corner, size 50, black.
+namespace {
+engine::GameObject* TopLeftNode(const char* name, engine::Transform* parent, engine::Vector2 pos,
+                                engine::Vector2 size) {
     auto rect = std::make_unique<engine::RectTransform>();
     engine::RectTransform* r = rect.get();
-    engine::GameObject* go = engine::GameObject::Create("FPSLabel", transform(), std::move(rect));
+    engine::GameObject* go = engine::GameObject::Create(name, parent, std::move(rect));
     r->SetAnchorMin({0, 1});
     r->SetAnchorMax({0, 1});
     r->SetPivot({0, 1});
-    r->SetSizeDelta({1000, 1000});
-    r->SetAnchoredPosition({200, -20});
-    engine::Text* text = go->AddComponent<engine::Text>();
+    r->SetSizeDelta(size);
+    r->SetAnchoredPosition(pos);
+    return go;
+}
+}  // namespace
+
+void ShowFPS::Start() {
+    f_LastInterval = engine::Time::realtimeSinceStartup();
+    i_Frames = 0;
+    // A pale backing under the black figures, so that they read over the dark top bar too.
+    auto* image = TopLeftNode("FPSBacking", transform(), {188, -16}, {330, 72})->AddComponent<engine::Image>();
+    image->sprite = {"UI/Common", "white"};
+    image->color = {1, 1, 1, 0.75f};
+    image->raycastTarget = false;
+    // The label: 1000 x 1000 from (200, 20) of the screen's top-left corner, size 50, black.
+    engine::Text* text = TopLeftNode("FPSLabel", transform(), {200, -20}, {1000, 1000})->AddComponent<engine::Text>();
     text->fontSize = 50;
     text->color = {0, 0, 0, 1};
     text->alignment = engine::Text::Anchor::UpperLeft;

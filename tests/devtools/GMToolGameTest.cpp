@@ -1,8 +1,8 @@
 // The cheat panel in the running game: typed on its panel, the tank, decoration, score
 // event and shop commands go through the game's own operations (a passed stage grants
 // its rewards, a test purchase is booked and granted by the order book), the added
-// coins and keys fly to their counters and the panel steps aside for them, and
-// everything is found again after a restart.
+// coins and keys fly to their counters and the panel steps aside for them, the test
+// windows close by the back key, and everything is found again after a kill.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -138,6 +138,19 @@ TEST_F(GMToolGame, TankEventShopAndFlightCheatsAreSavedAsTheGameSavesThem) {
     Command("BuyProduct", "7");
     g.Frames(120);
     EXPECT_EQ(Granted(), granted + 1);
+    // The test windows a developer names; the back key closes them one by one.
+    GMTool& tool = GMTool::Instance();
+    tool.panel.Hide();  // left open by the refused purchase
+    tool.PlaceTestWindows("calendar,toolkit,fps,nothing");
+    g.Frames(2);
+    ASSERT_TRUE(tool.dailyChallengeWnd && tool.dailyChallengeWnd->IsOpen());
+    EXPECT_TRUE(tool.toolkit.IsOpen());
+    g.Back();
+    EXPECT_FALSE(tool.toolkit.IsOpen());
+    EXPECT_TRUE(tool.dailyChallengeWnd->IsOpen());
+    g.Back();
+    EXPECT_FALSE(tool.dailyChallengeWnd->IsOpen());
+
     const double coinsSaved = client.mUserData.Coin;
     const int keysSaved = client.unlockFishData.keyNum;
     g.Stop(true);
