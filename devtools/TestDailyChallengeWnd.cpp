@@ -28,7 +28,9 @@ engine::GameObject* Cell(engine::Transform* parent, int index) {
     r->SetAnchorMin({0.5f, 1});
     r->SetAnchorMax({0.5f, 1});
     r->SetSizeDelta({kCell, kCell - 10});
-    r->SetAnchoredPosition({(index % 7 - 3) * (kCell + kGap), -(index / 7) * kCell - kCell / 2});
+    const int row = index / 7, column = index % 7;
+    r->SetAnchoredPosition(
+        {static_cast<float>(column - 3) * (kCell + kGap), -static_cast<float>(row) * kCell - kCell / 2});
     auto* image = go->AddComponent<engine::Image>();
     image->sprite = {"UI/Common", "white"};
     go->AddComponent<engine::Button>();
