@@ -1,14 +1,20 @@
 // The developer cheat panel. In developer builds its start-up initialisation makes the
 // panel and its "BtnGM" button over the interface (devtools/GMToolPanel.h). The tank
 // scene rebuilds itself on a change of the current tank (the aquarium's tank loader
-// listens for it), so nothing here is needed for tank switching.
+// listens for it), so nothing here is needed for tank switching. The test windows are
+// placed only when a developer names them (MARLUNE_DEV_WINDOWS=fps,calendar,toolkit).
 #pragma once
 
 #include "aquarium/LoadSceneTexture.h"
 #include "engine/routine/Task.h"
 #include "engine/singleton/Singleton.h"
 #ifdef MARLUNE_DEVTOOLS
+#include <memory>
+#include <string_view>
+
+#include "devtools/DevToolkitPanel.h"
 #include "devtools/GMToolPanel.h"
+#include "devtools/TestDailyChallengeWnd.h"
 #endif
 
 class GMTool : public engine::Singleton<GMTool> {
@@ -17,8 +23,15 @@ public:
 #ifdef MARLUNE_DEVTOOLS
     bool GMTest = true;
     GMToolPanel panel;
-    // Makes the panel over the interface's top layer (once).
+    std::unique_ptr<TestDailyChallengeWnd> dailyChallengeWnd;
+    DevToolkitPanel toolkit;
+    // Makes the panel over the interface's top layer (once), and the test windows the
+    // environment's MARLUNE_DEV_WINDOWS names.
     void CreatePanel();
+    // Places the named test windows ("fps": the frame-rate label, "calendar": the
+    // daily-challenge wins window, "toolkit": the ad test switches), separated by
+    // commas; unknown names are logged.
+    void PlaceTestWindows(std::string_view names);
 #else
     bool GMTest = false;
 #endif

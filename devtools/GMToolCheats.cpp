@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "collection/UnlockFishMananger.h"
+#include "data/ItemGetAnimInfo.h"
 #include "data/records/ClientManager.h"
 #include "data/records/DataStatistics.h"
 #include "data/tables/DataManager.h"
@@ -15,7 +16,13 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"
 #include "engine/routine/Routine.h"
+#include "engine/events/Messenger.h"
 #include "engine/time/Time.h"
+#include "events/ActivityManager.h"
+#include "events/PurchaseEvents.h"
+#include "events/ShopManager.h"
+#include "framework/ui/UIBase.h"
+#include "framework/ui/UIManager.h"
 #include "screens/GuideManager.h"
 
 namespace devtools {
@@ -33,6 +40,23 @@ std::string_view Trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
     return s;
+}
+
+// The flight the game's own rewards make for an amount already added: toward the home
+// panel while it shows, else toward the game panel when there is one (fish food only
+// home). Nothing flies without the interface (a bare data set-up).
+void Fly(ItemType type, int amount) {
+    if (amount <= 0 || !UIManager::HasInstance()) return;
+    UIManager& ui = UIManager::Instance();
+    UIBase* target = ui.GetUI(UIPanelType::Home, false);
+    if (!target || !target->gameObject()->activeInHierarchy()) {
+        target = type == ItemType::fishFood ? nullptr : ui.GetUI(UIPanelType::Game, false);
+        if (target && !target->gameObject()->activeInHierarchy()) target = nullptr;
+    }
+    if (!target) return;
+    ItemGetAnimInfo info;
+    info.SetTypeAndValue(type, amount);
+    target->PrepareItemFly({info});
 }
 
 // The fish is saved before the first wait; the rest brings it into the tank.
@@ -57,6 +81,7 @@ bool AddCoin(std::string_view text) {
     auto n = ReadInt(text);
     if (!n) return Reject(kIdError);
     ClientManager::Instance().AddCoin(*n, "");
+    Fly(ItemType::coin, *n);
     return true;
 }
 
@@ -71,6 +96,7 @@ bool AddStar(std::string_view text) {
     // No negative keys, and no count past what the record holds.
     if (n < 0 || n > std::numeric_limits<int>::max() - rescue.GetKey()) return Reject(kInfoError);
     rescue.AddKey(n);
+    Fly(ItemType::key, n);
     return true;
 }
 
@@ -78,6 +104,7 @@ bool AddFishFood(std::string_view text) {
     auto n = ReadInt(text);
     if (!n) return Reject(kIdError);
     ClientManager::Instance().AddFishFood(*n, "coin");
+    Fly(ItemType::fishFood, *n);
     return true;
 }
 
@@ -113,13 +140,88 @@ bool SetOrder(std::string_view text) {
     return true;
 }
 
+// A tank of the tank table joins the owned tanks with its tank record, in one commit.
+bool AddScene(std::string_view text) {
+    auto id = ReadInt(text);
+    if (!id || !DataManager::Instance().GetSceneInfo(*id)) return Reject(kIdError);
+    engine::PlayerPrefs::Transaction together;
+    ClientManager::Instance().AddScene(*id);
+    return true;
+}
+
+// The decoration is saved before the first wait; the rest sets it into the tank shown.
+engine::Routine AddArchitectureRun(int id) { co_await ClientManager::Instance().AddArchitecture(id, true); }
+
+bool AddArchitecture(std::string_view text) {
+    auto id = ReadInt(text);
+    if (!id || !DataManager::Instance().GetArchitectureInfo(*id)) return Reject(kIdError);
+    engine::Routines::Start(nullptr, AddArchitectureRun(*id));
+    return true;
+}
+
+bool RemoveArchitecture(std::string_view text) {
+    auto id = ReadInt(text);
+    if (!id) return Reject(kIdError);
+    ClientManager& client = ClientManager::Instance();
+    bool owned = false;
+    for (const auto& [uid, a] : client.mArchitectureDataDict) owned = owned || a.id == *id;
+    if (!owned) return Reject(kIdError);
+    client.RemoveArchitecture(*id);
+    return true;
+}
+
+// Points of the running score event, as a won deal adds them: each stage passed grants
+// its rewards together with the stage record. An empty field adds what the current
+// stage still needs, so that it is passed.
+bool AddEventScore(std::string_view text) {
+    const ScoreMadnessData& event = ClientManager::Instance().mScoreMadnessData;
+    if (!event.isInScoreMadness || !ActivityManager::DesignReady()) return Reject("event error");
+    int n = 0;
+    if (Trim(text).empty()) {
+        const double missing = event.curScoreMadnessLevelScoreUpper - event.curScoreMadnessLevelScore + 1;
+        if (missing < 1 || missing > std::numeric_limits<int>::max()) return Reject("event error");
+        n = static_cast<int>(missing);
+    } else if (auto read = ReadInt(text); read && *read > 0) {
+        n = *read;
+    } else {
+        return Reject(kIdError);
+    }
+    ActivityManager::Instance().AddScore(n, false);
+    ActivityManager::Instance().UpScoreMadnessPointInHome();
+    return true;
+}
+
+// A purchase of the shop's product at that place (1 = the first tile), asked as a shop
+// tile asks: the store's answer is recorded in the order book and granted from there.
+bool BuyProduct(std::string_view text) {
+    auto place = ReadInt(text);
+    // The product list as the shop builds it when it opens.
+    ShopManager::Instance().Init();
+    const auto& items = ShopManager::Instance().ShopItems;
+    if (!place || *place < 1 || *place > static_cast<int>(items.size()) || !items[*place - 1] ||
+        items[*place - 1]->platformID.empty())
+        return Reject(kIdError);
+    engine::Messenger::Broadcast<std::string>(SolitaireMarlune::PurchaseEvents::purchase_request,
+                                              items[*place - 1]->platformID);
+    return true;
+}
+
 using Command = std::pair<std::string, std::function<bool(std::string_view)>>;
 
 const std::vector<Command>& Commands() {
     static const std::vector<Command> commands = {
-        {"AddFish", AddFish},         {"AddCoin", AddCoin},           {"AddStar", AddStar},
-        {"AddFishFood", AddFishFood}, {"SetFeedTimes", SetFeedTimes}, {"AddDailyChallenge", AddDailyChallenge},
+        {"AddFish", AddFish},
+        {"AddCoin", AddCoin},
+        {"AddStar", AddStar},
+        {"AddFishFood", AddFishFood},
+        {"SetFeedTimes", SetFeedTimes},
+        {"AddDailyChallenge", AddDailyChallenge},
         {"SetOrder", SetOrder},
+        {"AddScene", AddScene},
+        {"AddArchitecture", AddArchitecture},
+        {"RemoveArchitecture", RemoveArchitecture},
+        {"AddEventScore", AddEventScore},
+        {"BuyProduct", BuyProduct},
     };
     return commands;
 }

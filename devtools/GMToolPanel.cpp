@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "collection/FishBoxMananger.h"
 #include "data/records/ClientManager.h"
 #include "data/records/DataStatistics.h"
 #include "devtools/GMToolCheats.h"
@@ -21,6 +22,12 @@ constexpr const char* kOwner = "GMToolUI";
 
 void SetText(engine::Transform* root, const std::string& path, const std::string& value) {
     if (engine::Text* t = PanelButtons::TextAt(root, path)) t->text = value;
+}
+
+// Commands whose result flies to its counter or plays in the tank: the panel steps aside.
+bool HidesPanel(const std::string& name) {
+    return name == "AddCoin" || name == "AddStar" || name == "AddFishFood" || name == "SetFeedTimes" ||
+           name == "AddEventScore" || name == "BuyProduct";
 }
 
 std::string Amount(double value) {
@@ -66,6 +73,12 @@ void GMToolPanel::BindButtons() {
     });
     PanelButtons::Bind(root, kOwner, "Panel/btnOut",
                        [] { UIManager::Instance().Show(Assets::Scripts::UI::Enum::UIPanelType::NoMoreMove); });
+    // The gift-box panel with the table's default box as the pending one.
+    PanelButtons::Bind(root, kOwner, "Panel/btnFishBox", [this] {
+        Hide();
+        FishBoxMananger::Instance().SetTestInfo();
+        UIManager::Instance().Show(Assets::Scripts::UI::Enum::UIPanelType::FishBoxGift);
+    });
     PanelButtons::Bind(root, kOwner, "Panel/btnClear", [this] {
         devtools::ClearAllData();
         InitData();
@@ -81,7 +94,9 @@ void GMToolPanel::BindCommands() {
         if (!input) engine::Log::Error("GMTool: the command ", name, " has no field");
         PanelButtons::Bind(root, kOwner, "Panel/" + name, [this, name, input] {
             const engine::InputField* f = input.Get();
-            if (devtools::RunCommand(name, f ? f->text() : std::string())) InitData();
+            if (!devtools::RunCommand(name, f ? f->text() : std::string())) return;
+            if (HidesPanel(name)) Hide();
+            else InitData();
         });
     }
 }

@@ -47,8 +47,9 @@ protected:
     // Every key of the records the commands write, as stored.
     static std::string Saved() {
         std::string all;
-        for (const char* key : {"UserData", "UnlockFishData", "FishData", "GameEventData", "DataStatistics",
-                                GuideManager::GuideEvent::GuideToOpenStarBox})
+        for (const char* key :
+             {"UserData", "UnlockFishData", "FishData", "GameEventData", "DataStatistics", "FishTankData",
+              "ArchitectureData", "ScoreMadness", "DataOrderSave", GuideManager::GuideEvent::GuideToOpenStarBox})
             all += std::string(key) + "=" + PlayerPrefs::GetString(key, "") + "\n";
         return all;
     }
@@ -131,6 +132,12 @@ TEST_F(GMToolCheatsTest, AnEmptyFishFieldSavesAFishOfTheTableAndBadTextsChangeNo
         {"AddDailyChallenge", "3,x"},
         {"SetOrder", ""},
         {"SetOrder", "4.5"},
+        {"AddScene", "x"},
+        {"AddScene", "99"},
+        {"AddArchitecture", "999"},
+        {"RemoveArchitecture", "3"},
+        {"AddEventScore", ""},  // no event running
+        {"BuyProduct", "1"},    // no catalogue
         {"NoSuchCommand", "1"},
     };
     for (const Case& c : rejected) {

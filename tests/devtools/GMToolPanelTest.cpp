@@ -41,7 +41,8 @@ TEST_F(GMToolPanelTest, TheButtonOpensThePanelWhoseCommandsAllHaveFieldsAndClose
         EXPECT_NE(Get<engine::Button>("Panel/" + name), nullptr) << name;
         EXPECT_NE(Get<engine::InputField>("Panel/" + name + "/InputField"), nullptr) << name;
     }
-    for (const char* name : {"btnClose", "btnScene", "btnDailyChallenge", "btnSkipGuide", "btnOut", "btnClear"})
+    for (const char* name :
+         {"btnClose", "btnScene", "btnDailyChallenge", "btnSkipGuide", "btnOut", "btnFishBox", "btnClear"})
         EXPECT_NE(Get<engine::Button>(std::string("Panel/") + name), nullptr) << name;
     ASSERT_NE(Get<engine::Text>("Panel/VersionLabel"), nullptr);
     EXPECT_EQ(Get<engine::Text>("Panel/VersionLabel")->text, "CodeVersion: 38");
@@ -61,6 +62,9 @@ TEST_F(GMToolPanelTest, ATypedCommandIsSavedAndShownAndABadOneChangesNothing) {
     Get<engine::Button>("Panel/AddCoin")->onClick.Invoke();
     EXPECT_EQ(ClientManager::Instance().mUserData.Coin, coins + 75);
     EXPECT_NE(engine::PlayerPrefs::GetString("UserData", "").find("\"Coin\""), std::string::npos);
+    // The panel steps aside for the coins' flight; opened again, it shows the new balance.
+    EXPECT_FALSE(panel.IsOpen());
+    panel.Show();
     EXPECT_NE(Get<engine::Text>("Panel/txtCoin")->text.find(std::to_string(static_cast<int>(coins + 75))),
               std::string::npos);
 
