@@ -520,13 +520,17 @@ TEST_F(Shop, FromTheHomeBarsStoreButtonBuyCoinsByTapsAndBackHome) {
     GameHarness g(dir_);
     // A player past the first deals, at home.
     Boot(g, false);
-    ClientManager& client = ClientManager::Instance();
-    client.mGameEventData.completeDeals = 3;
-    client.SaveGameEventData();
-    client.guideData.feedFish = Assets::Scripts::Guide::Data::GuideState::FINISHED;
-    client.SaveGuideData();
+    {
+        ClientManager& first = ClientManager::Instance();
+        first.mGameEventData.completeDeals = 3;
+        first.SaveGameEventData();
+        first.guideData.feedFish = Assets::Scripts::Guide::Data::GuideState::FINISHED;
+        first.SaveGuideData();
+    }
     g.Stop(false);
     Boot(g);
+    // The restart made a new record manager: the first one is gone.
+    ClientManager& client = ClientManager::Instance();
     WaitForHome(g);
     const std::string store = "Content/Bottom/List/BtnStore/Click";
     const std::string start = "Content/Bottom/List/BtnHome/StartGame/Button";
