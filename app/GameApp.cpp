@@ -446,7 +446,10 @@ int RunGame(const GameOptions& options) {
         // that its replay meets every event in the same game state.
         engine::WindowOptions window;
         window.fixedStep = !options.recordInput.empty();
-        backend = options.recordInput.empty() ? engine::CreateWindowBackend() : engine::CreateWindowBackend(window);
+        // Frame times for the measuring tools hold the present's own wait apart.
+        window.timeSwaps = !options.frameTimes.empty();
+        backend = options.recordInput.empty() && options.frameTimes.empty() ? engine::CreateWindowBackend()
+                                                                            : engine::CreateWindowBackend(window);
         if (!backend) engine::Log::Info("No window backend in this build: running headless");
     }
     if (!backend) backend = std::make_unique<engine::HeadlessBackend>();
@@ -493,7 +496,9 @@ int RunGame(const GameOptions& options) {
 
     // One line a frame for the measuring tools: when the frame's updates ran (steady
     // clock, the same one as CLOCK_MONOTONIC), the game clock, whether the table takes
-    // moves (dealt, nothing moving) and whether the pointer is held.
+    // moves (dealt, nothing moving), whether the pointer is held, whether the loop
+    // runs at its calm rate, and the milliseconds the last drawn frame's present took
+    // by itself (its drawing finished first).
     std::ofstream frameTimes;
     int frameTimesStep = 0;
     long frameTimesFrame = 0;
@@ -510,9 +515,9 @@ int RunGame(const GameOptions& options) {
                     ready = ctrl.InPlay() && ctrl.cardIsMovingCount == 0;
                 }
                 char line[128];
-                std::snprintf(line, sizeof line, "%ld %.6f %.4f %d %d %d\n", ++frameTimesFrame, now,
+                std::snprintf(line, sizeof line, "%ld %.6f %.4f %d %d %d %.3f\n", ++frameTimesFrame, now,
                               engine::Time::unscaledTime(), ready ? 1 : 0, engine::Input::touching() ? 1 : 0,
-                              app.backend().IsCalm() ? 1 : 0);
+                              app.backend().IsCalm() ? 1 : 0, 1000 * app.backend().LastSwapSeconds());
                 frameTimes << line << std::flush;
             });
     }

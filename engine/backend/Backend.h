@@ -47,6 +47,9 @@ public:
     // Whether the loop runs at a calm rate now (a window where only the tank moves
     // and no input came for a while waits longer between frames on purpose).
     virtual bool IsCalm() const { return false; }
+    // Seconds the last drawn frame's present (the swap) took by itself, its drawing
+    // finished before it, where the backend is asked to time it (0 otherwise).
+    virtual double LastSwapSeconds() const { return 0; }
 };
 
 }  // namespace engine

@@ -37,6 +37,7 @@ public:
     Vector2 ScreenSize() const override { return logical_; }
     bool IsHeadless() const override { return false; }
     bool IsCalm() const override { return calm(); }
+    double LastSwapSeconds() const override { return lastSwapSeconds_; }
 
     // Window point (origin top-left) of a logical screen point, and back.
     Vector2 LogicalToWindow(Vector2 logical) const;
@@ -53,6 +54,9 @@ public:
 
 private:
     void UpdateViewport();
+    // Logs the renderer's textures and buffers and the heap in use (the measuring
+    // tools read the line the window logs when it is asked to close).
+    void LogMemory() const;
     // Sleeps up to `ms`; input (not a bare hover of the mouse) ends the wait early.
     void WaitForInput(unsigned ms);
     // Seconds on the backend's counter.
@@ -83,6 +87,7 @@ private:
     BackProbe backProbe_ = BackProbe::Unknown;
     std::uint8_t probePixel_[4] = {};
     long framesDrawn_ = 0;
+    double lastSwapSeconds_ = 0;
 };
 
 }  // namespace engine
