@@ -4,6 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -521,12 +525,33 @@ int RunGame(const GameOptions& options) {
                 frameTimes << line << std::flush;
             });
     }
+    // As the run ends, before the window lets its textures go, one more line for the
+    // measuring tools: "memory", the MiB of the window's textures and buffers, and of
+    // the heap in use (which holds those textures too where the driver keeps them in
+    // process memory, as a software rasteriser does).
+    int frameTimesMemory = 0;
+    if (frameTimesStep)
+        frameTimesMemory = engine::Application::AddQuittingHandler([&] {
+            size_t textures = 0, buffers = 0;
+            app.backend().MemoryUse(textures, buffers);
+            double heap = 0;
+#if defined(__GLIBC__)
+            const struct mallinfo2 info = mallinfo2();
+            heap = static_cast<double>(info.uordblks + info.hblkhd);
+#endif
+            constexpr double kMiB = 1024.0 * 1024.0;
+            char line[128];
+            std::snprintf(line, sizeof line, "memory %.2f %.2f %.2f\n", static_cast<double>(textures) / kMiB,
+                          static_cast<double>(buffers) / kMiB, heap / kMiB);
+            frameTimes << line << std::flush;
+        });
 
     long frames = app.Run();
     if (screenshotHandler) engine::Application::RemoveQuittingHandler(screenshotHandler);
     // A start that stopped left a game that cannot be played: the run failed.
     if (ScheduleManager* schedule = ScheduleManager::Instance(); schedule && schedule->startupFailedStep()) code = 1;
     if (frameTimesStep) engine::Application::RemoveFrameStep(frameTimesStep);
+    if (frameTimesMemory) engine::Application::RemoveQuittingHandler(frameTimesMemory);
 
     if (!options.stateJson.empty()) {
         std::ofstream out(options.stateJson);

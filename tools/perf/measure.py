@@ -29,7 +29,6 @@ import argparse
 import json
 import math
 import os
-import re
 import resource
 import signal
 import subprocess
@@ -214,14 +213,15 @@ def window(binary, work, drag_at, designed_ready_s, idle_s):
                 game.wait()
         xvfb.terminate()
         xvfb.wait()
-    # The window's own share, logged when it is asked to close (on the table, after
-    # the drag): the renderer's textures and buffers and the heap in use; the rest of
-    # the resident memory is the driver's (its code, compiled shaders) and the libraries'.
-    with open(os.path.join(work, "window-data", "marlune.log"), errors="replace") as f:
+    # The window's own share, written as the game quits (on the table, after the
+    # drag): the MiB of the renderer's textures and buffers and of the heap in use; the
+    # rest of the resident memory is the driver's (its code, compiled shaders) and the
+    # libraries'.
+    with open(frames) as f:
         for line in f:
-            m = re.search(r"Window memory: textures ([\d.]+) MiB, buffers ([\d.]+) MiB, heap in use ([\d.]+) MiB", line)
-            if m:
-                out["own_textures_mib"], out["own_buffers_mib"], out["heap_in_use_mib"] = map(float, m.groups())
+            p = line.split()
+            if len(p) == 4 and p[0] == "memory" and line.endswith("\n"):
+                out["own_textures_mib"], out["own_buffers_mib"], out["heap_in_use_mib"] = map(float, p[1:])
 
     rows = read_frames(frames)
     if len(rows) < 2:

@@ -202,24 +202,6 @@ void SdlBackend::Shutdown() {
     }
 }
 
-void SdlBackend::LogMemory() const {
-    // The window's own share of its memory, which the measuring tools read from the
-    // log: what the renderer asked the driver for, and the heap in use (which holds
-    // those textures too where the driver keeps them in process memory).
-    constexpr double kMiB = 1024.0 * 1024.0;
-    const gl::Renderer::MemoryUse use = renderer_.memoryUse();
-    double heap = 0;
-#if defined(__GLIBC__)
-    const struct mallinfo2 info = mallinfo2();
-    heap = static_cast<double>(info.uordblks + info.hblkhd);
-#endif
-    char line[160];
-    std::snprintf(line, sizeof line, "textures %.1f MiB, buffers %.1f MiB, heap in use %.1f MiB",
-                  static_cast<double>(use.textureBytes) / kMiB, static_cast<double>(use.bufferBytes) / kMiB,
-                  heap / kMiB);
-    Log::Info("Window memory: ", line);
-}
-
 void SdlBackend::UpdateViewport() {
     int dw = 0, dh = 0;
     SDL_GL_GetDrawableSize(window_, &dw, &dh);
@@ -357,7 +339,6 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
         InputEvent e;
         switch (ev.type) {
             case SDL_QUIT:
-                LogMemory();  // what the window holds as the game is asked to close
                 e.type = InputEvent::Type::Quit;
                 out.push_back(e);
                 break;

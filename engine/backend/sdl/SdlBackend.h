@@ -38,6 +38,11 @@ public:
     bool IsHeadless() const override { return false; }
     bool IsCalm() const override { return calm(); }
     double LastSwapSeconds() const override { return lastSwapSeconds_; }
+    void MemoryUse(size_t& textureBytes, size_t& bufferBytes) const override {
+        const gl::Renderer::MemoryUse use = renderer_.memoryUse();
+        textureBytes = use.textureBytes;
+        bufferBytes = use.bufferBytes;
+    }
 
     // Window point (origin top-left) of a logical screen point, and back.
     Vector2 LogicalToWindow(Vector2 logical) const;
@@ -54,9 +59,6 @@ public:
 
 private:
     void UpdateViewport();
-    // Logs the renderer's textures and buffers and the heap in use (the measuring
-    // tools read the line the window logs when it is asked to close).
-    void LogMemory() const;
     // Sleeps up to `ms`; input (not a bare hover of the mouse) ends the wait early.
     void WaitForInput(unsigned ms);
     // Seconds on the backend's counter.
