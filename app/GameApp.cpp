@@ -4,6 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -446,7 +450,10 @@ int RunGame(const GameOptions& options) {
         // that its replay meets every event in the same game state.
         engine::WindowOptions window;
         window.fixedStep = !options.recordInput.empty();
-        backend = options.recordInput.empty() ? engine::CreateWindowBackend() : engine::CreateWindowBackend(window);
+        // Frame times for the measuring tools hold the present's own wait apart.
+        window.timeSwaps = !options.frameTimes.empty();
+        backend = options.recordInput.empty() && options.frameTimes.empty() ? engine::CreateWindowBackend()
+                                                                            : engine::CreateWindowBackend(window);
         if (!backend) engine::Log::Info("No window backend in this build: running headless");
     }
     if (!backend) backend = std::make_unique<engine::HeadlessBackend>();
@@ -493,7 +500,9 @@ int RunGame(const GameOptions& options) {
 
     // One line a frame for the measuring tools: when the frame's updates ran (steady
     // clock, the same one as CLOCK_MONOTONIC), the game clock, whether the table takes
-    // moves (dealt, nothing moving) and whether the pointer is held.
+    // moves (dealt, nothing moving), whether the pointer is held, whether the loop
+    // runs at its calm rate, and the milliseconds the last drawn frame's present took
+    // by itself (its drawing finished first).
     std::ofstream frameTimes;
     int frameTimesStep = 0;
     long frameTimesFrame = 0;
@@ -510,18 +519,39 @@ int RunGame(const GameOptions& options) {
                     ready = ctrl.InPlay() && ctrl.cardIsMovingCount == 0;
                 }
                 char line[128];
-                std::snprintf(line, sizeof line, "%ld %.6f %.4f %d %d %d\n", ++frameTimesFrame, now,
+                std::snprintf(line, sizeof line, "%ld %.6f %.4f %d %d %d %.3f\n", ++frameTimesFrame, now,
                               engine::Time::unscaledTime(), ready ? 1 : 0, engine::Input::touching() ? 1 : 0,
-                              app.backend().IsCalm() ? 1 : 0);
+                              app.backend().IsCalm() ? 1 : 0, 1000 * app.backend().LastSwapSeconds());
                 frameTimes << line << std::flush;
             });
     }
+    // As the run ends, before the window lets its textures go, one more line for the
+    // measuring tools: "memory", the MiB of the window's textures and buffers, and of
+    // the heap in use (which holds those textures too where the driver keeps them in
+    // process memory, as a software rasteriser does).
+    int frameTimesMemory = 0;
+    if (frameTimesStep)
+        frameTimesMemory = engine::Application::AddQuittingHandler([&] {
+            size_t textures = 0, buffers = 0;
+            app.backend().MemoryUse(textures, buffers);
+            double heap = 0;
+#if defined(__GLIBC__)
+            const struct mallinfo2 info = mallinfo2();
+            heap = static_cast<double>(info.uordblks + info.hblkhd);
+#endif
+            constexpr double kMiB = 1024.0 * 1024.0;
+            char line[128];
+            std::snprintf(line, sizeof line, "memory %.2f %.2f %.2f\n", static_cast<double>(textures) / kMiB,
+                          static_cast<double>(buffers) / kMiB, heap / kMiB);
+            frameTimes << line << std::flush;
+        });
 
     long frames = app.Run();
     if (screenshotHandler) engine::Application::RemoveQuittingHandler(screenshotHandler);
     // A start that stopped left a game that cannot be played: the run failed.
     if (ScheduleManager* schedule = ScheduleManager::Instance(); schedule && schedule->startupFailedStep()) code = 1;
     if (frameTimesStep) engine::Application::RemoveFrameStep(frameTimesStep);
+    if (frameTimesMemory) engine::Application::RemoveQuittingHandler(frameTimesMemory);
 
     if (!options.stateJson.empty()) {
         std::ofstream out(options.stateJson);

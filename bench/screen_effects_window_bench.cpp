@@ -7,6 +7,8 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include <sys/resource.h>
+
 #include <cstdlib>
 
 #include "app/art/EffectArt.h"
@@ -24,6 +26,14 @@ namespace {
 using engine::Color;
 using engine::DrawCommand;
 using engine::RenderList;
+
+// Every thread's CPU seconds (the rasteriser's too).
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           1e-6 * static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+}
 
 DrawCommand Quad(float x, float y, float w, float h, engine::SpriteRef sprite, Color c = Color::White()) {
     DrawCommand q;
@@ -80,11 +90,14 @@ void RenderFrames(benchmark::State& state, bool effects) {
     });
     backend.Render();  // paints and uploads the sheets once
     glFinish();
+    const double cpu0 = CpuSeconds();
     for (auto _ : state) {
         ++frame;
         backend.Render();
         glFinish();
     }
+    // Steadier than the wall-clock figures on a machine busy with other work.
+    state.counters["cpu_ms_per_frame"] = frame > 0 ? 1000 * (CpuSeconds() - cpu0) / static_cast<double>(frame) : 0;
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["frame_ms"] = benchmark::Counter(static_cast<double>(state.iterations()),
                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

@@ -7,10 +7,15 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include <malloc.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -109,6 +114,42 @@ struct TankScene {
     }
 };
 
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);  // every thread of the process (the driver's too)
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           1e-6 * static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+}
+
+// The window's memory: what the renderer asked the driver for (textures and
+// buffers, counted by the renderer), the heap in use (malloc's own count, which
+// holds those textures too where the driver keeps them in process memory, as the
+// software rasteriser does), and the rest of the resident memory (the driver's
+// code, its compiled shaders, stacks and mappings of its own).
+void MemoryCounters(benchmark::State& state, const engine::gl::Renderer& renderer) {
+    constexpr double kMiB = 1024.0 * 1024.0;
+    const engine::gl::Renderer::MemoryUse use = renderer.memoryUse();
+    const struct mallinfo2 heap = mallinfo2();
+    const double heapBytes = static_cast<double>(heap.uordblks + heap.hblkhd);
+    long pages = 0, residentPages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> residentPages;
+    const double resident = static_cast<double>(residentPages) * static_cast<double>(sysconf(_SC_PAGESIZE));
+    const double own = std::max(heapBytes, static_cast<double>(use.textureBytes + use.bufferBytes));
+    state.counters["texture_mib"] = static_cast<double>(use.textureBytes) / kMiB;
+    state.counters["buffer_mib"] = static_cast<double>(use.bufferBytes) / kMiB;
+    state.counters["heap_mib"] = heapBytes / kMiB;
+    state.counters["driver_mib"] = std::max(0.0, resident - own) / kMiB;
+    state.counters["resident_mib"] = resident / kMiB;
+}
+
+// The value below which the share `q` of the samples lie (nearest rank).
+double Percentile(std::vector<double> values, double q) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const auto k = static_cast<size_t>(std::ceil(q * static_cast<double>(values.size()))) - 1;
+    return values[std::min(k, values.size() - 1)];
+}
+
 void BM_TankWindowFrame30Fish(benchmark::State& state) {
     engine::WindowOptions options;
     options.vsync = false;
@@ -124,21 +165,24 @@ void BM_TankWindowFrame30Fish(benchmark::State& state) {
     engine::RenderSource::Set([](engine::RenderList& list) { engine::RenderModel::Build(list); });
     tank.backend->Render();  // uploads the meshes and sheets once
     glFinish();
+    std::vector<double> frameMs;
+    const double cpu0 = CpuSeconds();
     for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
         tank.Step(1.0f / 60);
         tank.backend->Render();
         glFinish();
+        frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     }
+    const double cpuMs = 1000 * (CpuSeconds() - cpu0);
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["p99_ms"] = Percentile(frameMs, 0.99);
+    // Every thread's CPU time (the rasteriser's too) a frame: steadier than the
+    // wall-clock figures on a machine busy with other work.
+    state.counters["cpu_ms_per_frame"] = frameMs.empty() ? 0 : cpuMs / static_cast<double>(frameMs.size());
     state.counters["draw_calls"] = tank.backend->renderer().drawCalls();
+    MemoryCounters(state, tank.backend->renderer());
     tank.Close();
-}
-
-double CpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);  // every thread of the process (the driver's too)
-    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           1e-6 * static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
 }
 
 // An untouched card table over the live tank, as the window's own loop runs it
@@ -204,6 +248,7 @@ void BM_IdleTableOverTank(benchmark::State& state) {
         state.counters["frames_per_s"] = static_cast<double>(frames) / wall;
         state.counters["drawn_per_s"] = static_cast<double>(tank.backend->framesDrawn() - drawn0) / wall;
         state.counters["calm"] = tank.backend->calm() ? 1 : 0;
+        MemoryCounters(state, tank.backend->renderer());
     }
     tank.Close();
 }

@@ -14,6 +14,7 @@
 // application loop around PollEvents, so a new backend gets both for free.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,12 @@ public:
     // Whether the loop runs at a calm rate now (a window where only the tank moves
     // and no input came for a while waits longer between frames on purpose).
     virtual bool IsCalm() const { return false; }
+    // Seconds the last drawn frame's present (the swap) took by itself, its drawing
+    // finished before it, where the backend is asked to time it (0 otherwise).
+    virtual double LastSwapSeconds() const { return 0; }
+    // Bytes of the textures and of the vertex and index buffers the backend has
+    // asked its driver for (0 where it draws nothing).
+    virtual void MemoryUse(size_t& textureBytes, size_t& bufferBytes) const { textureBytes = bufferBytes = 0; }
 };
 
 }  // namespace engine

@@ -95,6 +95,46 @@ TEST_F(WindowBackendTest, DrawsQuadsTextAndClipsInListOrderAtTheLogicalSize) {
     EXPECT_GT(yellow, 2000) << "the text left too few glyph pixels";
 }
 
+TEST_F(WindowBackendTest, WhatAnOpaqueFullScreenQuadOrNoAlphaHidesIsLeftOut) {
+    RenderList list;
+    list.scene.push_back(Quad(0, 0, 1080, 1920, Color(1, 0, 0, 1)));
+    list.ui.push_back(Quad(100, 100, 300, 300, Color(0, 0, 1, 1)));
+    list.ui.push_back(Quad(-10, -10, 1100, 1940, Color(0, 1, 0, 1)));  // covers the screen
+    list.ui.push_back(Quad(500, 500, 100, 100, Color(1, 1, 1, 1)));
+    list.ui.push_back(Quad(0, 0, 1080, 1920, Color(1, 0, 1, 0)));  // no alpha: blends to nothing
+    Shot s = Draw(list);
+    EXPECT_EQ(s.At(150, 150), 0x00FF00u);
+    EXPECT_EQ(s.At(10, 1900), 0x00FF00u);
+    EXPECT_EQ(s.At(550, 550), 0xFFFFFFu);
+    EXPECT_EQ(backend->renderer().drawCalls(), 1) << "the cover and the quad over it, one batch";
+
+    // A cover seen through a clip hides nothing outside the clip: all is drawn.
+    RenderList clipped = list;
+    DrawCommand clip;
+    clip.type = DrawCommand::Type::PushClip;
+    clip.rect = {0, 0, 540, 1920};
+    clipped.ui.insert(clipped.ui.begin() + 1, clip);
+    Shot c = Draw(clipped);
+    EXPECT_EQ(c.At(700, 150), 0xFF0000u);
+    EXPECT_EQ(c.At(150, 150), 0x00FF00u);
+}
+
+TEST_F(WindowBackendTest, CountsTheTexturesAndBuffersItHolds) {
+    const engine::gl::Renderer::MemoryUse before = backend->renderer().memoryUse();
+    EXPECT_GT(before.bufferBytes, 0u);  // the sprite batch's index buffer
+    RenderList list;
+    DrawCommand felt = Quad(0, 0, 1080, 1920, Color::White());
+    felt.sprite = {"UI_New/Game", "table_felt"};
+    list.ui.push_back(felt);
+    Draw(list);
+    const engine::art::Sheet* sheet = engine::art::ArtLibrary::Get().FindSheet("UI_New/Game");
+    ASSERT_NE(sheet, nullptr);
+    const size_t level0 = static_cast<size_t>(sheet->width) * static_cast<size_t>(sheet->height) * 4;
+    const size_t added = backend->renderer().memoryUse().textureBytes - before.textureBytes;
+    EXPECT_GE(added, level0) << "the sheet's texture with its levels";
+    EXPECT_LE(added, level0 * 3 / 2);
+}
+
 TEST_F(WindowBackendTest, SpritesDrawUprightAndNineSlicesKeepTheirBorders) {
     RenderList list;
     list.clearColor = Color(0, 0, 0, 1);

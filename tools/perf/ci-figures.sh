@@ -2,8 +2,10 @@
 # The window figures CI prints on every run, so that a change that moves them
 # shows in its log: the idle table over the live tank (CPU share of a core, frames
 # run and drawn a second; with the tank's life and with nothing moving), a frame of
-# the tank with 30 fish, the tank with and without 30 drag ripples and the blur, and
-# the frames of a deal that auto-complete finishes.
+# the tank with 30 fish (frames a second, the p99 frame, every thread's CPU time a
+# frame), the window's memory (the renderer's textures and buffers, the heap in use,
+# the rest of the resident memory as the driver's), the tank with and without 30 drag
+# ripples and the blur, and the frames of a deal that auto-complete finishes.
 # They come from the benchmark programs of the build given (debug by default: the
 # figures compare with earlier runs of the same build, not with a release build's),
 # under SDL's offscreen driver and Mesa's software OpenGL. A figure is reported,

@@ -9,7 +9,9 @@
    software OpenGL), its window resized to 1080x1920 with xdotool, writing
    --frame-times. From that run:
    - the longest frame of the first 10 s after launch (frames of the calm rate,
-     which wait on purpose while only the tank moves, counted apart), and the
+     which wait on purpose while only the tank moves, counted apart; the time the
+     software rasteriser's present took by itself, its drawing finished first, is
+     taken out of each frame and reported apart as the swap stalls), and the
      time from launch to the first frame;
    - start-up: launch to the first frame in which the table takes moves, and
      how much longer that is than the designed loading and deal animations;
@@ -39,7 +41,7 @@ CLK_TCK = os.sysconf("SC_CLK_TCK")
 
 
 def read_frames(path):
-    """[(frame, monotonic s, game s, ready, pointer, calm)] of a --frame-times file (whole lines only)."""
+    """[(frame, monotonic s, game s, ready, pointer, calm, swap ms)] of a --frame-times file (whole lines only)."""
     rows = []
     try:
         with open(path) as f:
@@ -47,9 +49,9 @@ def read_frames(path):
                 if not line.endswith("\n"):
                     break
                 p = line.split()
-                if len(p) in (5, 6):
+                if len(p) in (5, 6, 7):
                     rows.append((int(p[0]), float(p[1]), float(p[2]), p[3] == "1", p[4] == "1",
-                                 len(p) == 6 and p[5] == "1"))
+                                 len(p) >= 6 and p[5] == "1", float(p[6]) if len(p) == 7 else 0.0))
     except FileNotFoundError:
         pass
     return rows
@@ -211,24 +213,41 @@ def window(binary, work, drag_at, designed_ready_s, idle_s):
                 game.wait()
         xvfb.terminate()
         xvfb.wait()
+    # The window's own share, written as the game quits (on the table, after the
+    # drag): the MiB of the renderer's textures and buffers and of the heap in use; the
+    # rest of the resident memory is the driver's (its code, compiled shaders) and the
+    # libraries'.
+    with open(frames) as f:
+        for line in f:
+            p = line.split()
+            if len(p) == 4 and p[0] == "memory" and line.endswith("\n"):
+                out["own_textures_mib"], out["own_buffers_mib"], out["heap_in_use_mib"] = map(float, p[1:])
 
     rows = read_frames(frames)
     if len(rows) < 2:
         sys.exit("the window run wrote no frames")
-    periods = [(rows[i][1], (rows[i][1] - rows[i - 1][1]) * 1000, rows[i - 1][4] and rows[i][4], rows[i][5])
-               for i in range(1, len(rows))]
+    # A line holds the swap of the frame drawn just before it: the period that ends there.
+    periods = [(rows[i][1], (rows[i][1] - rows[i - 1][1]) * 1000, rows[i - 1][4] and rows[i][4], rows[i][5],
+                rows[i][6]) for i in range(1, len(rows))]
     # A frame of the calm rate waited on purpose (only the tank moved, no input for a
-    # while): its period is counted apart, not as a slow frame.
-    first10 = [p for t, p, _, calm in periods if t - launch <= 10 and not calm]
-    calm10 = [p for t, p, _, calm in periods if t - launch <= 10 and calm]
+    # while): its period is counted apart, not as a slow frame. The present's own time
+    # (the software rasteriser copying the picture out, which stalls on a loaded
+    # machine) is taken out and counted apart.
+    first10 = [p - swap for t, p, _, calm, swap in periods if t - launch <= 10 and not calm]
+    whole10 = [p for t, p, _, calm, _ in periods if t - launch <= 10 and not calm]
+    swaps10 = [swap for t, _, _, _, swap in periods if t - launch <= 10]
+    calm10 = [p for t, p, _, calm, _ in periods if t - launch <= 10 and calm]
     out["launch_to_first_frame_s"] = rows[0][1] - launch
     out["longest_frame_first_10s_ms"] = max(first10)
     out["frames_over_50ms_first_10s"] = sum(1 for p in first10 if p > 50)
+    out["longest_frame_with_swap_first_10s_ms"] = max(whole10)
+    out["longest_swap_stall_first_10s_ms"] = max(swaps10) if swaps10 else 0.0
+    out["swap_stalls_over_20ms_first_10s"] = sum(1 for s in swaps10 if s > 20)
     out["calm_frames_first_10s"] = len(calm10)
     ready = next(r for r in rows if r[3])
     out["launch_to_table_ready_s"] = ready[1] - launch
     out["startup_beyond_designed_s"] = ready[1] - launch - designed_ready_s
-    drag = [p for _, p, held, _ in periods if held]
+    drag = [p for _, p, held, _, _ in periods if held]
     out["drag_frames"] = len(drag)
     out["drag_p50_ms"] = percentile(drag, 0.5)
     out["drag_p99_ms"] = percentile(drag, 0.99)
@@ -258,6 +277,9 @@ def main():
     print(f"  launch to first frame            {w['launch_to_first_frame_s'] * 1000:8.0f} ms")
     print(f"  longest frame, first 10 s        {w['longest_frame_first_10s_ms']:8.1f} ms "
           f"({w['frames_over_50ms_first_10s']} frames over 50 ms; {w['calm_frames_first_10s']} calm-rate frames apart)")
+    print(f"  swap stalls, first 10 s          {w['longest_swap_stall_first_10s_ms']:8.1f} ms longest "
+          f"({w['swap_stalls_over_20ms_first_10s']} over 20 ms; with them the longest frame is "
+          f"{w['longest_frame_with_swap_first_10s_ms']:.1f} ms)")
     print(f"  launch to table taking moves     {w['launch_to_table_ready_s'] * 1000:8.0f} ms "
           f"(designed loading + deal: {head['designed_ready_s'] * 1000:.0f} ms)")
     print(f"  start-up beyond the designed     {w['startup_beyond_designed_s'] * 1000:8.0f} ms")
@@ -268,6 +290,12 @@ def main():
     split = w["rss_table_split_mib"]
     print("    of which: driver code {driver_code:.1f}, X shared images {x_shared_images:.1f}, heap and "
           "anonymous {heap_and_anonymous:.1f}, other files {other_files:.1f} MiB".format(**split))
+    if "own_textures_mib" in w:
+        print(f"  window memory, table at close    textures {w['own_textures_mib']:.1f}, buffers "
+              f"{w['own_buffers_mib']:.1f}, heap in use {w['heap_in_use_mib']:.1f} MiB (textures are in the heap "
+              f"with the software rasteriser); the rest of the resident, "
+              f"{max(0.0, w['rss_peak_mib'] - max(w['heap_in_use_mib'], w['own_textures_mib'] + w['own_buffers_mib'])):.1f}"
+              f" MiB, is the driver's and the libraries'")
     print(f"  drag frame time p50 / p99 / max  {w['drag_p50_ms']:8.1f} / {w['drag_p99_ms']:.1f} / "
           f"{w['drag_max_ms']:.1f} ms ({w['drag_frames']} frames)")
     print("headless")

@@ -81,6 +81,37 @@ Vector2 Bilinear(const Vector2 (&c)[4], float s, float t) {
 
 float Length(Vector2 a, Vector2 b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
+// The index of the last command of the layer that paints the whole logical screen
+// with one opaque colour (a plain quad, not under a clip or mask), which hides all
+// that is drawn before it; 0 with none.
+size_t CoverStart(const std::vector<DrawCommand>& commands, Vector2 screen, bool& found) {
+    size_t cover = 0;
+    found = false;
+    int depth = 0;  // open clips and masks
+    for (size_t i = 0; i < commands.size(); ++i) {
+        const DrawCommand& cmd = commands[i];
+        switch (cmd.type) {
+            case DrawCommand::Type::PushClip:
+            case DrawCommand::Type::PushMask: ++depth; continue;
+            case DrawCommand::Type::PopClip:
+            case DrawCommand::Type::PopMask: depth = std::max(0, depth - 1); continue;
+            case DrawCommand::Type::Text: continue;
+            case DrawCommand::Type::Quad: break;
+        }
+        if (depth > 0 || !cmd.shader.empty() || cmd.texture || !cmd.sprite.name.empty() || Byte(cmd.color.a) != 255)
+            continue;
+        const Vector2(&p)[4] = cmd.corners;
+        // Corners: bottom-left, bottom-right, top-right, top-left, as an upright rectangle.
+        const bool upright = p[0].y == p[1].y && p[2].y == p[3].y && p[0].x == p[3].x && p[1].x == p[2].x;
+        if (upright && std::min(p[0].x, p[1].x) <= 0 && std::max(p[0].x, p[1].x) >= screen.x &&
+            std::min(p[0].y, p[3].y) <= 0 && std::max(p[0].y, p[3].y) >= screen.y) {
+            cover = i;
+            found = true;
+        }
+    }
+    return cover;
+}
+
 }  // namespace
 
 bool Renderer::Init() {
@@ -109,6 +140,7 @@ bool Renderer::Init() {
     glGenBuffers(1, &ibo_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 2), indices.data(), GL_STATIC_DRAW);
+    indexBufferBytes_ = indices.size() * 2;
     glBindVertexArray(0);
 
     const std::uint32_t white = 0xFFFFFFFF;
@@ -234,6 +266,7 @@ void Renderer::Release() {
 
 void Renderer::Draw(const RenderList& list, Vector2 logicalSize, const Surface& surface, const Rect* part) {
     drawCalls_ = 0;
+    worldDrawn_ = false;
     deferred_ = false;
     logical_ = logicalSize;
     text_.TrimCache();
@@ -322,6 +355,15 @@ void Renderer::Draw(const RenderList& list, Vector2 logicalSize, const Surface& 
     pixelsPerUnit_ = static_cast<float>(surface_.viewWidth) / logical_.x;
     clips_.clear();
     ApplyClip();
+    // Under an opaque interface quad over the whole screen (a loading screen) the
+    // world, the scene and the interface before it cannot be seen: they are left out.
+    bool covered = false;
+    const size_t cover = CoverStart(list.ui, logical_, covered);
+    if (covered) {
+        DrawLayer(list.ui, cover);
+        part_ = nullptr;
+        return;
+    }
     glClearColor(cc.r * cc.a, cc.g * cc.a, cc.b * cc.a, cc.a);
     glClear(GL_COLOR_BUFFER_BIT);
     DrawWorld(list.world);
@@ -332,6 +374,7 @@ void Renderer::Draw(const RenderList& list, Vector2 logicalSize, const Surface& 
 
 void Renderer::DrawWorld(const WorldLayer& layer) {
     if (!layer.camera || layer.draws.empty()) return;
+    worldDrawn_ = true;
     glBindFramebuffer(GL_FRAMEBUFFER, surface_.fbo);
     glViewport(surface_.viewX, surface_.viewY, surface_.viewWidth, surface_.viewHeight);
     clips_.clear();
@@ -358,7 +401,7 @@ void Renderer::DrawWorld(const WorldLayer& layer) {
     });
 }
 
-void Renderer::DrawLayer(const std::vector<DrawCommand>& commands) {
+void Renderer::DrawLayer(const std::vector<DrawCommand>& commands, size_t first) {
     glBindFramebuffer(GL_FRAMEBUFFER, surface_.fbo);
     glViewport(surface_.viewX, surface_.viewY, surface_.viewWidth, surface_.viewHeight);
     glEnable(GL_BLEND);
@@ -369,7 +412,8 @@ void Renderer::DrawLayer(const std::vector<DrawCommand>& commands) {
     stencilChecked_ = false;
     maskInStencil_.clear();
     glDisable(GL_STENCIL_TEST);
-    for (const DrawCommand& cmd : commands) {
+    for (size_t i = first; i < commands.size(); ++i) {
+        const DrawCommand& cmd = commands[i];
         switch (cmd.type) {
             case DrawCommand::Type::Quad:
                 if (cmd.shader.empty()) DrawSpriteQuad(cmd);
@@ -378,6 +422,7 @@ void Renderer::DrawLayer(const std::vector<DrawCommand>& commands) {
             case DrawCommand::Type::PushMask: PushMask(cmd); break;
             case DrawCommand::Type::PopMask: PopMask(cmd); break;
             case DrawCommand::Type::Text:
+                if (Byte(cmd.color.a) == 0) break;  // blends to nothing
                 text_.Layout(cmd, pixelsPerUnit_, [&](const GlyphQuad& q) {
                     const Vector2 p[4] = {{q.x0, q.y0}, {q.x1, q.y0}, {q.x1, q.y1}, {q.x0, q.y1}};
                     const Vector2 t[4] = {{q.u0, q.v1}, {q.u1, q.v1}, {q.u1, q.v0}, {q.u0, q.v0}};
@@ -424,6 +469,9 @@ void Renderer::ApplyClip() {
 }
 
 void Renderer::DrawSpriteQuad(const DrawCommand& cmd) {
+    // Colours are premultiplied: a quad of no alpha blends to nothing (and a mask's
+    // shape of no alpha passes no fragment), so its pixels need no filling.
+    if (Byte(cmd.color.a) == 0) return;
     if (cmd.texture) {
         // Texture rows run top first: v 1 (the top) is texture row 0.
         const Texture* tex = RuntimeTexture(cmd.texture);

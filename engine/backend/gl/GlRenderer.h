@@ -64,7 +64,15 @@ public:
     TextRenderer& text() { return text_; }
     WorldRenderer& world() { return world_; }
     // Number of draw calls in the last Draw (the benchmark reports it), the world's included.
-    int drawCalls() const { return drawCalls_ + world_.drawCalls(); }
+    int drawCalls() const { return drawCalls_ + (worldDrawn_ ? world_.drawCalls() : 0); }
+    // The storage this renderer has asked the driver for: textures (sheets with
+    // their levels, run-time textures, render targets, glyph pages) and vertex and
+    // index buffers. The driver's own copies and the window's buffers are its share.
+    struct MemoryUse {
+        size_t textureBytes = 0;
+        size_t bufferBytes = 0;
+    };
+    MemoryUse memoryUse() const;
 
 private:
     struct Vertex {
@@ -77,10 +85,12 @@ private:
         GLuint id = 0;
         int width = 0, height = 0;
         int top = 0;
+        size_t bytes = 0;  // of its storage, every level
     };
     using SheetTextures = std::vector<Texture>;
 
-    void DrawLayer(const std::vector<DrawCommand>& commands);
+    // Draws the commands from `first` on.
+    void DrawLayer(const std::vector<DrawCommand>& commands, size_t first = 0);
     void DrawWorld(const WorldLayer& layer);
     void DrawSpriteQuad(const DrawCommand& cmd);
     void Emit(GLuint texture, const Vector2 (&p)[4], const Vector2 (&t)[4], Color color);
@@ -121,6 +131,7 @@ private:
     void WarmUp();
 
     GLuint program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
+    size_t indexBufferBytes_ = 0;  // of ibo_
     GLint screenUniform_ = -1;
     ImageEffects effects_;
     TextRenderer text_;
@@ -154,6 +165,7 @@ private:
     std::vector<Rect> clips_;
     const Rect* part_ = nullptr;  // the part of the surface being drawn again (null: all)
     int drawCalls_ = 0;
+    bool worldDrawn_ = false;  // in the last Draw
 
     // Run-time textures (Texture2D), uploaded on first use and after a change,
     // dropped once their texture is gone.

@@ -8,6 +8,10 @@
 #include <limits>
 #include <utility>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/art/ArtLibrary.h"
 #include "engine/backend/gl/GlRenderer.h"
 #include "engine/backend/gl/GlRendererParts.h"
@@ -141,6 +145,7 @@ std::vector<Band> PaintBands(const std::string& path) {
             band.texture.width = band.levels[0].width;
             band.texture.height = band.levels[0].height;
             band.texture.top = top;
+            for (const art::Pixels& level : band.levels) band.texture.bytes += level.argb.size() * 4;
         }
         return band;
     };
@@ -229,6 +234,12 @@ bool Renderer::StepUpload(size_t bytes, bool wait) {
     SheetTextures& textures = sheets_[u.path];
     for (const Band& band : u.bands) textures.push_back(band.texture);
     uploads_.pop_front();
+#if defined(__GLIBC__)
+    // The painting's scratch memory (cairo's paths and surfaces on the workers'
+    // heaps, freed but still resident) goes back to the system once every sheet
+    // asked for is in place.
+    if (uploads_.empty()) malloc_trim(0);
+#endif
     return true;
 }
 
@@ -269,6 +280,17 @@ bool Renderer::StepBand(Band& b, size_t bytes, bool wait) {
     return true;
 }
 
+Renderer::MemoryUse Renderer::memoryUse() const {
+    MemoryUse use;
+    for (const auto& [path, textures] : sheets_)
+        for (const Texture& t : textures) use.textureBytes += t.bytes;
+    for (const auto& [id, r] : runtime_) use.textureBytes += r.texture.id ? r.texture.bytes : 0;
+    use.textureBytes += sceneTarget_.bytes() + effects_.targetBytes() + text_.pageBytes();
+    use.textureBytes += static_cast<size_t>(stencilWidth_) * static_cast<size_t>(stencilHeight_) * 4;
+    use.bufferBytes = indexBufferBytes_ + vertices_.capacity() * sizeof(Vertex) + world_.bufferBytes();
+    return use;
+}
+
 // ---------------------------------------------------------------- run-time textures
 
 const Renderer::Texture* Renderer::RuntimeTexture(int id) {
@@ -280,6 +302,7 @@ const Renderer::Texture* Renderer::RuntimeTexture(int id) {
     if (!r.texture.id) glGenTextures(1, &r.texture.id);
     r.texture.width = source->width();
     r.texture.height = source->height();
+    r.texture.bytes = static_cast<size_t>(r.texture.width) * static_cast<size_t>(r.texture.height) * 4;
     r.version = source->version();
     glBindTexture(GL_TEXTURE_2D, r.texture.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);

@@ -4,6 +4,7 @@
 
 #include <epoxy/gl.h>
 
+#include <cstddef>
 #include <string>
 
 namespace engine::gl {
@@ -24,6 +25,11 @@ struct RenderTarget {
     // (Re)creates the target at this size; keeps it when the size (and depth) is unchanged.
     bool Ensure(int w, int h, bool withDepth = false);
     void Release();
+    // Bytes of its storage (4 a pixel, 4 more with the depth buffer).
+    size_t bytes() const {
+        const size_t pixels = fbo ? static_cast<size_t>(width) * static_cast<size_t>(height) : 0;
+        return pixels * (depth ? 8 : 4);
+    }
 };
 
 // The vertex shader of full-screen passes: a triangle made from gl_VertexID

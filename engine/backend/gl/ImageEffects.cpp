@@ -175,6 +175,12 @@ bool ImageEffects::Init() {
     return vao_ != 0;
 }
 
+size_t ImageEffects::targetBytes() const {
+    size_t bytes = 0;
+    for (const auto& [slot, target] : scratch_) bytes += target.bytes();
+    return bytes;
+}
+
 void ImageEffects::Release() {
     for (auto& [slot, target] : scratch_) target.Release();
     scratch_.clear();

@@ -61,6 +61,8 @@ public:
     // Runs the effects in order over the image in `source`; returns the texture
     // holding the result (it may be smaller than the source).
     GLuint Apply(const RenderTarget& source, const std::vector<ImageEffect>& effects);
+    // Bytes of the scratch targets kept between runs.
+    size_t targetBytes() const;
 
 private:
     GLuint vao_ = 0;

@@ -92,6 +92,8 @@ GLuint TextRenderer::CreatePage(int size) {
     return texture;
 }
 
+size_t TextRenderer::pageBytes() const { return pages_.size() * static_cast<size_t>(kPageSize) * kPageSize; }
+
 void TextRenderer::TrimCache() {
     if (faces_.size() > kMaxFaces) Release();
 }

@@ -39,6 +39,8 @@ public:
     static GLuint CreatePage(int size);
     // Drops every cached size when too many have piled up; call between frames.
     void TrimCache();
+    // Bytes of the glyph pages (one a pixel).
+    size_t pageBytes() const;
     // Lays out a Text command; `pixelsPerUnit` is the target's pixels per logical
     // unit, so glyphs are rasterised at the size they appear on screen.
     void Layout(const DrawCommand& text, float pixelsPerUnit, const std::function<void(const GlyphQuad&)>& emit);

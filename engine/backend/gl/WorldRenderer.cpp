@@ -100,6 +100,12 @@ void WorldRenderer::Forget(GpuMesh& m) {
     m.ibo = m.vbo = m.vao = 0;
 }
 
+size_t WorldRenderer::bufferBytes() const {
+    size_t bytes = (quadVertices_.capacity() * sizeof(MeshVertex)) + quadIndices_.capacity() * sizeof(std::uint32_t);
+    for (const auto& [key, m] : meshes_) bytes += m.bytes;
+    return bytes;
+}
+
 void WorldRenderer::Release() {
     for (auto& [key, m] : meshes_) Forget(m);
     meshes_.clear();
@@ -141,6 +147,7 @@ const WorldRenderer::GpuMesh* WorldRenderer::Upload(const std::shared_ptr<const 
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->indices.size() * sizeof(std::uint32_t)),
                      mesh->indices.data(), GL_STATIC_DRAW);
         m.count = static_cast<GLsizei>(mesh->indices.size() / 3 * 3);
+        m.bytes = mesh->vertices.size() * sizeof(MeshVertex) + mesh->indices.size() * sizeof(std::uint32_t);
     }
     glBindVertexArray(0);
     m.revision = mesh->revision();

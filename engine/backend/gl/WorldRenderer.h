@@ -37,6 +37,8 @@ public:
     int uploadedMeshes() const { return static_cast<int>(meshes_.size()); }
     // Mesh uploads so far (a mesh is uploaded again only when its revision changes).
     long uploads() const { return uploads_; }
+    // Bytes of the meshes' vertex and index buffers.
+    size_t bufferBytes() const;
 
 private:
     struct GpuMesh {
@@ -44,6 +46,7 @@ private:
         std::uint64_t revision = 0;
         GLuint vao = 0, vbo = 0, ibo = 0;
         GLsizei count = 0;
+        size_t bytes = 0;  // of its vertex and index buffers
     };
     const GpuMesh* Upload(const std::shared_ptr<const Mesh>& mesh);
     void Forget(GpuMesh& m);

@@ -7,6 +7,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -416,6 +417,7 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
 
 void SdlBackend::Render() {
     if (!context_) return;
+    lastSwapSeconds_ = 0;
     renderer_.Prepare();  // sheets for the next screens, a step a frame
     RenderSource::Build(built_);
     const bool requested = RenderSource::TakeRedrawRequest();
@@ -441,7 +443,14 @@ void SdlBackend::Render() {
     renderer_.SetDeferPainting(false);
     if (renderer_.deferredLastDraw()) RenderSource::RequestRedraw();  // again once the tank's sheets are there
     if (calmNow && backProbe_ == BackProbe::Unknown) StartBackProbe();
-    SDL_GL_SwapWindow(window_);
+    if (options_.timeSwaps) {
+        glFinish();  // the frame's drawing done: what the swap takes now is the present alone
+        const double start = Seconds();
+        SDL_GL_SwapWindow(window_);
+        lastSwapSeconds_ = Seconds() - start;
+    } else {
+        SDL_GL_SwapWindow(window_);
+    }
     ++framesDrawn_;
 }
 

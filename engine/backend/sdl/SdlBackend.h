@@ -37,6 +37,12 @@ public:
     Vector2 ScreenSize() const override { return logical_; }
     bool IsHeadless() const override { return false; }
     bool IsCalm() const override { return calm(); }
+    double LastSwapSeconds() const override { return lastSwapSeconds_; }
+    void MemoryUse(size_t& textureBytes, size_t& bufferBytes) const override {
+        const gl::Renderer::MemoryUse use = renderer_.memoryUse();
+        textureBytes = use.textureBytes;
+        bufferBytes = use.bufferBytes;
+    }
 
     // Window point (origin top-left) of a logical screen point, and back.
     Vector2 LogicalToWindow(Vector2 logical) const;
@@ -83,6 +89,7 @@ private:
     BackProbe backProbe_ = BackProbe::Unknown;
     std::uint8_t probePixel_[4] = {};
     long framesDrawn_ = 0;
+    double lastSwapSeconds_ = 0;
 };
 
 }  // namespace engine

@@ -26,6 +26,10 @@ struct WindowOptions {
     // the interface) brings the full rate back. 0: always the full rate.
     int calmFrameRate = 12;
     float calmAfterSeconds = 2;
+    // Finish each frame's drawing before its swap and time the swap alone (the
+    // measuring tools' frame times: a software rasteriser's own stalls in the
+    // present are then told apart from the game's frames).
+    bool timeSwaps = false;
 };
 
 // A window backend, or null when this program was built without one. Without
