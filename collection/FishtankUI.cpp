@@ -149,7 +149,8 @@ void FishtankUI::AutoPopFishtankHelper() {
 engine::Routine FishtankUI::PopHelperLater(engine::WeakRef<FishtankUI> self) {
     co_await engine::Wait::Seconds(0.5f);
     FishtankUI* p = self.Get();
-    if (p && !p->Leaving()) p->OnFishtankHelperClick();
+    if (p && !p->Leaving() && p->state == eReadyState::IDLE && p->gameObject()->activeInHierarchy())
+        p->OnFishtankHelperClick();
 }
 
 void FishtankUI::RefreshItem() {
@@ -158,6 +159,8 @@ void FishtankUI::RefreshItem() {
 }
 
 void FishtankUI::OnHide() {
+    // A help still waiting to open by itself does not open over a list that has gone.
+    engine::Routines::StopTag(this, "helper");
     CloseTip();
     if (!leaving_) GameController::Instance().HideGaussianBlur();
 }

@@ -165,7 +165,7 @@ TEST_F(TankList, TheHelpOpensByItselfOnceAndFromItsButtonAndItsContinueWaitsASec
     g.Frames(20);
     EXPECT_FALSE(g.PanelActive("FishtankHelper")) << "not before half a second";
     ASSERT_TRUE(g.Until([&] { return g.PanelActive("FishtankHelper"); }, 30));
-    EXPECT_TRUE(DrawsText("How Aquariums Work"));
+    EXPECT_TRUE(DrawsText("Aquarium Help"));
     // The continue button is inert for its first second.
     g.Frames(10);
     EXPECT_FALSE(g.Press("FishtankHelper", "Content/Center/Box/Button"));
