@@ -89,7 +89,8 @@ TEST_F(TankView, TheCameraKeepsItsWidthTheBackgroundFillsItAndTheCausticsStepByT
     std::set<std::string> shown;
     for (int i = 0; i < 120; ++i) {
         g.Frames(1);
-        if (const engine::WorldDraw* d = DrawOf(Drawn(), "CauticsPlane")) shown.insert(d->texture.name);
+        const engine::RenderList frame = Drawn();
+        if (const engine::WorldDraw* d = DrawOf(frame, "CauticsPlane")) shown.insert(d->texture.name);
     }
     EXPECT_GE(shown.size(), 16u);
     EXPECT_LE(shown.size(), 20u);
@@ -101,7 +102,8 @@ TEST_F(TankView, TheCameraKeepsItsWidthTheBackgroundFillsItAndTheCausticsStepByT
     GameFishUnlock* cage = GameFishUnlock::Current();
     ASSERT_NE(cage, nullptr);
     EXPECT_EQ(cage->maskPostEffect.Get(), mask);
-    for (const auto& e : Drawn().sceneEffects) EXPECT_NE(e.name, "Mask") << "the mask draws while off";
+    const engine::RenderList last = Drawn();
+    for (const auto& e : last.sceneEffects) EXPECT_NE(e.name, "Mask") << "the mask draws while off";
 }
 
 }  // namespace
