@@ -19,11 +19,14 @@
 #include "effects/CurveSets.h"
 #include "effects/DistortPostEffect.h"
 #include "effects/HelperCoinFall.h"
+#include "effects/MaskPostEffect.h"
 #include "effects/PostGaussianBlur.h"
+#include "effects/WaterCauticsPostEffect.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/HorizontalFOVLock.h"
 #include "engine/render/Material.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
@@ -149,7 +152,22 @@ void BuildTankScene(GameController& gc) {
     floor->SetLayer(Helper::kCoinFloorLayer);
     floor->transform()->SetLocalPosition({0, -0.3125f * picture->size.y, -0.05f});
     floor->AddComponent<engine::BoxCollider>()->size = {picture->size.x, 0.375f * picture->size.y, 0.01f};
-    engine::GameObject::Create("CauticsPlane", plane->transform());
+    // The light from the surface: one additive quad across the tank's upper water whose
+    // texture steps through the painted caustic frames (each tank sets its height).
+    engine::GameObject* caustics = engine::GameObject::Create("CauticsPlane", plane->transform());
+    caustics->transform()->SetLocalPosition({0, 0, -0.02f});
+    auto* light = caustics->AddComponent<engine::SpriteRenderer>();
+    light->SetSharedMaterial(engine::Material::Create("TankCaustics"));
+    engine::Material* lightMat = light->material();
+    lightMat->lit = false;
+    lightMat->blend = engine::WorldBlend::Additive;
+    lightMat->zWrite = false;
+    light->size = {picture->size.x, picture->size.x};
+    light->color = {1, 1, 1, 0.2f};
+    light->sortingOrder = -99;
+    auto* cycle = caustics->AddComponent<WaterCauticsPostEffect>();
+    cycle->CauticsTexs = SolitaireMarlune::art::CausticFrames();
+    if (!cycle->CauticsTexs.empty()) lightMat->SetMainTexture(cycle->CauticsTexs.front());
     gc.bgCamera = bgPart->AddComponent<BGCamera>();
     engine::GameObject* effects = engine::GameObject::Create("EffectPart");
     // The default background school (a tank without one of its own shows it).
@@ -180,6 +198,8 @@ engine::GameObject* BuildFirstScene() {
     mainCam->transform()->SetLocalPosition({0, 0, -10});
     auto* tank = mainCam->AddComponent<engine::Camera>();
     tank->fieldOfView = 60;
+    // The tank keeps its width on every screen shape: the vertical view follows the aspect.
+    mainCam->AddComponent<engine::HorizontalFOVLock>();
     auto* blur = mainCam->AddComponent<PostGaussianBlur>();
     blur->BlurSize = 2.55f;
     blur->SetEnabled(false);
@@ -191,6 +211,8 @@ engine::GameObject* BuildFirstScene() {
     auto* distort = mainCam->AddComponent<DistortPostEffect>();
     distort->NoiseTexture = SolitaireMarlune::art::MakeNoiseTexture();
     distort->SetEnabled(false);
+    // The screen mask the first deal's cage refers to; it stays off unless switched on.
+    mainCam->AddComponent<MaskPostEffect>()->SetEnabled(false);
 
     GameController& gc = GameController::Instance();
     gc.mainCamera = tank;

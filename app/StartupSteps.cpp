@@ -16,8 +16,10 @@
 #include "devtools/GMTool.h"
 #include "effects/CoinBar.h"
 #include "effects/CurveController.h"
+#include "effects/MaskPostEffect.h"
 #include "engine/events/Messenger.h"
 #include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
 #include "events/ActivityManager.h"
 #include "events/DataOrder.h"
 #include "events/IAPManager.h"
@@ -92,7 +94,10 @@ std::vector<StartupStep> GameStartupSteps() {
     steps.push_back(Do("UnlockFishMananger.Init", [] {
         UnlockFishMananger::Instance().Init();
         UnlockFishController::CreateInScene();  // the home cage, set up by the home overlay
-        GameFishUnlock::CreateInScene();        // the first deal's cage, set up by the game screen
+        // The first deal's cage, set up by the game screen; it keeps the tank camera's mask.
+        if (GameFishUnlock* cage = GameFishUnlock::CreateInScene())
+            if (engine::Camera* cam = GameController::Instance().mainCamera.Get())
+                cage->maskPostEffect = cam->gameObject()->GetComponent<MaskPostEffect>();
         FishStandByController::CreateInScene();
     }));
     steps.push_back(Await("UIManager.Init", [] { return UIManager::Instance().Init(); }));

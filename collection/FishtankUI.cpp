@@ -55,6 +55,18 @@ void FishtankUI::OnInit() {
         });
     }
 
+    if (engine::Transform* help = root->Find("Content/Center/BtnHelper")) {
+        fishtankHelperAnimator = help->gameObject()->GetComponent<engine::StateAnimator>();
+        fishtankHelperBtn = PanelButtons::Bind(help, kOwner, "Click", [self] {
+            if (FishtankUI* p = self.Get(); p && !p->Leaving()) {
+                p->CloseTip();
+                p->OnFishtankHelperClick();
+            }
+        });
+    } else {
+        engine::Log::Error(kOwner, ": the template has no help button \"Content/Center/BtnHelper\"");
+    }
+
     const std::vector<SceneInfo> tanks = DataManager::Instance().GetSceneAllInfo();
     float y = -spacing;
     for (std::size_t k = 0; k < tanks.size(); ++k) {
@@ -108,9 +120,37 @@ void FishtankUI::OnShow() {
     RefreshItem();
     if (auto* r = dynamic_cast<engine::RectTransform*>(mContent.Get()))
         r->SetAnchoredPosition({r->anchoredPosition().x, 0});
+    if (engine::StateAnimator* a = fishtankHelperAnimator.Get()) a->SetTrigger("In");
     for (auto& row : mSceneItemList) row->PlayInAnim();
     GameController::Instance().ShowGaussianBlur();
     engine::Messenger::Broadcast("FishtankUIShow");
+}
+
+void FishtankUI::OnEnable() {
+    engine::Messenger::AddListener<>(
+        "FishtankHelperGuide", [this] { AutoPopFishtankHelper(); }, this);
+}
+
+void FishtankUI::OnDisable() { engine::Messenger::RemoveListener("FishtankHelperGuide", this); }
+
+void FishtankUI::OnFishtankHelperClick() {
+    UIManager& ui = UIManager::Instance();
+    ui.maskShowTime = 0.25f;
+    ui.maskShowAlpha = 0.8f;
+    ui.Show(UIPanelType::FishtankHelper);
+    ui.SetDefaultMask();
+}
+
+void FishtankUI::AutoPopFishtankHelper() {
+    Helper::ShowTouchMask(0.5f, true);
+    engine::Routines::Start(this, PopHelperLater(engine::WeakRef<FishtankUI>(this)), "helper");
+}
+
+engine::Routine FishtankUI::PopHelperLater(engine::WeakRef<FishtankUI> self) {
+    co_await engine::Wait::Seconds(0.5f);
+    FishtankUI* p = self.Get();
+    if (p && !p->Leaving() && p->state == eReadyState::IDLE && p->gameObject()->activeInHierarchy())
+        p->OnFishtankHelperClick();
 }
 
 void FishtankUI::RefreshItem() {
@@ -119,6 +159,8 @@ void FishtankUI::RefreshItem() {
 }
 
 void FishtankUI::OnHide() {
+    // A help still waiting to open by itself does not open over a list that has gone.
+    engine::Routines::StopTag(this, "helper");
     CloseTip();
     if (!leaving_) GameController::Instance().HideGaussianBlur();
 }

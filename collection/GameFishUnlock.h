@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "effects/MaskPostEffect.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Math.h"
@@ -32,6 +33,8 @@ public:
 
     float pathTweenTime = 3;
     float animMoveSpeed = 0.1f;
+    // The tank camera's screen mask kept for the unlock (the scene sets it, switched off).
+    engine::WeakRef<MaskPostEffect> maskPostEffect;
     bool mIsShow = false;
 
     // Once, when the game screen is set up: the screen's button is laid over the cage.

@@ -313,6 +313,35 @@ void BubbleBody(cairo_t* cr, double w, double h) {
     cairo_stroke(cr);
 }
 
+// A round water bubble that holds a new item: a clear body with a tinted rim and a
+// shine; the rare kind has a golden rim.
+Painter ItemBubble(unsigned rim) {
+    return [rim](cairo_t* cr, double w, double h) {
+        const double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2 - 6;
+        cairo_pattern_t* body = cairo_pattern_create_radial(cx, cy, r * 0.2, cx, cy, r);
+        cairo_pattern_add_color_stop_rgba(body, 0, 1, 1, 1, 0.18);
+        cairo_pattern_add_color_stop_rgba(body, 0.8, 0.85, 0.95, 1, 0.32);
+        cairo_pattern_add_color_stop_rgba(body, 1, 0.75, 0.9, 1, 0.75);
+        cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+        cairo_set_source(cr, body);
+        cairo_fill(cr);
+        cairo_pattern_destroy(body);
+        cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+        SetColor(cr, Hex(rim));
+        cairo_set_line_width(cr, 5);
+        cairo_stroke(cr);
+        // The shine at the upper left.
+        cairo_save(cr);
+        cairo_translate(cr, cx - r * 0.45, cy - r * 0.5);
+        cairo_rotate(cr, -0.7);
+        cairo_scale(cr, r * 0.28, r * 0.13);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(cr);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.8);
+        cairo_fill(cr);
+    };
+}
+
 Painter BubbleTail(bool down) {
     return [down](cairo_t* cr, double w, double h) {
         // Tip at the bottom (down) or the top; the wide end overlaps the body's rim.
@@ -432,6 +461,9 @@ void AddUiSheets(ArtLibrary& library) {
         .Add("tail_down", 60, 40, BubbleTail(true))
         .Add("tail_up", 60, 40, BubbleTail(false))
         .Add("finger", 128, 128, Finger);
+    library.BeginSheet("UI/UIBtn")
+        .Add("img_bubble1", 256, 256, ItemBubble(0x7FC8EA))
+        .Add("img_bubrate", 256, 256, ItemBubble(0xF2B632));
 }
 
 }  // namespace SolitaireMarlune::art

@@ -1,13 +1,15 @@
 // Fish talk in the whole game, headless: a returning player with ten fish at home
 // for ten simulated minutes hears an idle line every 30 to 60 s while the home screen
-// is shown, sees none while a panel covers it or a deal is played (the deal does not
-// count toward the next line), and the bubbles of all those lines are a handful of
-// objects used again, not one per line.
+// is shown (besides the line a fish says on waking from a nap), sees none while a panel
+// covers it or a deal is played (the deal does not count toward the next line), and the
+// bubbles of all those lines are a handful of objects used again, not one per line.
+#include <algorithm>
 #include <set>
 
 #include "GameHarness.h"
 #include "data/CommonDefine.h"
 #include "Replay.h"
+#include "aquarium/BehaviorManager.h"
 #include "aquarium/FishBase.h"
 #include "aquarium/TalkManager.h"
 #include "data/records/ClientManager.h"
@@ -49,9 +51,10 @@ int BubbleObjects() {
 
 enum class Phase { home, covered, deal };
 
-// What a stretch of play saw: when the idle timer fired and when a new bubble appeared.
+// What a stretch of play saw: when the idle timer fired and when a new bubble appeared
+// (the lines of fish just woken from a nap apart: those are not the timer's).
 struct Watch {
-    std::vector<double> fires, lines;
+    std::vector<double> fires, lines, ownLines;
     size_t peakShown = 0;
 };
 
@@ -76,16 +79,28 @@ TEST_F(FishTalk, TenMinutesAtHomeWithTenFishTalkAtTheIdleIntervalsOnlyOnTheHomeS
     const double homeAt = engine::Time::time();
 
     std::set<const ChatItem*> shownBefore;
+    // The director's naps: a fish that naps says a line when it wakes, FishSleepTime later.
+    BehaviorManager& director = BehaviorManager::Instance();
+    std::vector<double> naps;
     auto play = [&](double seconds, Phase phase) {
         Watch w;
         const double end = engine::Time::time() + seconds;
         while (engine::Time::time() < end - 1e-6) {
             const float counted = talk._dailyTalkTimer;
+            const float napCounted = director._sleepOrThinkTimer;
             g.Frames(1);
-            if (talk._dailyTalkTimer < counted) w.fires.push_back(engine::Time::time());
+            const double now = engine::Time::time();
+            if (talk._dailyTalkTimer < counted) w.fires.push_back(now);
+            if (director._sleepOrThinkTimer < napCounted) naps.push_back(now);
             const auto shown = ShownBubbles();
-            for (const ChatItem* c : shown)
-                if (!shownBefore.count(c)) w.lines.push_back(engine::Time::time());
+            for (const ChatItem* c : shown) {
+                if (shownBefore.count(c)) continue;
+                // A wake-up line shows as the nap ends (or once its speaker has swum up).
+                const bool woke = std::any_of(naps.begin(), naps.end(), [now](double n) {
+                    return now >= n + FishDefine::FishSleepTime - 0.2 && now <= n + FishDefine::FishSleepTime + 5;
+                });
+                (woke ? w.ownLines : w.lines).push_back(now);
+            }
             w.peakShown = std::max(w.peakShown, shown.size());
             shownBefore = shown;
             if (phase != Phase::home) {
@@ -94,7 +109,8 @@ TEST_F(FishTalk, TenMinutesAtHomeWithTenFishTalkAtTheIdleIntervalsOnlyOnTheHomeS
         }
         return w;
     };
-    // Each line comes from a firing of the idle timer, and the timer fires every 30 to 60 s.
+    // Each line but a fish's own comes from a firing of the idle timer, and the timer
+    // fires every 30 to 60 s.
     auto idleIntervals = [](const Watch& w, double from) {
         double last = from;
         for (double t : w.fires) {

@@ -118,6 +118,11 @@ TEST_F(HomeBars, BottomBarWindowsTurnTheStartButtonIntoABackButtonThatLeadsBack)
             g.Back();
             g.Frames(20);
         }
+        // A player's first tank list explains itself: the back key leaves the help for the list.
+        if (std::string(button) == "BtnFishTank" && g.Until([&] { return g.PanelActive("FishtankHelper"); }, 60)) {
+            g.Back();
+            g.Frames(20);
+        }
         EXPECT_FALSE(bar.IsMainWnd()) << button;
         EXPECT_TRUE(Shown(bar, std::string("Content/Bottom/List/") + button + "/On")) << button;
         // The shop dims the screen over the bars: the back key leads out of it.

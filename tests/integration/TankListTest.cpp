@@ -1,7 +1,8 @@
 // The tank list through the whole game, headless: rows locked, unlocking and unlocked
 // with their progress and tips; switching to another unlocked tank fades the list,
 // reloads the tank at once, shows the switch panel and only on its close makes the
-// fish swim in; the choice survives a restart. Fish shadows fade with the fish's height.
+// fish swim in; the choice survives a restart. The list's help panel opens by itself the
+// first time and from its help button. Fish shadows fade with the fish's height.
 #include <set>
 
 #include "GameHarness.h"
@@ -30,6 +31,14 @@ protected:
     fs::path dir_;
 };
 
+// The help that opens by itself over a player's first tank list, read and closed.
+void CloseFirstHelp(GameHarness& g) {
+    ASSERT_TRUE(g.Until([&] { return g.PanelActive("FishtankHelper"); }, 90)) << "the first list opened no help";
+    g.Frames(70);
+    ASSERT_TRUE(g.Press("FishtankHelper", "Content/Center/Box/Button"));
+    ASSERT_TRUE(g.Until([&] { return !g.PanelActive("FishtankHelper"); }, 60));
+}
+
 TEST_F(TankList, RowsShowTheirStateAndASwitchReloadsTheTankShowsTheSwitchPanelAndSurvivesARestart) {
     GameHarness g(dir_);
     g.Start();
@@ -57,7 +66,7 @@ TEST_F(TankList, RowsShowTheirStateAndASwitchReloadsTheTankShowsTheSwitchPanelAn
 
     UIManager::Instance().Show(UIPanelType::FishTank);
     ASSERT_TRUE(g.Until([&] { return g.PanelActive("FishTank"); }, 120));
-    g.Frames(30);
+    CloseFirstHelp(g);
     auto* list = dynamic_cast<FishtankUI*>(UIManager::Instance().GetUI(UIPanelType::FishTank, false));
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->mSceneItemList.size(), tanks.size());
@@ -130,11 +139,61 @@ TEST_F(TankList, TappingTheCurrentTankReturnsHomeWithoutTheSwitchPanel) {
     WaitForHome(g);
     UIManager::Instance().Show(UIPanelType::FishTank);
     ASSERT_TRUE(g.Until([&] { return g.PanelActive("FishTank"); }, 120));
-    g.Frames(30);
+    CloseFirstHelp(g);
     ASSERT_TRUE(g.Press("FishTank", "Content/Center/ScrollView/TypeList/TankItem0/Content/Button"));
     ASSERT_TRUE(g.Until([&] { return !g.PanelActive("FishTank"); }, 60 * 3));
     EXPECT_FALSE(g.PanelActive("FishTankSwitch"));
     EXPECT_TRUE(g.Until([&] { return g.PanelActive("Home") && !Helper::IsTouchMaskShown(); }, 120));
+}
+
+TEST_F(TankList, TheHelpOpensByItselfOnceAndFromItsButtonAndItsContinueWaitsASecond) {
+    GameHarness g(dir_);
+    g.Start();
+    ASSERT_TRUE(g.Until([&] { return g.State()["inited"].get<bool>(); }, 60 * 30));
+    FinishCagedFishLesson();
+    FinishPropLessons();
+    ClientManager::Instance().mGameEventData.completeDeals = 1;
+    ClientManager::Instance().SaveGameEventData();
+    g.Stop(false);
+    g.Start();
+    WaitForHome(g);
+    UIManager& ui = UIManager::Instance();
+    ui.Show(UIPanelType::FishTank);
+    ASSERT_TRUE(g.Until([&] { return g.PanelActive("FishTank"); }, 120));
+    // Half a second later, with the screen held meanwhile.
+    EXPECT_TRUE(Helper::IsTouchMaskShown());
+    g.Frames(20);
+    EXPECT_FALSE(g.PanelActive("FishtankHelper")) << "not before half a second";
+    ASSERT_TRUE(g.Until([&] { return g.PanelActive("FishtankHelper"); }, 30));
+    EXPECT_TRUE(DrawsText("Aquarium Help"));
+    // The continue button is inert for its first second.
+    g.Frames(10);
+    EXPECT_FALSE(g.Press("FishtankHelper", "Content/Center/Box/Button"));
+    g.Frames(5);
+    EXPECT_TRUE(g.PanelActive("FishtankHelper")) << "closed before its button worked";
+    g.Frames(60);
+    ASSERT_TRUE(g.Press("FishtankHelper", "Content/Center/Box/Button"));
+    ASSERT_TRUE(g.Until([&] { return !g.PanelActive("FishtankHelper"); }, 60));
+    EXPECT_TRUE(g.PanelActive("FishTank")) << "the list stays under its help";
+
+    // From the help button; the back key closes it and leaves the list open.
+    ASSERT_TRUE(g.Until([&] { return g.Press("FishTank", "Content/Center/BtnHelper/Click"); }, 60));
+    ASSERT_TRUE(g.Until([&] { return g.PanelActive("FishtankHelper"); }, 30));
+    g.Frames(30);
+    g.Back();
+    ASSERT_TRUE(g.Until([&] { return !g.PanelActive("FishtankHelper"); }, 60));
+    EXPECT_TRUE(g.PanelActive("FishTank"));
+    g.Back();
+    ASSERT_TRUE(g.Until([&] { return !g.PanelActive("FishTank"); }, 120));
+
+    // Only the first list opens the help by itself, also after a restart.
+    g.Stop(false);
+    g.Start();
+    WaitForHome(g);
+    UIManager::Instance().Show(UIPanelType::FishTank);
+    ASSERT_TRUE(g.Until([&] { return g.PanelActive("FishTank"); }, 120));
+    g.Frames(90);
+    EXPECT_FALSE(g.PanelActive("FishtankHelper"));
 }
 
 // What the frame draws of the fish shadows: each shadow's alpha is its fish's fade, so a

@@ -14,6 +14,7 @@
 
 #include "../integration/GameHarness.h"
 #include "app/GameApp.h"
+#include "collection/FishStandByController.h"
 #include "data/records/ClientManager.h"
 #include "effects/HelperCoinFall.h"
 #include "engine/app/Application.h"
@@ -83,6 +84,8 @@ TEST(CoinWindow, ACoinFallsLiesGoldOnTheFloorAndFliesToTheCounter) {
             const auto& panels = state["activePanels"];
             if (state["inited"].get<bool>() && std::find(panels.begin(), panels.end(), "Home") != panels.end() &&
                 frame > 60 * 3) {
+                // The caged fish's invitation to an idle player would cover a coin on the floor.
+                if (FishStandByController* standBy = FishStandByController::CreateInScene()) standBy->ForceStop();
                 Helper::FallCoin(Helper::Get3DPosByScreenRatio({-0.45f, 0.25f}));
                 Helper::FallCoin(Helper::Get3DPosByScreenRatio({0.4f, 0.1f}));
                 Helper::FallCoin(Helper::Get3DPosByScreenRatio({-0.1f, 0.35f}));

@@ -1,6 +1,6 @@
 // Gift boxes and tanks in a real window (offscreen driver, fixed frame step), at 9:16 and
 // 9:19.5: a feeding that earns a box lets the gift fall and opens the gift-box panel,
-// whose rewards pop out and fly home; the tank list shows its rows, and a switch shows the
+// whose rewards pop out and fly home; the tank list shows its help and its rows, and a switch shows the
 // switch panel and then the second tank with the fish swimming in. Screenshots are kept
 // with MARLUNE_KEEP_SHOTS set.
 #include <gtest/gtest.h>
@@ -116,7 +116,12 @@ void RunAt(int width, int height) {
                 }
                 break;
             case Step::list:
-                if (frame == at + 60) {
+                // A player's first list opens its help by itself.
+                if (frame == at + 75) {
+                    taken += sdl->Screenshot(shot("tank_help"));
+                    ui->Hide(UIPanelType::FishtankHelper);
+                }
+                if (frame == at + 120) {
                     taken += sdl->Screenshot(shot("tank_list"));
                     auto* list = dynamic_cast<FishtankUI*>(ui->GetUI(UIPanelType::FishTank, false));
                     if (list && list->mSceneItemList.size() > 1) list->mSceneItemList[1]->OnBtnClick();
@@ -158,7 +163,7 @@ void RunAt(int width, int height) {
 
     EXPECT_EQ(code, 0);
     EXPECT_EQ(step, Step::done) << size << ": stopped at step " << static_cast<int>(step);
-    EXPECT_EQ(taken, 6) << size;
+    EXPECT_EQ(taken, 7) << size;
     if (!getenv("MARLUNE_KEEP_SHOTS")) fs::remove_all(dir);
     else std::printf("screenshots in %s\n", dir.c_str());
 }
