@@ -389,7 +389,6 @@ TEST_F(SettingsPanel, TheRulesPagerStepsThroughItsPagesAndItsPlayButtonLeadsToTh
     EXPECT_GE(gm.GetDuration(), resumed + 2) << "the deal clock did not go on";
 }
 
-
 // A drag across the rules box turns its pages: leftwards a page on, rightwards a page
 // back; a short drag or one past either end of the row leaves the page as it is.
 TEST_F(SettingsPanel, TheRulesPagerTurnsItsPagesByDragsAcrossTheBox) {
