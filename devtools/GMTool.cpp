@@ -28,6 +28,8 @@ void GMTool::CreatePanel() {
         GMTool& tool = GMTool::Instance();
         if (tool.panel.IsOpen()) tool.panel.Hide();
         else if (tool.toolkit.IsOpen()) tool.toolkit.Hide();
+        else if (tool.spotlightTest.IsOpen()) tool.spotlightTest.Hide();
+        else if (tool.adTest.IsOpen()) tool.adTest.Hide();
         else if (tool.dailyChallengeWnd && tool.dailyChallengeWnd->IsOpen()) tool.dailyChallengeWnd->Hide();
         else if (UIManager::HasInstance()) UIManager::Instance().OnBack();
     });
@@ -59,6 +61,10 @@ void GMTool::PlaceTestWindows(std::string_view names) {
             if (dailyChallengeWnd) dailyChallengeWnd->Show();
         } else if (name == "toolkit") {
             if (toolkit.Root() || toolkit.Create(top)) toolkit.Show();
+        } else if (name == "spotlight") {
+            if (spotlightTest.Root() || spotlightTest.Create(top)) spotlightTest.Show();
+        } else if (name == "adtest") {
+            if (adTest.Root() || adTest.Create(top)) adTest.Show();
         } else if (!name.empty()) {
             engine::Log::Warning("GMTool: no test window named ", std::string(name));
         }

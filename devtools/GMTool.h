@@ -2,7 +2,8 @@
 // panel and its "BtnGM" button over the interface (devtools/GMToolPanel.h). The tank
 // scene rebuilds itself on a change of the current tank (the aquarium's tank loader
 // listens for it), so nothing here is needed for tank switching. The test windows are
-// placed only when a developer names them (MARLUNE_DEV_WINDOWS=fps,calendar,toolkit).
+// placed only when a developer names them (MARLUNE_DEV_WINDOWS=fps,calendar,toolkit,
+// spotlight,adtest).
 #pragma once
 
 #include "aquarium/LoadSceneTexture.h"
@@ -14,6 +15,8 @@
 
 #include "devtools/DevToolkitPanel.h"
 #include "devtools/GMToolPanel.h"
+#include "devtools/SpotlightTest.h"
+#include "devtools/TestAD.h"
 #include "devtools/TestDailyChallengeWnd.h"
 #endif
 
@@ -25,11 +28,14 @@ public:
     GMToolPanel panel;
     std::unique_ptr<TestDailyChallengeWnd> dailyChallengeWnd;
     DevToolkitPanel toolkit;
+    SpotlightTest spotlightTest;
+    TestAD adTest;
     // Makes the panel over the interface's top layer (once), and the test windows the
     // environment's MARLUNE_DEV_WINDOWS names.
     void CreatePanel();
     // Places the named test windows ("fps": the frame-rate label, "calendar": the
-    // daily-challenge wins window, "toolkit": the ad test switches), separated by
+    // daily-challenge wins window, "toolkit": the ad test switches, "spotlight": the
+    // tutorial spotlight's steps, "adtest": the ad inspector's button), separated by
     // commas; unknown names are logged.
     void PlaceTestWindows(std::string_view names);
 #else

@@ -7,11 +7,15 @@
 #include <limits>
 #include <utility>
 
+#include "aquarium/BehaviorManager.h"
 #include "collection/UnlockFishMananger.h"
 #include "data/ItemGetAnimInfo.h"
 #include "data/records/ClientManager.h"
 #include "data/records/DataStatistics.h"
 #include "data/tables/DataManager.h"
+#include "effects/HelperVisuals.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/platform/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"
@@ -21,9 +25,11 @@
 #include "events/ActivityManager.h"
 #include "events/PurchaseEvents.h"
 #include "events/ShopManager.h"
+#include "framework/HelperScreen.h"
 #include "framework/ui/UIBase.h"
 #include "framework/ui/UIManager.h"
 #include "screens/GuideManager.h"
+#include "services/AdSdk.h"
 
 namespace devtools {
 namespace {
@@ -258,6 +264,46 @@ void SpeedUp() { engine::Time::SetTimeScale(engine::Time::timeScale() + 1); }
 void NormalSpeed() { engine::Time::SetTimeScale(1); }
 
 void ClearAllData() { ClientManager::Instance().ClearAllData(); }
+
+void FeedFish() { BehaviorManager::Instance().SetState(BehaviorManager::State::eatFood, {}); }
+void FishToMiddle() { BehaviorManager::Instance().SetState(BehaviorManager::State::enterCenter, {}); }
+
+namespace {
+std::vector<engine::WeakRef<engine::GameObject>>& FallCoins() {
+    static std::vector<engine::WeakRef<engine::GameObject>> coins;
+    return coins;
+}
+}  // namespace
+
+int FallCoinTest() {
+    for (auto& coin : FallCoins())
+        if (engine::GameObject* go = coin.Get()) engine::GameObject::Destroy(go);
+    FallCoins().clear();
+    // Steps summed in single precision: 16 columns (-0.8 .. 0.7) and 6 rows (-0.75 .. -0.25).
+    for (float x = -0.8f; x < 0.8f; x += 0.1f) {
+        for (float y = -0.75f; y < -0.2f; y += 0.1f) {
+            engine::GameObject* end = engine::GameObject::Create("end", nullptr);
+            end->transform()->SetPosition(Helper::Get3DPosByScreenRatio({x, y}));
+            Helper::CreateEffect("effects_goldcoins", end->transform(), end->transform(), 9999);
+            FallCoins().emplace_back(end);
+        }
+    }
+    return static_cast<int>(FallCoins().size());
+}
+
+int FallCoinCount() {
+    int alive = 0;
+    for (auto& coin : FallCoins()) alive += coin.Get() ? 1 : 0;
+    return alive;
+}
+
+void OpenAdInspector() {
+    if (!QuorlySDK::AdSdk::HasInstance()) {
+        engine::Log::Warning("GMTool: the ads are not started");
+        return;
+    }
+    QuorlySDK::AdSdk::Instance().DebugFunction();
+}
 
 }  // namespace devtools
 

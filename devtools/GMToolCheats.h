@@ -30,6 +30,20 @@ void NormalSpeed();
 // Deletes every saved record (the running game keeps what it has loaded).
 void ClearAllData();
 
+// The school's director: a portion of food dropped into the tank (nothing is spent),
+// and every fish back to the middle.
+void FeedFish();
+void FishToMiddle();
+
+// A grid of 16 x 6 coin effects over the lower part of the tank, in place of the
+// previous grid; the coins are only shown (nothing is credited). The number made.
+int FallCoinTest();
+// The coin objects of the last grid still alive.
+int FallCoinCount();
+
+// The ad inspector: each ad provider's name and what it has loaded, to the ad log.
+void OpenAdInspector();
+
 }  // namespace devtools
 
 #endif

@@ -79,6 +79,10 @@ void GMToolPanel::BindButtons() {
         FishBoxMananger::Instance().SetTestInfo();
         UIManager::Instance().Show(Assets::Scripts::UI::Enum::UIPanelType::FishBoxGift);
     });
+    PanelButtons::Bind(root, kOwner, "Panel/btnFeed", [] { devtools::FeedFish(); });
+    PanelButtons::Bind(root, kOwner, "Panel/btnIn", [] { devtools::FishToMiddle(); });
+    PanelButtons::Bind(root, kOwner, "Panel/btnPutCoin", [] { devtools::FallCoinTest(); });
+    PanelButtons::Bind(root, kOwner, "Panel/btnAD", [] { devtools::OpenAdInspector(); });
     PanelButtons::Bind(root, kOwner, "Panel/btnClear", [this] {
         devtools::ClearAllData();
         InitData();

@@ -8,16 +8,21 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "aquarium/BehaviorManager.h"
+#include "aquarium/FishBase.h"
 #include "data/CommonEvent.h"
 #include "data/records/ClientManager.h"
 #include "devtools/GMTool.h"
+#include "devtools/GMToolCheats.h"
 #include "engine/events/Messenger.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "events/DataOrder.h"
 #include "events/IAPManager.h"
 #include "framework/ui/UIManager.h"
+#include "screens/GuideMask.h"
 #include "tests/integration/GameHarness.h"
 
 namespace {
@@ -69,6 +74,26 @@ protected:
         ASSERT_TRUE(field && button) << name;
         field->gameObject()->GetComponent<engine::InputField>()->SetText(text);
         button->gameObject()->GetComponent<engine::Button>()->onClick.Invoke();
+    }
+    // Presses a plain button of the panel.
+    static void Button(const std::string& name) {
+        GMToolPanel& panel = GMTool::Instance().panel;
+        panel.Show();
+        engine::Transform* button = panel.Root()->transform()->Find("Panel/" + name);
+        ASSERT_TRUE(button) << name;
+        button->gameObject()->GetComponent<engine::Button>()->onClick.Invoke();
+    }
+    static void Click(engine::GameObject* button) {
+        ASSERT_TRUE(button);
+        button->GetComponent<engine::Button>()->onClick.Invoke();
+    }
+    // The records the school, the coin grid and the ads could touch, as stored (the play
+    // time's record ticks on by itself).
+    static std::string Saved() {
+        std::string all;
+        for (const char* key : {"UserData", "FishData", "UnlockFishData", "DataStatistics"})
+            all += std::string(key) + "=" + engine::PlayerPrefs::GetString(key, "") + "\n";
+        return all;
     }
     static int Granted() {
         int n = 0;
@@ -171,6 +196,74 @@ TEST_F(GMToolGame, TankEventShopAndFlightCheatsAreSavedAsTheGameSavesThem) {
     EXPECT_EQ(std::count(decorations.begin(), decorations.end(), 6), 0);
     EXPECT_EQ(again.mScoreMadnessData.curScoreMadnessLevel, 1);
     EXPECT_EQ(Granted(), granted + 1);
+}
+
+// The school's, the coin grid's and the ad inspector's buttons, and the spotlight and
+// ad test windows: they show and move things but save nothing, and feeding spends no
+// fish food (the coins the fish drop on eating are the game's own feeding reward).
+TEST_F(GMToolGame, SchoolCoinGridAdAndSpotlightButtonsSaveNothingOfTheirOwn) {
+    GameHarness g(dir_);
+    g.Start();
+    ASSERT_TRUE(g.Until([&] { return g.State()["inited"].get<bool>(); }, 60 * 30));
+    ASSERT_TRUE(g.Until([&] { return g.PanelActive("Home"); }, 60 * 30));
+    UIManager::Instance().Hide(UIPanelType::ScoreMadnessPoster);
+    g.Frames(60);
+    ClientManager& client = ClientManager::Instance();
+    // A school to steer.
+    Command("AddFish", "1");
+    Command("AddFish", "2");
+    ASSERT_TRUE(g.Until([] { return FishBase::fishDict && FishBase::fishDict->size() >= 2; }, 60 * 10));
+    g.Frames(60);
+    const std::string saved = Saved();
+
+    Button("btnIn");
+    EXPECT_EQ(BehaviorManager::Instance().state, BehaviorManager::State::enterCenter);
+    for (auto& [uid, fish] : *FishBase::fishDict) EXPECT_EQ(fish->State(), eFishState::enter) << uid;
+    // The grid replaces the one before it: 16 x 6 coins, whatever the presses.
+    Button("btnPutCoin");
+    EXPECT_EQ(devtools::FallCoinCount(), 96);
+    Button("btnPutCoin");
+    g.Frames(2);
+    EXPECT_EQ(devtools::FallCoinCount(), 96);
+    Button("btnAD");
+    GMTool& tool = GMTool::Instance();
+    tool.panel.Hide();
+    tool.PlaceTestWindows("spotlight,adtest");
+    g.Frames(2);
+    ASSERT_TRUE(tool.spotlightTest.IsOpen() && tool.adTest.IsOpen());
+    Click(tool.adTest.Root()->transform()->Find("Window/button")->gameObject());
+    // Each step lights up the next; the last closes the spotlight.
+    ASSERT_NE(GuideMask::Instance, nullptr);
+    for (int n = 1; n <= 3; ++n) {
+        Click(tool.spotlightTest.Button(n));
+        g.Frames(2);
+        ASSERT_NE(GuideMask::Instance->ev.Get(), nullptr);
+        EXPECT_EQ(GuideMask::Instance->ev.Get()->target.Get(), tool.spotlightTest.Button(n + 1)) << n;
+    }
+    Click(tool.spotlightTest.Button(4));
+    EXPECT_EQ(GuideMask::Instance->guide.Get(), nullptr);
+    g.Back();
+    EXPECT_FALSE(tool.spotlightTest.IsOpen());
+    g.Back();
+    EXPECT_FALSE(tool.adTest.IsOpen());
+    g.Frames(30);
+    EXPECT_EQ(Saved(), saved);
+
+    // A portion of food drops into the water; no fish food is spent.
+    const int food = client.mUserData.FishFoodNum;
+    const double coins = client.mUserData.Coin;
+    const std::size_t portions = BehaviorManager::Instance().mFishFoodBases.size();
+    Button("btnFeed");
+    EXPECT_EQ(BehaviorManager::Instance().mFishFoodBases.size(), portions + 1);
+    g.Frames(600);
+    const double coinsAfter = client.mUserData.Coin;
+    EXPECT_GE(coinsAfter, coins);
+    g.Stop(true);
+
+    g.Start();
+    ASSERT_TRUE(g.Until([&] { return g.State()["inited"].get<bool>(); }, 60 * 30));
+    EXPECT_EQ(ClientManager::Instance().mUserData.FishFoodNum, food);
+    EXPECT_EQ(ClientManager::Instance().mUserData.Coin, coinsAfter);
 }
 
 }  // namespace

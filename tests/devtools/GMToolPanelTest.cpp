@@ -41,8 +41,8 @@ TEST_F(GMToolPanelTest, TheButtonOpensThePanelWhoseCommandsAllHaveFieldsAndClose
         EXPECT_NE(Get<engine::Button>("Panel/" + name), nullptr) << name;
         EXPECT_NE(Get<engine::InputField>("Panel/" + name + "/InputField"), nullptr) << name;
     }
-    for (const char* name :
-         {"btnClose", "btnScene", "btnDailyChallenge", "btnSkipGuide", "btnOut", "btnFishBox", "btnClear"})
+    for (const char* name : {"btnClose", "btnScene", "btnDailyChallenge", "btnSkipGuide", "btnOut", "btnFishBox",
+                             "btnClear", "btnFeed", "btnIn", "btnPutCoin", "btnAD"})
         EXPECT_NE(Get<engine::Button>(std::string("Panel/") + name), nullptr) << name;
     ASSERT_NE(Get<engine::Text>("Panel/VersionLabel"), nullptr);
     EXPECT_EQ(Get<engine::Text>("Panel/VersionLabel")->text, "CodeVersion: 38");

@@ -12,6 +12,8 @@ import sys
 MARKERS = [
     b"CodeVersion: 38",
     b"UIPrefab/GMTool/GMToolUI",
+    b"UIPrefab/GMTool/SpotlightTest",
+    b"UIPrefab/GMTool/TestAD",
     b"GMTool: unknown command",
 ]
 
