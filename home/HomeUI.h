@@ -65,7 +65,10 @@ public:
     // `num` keys fly from the top bar's key into the bar's lock (at most kMaxFlyingKeys
     // icons, kKeyInterval apart); after the last one the bar closes and the cage opens.
     static constexpr int kMaxFlyingKeys = 5;
+    // The bar's closing: a highlight sweeps over it (kUnlockSweepSeconds), then it shrinks
+    // away (kKeyBarCloseSeconds); each key that reaches the lock makes its icon jump.
     static constexpr float kKeyInterval = 0.06f, kKeyFlightSeconds = 0.5f, kUnlockSweepSeconds = 0.7f;
+    static constexpr float kKeyBarCloseSeconds = 0.25f, kKeyLandScale = 1.3f, kKeyLandSeconds = 0.15f;
     void UseKeyAnim(int num);
     // A won key has landed: the bar grows by `num` (kKeyBarGrowSeconds); a bar that fills,
     // or a key landing on a full bar, opens the tip once the pop-ups and flights are over.
@@ -116,6 +119,8 @@ private:
     void InitFeedTip();
     engine::WeakRef<engine::GameObject> feedTips;
     int feedTipId_ = 0;
+    // A tip that is shrinking away: no longer shown, takes no press.
+    bool feedTipClosing_ = false, unlockTipClosing_ = false;
     int shownFishFood_ = 0;
     // Keys and fish food already saved whose icons are still on their way here.
     int keysInFlight_ = 0, foodInFlight_ = 0;

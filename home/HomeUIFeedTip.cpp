@@ -17,6 +17,7 @@
 #include "engine/ui/Graphic.h"
 #include "framework/ui/UIManager.h"
 #include "home/HomeFuncBarUI.h"
+#include "home/HomeTipBubble.h"
 #include "home/HomeUI.h"
 #include "services/TAEvent.h"
 
@@ -76,22 +77,30 @@ void HomeUI::ShowFeedTip() {
     engine::GameObject* tip = feedTips.Get();
     if (!tip) return;
     ++feedTipId_;
-    tip->SetActive(false);
-    tip->SetActive(true);
+    feedTipClosing_ = false;
+    HomeTipBubble::Open(tip);
     engine::Routines::Start(nullptr, AutoHideFeedTipLater(engine::WeakRef<HomeUI>(this), feedTipId_));
 }
 
 void HomeUI::HideFeedTip() {
     ++feedTipId_;
-    if (engine::GameObject* tip = feedTips.Get()) tip->SetActive(false);
+    engine::GameObject* tip = feedTips.Get();
+    if (!tip || !tip->activeSelf() || feedTipClosing_) return;
+    feedTipClosing_ = true;
+    engine::WeakRef<HomeUI> self(this);
+    HomeTipBubble::Close(tip, [self] {
+        if (HomeUI* h = self.Get()) h->feedTipClosing_ = false;
+    });
 }
 
 bool HomeUI::FeedTipShown() const {
     const engine::GameObject* tip = feedTips.Get();
-    return tip && tip->activeInHierarchy();
+    return tip && tip->activeInHierarchy() && !feedTipClosing_;
 }
 
 void HomeUI::OnBtnFeedTipsClick() {
+    // A tip on its way out no longer takes presses.
+    if (feedTipClosing_) return;
     ClientManager& client = ClientManager::Instance();
     const int price = FishFoodPrice();
     if (client.mUserData.Coin < price) {

@@ -20,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/UIManager.h"
 #include "home/HomeFuncBarUI.h"
+#include "home/HomeTipBubble.h"
 #include "home/HomeUI.h"
 #include "home/HomeUnlockCalls.h"
 #include "framework/ViewManager.h"
@@ -154,8 +155,11 @@ void HomeUI::OnHide() {
     // the overlay comes back.
     M::RemoveListener(CommonEvent::PopUIFinished, &autoTipOwner_);
     offAutoHide = true;
-    if (engine::GameObject* tip = unlockTip.Get()) tip->SetActive(false);
-    HideFeedTip();
+    HomeTipBubble::Drop(unlockTip.Get());
+    unlockTipClosing_ = false;
+    ++feedTipId_;
+    feedTipClosing_ = false;
+    HomeTipBubble::Drop(feedTips.Get());
     // Flights cut short by leaving land nowhere: the counters show what is held.
     keysInFlight_ = 0;
     foodInFlight_ = 0;

@@ -17,12 +17,14 @@
 #include "engine/random/Random.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/Sequence.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ViewManager.h"
 #include "framework/ui/UIManager.h"
 #include "home/HomeFuncBarUI.h"
+#include "home/HomeTipBubble.h"
 #include "home/HomeUI.h"
 #include "home/HomeUnlockCalls.h"
 
@@ -61,12 +63,52 @@ engine::Routine AutoHideTipLater(engine::WeakRef<HomeUI> home, int id) {
     self->HideUnlockTip();
 }
 
-// The key bar's closing sweep: the fish is freed once the bar has closed.
+engine::RectTransform* KeyBarPart(HomeUI* home, const std::string& path) {
+    engine::Button* button = home ? home->btnUnlockFish.Get() : nullptr;
+    return button ? dynamic_cast<engine::RectTransform*>(button->transform()->Find(path)) : nullptr;
+}
+
+void TweenWidth(engine::RectTransform* rect, float width, float seconds) {
+    if (!rect) return;
+    engine::Tween::Kill(rect);
+    engine::WeakRef<engine::RectTransform> r(rect);
+    engine::Tween::To([r] { return r ? r->sizeDelta().x : 0.0f; },
+                      [r](float w) {
+                          if (r) r->SetSizeDelta({w, r->sizeDelta().y});
+                      },
+                      width, seconds)
+        .SetTarget(rect)
+        .SetLink([r] { return static_cast<bool>(r); });
+}
+
+// The key bar's closing: a highlight sweeps over the whole bar, the bar shrinks away,
+// and the fish is freed once the bar has closed.
 engine::Routine SweepThenFree(engine::WeakRef<HomeUI> home) {
     engine::AudioManager::Get().PlaySound("023_fishcage_bar");
+    TweenWidth(KeyBarPart(home.Get(), "KeyProgress/Bar/ProgressHighLight"), HomeUI::keyProgressMaxWidth,
+               HomeUI::kUnlockSweepSeconds);
     co_await engine::Wait::Seconds(HomeUI::kUnlockSweepSeconds);
-    if (HomeUI* self = home.Get()) self->RefreshUnlockFish();
+    if (engine::RectTransform* bar = KeyBarPart(home.Get(), "KeyProgress")) {
+        engine::DOKill(bar);
+        engine::DOScale(bar, 0.0f, HomeUI::kKeyBarCloseSeconds).SetEase(engine::Ease::InBack);
+    }
+    co_await engine::Wait::Seconds(HomeUI::kKeyBarCloseSeconds);
+    if (HomeUI* self = home.Get()) {
+        if (engine::RectTransform* bar = KeyBarPart(self, "KeyProgress")) {
+            engine::DOKill(bar);
+            bar->SetLocalScale({1, 1, 1});
+        }
+        self->RefreshUnlockFish();
+    }
     M::Broadcast("UnlockFish");
+}
+
+// A key that reaches the lock makes the bar's key icon jump.
+void PunchKeyIcon(engine::Transform* icon) {
+    if (!icon) return;
+    engine::DOKill(icon);
+    icon->SetLocalScale({HomeUI::kKeyLandScale, HomeUI::kKeyLandScale, 1});
+    engine::DOScale(icon, 1.0f, HomeUI::kKeyLandSeconds);
 }
 
 }  // namespace
@@ -98,8 +140,8 @@ void HomeUI::ShowUnlockTip(bool autoClose) {
     if (!tip) return;
     lastShowTipID ^= 1;
     if (engine::Text* num = TextAt(tip->transform(), "btnUnlock/Num")) num->text = std::to_string(CagedFishNeed());
-    tip->SetActive(false);
-    tip->SetActive(true);
+    unlockTipClosing_ = false;
+    HomeTipBubble::Open(tip);
     if (!autoClose) return;
     offAutoHide = false;
     engine::Routines::Start(nullptr, AutoHideTipLater(engine::WeakRef<HomeUI>(this), lastShowTipID));
@@ -107,14 +149,19 @@ void HomeUI::ShowUnlockTip(bool autoClose) {
 
 void HomeUI::HideUnlockTip() {
     engine::GameObject* tip = unlockTip.Get();
-    if (!tip || !tip->activeSelf()) return;
-    tip->SetActive(false);
-    M::Broadcast(HomeEvent::HideUnlockTip);
+    if (!tip || !tip->activeSelf() || unlockTipClosing_) return;
+    // The tip counts as closed from here on; its close is announced once it has shrunk away.
+    unlockTipClosing_ = true;
+    engine::WeakRef<HomeUI> self(this);
+    HomeTipBubble::Close(tip, [self] {
+        if (HomeUI* h = self.Get()) h->unlockTipClosing_ = false;
+        M::Broadcast(HomeEvent::HideUnlockTip);
+    });
 }
 
 bool HomeUI::UnlockTipShown() const {
     const engine::GameObject* tip = unlockTip.Get();
-    return tip && tip->activeInHierarchy();
+    return tip && tip->activeInHierarchy() && !unlockTipClosing_;
 }
 
 void HomeUI::ArmAutoUnlockTip() {
@@ -143,6 +190,10 @@ void HomeUI::DrawKeyBar(int shown, bool animate) {
         text->text = std::to_string(std::min(shownKeys_, need)) + "/" + std::to_string(need);
     auto* fill = dynamic_cast<engine::RectTransform*>(button->transform()->Find("KeyProgress/Bar/Progress"));
     if (!fill) return;
+    if (engine::RectTransform* glow = KeyBarPart(this, "KeyProgress/Bar/ProgressHighLight")) {
+        engine::Tween::Kill(glow);
+        glow->SetSizeDelta({0, glow->sizeDelta().y});
+    }
     const float width = KeyProgressWidth(shownKeys_, need);
     engine::Tween::Kill(fill);
     if (!animate) {
@@ -185,7 +236,8 @@ void HomeUI::AddKeyProgress(int num) {
 }
 
 void HomeUI::OnUnlockFishBtnClick() {
-    if (unlocking_) return;
+    // A tip on its way out no longer takes presses.
+    if (unlocking_ || unlockTipClosing_) return;
     auto& calls = HomeUnlockCalls::Get();
     const int need = CagedFishNeed();
     // The keys are checked again at the press; spending them, saving the freed fish and
@@ -232,9 +284,11 @@ void HomeUI::UseKeyAnim(int num) {
         // A key lands when its flight ends or is cut short (its view vanished), once.
         auto once = std::make_shared<bool>(false);
         engine::WeakRef<ViewNormal> ref(icon);
-        auto landed = [left, finish, ref, once] {
+        engine::WeakRef<engine::Transform> lockRef(lock);
+        auto landed = [left, finish, ref, once, lockRef] {
             if (*once) return;
             *once = true;
+            PunchKeyIcon(lockRef.Get());
             if (ViewNormal* v = ref.Get()) ViewManager::Instance().ReleaseView(v);
             if (--*left == 0) finish();
         };

@@ -11,6 +11,7 @@
 #include "collection/UnlockFishMananger.h"
 #include "data/CommonDefine.h"
 #include "data/CommonEvent.h"
+#include "data/HomeEvent.h"
 #include "data/records/ClientManager.h"
 #include "data/tables/DataManager.h"
 #include "engine/events/Messenger.h"
@@ -211,6 +212,23 @@ TEST_F(HomeLoop, TheTipsCloseOnTheirOwnClockAndSpendNothingWithoutTheirPrice) {
     g.Frames(2 * fps);
     EXPECT_FALSE(home->UnlockTipShown()) << "the tip did not close by itself";
     EXPECT_EQ(client.unlockFishData.keyNum, need) << "the tip spent keys by itself";
+
+    // The automatic close shrinks the tip away first; its close is announced once it is gone.
+    int closes = 0;
+    engine::Messenger::AddListener<>(
+        Assets::Scripts::Utilities::Event::HomeEvent::HideUnlockTip, [&closes] { ++closes; }, &closes);
+    engine::Transform* tip = home->transform()->Find("Content/UnlockTip");
+    ASSERT_TRUE(tip);
+    ASSERT_TRUE(g.Press("Home", kUnlock));
+    g.Frames(tipFrames + fps / 6);
+    EXPECT_FALSE(home->UnlockTipShown());
+    EXPECT_TRUE(tip->gameObject()->activeSelf()) << "the tip vanished without its close";
+    EXPECT_LT(tip->localScale().x, 1.0f);
+    EXPECT_EQ(closes, 0) << "the close was announced before the tip had shrunk away";
+    g.Frames(fps / 2);
+    EXPECT_FALSE(tip->gameObject()->activeSelf());
+    EXPECT_EQ(closes, 1);
+    engine::Messenger::RemoveOwner(&closes);
 
     // The keys are gone by the time Unlock is pressed: nothing is spent or freed.
     const std::size_t fishBefore = client.mFishDataDict.size();
