@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "../integration/Replay.h"
+#include "WindowedGame.h"
 #include "app/GameApp.h"
 #include "data/records/ClientManager.h"
 #include "engine/app/Application.h"
@@ -34,28 +35,7 @@ using GuideState = Assets::Scripts::Guide::Data::GuideState;
 const system_clock::time_point kAugust = sys_days{year{2026} / 8 / 20} + hours{10};
 
 int RunWindowed(const fs::path& data, int width, int height, const std::function<void(long)>& step) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    engine::WindowOptions window;
-    window.fixedStep = true;
-    window.vsync = false;
-    window.windowWidth = width;
-    window.windowHeight = height;
-    engine::SetDefaultWindowOptions(window);
-    engine::CalendarClock::SetFixed(kAugust, 0);
-    long frame = 0;
-    const int id = engine::Application::AddFrameStep(engine::Application::Step::Animators, [&](float, float) {
-        ++frame;
-        if (frame % 60 == 0) engine::CalendarClock::Advance(seconds(1));
-        step(frame);
-    });
-    GameOptions options;
-    options.frames = 60 * 60;
-    options.dataDir = data.string();
-    const int code = RunGame(options);
-    engine::Application::RemoveFrameStep(id);
-    engine::SetDefaultWindowOptions({});
-    engine::CalendarClock::UseSystem();
-    return code;
+    return windowtest::RunWindowedFrom(data, width, height, kAugust, step);
 }
 
 engine::SdlBackend* Sdl() { return dynamic_cast<engine::SdlBackend*>(&engine::Application::Current()->backend()); }
