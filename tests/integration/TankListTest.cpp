@@ -31,6 +31,19 @@ protected:
     fs::path dir_;
 };
 
+// A player past the first deal and its lessons, restarted and at home.
+void StartHomePastTheFirstDeal(GameHarness& g) {
+    g.Start();
+    ASSERT_TRUE(g.Until([&] { return g.State()["inited"].get<bool>(); }, 60 * 30));
+    FinishCagedFishLesson();
+    FinishPropLessons();
+    ClientManager::Instance().mGameEventData.completeDeals = 1;
+    ClientManager::Instance().SaveGameEventData();
+    g.Stop(false);
+    g.Start();
+    WaitForHome(g);
+}
+
 // The help that opens by itself over a player's first tank list, read and closed.
 void CloseFirstHelp(GameHarness& g) {
     ASSERT_TRUE(g.Until([&] { return g.PanelActive("FishtankHelper"); }, 90)) << "the first list opened no help";
@@ -128,15 +141,8 @@ TEST_F(TankList, RowsShowTheirStateAndASwitchReloadsTheTankShowsTheSwitchPanelAn
 
 TEST_F(TankList, TappingTheCurrentTankReturnsHomeWithoutTheSwitchPanel) {
     GameHarness g(dir_);
-    g.Start();
-    ASSERT_TRUE(g.Until([&] { return g.State()["inited"].get<bool>(); }, 60 * 30));
-    FinishCagedFishLesson();
-    FinishPropLessons();
-    ClientManager::Instance().mGameEventData.completeDeals = 1;
-    ClientManager::Instance().SaveGameEventData();
-    g.Stop(false);
-    g.Start();
-    WaitForHome(g);
+    StartHomePastTheFirstDeal(g);
+    if (HasFatalFailure()) return;
     UIManager::Instance().Show(UIPanelType::FishTank);
     ASSERT_TRUE(g.Until([&] { return g.PanelActive("FishTank"); }, 120));
     CloseFirstHelp(g);
@@ -148,15 +154,8 @@ TEST_F(TankList, TappingTheCurrentTankReturnsHomeWithoutTheSwitchPanel) {
 
 TEST_F(TankList, TheHelpOpensByItselfOnceAndFromItsButtonAndItsContinueWaitsASecond) {
     GameHarness g(dir_);
-    g.Start();
-    ASSERT_TRUE(g.Until([&] { return g.State()["inited"].get<bool>(); }, 60 * 30));
-    FinishCagedFishLesson();
-    FinishPropLessons();
-    ClientManager::Instance().mGameEventData.completeDeals = 1;
-    ClientManager::Instance().SaveGameEventData();
-    g.Stop(false);
-    g.Start();
-    WaitForHome(g);
+    StartHomePastTheFirstDeal(g);
+    if (HasFatalFailure()) return;
     UIManager& ui = UIManager::Instance();
     ui.Show(UIPanelType::FishTank);
     ASSERT_TRUE(g.Until([&] { return g.PanelActive("FishTank"); }, 120));
