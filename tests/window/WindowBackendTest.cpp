@@ -3,12 +3,14 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
 
 #include "app/art/GameArt.h"
+#include "engine/backend/gl/GlRendererParts.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/render/RenderSource.h"
 #include "tests/window/Screenshot.h"
@@ -458,4 +460,114 @@ TEST(CalmWindowTest, PartsDrawnAgainMakeTheWholePicture) {
     EXPECT_TRUE(parts == whole) << "the picture drawn in parts differs from the whole";
     engine::RenderSource::Set(nullptr);
     backend.Shutdown();
+}
+
+namespace {
+
+// A flat world quad given in clip space, with its bounds in logical pixels (1080 by 1920).
+engine::WorldDraw FlatWorldQuad(engine::ObjectId id, float x0, float y0, float x1, float y1, Color c,
+                                engine::WorldBlend blend) {
+    engine::WorldDraw d;
+    d.renderer = id;
+    engine::WorldQuad q;
+    q.corners[0] = {x0, y0, 0.5f};
+    q.corners[1] = {x1, y0, 0.5f};
+    q.corners[2] = {x1, y1, 0.5f};
+    q.corners[3] = {x0, y1, 0.5f};
+    q.color = c;
+    d.quads.push_back(q);
+    d.blend = blend;
+    d.lit = false;
+    d.zWrite = blend == engine::WorldBlend::Opaque;
+    d.screenRect = {(x0 + 1) * 540, (y0 + 1) * 960, (x1 - x0) * 540, (y1 - y0) * 960};
+    return d;
+}
+
+}  // namespace
+
+// A still front (the table over the tank) is drawn once and laid over each new
+// picture of the world: the picture stays the one the layers drawn in turn give,
+// under and around its opaque card and its translucent felt, and follows every change
+// of the front.
+TEST_F(WindowBackendTest, AStillFrontLaidOverTheMovingWorldGivesThePictureDrawnInTurn) {
+    engine::gl::RenderTarget target;
+    ASSERT_TRUE(target.Ensure(1080, 1920, true));
+    const engine::gl::Surface surface{target.fbo, 1080, 1920, 0, 0, 1080, 1920};
+    auto picture = [&](const RenderList& l, bool frontStill, const std::vector<engine::Rect>* parts = nullptr) {
+        backend->renderer().Draw(l, {1080, 1920}, surface, parts, frontStill);
+        std::vector<std::uint32_t> px(1080 * 1920);
+        glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
+        glReadPixels(0, 0, 1080, 1920, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return px;
+    };
+    // The largest difference of one channel between two pictures.
+    auto farthest = [](const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+        int most = 0;
+        for (size_t i = 0; i < a.size(); ++i)
+            for (int shift : {0, 8, 16, 24})
+                most = std::max(most, std::abs(Channel(a[i], shift) - Channel(b[i], shift)));
+        return most;
+    };
+    RenderList list;
+    list.clearColor = Color(0.05f, 0.1f, 0.2f, 1);
+    list.world.camera = true;
+    list.world.draws.push_back(FlatWorldQuad(1, -1, -1, 1, 1, Color(0.1f, 0.3f, 0.6f, 1), engine::WorldBlend::Opaque));
+    list.world.draws.push_back(
+        FlatWorldQuad(2, -0.5f, -0.2f, -0.3f, 0.0f, Color(1, 0.4f, 0.2f, 0.8f), engine::WorldBlend::Alpha));
+    list.scene.push_back(Quad(0, 1700, 1080, 220, Color(0.1f, 0.2f, 0.3f, 0.85f)));
+    list.ui.push_back(Quad(0, 0, 1080, 1920, Color(0.2f, 0.5f, 0.3f, 0.45f)));   // the felt
+    list.ui.push_back(Quad(300, 700, 200, 280, Color(0.97f, 0.97f, 0.95f, 1)));  // an opaque card
+    DrawCommand text;
+    text.type = DrawCommand::Type::Text;
+    text.text = "Moves 12";
+    text.rect = {600, 1750, 400, 120};
+    text.fontSize = 64;
+    list.ui.push_back(text);
+
+    picture(list, true);  // makes the cache
+    for (int step = 1; step <= 6; ++step) {
+        // The fish swims under the card and out again.
+        list.world.draws[1] =
+            FlatWorldQuad(2, -0.5f + 0.1f * static_cast<float>(step), -0.2f, -0.3f + 0.1f * static_cast<float>(step),
+                          0.0f, Color(1, 0.4f, 0.2f, 0.8f), engine::WorldBlend::Alpha);
+        const auto cached = picture(list, true);
+        const auto inTurn = picture(list, false);
+        ASSERT_LE(farthest(cached, inTurn), 2) << "step " << step;
+    }
+    // Drawn again in parts from the cache, the picture is the whole one too.
+    const auto before = picture(list, false);
+    list.world.draws[1].color = Color(0.2f, 1, 0.4f, 0.8f);
+    const std::vector<engine::Rect> parts{list.world.draws[1].screenRect};
+    const auto inParts = picture(list, true, &parts);
+    const auto whole = picture(list, false);
+    EXPECT_GT(farthest(before, whole), 50) << "the fish did not change";
+    EXPECT_LE(farthest(inParts, whole), 2);
+
+    // A change of the front is never taken from the cache.
+    list.ui[1].color = Color(0.9f, 0.1f, 0.1f, 1);
+    picture(list, false);
+    EXPECT_LE(farthest(picture(list, true), picture(list, false)), 2);
+    list.ui.pop_back();
+    EXPECT_LE(farthest(picture(list, true), picture(list, false)), 2);
+    target.Release();
+}
+
+TEST(JoinRectsTest, CoversEveryRectangleWithAtMostTheCountAsked) {
+    using engine::Rect;
+    const std::vector<Rect> rects{{0, 0, 100, 100},   {90, 0, 100, 100},    {500, 500, 10, 10},
+                                  {800, 0, 50, 1920}, {0, 1800, 1080, 120}, {502, 502, 40, 40}};
+    for (size_t most : {1u, 2u, 4u, 8u}) {
+        const std::vector<Rect> joined = engine::gl::detail::JoinRects(rects, most);
+        EXPECT_LE(joined.size(), most);
+        for (const Rect& r : rects) {
+            const bool covered = std::any_of(joined.begin(), joined.end(), [&](const Rect& j) {
+                return j.xMin() <= r.xMin() && j.yMin() <= r.yMin() && j.xMax() >= r.xMax() && j.yMax() >= r.yMax();
+            });
+            EXPECT_TRUE(covered) << r.x << "," << r.y << " with " << most;
+        }
+    }
+    // Overlapping ones are joined, far ones kept apart while the count allows.
+    EXPECT_EQ(engine::gl::detail::JoinRects(rects, 8).size(), 4u);
+    EXPECT_TRUE(engine::gl::detail::JoinRects({}, 4).empty());
 }

@@ -252,6 +252,8 @@ void Renderer::Release() {
     text_.Release();
     effects_.Release();
     sceneTarget_.Release();
+    frontTarget_.Release();
+    front_ = {};
     for (auto& [path, textures] : sheets_)
         for (Texture& t : textures)
             if (t.id) glDeleteTextures(1, &t.id);
@@ -264,7 +266,8 @@ void Renderer::Release() {
     white_ = ibo_ = vbo_ = vao_ = program_ = 0;
 }
 
-void Renderer::Draw(const RenderList& list, Vector2 logicalSize, const Surface& surface, const Rect* part) {
+void Renderer::Draw(const RenderList& list, Vector2 logicalSize, const Surface& surface, const std::vector<Rect>* parts,
+                    bool frontStill) {
     drawCalls_ = 0;
     worldDrawn_ = false;
     deferred_ = false;
@@ -277,11 +280,14 @@ void Renderer::Draw(const RenderList& list, Vector2 logicalSize, const Surface& 
     const Color cc = list.clearColor;
     bool effects = false;
     for (const ImageEffect& e : list.sceneEffects) effects = effects || effects_.Has(e.name);
-    part_ = effects ? nullptr : part;
-    if (part_ && (part_->width <= 0 || part_->height <= 0)) {
-        part_ = nullptr;
-        return;  // nothing to draw again
+    // The parts to draw again (none: the whole surface); parts of no size are dropped.
+    std::vector<Rect> redraw;
+    if (parts && !effects) {
+        for (const Rect& r : *parts)
+            if (r.width > 0 && r.height > 0) redraw.push_back(r);
+        if (redraw.empty()) return;  // nothing to draw again
     }
+    part_ = redraw.empty() ? nullptr : &redraw.front();
 
     // Bars around the letterbox are black (a part drawn again keeps them); the
     // screen gets the list's clear colour.
@@ -364,11 +370,59 @@ void Renderer::Draw(const RenderList& list, Vector2 logicalSize, const Surface& 
         part_ = nullptr;
         return;
     }
-    glClearColor(cc.r * cc.a, cc.g * cc.a, cc.b * cc.a, cc.a);
-    glClear(GL_COLOR_BUFFER_BIT);
-    DrawWorld(list.world);
-    DrawLayer(list.scene);
-    DrawLayer(list.ui);
+    // A still front over a moving world is laid over it from its cache, and the world
+    // is drawn only where it shows through.
+    if (frontStill && world && PrepareFront(list)) {
+        const std::vector<Rect> whole{Rect{0, 0, logical_.x, logical_.y}};
+        const std::vector<Rect>& drawn = redraw.empty() ? whole : redraw;
+        // Where the world is drawn again: the parts asked for, outside the front's opaque tiles.
+        std::vector<Rect> seen;
+        for (const Rect& d : drawn)
+            for (const Rect& o : front_.open) {
+                const Rect r = Intersect(d, o);
+                if (r.width > 0 && r.height > 0) seen.push_back(r);
+            }
+        seen = detail::JoinRects(std::move(seen), 6);
+        glBindFramebuffer(GL_FRAMEBUFFER, surface_.fbo);
+        glViewport(surface_.viewX, surface_.viewY, surface_.viewWidth, surface_.viewHeight);
+        // Parts may overlap: a part drawn again is drawn whole (the front over it
+        // once), so that no pixel takes the front twice.
+        for (const Rect& r : seen) {
+            part_ = &r;
+            clips_.clear();
+            ApplyClip();
+            glClearColor(cc.r * cc.a, cc.g * cc.a, cc.b * cc.a, cc.a);
+            glClear(GL_COLOR_BUFFER_BIT);
+            DrawWorld(list.world);
+            if (!redraw.empty()) CompositeFront();
+        }
+        // A whole picture takes the front everywhere at once: under its opaque tiles
+        // the picture is the front's own. A part drawn again changed only where the
+        // world shows through, and has its front already.
+        if (redraw.empty()) {
+            part_ = nullptr;
+            CompositeFront();
+        }
+        part_ = nullptr;
+        return;
+    }
+    auto drawAll = [&] {
+        clips_.clear();
+        ApplyClip();
+        glClearColor(cc.r * cc.a, cc.g * cc.a, cc.b * cc.a, cc.a);
+        glClear(GL_COLOR_BUFFER_BIT);
+        DrawWorld(list.world);
+        DrawLayer(list.scene);
+        DrawLayer(list.ui);
+    };
+    if (redraw.empty()) {
+        drawAll();
+    } else {
+        for (const Rect& r : redraw) {
+            part_ = &r;
+            drawAll();
+        }
+    }
     part_ = nullptr;
 }
 

@@ -40,10 +40,14 @@ class Renderer {
 public:
     bool Init();
     void Release();
-    // Draws the list onto the surface. With `part` (a rectangle in logical pixels)
-    // only that part of the surface is drawn again and the rest keeps its pixels
-    // (lists with scene effects are drawn whole).
-    void Draw(const RenderList& list, Vector2 logicalSize, const Surface& surface, const Rect* part = nullptr);
+    // Draws the list onto the surface. With `parts` (rectangles in logical pixels)
+    // only those parts of the surface are drawn again and the rest keeps its pixels;
+    // none (an empty list) draws nothing (lists with scene effects are drawn whole).
+    // `frontStill` says the scene and interface layers are the same as the last
+    // frame's: they are then drawn once into a target of their own and laid over
+    // each new picture of the world in one pass (see FrontCache).
+    void Draw(const RenderList& list, Vector2 logicalSize, const Surface& surface,
+              const std::vector<Rect>* parts = nullptr, bool frontStill = false);
     // Moves the preparing of sheets on by one step (asks the art library which
     // sheets to prepare, takes a finished painting, uploads one band of rows).
     // Called once a frame whether or not the frame is drawn; changes no picture.
@@ -154,6 +158,28 @@ private:
         GLuint texture = 0;
     };
     SceneCache sceneCache_;
+    // The scene and interface layers held still over a moving world (the tank
+    // behind a resting table or the home screen's bars): drawn into `frontTarget_`,
+    // cleared to transparent, and laid over the world within `bounds` (where its
+    // commands draw); the world is drawn only where the front lets it be seen. Premultiplied "over" blending composes,
+    // so the picture is the one the layers drawn in turn would give. Kept while the layers, the run-time textures they
+    // show and the surface's size stay the same.
+    struct FrontCache {
+        bool valid = false;
+        std::vector<DrawCommand> scene, ui;
+        std::vector<std::pair<int, int>> runtimeVersions;  // (Texture2D id, version) shown
+        std::vector<Rect> bounds;
+        // Where the world can be seen through it (outside its fully opaque tiles).
+        std::vector<Rect> open;
+        int width = 0, height = 0;
+    };
+    // Makes the cache hold the list's scene and interface; false when no target can be made.
+    bool PrepareFront(const RenderList& list);
+    void CompositeFront();
+    // Where the world shows through the front target (w by h pixels).
+    std::vector<Rect> OpenParts(int w, int h);
+    FrontCache front_;
+    RenderTarget frontTarget_;
     std::set<std::string> reported_;
 
     // State of the Draw in progress.

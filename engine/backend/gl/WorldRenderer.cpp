@@ -28,13 +28,15 @@ void main() {
 )";
 
 // The colour is premultiplied here (the sheets already are), as the sprite batch blends.
-const char* const kWorldFragment = R"(#version 330 core
+// Two programs: the lit one for meshes that take the light, and one without the
+// light's normal and sums for the flat draws (pictures, particles), which are most
+// of the pixels; a software rasteriser pays for every instruction of every pixel.
+const char* const kWorldFragmentLit = R"(#version 330 core
 uniform sampler2D uTex;
 uniform vec4 uColor;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-uniform float uLit;
 uniform float uOpaque;
 in vec3 vNormal;
 in vec2 vUv;
@@ -44,11 +46,40 @@ void main() {
     vec4 c = uColor * vColor;
     c.rgb *= c.a;
     vec4 t = texture(uTex, vUv) * c;
-    if (uLit > 0.5) {
-        vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
-        float diffuse = max(dot(n, -uLightDir), 0.0);
-        t.rgb *= uAmbient + uLightColor * diffuse;
-    }
+    vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
+    float diffuse = max(dot(n, -uLightDir), 0.0);
+    t.rgb *= uAmbient + uLightColor * diffuse;
+    if (uOpaque > 0.5) t.a = 1.0;
+    fragColor = t;
+}
+)";
+
+const char* const kWorldVertexUnlit = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uMvp;
+uniform vec4 uUvRect;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = uUvRect.xy + aUv * uUvRect.zw;
+    vColor = aColor;
+    gl_Position = uMvp * vec4(aPos, 1.0);
+}
+)";
+
+const char* const kWorldFragmentUnlit = R"(#version 330 core
+uniform sampler2D uTex;
+uniform vec4 uColor;
+uniform float uOpaque;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    vec4 c = uColor * vColor;
+    c.rgb *= c.a;
+    vec4 t = texture(uTex, vUv) * c;
     if (uOpaque > 0.5) t.a = 1.0;
     fragColor = t;
 }
@@ -68,20 +99,26 @@ void VertexLayout() {
 
 }  // namespace
 
+bool WorldRenderer::Program::Build(const char* label, const char* vertex, const char* fragment) {
+    id = BuildProgram(label, vertex, fragment);
+    if (!id) return false;
+    mvp = glGetUniformLocation(id, "uMvp");
+    normal = glGetUniformLocation(id, "uNormal");
+    color = glGetUniformLocation(id, "uColor");
+    lightDir = glGetUniformLocation(id, "uLightDir");
+    lightColor = glGetUniformLocation(id, "uLightColor");
+    ambient = glGetUniformLocation(id, "uAmbient");
+    uvRect = glGetUniformLocation(id, "uUvRect");
+    opaque = glGetUniformLocation(id, "uOpaque");
+    tex = glGetUniformLocation(id, "uTex");
+    return true;
+}
+
 bool WorldRenderer::Init(GLuint whiteTexture) {
     white_ = whiteTexture;
-    program_ = BuildProgram("world", kWorldVertex, kWorldFragment);
-    if (!program_) return false;
-    uMvp_ = glGetUniformLocation(program_, "uMvp");
-    uNormal_ = glGetUniformLocation(program_, "uNormal");
-    uColor_ = glGetUniformLocation(program_, "uColor");
-    uLightDir_ = glGetUniformLocation(program_, "uLightDir");
-    uLightColor_ = glGetUniformLocation(program_, "uLightColor");
-    uAmbient_ = glGetUniformLocation(program_, "uAmbient");
-    uLit_ = glGetUniformLocation(program_, "uLit");
-    uUvRect_ = glGetUniformLocation(program_, "uUvRect");
-    uOpaque_ = glGetUniformLocation(program_, "uOpaque");
-    uTex_ = glGetUniformLocation(program_, "uTex");
+    if (!lit_.Build("world", kWorldVertex, kWorldFragmentLit) ||
+        !unlit_.Build("world (unlit)", kWorldVertexUnlit, kWorldFragmentUnlit))
+        return false;
     glGenVertexArrays(1, &quadVao_);
     glBindVertexArray(quadVao_);
     glGenBuffers(1, &quadVbo_);
@@ -112,8 +149,11 @@ void WorldRenderer::Release() {
     if (quadIbo_) glDeleteBuffers(1, &quadIbo_);
     if (quadVbo_) glDeleteBuffers(1, &quadVbo_);
     if (quadVao_) glDeleteVertexArrays(1, &quadVao_);
-    if (program_) glDeleteProgram(program_);
-    quadIbo_ = quadVbo_ = quadVao_ = program_ = 0;
+    for (Program* p : {&lit_, &unlit_}) {
+        if (p->id) glDeleteProgram(p->id);
+        *p = {};
+    }
+    quadIbo_ = quadVbo_ = quadVao_ = 0;
 }
 
 const WorldRenderer::GpuMesh* WorldRenderer::Upload(const std::shared_ptr<const Mesh>& mesh) {
@@ -181,9 +221,6 @@ void WorldRenderer::SetState(const WorldDraw& d) {
             glBlendFunc(GL_ONE, GL_ONE);
             break;
     }
-    glUniform4f(uColor_, d.color.r, d.color.g, d.color.b, d.color.a);
-    glUniform1f(uLit_, d.lit ? 1.0f : 0.0f);
-    glUniform1f(uOpaque_, d.blend == WorldBlend::Opaque ? 1.0f : 0.0f);
 }
 
 void WorldRenderer::Draw(const WorldLayer& layer, const SpriteLookup& lookup) {
@@ -204,28 +241,36 @@ void WorldRenderer::Draw(const WorldLayer& layer, const SpriteLookup& lookup) {
     glClear(GL_DEPTH_BUFFER_BIT);
     if (!layer.camera || layer.draws.empty()) return;
 
-    glUseProgram(program_);
-    glUniform1i(uTex_, 0);
+    const Vector3 l = layer.lightDirection.Normalized();
+    for (const Program* p : {&lit_, &unlit_}) {
+        glUseProgram(p->id);
+        glUniform1i(p->tex, 0);
+        glUniform3f(p->lightDir, l.x, l.y, l.z);
+        glUniform3f(p->lightColor, layer.lightColor.r, layer.lightColor.g, layer.lightColor.b);
+        glUniform3f(p->ambient, layer.ambient.r, layer.ambient.g, layer.ambient.b);
+    }
     glActiveTexture(GL_TEXTURE0);
-    Vector3 l = layer.lightDirection.Normalized();
-    glUniform3f(uLightDir_, l.x, l.y, l.z);
-    glUniform3f(uLightColor_, layer.lightColor.r, layer.lightColor.g, layer.lightColor.b);
-    glUniform3f(uAmbient_, layer.ambient.r, layer.ambient.g, layer.ambient.b);
+    const Program* current = &unlit_;
 
     for (const WorldDraw& d : layer.draws) {
         SpriteTexture tex{white_, 0, 0, 1, 1};
         if (!d.texture.sheet.empty() && !d.texture.name.empty() && !lookup(d.texture, tex))
             tex = SpriteTexture{white_, 0, 0, 1, 1};
+        const Program& p = d.lit ? lit_ : unlit_;
+        if (&p != current) glUseProgram(p.id);
+        current = &p;
         glBindTexture(GL_TEXTURE_2D, tex.texture);
-        glUniform4f(uUvRect_, tex.x, tex.y, tex.w, tex.h);
+        glUniform4f(p.uvRect, tex.x, tex.y, tex.w, tex.h);
+        glUniform4f(p.color, d.color.r, d.color.g, d.color.b, d.color.a);
+        glUniform1f(p.opaque, d.blend == WorldBlend::Opaque ? 1.0f : 0.0f);
         SetState(d);
         if (d.mesh) {
             const GpuMesh* m = Upload(d.mesh);
             if (!m || m->count == 0) continue;
             const glm::mat4 mvp = layer.viewProjection * d.model;
             const glm::mat3 normal = glm::inverseTranspose(glm::mat3(d.model));
-            glUniformMatrix4fv(uMvp_, 1, GL_FALSE, glm::value_ptr(mvp));
-            glUniformMatrix3fv(uNormal_, 1, GL_FALSE, glm::value_ptr(normal));
+            glUniformMatrix4fv(p.mvp, 1, GL_FALSE, glm::value_ptr(mvp));
+            if (p.normal >= 0) glUniformMatrix3fv(p.normal, 1, GL_FALSE, glm::value_ptr(normal));
             glBindVertexArray(m->vao);
             glDrawElements(GL_TRIANGLES, m->count, GL_UNSIGNED_INT, nullptr);
             ++drawCalls_;
@@ -242,8 +287,8 @@ void WorldRenderer::Draw(const WorldLayer& layer, const SpriteLookup& lookup) {
             for (std::uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) quadIndices_.push_back(base + k);
         }
         const glm::mat3 identity(1.0f);
-        glUniformMatrix4fv(uMvp_, 1, GL_FALSE, glm::value_ptr(layer.viewProjection));
-        glUniformMatrix3fv(uNormal_, 1, GL_FALSE, glm::value_ptr(identity));
+        glUniformMatrix4fv(p.mvp, 1, GL_FALSE, glm::value_ptr(layer.viewProjection));
+        if (p.normal >= 0) glUniformMatrix3fv(p.normal, 1, GL_FALSE, glm::value_ptr(identity));
         glBindVertexArray(quadVao_);
         glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadVertices_.size() * sizeof(MeshVertex)),

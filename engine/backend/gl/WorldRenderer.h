@@ -1,7 +1,7 @@
 // The window's drawing of the world layer: meshes (uploaded once per mesh
 // revision and kept while the mesh lives) and world quads (sprites, particles)
-// through one lit shader — texture × "_Color" × vertex colour, with one
-// directional light and an ambient term — against a depth buffer. Opaque draws
+// through a shader of texture × "_Color" × vertex colour, with one directional
+// light and an ambient term for the lit draws — against a depth buffer. Opaque draws
 // write depth; blended ones (alpha or additive, premultiplied like the sprite
 // batch) test it and come already sorted far to near.
 #pragma once
@@ -52,10 +52,16 @@ private:
     void Forget(GpuMesh& m);
     void SetState(const WorldDraw& d);
 
-    GLuint program_ = 0, white_ = 0;
+    // A program with its uniforms' locations (-1: not in it).
+    struct Program {
+        GLuint id = 0;
+        GLint mvp = -1, normal = -1, color = -1, lightDir = -1, lightColor = -1, ambient = -1, uvRect = -1, opaque = -1,
+              tex = -1;
+        bool Build(const char* label, const char* vertex, const char* fragment);
+    };
+    Program lit_, unlit_;  // with the light, and without it (flat draws)
+    GLuint white_ = 0;
     GLuint quadVao_ = 0, quadVbo_ = 0, quadIbo_ = 0;
-    GLint uMvp_ = -1, uNormal_ = -1, uColor_ = -1, uLightDir_ = -1, uLightColor_ = -1, uAmbient_ = -1, uLit_ = -1,
-          uUvRect_ = -1, uOpaque_ = -1, uTex_ = -1;
     std::map<const Mesh*, GpuMesh> meshes_;
     std::vector<MeshVertex> quadVertices_;
     std::vector<std::uint32_t> quadIndices_;

@@ -17,6 +17,7 @@
 #endif
 
 #include "engine/app/Application.h"
+#include "engine/backend/gl/GlRendererParts.h"
 #include "engine/backend/sdl/SdlAudio.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Native.h"
@@ -283,23 +284,18 @@ namespace {
 
 // Where (in logical pixels) two world layers seen by the same camera differ: the
 // bounds, before and after, of every draw that changed, with a margin for filtered
-// edges. None when it cannot be told so simply (the camera, the light, or which
-// draws there are and in what order changed): then the whole screen is drawn.
-std::optional<Rect> WorldDamage(const WorldLayer& before, const WorldLayer& now) {
+// edges, joined into a few rectangles. None when it cannot be told so simply (the
+// camera, the light, or which draws there are and in what order changed): then the
+// whole screen is drawn. An empty list: nothing changed.
+std::optional<std::vector<Rect>> WorldDamage(const WorldLayer& before, const WorldLayer& now) {
     if (before.camera != now.camera || before.viewProjection != now.viewProjection ||
         before.cameraPosition != now.cameraPosition || before.lightDirection != now.lightDirection ||
         before.lightColor != now.lightColor || before.ambient != now.ambient || before.draws.size() != now.draws.size())
         return std::nullopt;
-    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    bool any = false;
+    constexpr float kMargin = 16;
+    std::vector<Rect> rects;
     auto add = [&](const Rect& r) {
-        if (!any) {
-            x0 = r.xMin(), y0 = r.yMin(), x1 = r.xMax(), y1 = r.yMax();
-            any = true;
-            return;
-        }
-        x0 = std::min(x0, r.xMin()), y0 = std::min(y0, r.yMin());
-        x1 = std::max(x1, r.xMax()), y1 = std::max(y1, r.yMax());
+        rects.push_back({r.x - kMargin, r.y - kMargin, r.width + 2 * kMargin, r.height + 2 * kMargin});
     };
     for (size_t i = 0; i < now.draws.size(); ++i) {
         const WorldDraw &a = before.draws[i], &b = now.draws[i];
@@ -310,9 +306,8 @@ std::optional<Rect> WorldDamage(const WorldLayer& before, const WorldLayer& now)
         add(a.screenRect);
         add(b.screenRect);
     }
-    if (!any) return Rect{};
-    constexpr float kMargin = 16;
-    return Rect{x0 - kMargin, y0 - kMargin, x1 - x0 + 2 * kMargin, y1 - y0 + 2 * kMargin};
+    // Each part draws every world draw again: a few parts only.
+    return gl::detail::JoinRects(std::move(rects), 4);
 }
 
 // The Key event code of an editing key of a text field, or 0.
@@ -432,14 +427,15 @@ void SdlBackend::Render() {
     if (backProbe_ == BackProbe::Probing) FinishBackProbe();
     // Where the window keeps its picture between frames, a calm window draws again
     // only the part where the tank moved; any other change draws the whole.
-    std::optional<Rect> part;
+    std::optional<std::vector<Rect>> parts;
     if (calmNow && backProbe_ == BackProbe::Kept && !redraw_ && !requested && !options_.drawEveryFrame && sameFront &&
         built_.sceneEffects.empty())
-        part = WorldDamage(list_.world, built_.world);
+        parts = WorldDamage(list_.world, built_.world);
     std::swap(list_, built_);
     redraw_ = false;
     renderer_.SetDeferPainting(true);
-    renderer_.Draw(list_, logical_, surface_, part ? &*part : nullptr);
+    // A front the same as the last frame's is laid over the moving world from its cache.
+    renderer_.Draw(list_, logical_, surface_, parts ? &*parts : nullptr, sameFront);
     renderer_.SetDeferPainting(false);
     if (renderer_.deferredLastDraw()) RenderSource::RequestRedraw();  // again once the tank's sheets are there
     if (calmNow && backProbe_ == BackProbe::Unknown) StartBackProbe();
