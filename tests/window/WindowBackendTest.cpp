@@ -397,71 +397,6 @@ TEST(CalmPacingTest, QuietWorldOnlyFramesCalmAndActivityEndsTheCalm) {
     EXPECT_FALSE(pacing.Calm(t + 1.9));
 }
 
-// A calm window draws again only where the tank moved: after several such frames
-// its picture is the one a whole redraw of the same list gives.
-TEST(CalmWindowTest, PartsDrawnAgainMakeTheWholePicture) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    engine::WindowOptions options;
-    options.fixedStep = true;
-    options.vsync = false;
-    options.windowWidth = 270;
-    options.windowHeight = 480;
-    options.calmAfterSeconds = 0;  // calm from the first frame
-    engine::SdlBackend backend(options);
-    ASSERT_TRUE(backend.Init(engine::BackendConfig{}));
-    auto worldQuad = [](engine::ObjectId id, float x0, float y0, float x1, float y1, Color c,
-                        engine::WorldBlend blend) {
-        engine::WorldDraw d;
-        d.renderer = id;
-        engine::WorldQuad q;
-        q.corners[0] = {x0, y0, 0.5f};
-        q.corners[1] = {x1, y0, 0.5f};
-        q.corners[2] = {x1, y1, 0.5f};
-        q.corners[3] = {x0, y1, 0.5f};
-        q.color = c;
-        d.quads.push_back(q);
-        d.blend = blend;
-        d.lit = false;
-        d.zWrite = blend == engine::WorldBlend::Opaque;
-        // The bounds in logical pixels of corners given in clip space.
-        d.screenRect = {(x0 + 1) * 540, (y0 + 1) * 960, (x1 - x0) * 540, (y1 - y0) * 960};
-        return d;
-    };
-    RenderList list;
-    list.world.camera = true;
-    list.world.draws.push_back(worldQuad(1, -1, -1, 1, 1, Color(0.1f, 0.3f, 0.6f, 1), engine::WorldBlend::Opaque));
-    list.world.draws.push_back(
-        worldQuad(2, -0.5f, -0.2f, -0.3f, 0.0f, Color(1, 0.4f, 0.2f, 0.8f), engine::WorldBlend::Alpha));
-    list.ui.push_back(Quad(0, 0, 1080, 1920, Color(0.2f, 0.5f, 0.3f, 0.45f)));
-    list.ui.push_back(Quad(300, 700, 200, 280, Color(0.97f, 0.97f, 0.95f, 1)));
-    engine::RenderSource::Set([&list](RenderList& out) { out = list; });
-    std::vector<engine::InputEvent> events;
-    backend.PollEvents(events);
-    auto picture = [] {
-        std::vector<std::uint32_t> px(270 * 480);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glReadPixels(0, 0, 270, 480, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
-        return px;
-    };
-    backend.Render();
-    // The small fish swims across the card and the felt, a step a frame (the first
-    // frame after the one above finds out whether the window keeps its picture).
-    for (int step = 1; step <= 8; ++step) {
-        engine::WorldDraw& fish = list.world.draws[1];
-        fish = worldQuad(2, -0.5f + 0.1f * static_cast<float>(step), -0.2f, -0.3f + 0.1f * static_cast<float>(step),
-                         0.0f, Color(1, 0.4f, 0.2f, 0.8f), engine::WorldBlend::Alpha);
-        backend.Render();
-    }
-    if (!backend.drawsInParts()) GTEST_SKIP() << "this driver does not keep the picture between frames";
-    const std::vector<std::uint32_t> parts = picture();
-    engine::RenderSource::RequestRedraw();
-    backend.Render();
-    const std::vector<std::uint32_t> whole = picture();
-    EXPECT_TRUE(parts == whole) << "the picture drawn in parts differs from the whole";
-    engine::RenderSource::Set(nullptr);
-    backend.Shutdown();
-}
-
 namespace {
 
 // A flat world quad given in clip space, with its bounds in logical pixels (1080 by 1920).
@@ -484,6 +419,53 @@ engine::WorldDraw FlatWorldQuad(engine::ObjectId id, float x0, float y0, float x
 }
 
 }  // namespace
+
+// A calm window draws again only where the tank moved: after several such frames
+// its picture is the one a whole redraw of the same list gives.
+TEST(CalmWindowTest, PartsDrawnAgainMakeTheWholePicture) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    engine::WindowOptions options;
+    options.fixedStep = true;
+    options.vsync = false;
+    options.windowWidth = 270;
+    options.windowHeight = 480;
+    options.calmAfterSeconds = 0;  // calm from the first frame
+    engine::SdlBackend backend(options);
+    ASSERT_TRUE(backend.Init(engine::BackendConfig{}));
+    RenderList list;
+    list.world.camera = true;
+    list.world.draws.push_back(FlatWorldQuad(1, -1, -1, 1, 1, Color(0.1f, 0.3f, 0.6f, 1), engine::WorldBlend::Opaque));
+    list.world.draws.push_back(
+        FlatWorldQuad(2, -0.5f, -0.2f, -0.3f, 0.0f, Color(1, 0.4f, 0.2f, 0.8f), engine::WorldBlend::Alpha));
+    list.ui.push_back(Quad(0, 0, 1080, 1920, Color(0.2f, 0.5f, 0.3f, 0.45f)));
+    list.ui.push_back(Quad(300, 700, 200, 280, Color(0.97f, 0.97f, 0.95f, 1)));
+    engine::RenderSource::Set([&list](RenderList& out) { out = list; });
+    std::vector<engine::InputEvent> events;
+    backend.PollEvents(events);
+    auto picture = [] {
+        std::vector<std::uint32_t> px(270 * 480);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, 270, 480, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+        return px;
+    };
+    backend.Render();
+    // The small fish swims across the card and the felt, a step a frame (the first
+    // frame after the one above finds out whether the window keeps its picture).
+    for (int step = 1; step <= 8; ++step) {
+        engine::WorldDraw& fish = list.world.draws[1];
+        fish = FlatWorldQuad(2, -0.5f + 0.1f * static_cast<float>(step), -0.2f, -0.3f + 0.1f * static_cast<float>(step),
+                             0.0f, Color(1, 0.4f, 0.2f, 0.8f), engine::WorldBlend::Alpha);
+        backend.Render();
+    }
+    if (!backend.drawsInParts()) GTEST_SKIP() << "this driver does not keep the picture between frames";
+    const std::vector<std::uint32_t> parts = picture();
+    engine::RenderSource::RequestRedraw();
+    backend.Render();
+    const std::vector<std::uint32_t> whole = picture();
+    EXPECT_TRUE(parts == whole) << "the picture drawn in parts differs from the whole";
+    engine::RenderSource::Set(nullptr);
+    backend.Shutdown();
+}
 
 // A still front (the table over the tank) is drawn once and laid over each new
 // picture of the world: the picture stays the one the layers drawn in turn give,

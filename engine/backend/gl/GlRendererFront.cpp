@@ -141,7 +141,8 @@ std::vector<Rect> Renderer::OpenParts(int w, int h) {
         for (const Run& g : growing) {
             if (g.x0 < 0) continue;
             const float x0 = static_cast<float>(g.x0 * kTile), y0 = static_cast<float>(g.y0 * kTile);
-            const float x1 = static_cast<float>(std::min(g.x1 * kTile, w)), y1 = static_cast<float>(std::min(g.y1 * kTile, h));
+            const float x1 = static_cast<float>(std::min(g.x1 * kTile, w)),
+                        y1 = static_cast<float>(std::min(g.y1 * kTile, h));
             rects.push_back({x0 * unit, y0 * unit, (x1 - x0) * unit, (y1 - y0) * unit});
         }
         growing = std::move(next);
