@@ -48,8 +48,9 @@ void RegisterGameArt() {
     library.AddCatalogue("gifts", 2 * kMiB, AddGiftSheets);
     RegisterFishModels();
     // The table draws the chosen card theme, its felt and pile marks, and the
-    // common panels and buttons, over the current tank's background and its fish: a
-    // window paints those while the loading bar runs.
+    // common panels and buttons, over the current tank's background, its fish, its
+    // caustics and the first deal's cage: a window paints those while the loading
+    // bar runs.
     library.SetPreparer([] {
         ClientManager& client = ClientManager::Instance();
         char theme[32];
@@ -60,7 +61,9 @@ void RegisterGameArt() {
                                         "SceneTexture/scene" + std::to_string(client.mUserData.CurSceneID),
                                         "Fish/Sprites",
                                         "Effects/Sprites",
-                                        "Fish/Architecture"};
+                                        "Effects/Caustics",
+                                        "Fish/Architecture",
+                                        "Fish/Cage"};
         return sheets;
     });
 }

@@ -5,7 +5,8 @@
 # the tank with 30 fish (frames a second, the p99 frame, every thread's CPU time a
 # frame), the window's memory (the renderer's textures and buffers, the heap in use,
 # the rest of the resident memory as the driver's), the tank with and without 30 drag
-# ripples and the blur, and the frames of a deal that auto-complete finishes.
+# ripples and the blur, and the frames of a deal that auto-complete finishes; then
+# the game itself measured in an X window (see the end).
 # They come from the benchmark programs of the build given (debug by default: the
 # figures compare with earlier runs of the same build, not with a release build's),
 # under SDL's offscreen driver and Mesa's software OpenGL. A figure is reported,
@@ -30,4 +31,12 @@ run bench_tank_window_bench --benchmark_filter=still:1
 run bench_screen_effects_window_bench
 # A deal that finishes itself: frames until the win (a stall shows as an error line).
 run bench_control_bench --benchmark_filter=BM_AutoPlayedDealFrames
+# The game as a player runs it, in an X window of its own (tools/perf/measure.py): the
+# longest frame of a first start's first 10 s, idle CPU on the table, memory, frames
+# while a card is dragged, and a saved player starting on the home screen with 30 fish.
+if [ -x "$build/marlune" ] && command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
+  unset SDL_VIDEODRIVER
+  python3 tools/perf/measure.py --binary "$build/marlune" --idle-seconds 5 2>&1 | grep -v '^\[\|^ALSA' ||
+    echo "(the window measure stopped: its figures are missing)"
+fi
 exit 0

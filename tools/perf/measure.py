@@ -23,6 +23,10 @@
    - dragging: a face-up card held and moved in circles for 5 s by xdotool
      (real X pointer events); the p50/p99/max frame time of the frames with the
      pointer held.
+3. Home (--home-fish N, 30 by default): a saved player past the first deals with N
+   fish in the first tank (seeded from the headless run's saved state) starts on
+   the home screen in a window as above: the longest frame of its first 10 s, then
+   the frames of 5 s of the home screen untouched (frames a second, p50 / p99).
 The figures are printed and written as JSON (--json FILE).
 """
 import argparse
@@ -255,6 +259,88 @@ def window(binary, work, drag_at, designed_ready_s, idle_s):
     return out
 
 
+def seed_home_player(source, dest, fish):
+    """A saved player past the first deals and their lessons, with `fish` fish in the
+    first tank, from the first start's saved state: the game starts on the home screen."""
+    import shutil
+    import sqlite3
+    shutil.copytree(source, dest)
+    for name in ("marlune.lock", "marlune.log"):
+        if os.path.exists(os.path.join(dest, name)):
+            os.remove(os.path.join(dest, name))
+    db = sqlite3.connect(os.path.join(dest, "prefs.sqlite"))
+
+    def record(key):
+        row = db.execute("select value from prefs where key = ?", (key,)).fetchone()
+        return json.loads(row[0]) if row else {}
+
+    def store(key, value):
+        db.execute("insert or replace into prefs(key, type, value) values(?, 2, ?)", (key, json.dumps(value)))
+
+    events = record("GameEventData")
+    events["completeDeals"] = 3
+    events["isNewPlayer"] = 0
+    store("GameEventData", events)
+    guide = record("GuideData")
+    store("GuideData", {k: 2 for k in guide})  # every lesson finished
+    now = int(time.time())
+    kinds = [int(line.split(",")[0]) for line in open(os.path.join(
+        os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "assets", "csv",
+        "New_FishConfig.csv")).read().splitlines()[1:] if line and line[0].isdigit()]
+    school = {}
+    for i in range(fish):
+        uid = str(now - 1000 + i)
+        school[uid] = {"uid": uid, "id": kinds[i % len(kinds)], "hunger": 0, "eatTime": str(now), "name": "",
+                       "sceneID": 1, "love": 0}
+    store("FishData", school)
+    db.commit()
+    db.close()
+
+
+def home(binary, work, fish, seconds=5):
+    """The game started on the home screen with `fish` fish: the longest frame of the
+    first 10 s (as in window(), calm-rate frames and swap stalls apart), then the frame
+    times of `seconds` on the home screen with no input (p50 / p99, frames a second)."""
+    data = os.path.join(work, "home-data")
+    seed_home_player(os.path.join(work, "headless-data"), data, fish)
+    xvfb, display = start_xvfb()
+    env = dict(os.environ, DISPLAY=display, SDL_VIDEODRIVER="x11")
+    env.pop("WAYLAND_DISPLAY", None)
+    frames = os.path.join(work, "home-frames.txt")
+    launch = time.monotonic()
+    game = subprocess.Popen([binary, "--data-dir", data, "--frame-times", frames], env=env)
+    out = {"fish": fish}
+    try:
+        wid = xdotool(env, "search", "--sync", "--name", "Marlune Solitaire", timeout=20).stdout.split()[0]
+        xdotool(env, "windowmove", wid, 0, 0)
+        xdotool(env, "windowsize", wid, WIDTH, HEIGHT)
+        time.sleep(max(0, launch + 10 + seconds - time.monotonic()))
+    finally:
+        if game.poll() is None:
+            game.send_signal(signal.SIGTERM)
+            try:
+                game.wait(10)
+            except subprocess.TimeoutExpired:
+                game.kill()
+                game.wait()
+        xvfb.terminate()
+        xvfb.wait()
+    rows = read_frames(frames)
+    if len(rows) < 2:
+        sys.exit("the home run wrote no frames")
+    periods = [(rows[i][1], (rows[i][1] - rows[i - 1][1]) * 1000, rows[i][5], rows[i][6]) for i in range(1, len(rows))]
+    first10 = [p - swap for t, p, calm, swap in periods if t - launch <= 10 and not calm]
+    out["longest_frame_first_10s_ms"] = max(first10)
+    out["frames_over_50ms_first_10s"] = sum(1 for p in first10 if p > 50)
+    out["longest_swap_stall_first_10s_ms"] = max(swap for t, _, _, swap in periods if t - launch <= 10)
+    # The last `seconds` (loading long done), as a player watching the tank sees them.
+    late = [p for t, p, _, _ in periods if t - launch > 10]
+    out["home_p50_ms"] = percentile(late, 0.5)
+    out["home_p99_ms"] = percentile(late, 0.99)
+    out["home_frames_per_s"] = len(late) / max(1e-9, periods[-1][0] - (launch + 10)) if late else 0.0
+    return out
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     root = os.path.dirname(os.path.dirname(here))
@@ -263,6 +349,8 @@ def main():
     ap.add_argument("--json", help="also write the figures to this file")
     ap.add_argument("--idle-seconds", type=float, default=10)
     ap.add_argument("--keep", action="store_true", help="keep the work folder (frame logs, saved state)")
+    ap.add_argument("--home-fish", type=int, default=30,
+                    help="also start a saved player on the home screen with this many fish (0: not)")
     args = ap.parse_args()
     for tool in ("Xvfb", "xdotool"):
         if subprocess.run(["sh", "-c", f"command -v {tool}"], capture_output=True).returncode:
@@ -272,6 +360,8 @@ def main():
     head, table = headless(args.binary, work)
     figures["headless"] = head
     figures["window"] = window(args.binary, work, drag_card(table), head["designed_ready_s"], args.idle_seconds)
+    if args.home_fish > 0:
+        figures["home"] = home(args.binary, work, args.home_fish)
     w = figures["window"]
     print(f"window ({w['display']}, {WIDTH}x{HEIGHT} drawable)")
     print(f"  launch to first frame            {w['launch_to_first_frame_s'] * 1000:8.0f} ms")
@@ -298,6 +388,14 @@ def main():
               f" MiB, is the driver's and the libraries'")
     print(f"  drag frame time p50 / p99 / max  {w['drag_p50_ms']:8.1f} / {w['drag_p99_ms']:.1f} / "
           f"{w['drag_max_ms']:.1f} ms ({w['drag_frames']} frames)")
+    if "home" in figures:
+        h = figures["home"]
+        print(f"home screen, a saved player with {h['fish']} fish")
+        print(f"  longest frame, first 10 s        {h['longest_frame_first_10s_ms']:8.1f} ms "
+              f"({h['frames_over_50ms_first_10s']} frames over 50 ms; swap stalls apart, the longest "
+              f"{h['longest_swap_stall_first_10s_ms']:.1f} ms)")
+        print(f"  frames after 10 s                {h['home_frames_per_s']:8.1f} a second, p50 / p99 "
+              f"{h['home_p50_ms']:.1f} / {h['home_p99_ms']:.1f} ms")
     print("headless")
     print(f"  resident peak                    {head['rss_peak_mib']:8.1f} MiB")
     if args.json:

@@ -200,6 +200,30 @@ void Renderer::WarmUp() {
             Flush();
         }
     }
+    // The world's programs in the states the tank draws with (opaque with depth,
+    // alpha and additive over it; lit and flat), so that their variants are made now
+    // and not in the first frame that shows the tank.
+    WorldLayer layer;
+    layer.camera = true;
+    for (bool lit : {false, true})
+        for (WorldBlend blend : {WorldBlend::Opaque, WorldBlend::Alpha, WorldBlend::Additive}) {
+            WorldDraw d;
+            WorldQuad q;
+            q.corners[0] = {-1, -1, 0.5f};
+            q.corners[1] = {1, -1, 0.5f};
+            q.corners[2] = {1, 1, 0.5f};
+            q.corners[3] = {-1, 1, 0.5f};
+            q.color = Color{0, 0, 0, 0};
+            d.quads.push_back(q);
+            d.blend = blend;
+            d.lit = lit;
+            d.zWrite = blend == WorldBlend::Opaque;
+            d.doubleSided = blend != WorldBlend::Opaque;
+            layer.draws.push_back(d);
+        }
+    world_.Draw(layer, [](const SpriteRef&, SpriteTexture&) { return false; });
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
     // A scene layer behind a dialog: drawn into a render target, blurred, and the
     // result drawn over the window.
     RenderTarget scene;

@@ -170,7 +170,11 @@ const Renderer::SheetTextures* Renderer::Sheet(const std::string& path) {
         return Sheet(path);
     }
     // Painted here and dropped once uploaded: the textures are the only copy kept.
+    const auto start = std::chrono::steady_clock::now();
     std::vector<Band> bands = PaintBands<Band>(path);
+    // A sheet painted here holds its frame: the log names it, to be prepared ahead.
+    Log::Info("Sheet ", path, " painted on first use in ",
+              std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(), " ms");
     SheetTextures& textures = sheets_[path];
     if (bands.empty()) {
         if (!art::ArtLibrary::Get().FindSheet(path)) Log::Warning("No generated sprite sheet named ", path);
