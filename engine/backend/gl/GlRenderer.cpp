@@ -396,7 +396,7 @@ void Renderer::Draw(const RenderList& list, Vector2 logicalSize, const Surface& 
     }
     // A still front over a moving world is laid over it from its cache, and the world
     // is drawn only where it shows through.
-    if (frontStill && world && PrepareFront(list)) {
+    if (frontStill && world && PrepareFront(list.scene, list.ui)) {
         const std::vector<Rect> whole{Rect{0, 0, logical_.x, logical_.y}};
         const std::vector<Rect>& drawn = redraw.empty() ? whole : redraw;
         // Where the world is drawn again: the parts asked for, outside the front's opaque tiles.

@@ -173,8 +173,8 @@ private:
         std::vector<Rect> open;
         int width = 0, height = 0;
     };
-    // Makes the cache hold the list's scene and interface; false when no target can be made.
-    bool PrepareFront(const RenderList& list);
+    // Makes the cache hold these layers; false when no target can be made.
+    bool PrepareFront(const std::vector<DrawCommand>& scene, const std::vector<DrawCommand>& ui);
     void CompositeFront();
     // Where the world shows through the front target (w by h pixels).
     std::vector<Rect> OpenParts(int w, int h);

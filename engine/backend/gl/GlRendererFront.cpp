@@ -150,7 +150,7 @@ std::vector<Rect> Renderer::OpenParts(int w, int h) {
     return detail::JoinRects(std::move(rects), 16);
 }
 
-bool Renderer::PrepareFront(const RenderList& list) {
+bool Renderer::PrepareFront(const std::vector<DrawCommand>& scene, const std::vector<DrawCommand>& ui) {
     FrontCache& c = front_;
     const int w = surface_.viewWidth, h = surface_.viewHeight;
     auto runtimeSame = [&] {
@@ -160,8 +160,7 @@ bool Renderer::PrepareFront(const RenderList& list) {
         }
         return true;
     };
-    if (c.valid && c.width == w && c.height == h && c.scene == list.scene && c.ui == list.ui && runtimeSame())
-        return true;
+    if (c.valid && c.width == w && c.height == h && c.scene == scene && c.ui == ui && runtimeSame()) return true;
     c.valid = false;
     if (!frontTarget_.Ensure(w, h)) return false;
 
@@ -174,8 +173,8 @@ bool Renderer::PrepareFront(const RenderList& list) {
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
-    DrawLayer(list.scene);
-    DrawLayer(list.ui);
+    DrawLayer(scene);
+    DrawLayer(ui);
     Flush();
     surface_ = window;
     part_ = part;
@@ -183,7 +182,7 @@ bool Renderer::PrepareFront(const RenderList& list) {
     glViewport(surface_.viewX, surface_.viewY, surface_.viewWidth, surface_.viewHeight);
 
     c.runtimeVersions.clear();
-    for (const auto* layer : {&list.scene, &list.ui})
+    for (const auto* layer : {&scene, &ui})
         for (const DrawCommand& cmd : *layer) {
             std::vector<int> ids;
             if (cmd.texture) ids.push_back(cmd.texture);
@@ -193,9 +192,9 @@ bool Renderer::PrepareFront(const RenderList& list) {
                 if (const Texture2D* t = Texture2D::Find(id)) c.runtimeVersions.emplace_back(id, t->version());
         }
     c.open = OpenParts(w, h);
-    c.scene = list.scene;
-    c.ui = list.ui;
-    c.bounds = detail::FrontBounds({&list.scene, &list.ui}, logical_);
+    c.scene = scene;
+    c.ui = ui;
+    c.bounds = detail::FrontBounds({&scene, &ui}, logical_);
     c.width = w;
     c.height = h;
     c.valid = true;

@@ -24,7 +24,7 @@ struct WindowOptions {
     // tank behind the interface) has changed for `calmAfterSeconds`, the loop runs
     // at most `calmFrameRate` frames a second, and the first input (or a change of
     // the interface) brings the full rate back. 0: always the full rate.
-    int calmFrameRate = 10;
+    int calmFrameRate = 8;
     float calmAfterSeconds = 2;
     // Finish each frame's drawing before its swap and time the swap alone (the
     // measuring tools' frame times: a software rasteriser's own stalls in the
