@@ -168,6 +168,20 @@ def xdotool(env, *args, **kw):
     return subprocess.run(["xdotool", *map(str, args)], env=env, check=True, capture_output=True, text=True, **kw)
 
 
+def stop(game, xvfb):
+    """Ends the game as a window manager would (SDL turns SIGTERM into a quit request,
+    so it writes its last figures), then its X server."""
+    if game.poll() is None:
+        game.send_signal(signal.SIGTERM)
+        try:
+            game.wait(10)
+        except subprocess.TimeoutExpired:
+            game.kill()
+            game.wait()
+    xvfb.terminate()
+    xvfb.wait()
+
+
 def window(binary, work, drag_at, designed_ready_s, idle_s):
     xvfb, display = start_xvfb()
     env = dict(os.environ, DISPLAY=display, SDL_VIDEODRIVER="x11")
@@ -208,15 +222,7 @@ def window(binary, work, drag_at, designed_ready_s, idle_s):
         xdotool(env, *cmd, timeout=60)
         out["rss_peak_mib"] = status_kib(game.pid, "VmHWM") / 1024
     finally:
-        if game.poll() is None:
-            game.send_signal(signal.SIGTERM)  # SDL turns it into a quit request
-            try:
-                game.wait(10)
-            except subprocess.TimeoutExpired:
-                game.kill()
-                game.wait()
-        xvfb.terminate()
-        xvfb.wait()
+        stop(game, xvfb)
     # The window's own share, written as the game quits (on the table, after the
     # drag): the MiB of the renderer's textures and buffers and of the heap in use; the
     # rest of the resident memory is the driver's (its code, compiled shaders) and the
@@ -316,15 +322,7 @@ def home(binary, work, fish, seconds=5):
         xdotool(env, "windowsize", wid, WIDTH, HEIGHT)
         time.sleep(max(0, launch + 10 + seconds - time.monotonic()))
     finally:
-        if game.poll() is None:
-            game.send_signal(signal.SIGTERM)
-            try:
-                game.wait(10)
-            except subprocess.TimeoutExpired:
-                game.kill()
-                game.wait()
-        xvfb.terminate()
-        xvfb.wait()
+        stop(game, xvfb)
     rows = read_frames(frames)
     if len(rows) < 2:
         sys.exit("the home run wrote no frames")
