@@ -1,9 +1,12 @@
 // Small value types shared by the engine: vectors, colour, rectangle, quaternion.
-// Plain aggregates with the few operations game code uses; no SIMD, no allocation.
+// Plain aggregates with the few operations game code uses, no SIMD; of the rectangle
+// operations only JoinRects allocates.
 #pragma once
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 namespace engine {
 
@@ -130,6 +133,16 @@ struct Quaternion {
     Vector3 operator*(Vector3 v) const;
     Quaternion Inverse() const { return {-x, -y, -z, w}; }
 };
+
+// The part of `a` inside `b` (empty when they do not meet).
+Rect Intersect(const Rect& a, const Rect& b);
+// The smallest rectangle that holds both.
+Rect Union(const Rect& a, const Rect& b);
+// The smallest upright rectangle that holds a quad's four corners.
+Rect Bounds(const Vector2 (&corners)[4]);
+// The rectangles joined into at most `most` that cover them all: two are joined while
+// their join is little larger than the two apart, then the joins that add the least.
+std::vector<Rect> JoinRects(std::vector<Rect> rects, size_t most);
 
 inline float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }

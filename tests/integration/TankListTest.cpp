@@ -3,6 +3,7 @@
 // reloads the tank at once, shows the switch panel and only on its close makes the
 // fish swim in; the choice survives a restart. The list's help panel opens by itself the
 // first time and from its help button. Fish shadows fade with the fish's height.
+#include <functional>
 #include <set>
 
 #include "GameHarness.h"
@@ -31,10 +32,12 @@ protected:
     fs::path dir_;
 };
 
-// A player past the first deal and its lessons, restarted and at home.
-void StartHomePastTheFirstDeal(GameHarness& g) {
+// A player past the first deal and its lessons, restarted and at home; `prepare` adds
+// to the saved state before the restart.
+void StartHomePastTheFirstDeal(GameHarness& g, const std::function<void()>& prepare = {}) {
     g.Start();
     ASSERT_TRUE(g.Until([&] { return g.State()["inited"].get<bool>(); }, 60 * 30));
+    if (prepare) prepare();
     FinishCagedFishLesson();
     FinishPropLessons();
     ClientManager::Instance().mGameEventData.completeDeals = 1;
@@ -199,16 +202,10 @@ TEST_F(TankList, TheHelpOpensByItselfOnceAndFromItsButtonAndItsContinueWaitsASec
 // fish near the floor casts a darker shadow than one higher up.
 TEST_F(TankList, FishShadowsAreDrawnWithTheirFade) {
     GameHarness g(dir_);
-    g.Start();
-    ASSERT_TRUE(g.Until([&] { return g.State()["inited"].get<bool>(); }, 60 * 30));
-    for (int id : {1, 3, 9, 2}) (void)ClientManager::Instance().AddFish(id);
-    FinishCagedFishLesson();
-    FinishPropLessons();
-    ClientManager::Instance().mGameEventData.completeDeals = 1;
-    ClientManager::Instance().SaveGameEventData();
-    g.Stop(false);
-    g.Start();
-    WaitForHome(g);
+    StartHomePastTheFirstDeal(g, [] {
+        for (int id : {1, 3, 9, 2}) (void)ClientManager::Instance().AddFish(id);
+    });
+    if (HasFatalFailure()) return;
     std::set<int> alphas;  // the drawn shadow alphas, in hundredths
     int checked = 0;
     for (int second = 0; second < 20; ++second) {

@@ -13,14 +13,12 @@
 
 #include "../integration/Replay.h"
 #include "tests/window/FirstDealRules.h"
-#include "app/GameApp.h"
+#include "tests/window/WindowedGame.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "data/records/ClientManager.h"
 #include "engine/app/Application.h"
 #include "engine/backend/sdl/SdlBackend.h"
-#include "engine/backend/sdl/WindowBackend.h"
 #include "engine/render/Camera.h"
-#include "engine/time/CalendarClock.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/UIManager.h"
 #include "screens/GameUI.h"
@@ -57,30 +55,14 @@ Rgb PixelAt(const std::string& png, engine::Vector2 screen) {
 
 // Runs the game in a window; `step` is called after each frame's updates with the frame number.
 int RunWindowed(const fs::path& data, const std::function<void(long, engine::SdlBackend&)>& step, long frames) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    engine::WindowOptions window;
-    window.fixedStep = true;
-    window.vsync = false;
-    window.windowWidth = 270;
-    window.windowHeight = 480;
-    engine::SetDefaultWindowOptions(window);
-    engine::CalendarClock::SetFixed(std::chrono::system_clock::time_point(std::chrono::seconds(1'900'000'000)), 0);
-    long frame = 0;
-    const int id = engine::Application::AddFrameStep(engine::Application::Step::Animators, [&](float, float) {
-        ++frame;
-        if (frame % 60 == 0) engine::CalendarClock::Advance(std::chrono::seconds(1));
-        auto* sdl = dynamic_cast<engine::SdlBackend*>(&engine::Application::Current()->backend());
-        if (!sdl) return engine::Application::Current()->Quit();
-        step(frame, *sdl);
-    });
-    GameOptions options;
-    options.frames = frames;
-    options.dataDir = data.string();
-    const int code = RunGame(options);
-    engine::Application::RemoveFrameStep(id);
-    engine::SetDefaultWindowOptions({});
-    engine::CalendarClock::UseSystem();
-    return code;
+    return windowtest::RunWindowedFrom(
+        data, 270, 480, std::chrono::system_clock::time_point(std::chrono::seconds(1'900'000'000)),
+        [&](long frame) {
+            auto* sdl = dynamic_cast<engine::SdlBackend*>(&engine::Application::Current()->backend());
+            if (!sdl) return engine::Application::Current()->Quit();
+            step(frame, *sdl);
+        },
+        frames);
 }
 
 // The screen rectangle [lo, hi] of a node of the interface.

@@ -10,7 +10,6 @@
 #include <thread>
 
 #include "app/art/GameArt.h"
-#include "engine/backend/gl/GlRendererParts.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/render/RenderSource.h"
 #include "tests/window/Screenshot.h"
@@ -540,7 +539,7 @@ TEST(JoinRectsTest, CoversEveryRectangleWithAtMostTheCountAsked) {
     const std::vector<Rect> rects{{0, 0, 100, 100},   {90, 0, 100, 100},    {500, 500, 10, 10},
                                   {800, 0, 50, 1920}, {0, 1800, 1080, 120}, {502, 502, 40, 40}};
     for (size_t most : {1u, 2u, 4u, 8u}) {
-        const std::vector<Rect> joined = engine::gl::detail::JoinRects(rects, most);
+        const std::vector<Rect> joined = engine::JoinRects(rects, most);
         EXPECT_LE(joined.size(), most);
         for (const Rect& r : rects) {
             const bool covered = std::any_of(joined.begin(), joined.end(), [&](const Rect& j) {
@@ -550,6 +549,6 @@ TEST(JoinRectsTest, CoversEveryRectangleWithAtMostTheCountAsked) {
         }
     }
     // Overlapping ones are joined, far ones kept apart while the count allows.
-    EXPECT_EQ(engine::gl::detail::JoinRects(rects, 8).size(), 4u);
-    EXPECT_TRUE(engine::gl::detail::JoinRects({}, 4).empty());
+    EXPECT_EQ(engine::JoinRects(rects, 8).size(), 4u);
+    EXPECT_TRUE(engine::JoinRects({}, 4).empty());
 }

@@ -1,7 +1,8 @@
 // Runs the whole game in a real window (SDL's offscreen driver unless another is set)
 // of the given size, on a fixed frame step with no vsync, with the calendar clock fixed
 // at `start` and moved on by one second every 60 frames; `step` is called every frame
-// with the frame's number. The window options and the clock are put back afterwards.
+// with the frame's number, for `frames` frames at most. The window options and the
+// clock are put back afterwards.
 #pragma once
 
 #include <chrono>
@@ -17,7 +18,8 @@
 namespace windowtest {
 
 inline int RunWindowedFrom(const std::filesystem::path& data, int width, int height,
-                           std::chrono::system_clock::time_point start, const std::function<void(long)>& step) {
+                           std::chrono::system_clock::time_point start, const std::function<void(long)>& step,
+                           long frames = 60 * 60) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     engine::WindowOptions window;
     window.fixedStep = true;
@@ -33,7 +35,7 @@ inline int RunWindowedFrom(const std::filesystem::path& data, int width, int hei
         step(frame);
     });
     GameOptions options;
-    options.frames = 60 * 60;
+    options.frames = frames;
     options.dataDir = data.string();
     const int code = RunGame(options);
     engine::Application::RemoveFrameStep(id);

@@ -41,6 +41,7 @@ import tempfile
 import time
 
 WIDTH, HEIGHT = 1080, 1920
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 CLK_TCK = os.sysconf("SC_CLK_TCK")
 
 
@@ -182,18 +183,49 @@ def stop(game, xvfb):
     xvfb.wait()
 
 
-def window(binary, work, drag_at, designed_ready_s, idle_s):
+def launch_window(binary, data, frames):
+    """Starts the game on its own Xvfb server with this data folder, writing
+    --frame-times to `frames`: (xvfb, display, env, game, the launch's monotonic time)."""
     xvfb, display = start_xvfb()
     env = dict(os.environ, DISPLAY=display, SDL_VIDEODRIVER="x11")
     env.pop("WAYLAND_DISPLAY", None)
-    frames = os.path.join(work, "window-frames.txt")
-    out = {"display": "Xvfb " + display + f" {WIDTH}x{HEIGHT}x24, SDL x11 driver"}
     launch = time.monotonic()
-    game = subprocess.Popen([binary, "--data-dir", os.path.join(work, "window-data"), "--frame-times", frames], env=env)
+    game = subprocess.Popen([binary, "--data-dir", data, "--frame-times", frames], env=env)
+    return xvfb, display, env, game, launch
+
+
+def resize_window(env):
+    """Waits for the game's window and makes it the measured size at the screen's corner."""
+    wid = xdotool(env, "search", "--sync", "--name", "Marlune Solitaire", timeout=20).stdout.split()[0]
+    xdotool(env, "windowmove", wid, 0, 0)
+    xdotool(env, "windowsize", wid, WIDTH, HEIGHT)
+
+
+def first_seconds(periods, launch, seconds=10):
+    """The longest frames of the first `seconds` after launch, from (monotonic s, period
+    ms, calm, swap ms) rows. A frame of the calm rate waited on purpose (only the tank
+    moved, no input for a while): its period is counted apart, not as a slow frame. The
+    present's own time (the software rasteriser copying the picture out, which stalls on
+    a loaded machine) is taken out and counted apart."""
+    early = [(p, calm, swap) for t, p, calm, swap in periods if t - launch <= seconds]
+    frames = [p - swap for p, calm, swap in early if not calm]
+    swaps = [swap for _, _, swap in early]
+    return {
+        "longest_frame_first_10s_ms": max(frames),
+        "frames_over_50ms_first_10s": sum(1 for p in frames if p > 50),
+        "longest_frame_with_swap_first_10s_ms": max(p for p, calm, _ in early if not calm),
+        "longest_swap_stall_first_10s_ms": max(swaps) if swaps else 0.0,
+        "swap_stalls_over_20ms_first_10s": sum(1 for s in swaps if s > 20),
+        "calm_frames_first_10s": sum(1 for _, calm, _ in early if calm),
+    }
+
+
+def window(binary, work, drag_at, designed_ready_s, idle_s):
+    frames = os.path.join(work, "window-frames.txt")
+    xvfb, display, env, game, launch = launch_window(binary, os.path.join(work, "window-data"), frames)
+    out = {"display": "Xvfb " + display + f" {WIDTH}x{HEIGHT}x24, SDL x11 driver"}
     try:
-        wid = xdotool(env, "search", "--sync", "--name", "Marlune Solitaire", timeout=20).stdout.split()[0]
-        xdotool(env, "windowmove", wid, 0, 0)
-        xdotool(env, "windowsize", wid, WIDTH, HEIGHT)
+        resize_window(env)
         out["window_resized_after_s"] = time.monotonic() - launch
         ready = wait_for(lambda: next((r for r in read_frames(frames) if r[3]), None), 60)
         if not ready:
@@ -239,21 +271,8 @@ def window(binary, work, drag_at, designed_ready_s, idle_s):
     # A line holds the swap of the frame drawn just before it: the period that ends there.
     periods = [(rows[i][1], (rows[i][1] - rows[i - 1][1]) * 1000, rows[i - 1][4] and rows[i][4], rows[i][5],
                 rows[i][6]) for i in range(1, len(rows))]
-    # A frame of the calm rate waited on purpose (only the tank moved, no input for a
-    # while): its period is counted apart, not as a slow frame. The present's own time
-    # (the software rasteriser copying the picture out, which stalls on a loaded
-    # machine) is taken out and counted apart.
-    first10 = [p - swap for t, p, _, calm, swap in periods if t - launch <= 10 and not calm]
-    whole10 = [p for t, p, _, calm, _ in periods if t - launch <= 10 and not calm]
-    swaps10 = [swap for t, _, _, _, swap in periods if t - launch <= 10]
-    calm10 = [p for t, p, _, calm, _ in periods if t - launch <= 10 and calm]
     out["launch_to_first_frame_s"] = rows[0][1] - launch
-    out["longest_frame_first_10s_ms"] = max(first10)
-    out["frames_over_50ms_first_10s"] = sum(1 for p in first10 if p > 50)
-    out["longest_frame_with_swap_first_10s_ms"] = max(whole10)
-    out["longest_swap_stall_first_10s_ms"] = max(swaps10) if swaps10 else 0.0
-    out["swap_stalls_over_20ms_first_10s"] = sum(1 for s in swaps10 if s > 20)
-    out["calm_frames_first_10s"] = len(calm10)
+    out.update(first_seconds([(t, p, calm, swap) for t, p, _, calm, swap in periods], launch))
     ready = next(r for r in rows if r[3])
     out["launch_to_table_ready_s"] = ready[1] - launch
     out["startup_beyond_designed_s"] = ready[1] - launch - designed_ready_s
@@ -290,9 +309,8 @@ def seed_home_player(source, dest, fish):
     guide = record("GuideData")
     store("GuideData", {k: 2 for k in guide})  # every lesson finished
     now = int(time.time())
-    kinds = [int(line.split(",")[0]) for line in open(os.path.join(
-        os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "assets", "csv",
-        "New_FishConfig.csv")).read().splitlines()[1:] if line and line[0].isdigit()]
+    with open(os.path.join(ROOT, "assets", "csv", "New_FishConfig.csv")) as table:
+        kinds = [int(line.split(",")[0]) for line in table.read().splitlines()[1:] if line[:1].isdigit()]
     school = {}
     for i in range(fish):
         uid = str(now - 1000 + i)
@@ -309,17 +327,11 @@ def home(binary, work, fish, seconds=5):
     times of `seconds` on the home screen with no input (p50 / p99, frames a second)."""
     data = os.path.join(work, "home-data")
     seed_home_player(os.path.join(work, "headless-data"), data, fish)
-    xvfb, display = start_xvfb()
-    env = dict(os.environ, DISPLAY=display, SDL_VIDEODRIVER="x11")
-    env.pop("WAYLAND_DISPLAY", None)
     frames = os.path.join(work, "home-frames.txt")
-    launch = time.monotonic()
-    game = subprocess.Popen([binary, "--data-dir", data, "--frame-times", frames], env=env)
+    xvfb, _, env, game, launch = launch_window(binary, data, frames)
     out = {"fish": fish}
     try:
-        wid = xdotool(env, "search", "--sync", "--name", "Marlune Solitaire", timeout=20).stdout.split()[0]
-        xdotool(env, "windowmove", wid, 0, 0)
-        xdotool(env, "windowsize", wid, WIDTH, HEIGHT)
+        resize_window(env)
         time.sleep(max(0, launch + 10 + seconds - time.monotonic()))
     finally:
         stop(game, xvfb)
@@ -327,10 +339,7 @@ def home(binary, work, fish, seconds=5):
     if len(rows) < 2:
         sys.exit("the home run wrote no frames")
     periods = [(rows[i][1], (rows[i][1] - rows[i - 1][1]) * 1000, rows[i][5], rows[i][6]) for i in range(1, len(rows))]
-    first10 = [p - swap for t, p, calm, swap in periods if t - launch <= 10 and not calm]
-    out["longest_frame_first_10s_ms"] = max(first10)
-    out["frames_over_50ms_first_10s"] = sum(1 for p in first10 if p > 50)
-    out["longest_swap_stall_first_10s_ms"] = max(swap for t, _, _, swap in periods if t - launch <= 10)
+    out.update(first_seconds(periods, launch))
     # The last `seconds` (loading long done), as a player watching the tank sees them.
     late = [p for t, p, _, _ in periods if t - launch > 10]
     out["home_p50_ms"] = percentile(late, 0.5)
@@ -340,10 +349,8 @@ def home(binary, work, fish, seconds=5):
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    root = os.path.dirname(os.path.dirname(here))
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    ap.add_argument("--binary", default=os.path.join(root, "build", "release", "marlune"))
+    ap.add_argument("--binary", default=os.path.join(ROOT, "build", "release", "marlune"))
     ap.add_argument("--json", help="also write the figures to this file")
     ap.add_argument("--idle-seconds", type=float, default=10)
     ap.add_argument("--keep", action="store_true", help="keep the work folder (frame logs, saved state)")

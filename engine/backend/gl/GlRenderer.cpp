@@ -34,17 +34,10 @@ void main() {
 }
 )";
 
-Rect Intersect(const Rect& a, const Rect& b) {
-    float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
-    float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
-    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
 }  // namespace detail
 
 namespace {
 
-using detail::Intersect;
 using detail::kSpriteVertex;
 using detail::MipChain;
 
@@ -222,8 +215,6 @@ void Renderer::WarmUp() {
             layer.draws.push_back(d);
         }
     world_.Draw(layer, [](const SpriteRef&, SpriteTexture&) { return false; });
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(0, 0, 1, 1);
     // A scene layer behind a dialog: drawn into a render target, blurred, and the
     // result drawn over the window.
     RenderTarget scene;
@@ -395,59 +386,47 @@ void Renderer::Draw(const RenderList& list, Vector2 logicalSize, const Surface& 
         return;
     }
     // A still front over a moving world is laid over it from its cache, and the world
-    // is drawn only where it shows through.
-    if (frontStill && world && PrepareFront(list.scene, list.ui)) {
-        const std::vector<Rect> whole{Rect{0, 0, logical_.x, logical_.y}};
-        const std::vector<Rect>& drawn = redraw.empty() ? whole : redraw;
-        // Where the world is drawn again: the parts asked for, outside the front's opaque tiles.
-        std::vector<Rect> seen;
-        for (const Rect& d : drawn)
+    // is drawn only where it shows through: the parts asked for (or the whole screen)
+    // outside the front's opaque tiles.
+    const bool cached = frontStill && world && PrepareFront(list.scene, list.ui);
+    const bool whole = redraw.empty();
+    if (whole) redraw.push_back({0, 0, logical_.x, logical_.y});
+    std::vector<Rect> worldParts;
+    if (cached) {
+        for (const Rect& d : redraw)
             for (const Rect& o : front_.open) {
                 const Rect r = Intersect(d, o);
-                if (r.width > 0 && r.height > 0) seen.push_back(r);
+                if (r.width > 0 && r.height > 0) worldParts.push_back(r);
             }
-        seen = detail::JoinRects(std::move(seen), 6);
-        glBindFramebuffer(GL_FRAMEBUFFER, surface_.fbo);
-        glViewport(surface_.viewX, surface_.viewY, surface_.viewWidth, surface_.viewHeight);
-        // Parts may overlap: a part drawn again is drawn whole (the front over it
-        // once), so that no pixel takes the front twice.
-        for (const Rect& r : seen) {
-            part_ = &r;
-            clips_.clear();
-            ApplyClip();
-            glClearColor(cc.r * cc.a, cc.g * cc.a, cc.b * cc.a, cc.a);
-            glClear(GL_COLOR_BUFFER_BIT);
-            DrawWorld(list.world);
-            if (!redraw.empty()) CompositeFront();
-        }
-        // A whole picture takes the front everywhere at once: under its opaque tiles
-        // the picture is the front's own. A part drawn again changed only where the
-        // world shows through, and has its front already.
-        if (redraw.empty()) {
-            part_ = nullptr;
-            CompositeFront();
-        }
-        part_ = nullptr;
-        return;
+        worldParts = JoinRects(std::move(worldParts), 6);
+    } else {
+        worldParts = std::move(redraw);
     }
-    auto drawAll = [&] {
+    auto drawFront = [&] {
+        if (cached) {
+            CompositeFront();
+        } else {
+            DrawLayer(list.scene);
+            DrawLayer(list.ui);
+        }
+    };
+    glBindFramebuffer(GL_FRAMEBUFFER, surface_.fbo);
+    glViewport(surface_.viewX, surface_.viewY, surface_.viewWidth, surface_.viewHeight);
+    // Parts may overlap: a part drawn again is drawn whole, its front over it once, so
+    // that no pixel takes the front twice.
+    for (const Rect& r : worldParts) {
+        part_ = &r;
         clips_.clear();
         ApplyClip();
         glClearColor(cc.r * cc.a, cc.g * cc.a, cc.b * cc.a, cc.a);
         glClear(GL_COLOR_BUFFER_BIT);
         DrawWorld(list.world);
-        DrawLayer(list.scene);
-        DrawLayer(list.ui);
-    };
-    if (redraw.empty()) {
-        drawAll();
-    } else {
-        for (const Rect& r : redraw) {
-            part_ = &r;
-            drawAll();
-        }
+        if (!whole) drawFront();
     }
+    // A whole picture takes the front everywhere at once: under the front's opaque
+    // tiles the picture is the front's own.
     part_ = nullptr;
+    if (whole) drawFront();
 }
 
 void Renderer::DrawWorld(const WorldLayer& layer) {

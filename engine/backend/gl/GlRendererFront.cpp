@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cmath>
-#include <limits>
 
 #include "engine/backend/gl/GlRenderer.h"
 #include "engine/backend/gl/GlRendererParts.h"
@@ -17,15 +16,7 @@ namespace {
 // commands, which paint nothing themselves.
 bool CommandBounds(const DrawCommand& cmd, Rect& out) {
     switch (cmd.type) {
-        case DrawCommand::Type::Quad: {
-            float x0 = cmd.corners[0].x, y0 = cmd.corners[0].y, x1 = x0, y1 = y0;
-            for (const Vector2& c : cmd.corners) {
-                x0 = std::min(x0, c.x), y0 = std::min(y0, c.y);
-                x1 = std::max(x1, c.x), y1 = std::max(y1, c.y);
-            }
-            out = {x0, y0, x1 - x0, y1 - y0};
-            return true;
-        }
+        case DrawCommand::Type::Quad: out = Bounds(cmd.corners); return true;
         case DrawCommand::Type::Text: {
             // A line may run past its box (no wrapping, a long word): a font size of room around it.
             const float m = cmd.fontSize;
@@ -36,45 +27,9 @@ bool CommandBounds(const DrawCommand& cmd, Rect& out) {
     }
 }
 
-float Area(const Rect& r) { return r.width * r.height; }
-
-Rect Union(const Rect& a, const Rect& b) {
-    const float x0 = std::min(a.xMin(), b.xMin()), y0 = std::min(a.yMin(), b.yMin());
-    const float x1 = std::max(a.xMax(), b.xMax()), y1 = std::max(a.yMax(), b.yMax());
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
 }  // namespace
 
 namespace detail {
-
-std::vector<Rect> JoinRects(std::vector<Rect> rects, size_t most) {
-    for (bool joined = true; joined && rects.size() > 1;) {
-        joined = false;
-        for (size_t i = 0; i < rects.size() && !joined; ++i)
-            for (size_t j = i + 1; j < rects.size(); ++j) {
-                const Rect u = Union(rects[i], rects[j]);
-                if (Area(u) <= 1.1f * (Area(rects[i]) + Area(rects[j]))) {
-                    rects[i] = u;
-                    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
-                    joined = true;
-                    break;
-                }
-            }
-    }
-    while (rects.size() > std::max<size_t>(most, 1)) {
-        size_t bi = 0, bj = 1;
-        float best = std::numeric_limits<float>::max();
-        for (size_t i = 0; i < rects.size(); ++i)
-            for (size_t j = i + 1; j < rects.size(); ++j) {
-                const float growth = Area(Union(rects[i], rects[j])) - Area(rects[i]) - Area(rects[j]);
-                if (growth < best) best = growth, bi = i, bj = j;
-            }
-        rects[bi] = Union(rects[bi], rects[bj]);
-        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bj));
-    }
-    return rects;
-}
 
 std::vector<Rect> FrontBounds(const std::vector<const std::vector<DrawCommand>*>& layers, Vector2 screen) {
     const Rect whole{0, 0, screen.x, screen.y};
@@ -147,7 +102,7 @@ std::vector<Rect> Renderer::OpenParts(int w, int h) {
         }
         growing = std::move(next);
     }
-    return detail::JoinRects(std::move(rects), 16);
+    return JoinRects(std::move(rects), 16);
 }
 
 bool Renderer::PrepareFront(const std::vector<DrawCommand>& scene, const std::vector<DrawCommand>& ui) {

@@ -10,7 +10,6 @@
 namespace engine::gl {
 namespace {
 
-using detail::Intersect;
 using detail::kSpriteVertex;
 
 // "UI/ShineMask": the image plus a soft band of light where the mask lies. The
@@ -129,16 +128,7 @@ bool Renderer::StencilReady() {
 void Renderer::PushMask(const DrawCommand& cmd) {
     Flush();
     if (!StencilReady()) {
-        Rect box{cmd.corners[0].x, cmd.corners[0].y, 0, 0};
-        float x1 = box.x, y1 = box.y;
-        for (const Vector2& c : cmd.corners) {
-            box.x = std::min(box.x, c.x);
-            box.y = std::min(box.y, c.y);
-            x1 = std::max(x1, c.x);
-            y1 = std::max(y1, c.y);
-        }
-        box.width = x1 - box.x;
-        box.height = y1 - box.y;
+        const Rect box = Bounds(cmd.corners);
         clips_.push_back(clips_.empty() ? box : Intersect(clips_.back(), box));
         ApplyClip();
         maskInStencil_.push_back(false);

@@ -1,6 +1,6 @@
 // What the parts of the window backend's sprite renderer (GlRenderer.cpp, its
-// sheet uploads and its masks) share: the sprite vertex shader, clip rectangles'
-// intersection and a sheet's mipmap levels.
+// sheet uploads, its masks and its still front) share: the sprite vertex shader, the
+// bounds of a front's commands and a sheet's mipmap levels.
 #pragma once
 
 #include <vector>
@@ -13,13 +13,6 @@ namespace engine::gl::detail {
 
 // The vertex shader of the sprite program, which the interface shaders share.
 extern const char* const kSpriteVertex;
-
-// The part of `a` inside `b` (empty when they do not meet).
-Rect Intersect(const Rect& a, const Rect& b);
-
-// The rectangles joined into at most `most` that cover them all: two are joined while
-// their join is little larger than the two apart, then the joins that add the least.
-std::vector<Rect> JoinRects(std::vector<Rect> rects, size_t most);
 
 // A few rectangles (at most eight) that hold every pixel the layers' commands can
 // paint on a screen of this size.

@@ -17,7 +17,6 @@
 #endif
 
 #include "engine/app/Application.h"
-#include "engine/backend/gl/GlRendererParts.h"
 #include "engine/backend/sdl/SdlAudio.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Native.h"
@@ -307,7 +306,7 @@ std::optional<std::vector<Rect>> WorldDamage(const WorldLayer& before, const Wor
         add(b.screenRect);
     }
     // Each part draws every world draw again: a few parts only.
-    return gl::detail::JoinRects(std::move(rects), 4);
+    return JoinRects(std::move(rects), 4);
 }
 
 // The Key event code of an editing key of a text field, or 0.
