@@ -1,6 +1,7 @@
 #include "engine/backend/gl/WorldRenderer.h"
 
 #include <cstddef>
+#include <string>
 
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -8,19 +9,27 @@
 namespace engine::gl {
 namespace {
 
-const char* const kWorldVertex = R"(#version 330 core
+// The world's shaders, made in two programs from one source: the lit one (with LIT
+// defined) for meshes that take the light, and one without the light's normal and
+// sums for the flat draws (pictures, particles), which are most of the pixels; a
+// software rasteriser pays for every instruction of every pixel.
+const char* const kWorldVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
 uniform mat4 uMvp;
-uniform mat3 uNormal;
 uniform vec4 uUvRect;
-out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
+#ifdef LIT
+uniform mat3 uNormal;
+out vec3 vNormal;
+#endif
 void main() {
+#ifdef LIT
     vNormal = uNormal * aNormal;
+#endif
     vUv = uUvRect.xy + aUv * uUvRect.zw;
     vColor = aColor;
     gl_Position = uMvp * vec4(aPos, 1.0);
@@ -28,58 +37,28 @@ void main() {
 )";
 
 // The colour is premultiplied here (the sheets already are), as the sprite batch blends.
-// Two programs: the lit one for meshes that take the light, and one without the
-// light's normal and sums for the flat draws (pictures, particles), which are most
-// of the pixels; a software rasteriser pays for every instruction of every pixel.
-const char* const kWorldFragmentLit = R"(#version 330 core
+const char* const kWorldFragment = R"(
 uniform sampler2D uTex;
 uniform vec4 uColor;
+uniform float uOpaque;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+#ifdef LIT
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-uniform float uOpaque;
 in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
-out vec4 fragColor;
+#endif
 void main() {
     vec4 c = uColor * vColor;
     c.rgb *= c.a;
     vec4 t = texture(uTex, vUv) * c;
+#ifdef LIT
     vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
     float diffuse = max(dot(n, -uLightDir), 0.0);
     t.rgb *= uAmbient + uLightColor * diffuse;
-    if (uOpaque > 0.5) t.a = 1.0;
-    fragColor = t;
-}
-)";
-
-const char* const kWorldVertexUnlit = R"(#version 330 core
-layout(location = 0) in vec3 aPos;
-layout(location = 2) in vec2 aUv;
-layout(location = 3) in vec4 aColor;
-uniform mat4 uMvp;
-uniform vec4 uUvRect;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-    vUv = uUvRect.xy + aUv * uUvRect.zw;
-    vColor = aColor;
-    gl_Position = uMvp * vec4(aPos, 1.0);
-}
-)";
-
-const char* const kWorldFragmentUnlit = R"(#version 330 core
-uniform sampler2D uTex;
-uniform vec4 uColor;
-uniform float uOpaque;
-in vec2 vUv;
-in vec4 vColor;
-out vec4 fragColor;
-void main() {
-    vec4 c = uColor * vColor;
-    c.rgb *= c.a;
-    vec4 t = texture(uTex, vUv) * c;
+#endif
     if (uOpaque > 0.5) t.a = 1.0;
     fragColor = t;
 }
@@ -99,8 +78,9 @@ void VertexLayout() {
 
 }  // namespace
 
-bool WorldRenderer::Program::Build(const char* label, const char* vertex, const char* fragment) {
-    id = BuildProgram(label, vertex, fragment);
+bool WorldRenderer::Program::Build(const char* label, bool lit) {
+    const std::string head = lit ? "#version 330 core\n#define LIT\n" : "#version 330 core\n";
+    id = BuildProgram(label, (head + kWorldVertex).c_str(), (head + kWorldFragment).c_str());
     if (!id) return false;
     mvp = glGetUniformLocation(id, "uMvp");
     normal = glGetUniformLocation(id, "uNormal");
@@ -116,9 +96,7 @@ bool WorldRenderer::Program::Build(const char* label, const char* vertex, const 
 
 bool WorldRenderer::Init(GLuint whiteTexture) {
     white_ = whiteTexture;
-    if (!lit_.Build("world", kWorldVertex, kWorldFragmentLit) ||
-        !unlit_.Build("world (unlit)", kWorldVertexUnlit, kWorldFragmentUnlit))
-        return false;
+    if (!lit_.Build("world", true) || !unlit_.Build("world (unlit)", false)) return false;
     glGenVertexArrays(1, &quadVao_);
     glBindVertexArray(quadVao_);
     glGenBuffers(1, &quadVbo_);

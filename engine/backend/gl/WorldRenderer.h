@@ -57,7 +57,8 @@ private:
         GLuint id = 0;
         GLint mvp = -1, normal = -1, color = -1, lightDir = -1, lightColor = -1, ambient = -1, uvRect = -1, opaque = -1,
               tex = -1;
-        bool Build(const char* label, const char* vertex, const char* fragment);
+        // With `lit`, the program that takes the light.
+        bool Build(const char* label, bool lit);
     };
     Program lit_, unlit_;  // with the light, and without it (flat draws)
     GLuint white_ = 0;
