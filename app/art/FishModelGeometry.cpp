@@ -84,7 +84,10 @@ struct Builder {
     }
 
     void Body() {
-        const int R = 34, M = 28;
+        // Rings along the body and points around each: enough for a smooth outline and
+        // light on a fish a third of the screen across, and no more, as every triangle
+        // has a cost of its own on a software rasteriser.
+        const int R = 22, M = 18;
         const float be = d.bodyEnd;
         std::vector<std::uint32_t> ring;
         const std::uint32_t nose = Add({0, MidY(0), ZOf(0)}, {3, 128});

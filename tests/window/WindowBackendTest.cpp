@@ -318,6 +318,51 @@ TEST_F(WindowBackendTest, ABlurredSceneIsKeptOnlyWhileTheSceneStaysTheSame) {
     target.Release();
 }
 
+// A scene that changed since the last frame takes its last pixel-for-pixel effect
+// straight onto the screen; held still, it is processed into a kept image and
+// copied from there. Both give the same picture, inside a letterboxed view too.
+TEST_F(WindowBackendTest, AMaskedSceneDrawnStraightOntoTheScreenMatchesItsKeptImage) {
+    engine::gl::RenderTarget target;
+    ASSERT_TRUE(target.Ensure(1080, 1920));
+    auto draw = [&](const RenderList& l) {
+        backend->renderer().Draw(l, {1080, 1720}, engine::gl::Surface{target.fbo, 1080, 1920, 0, 100, 1080, 1720});
+        std::vector<std::uint32_t> px(1080u * 1920u);
+        glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
+        glReadPixels(0, 0, 1080, 1920, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, px.data());
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        for (std::uint32_t& p : px) p &= 0xFFFFFFu;
+        return px;
+    };
+    RenderList list;
+    list.clearColor = Color(0.2f, 0.4f, 0.6f, 1);
+    list.scene.push_back(Quad(0, 0, 540, 1720, Color(1, 1, 1, 1)));
+    engine::ImageEffect mask("Mask");
+    mask.params = {{"_Pos", {0.3f, 0.6f, 0, 0}}, {"_Size", {4, 0, 0, 0}}, {"_EdgeBlurLength", {0.1f, 0, 0, 0}}};
+    list.sceneEffects.push_back(mask);
+    list.ui.push_back(Quad(0, 1500, 540, 100, Color(1, 0, 0, 1)));
+    const auto straight = draw(list);  // new: drawn straight onto the screen
+    const auto kept = draw(list);      // held still: through the kept image
+    const auto again = draw(list);     // the kept image reused
+    auto at = [](const std::vector<std::uint32_t>& px, int x, int y) { return px[static_cast<size_t>(y) * 1080 + x]; };
+    EXPECT_EQ(at(straight, 540, 50), 0x000000u) << "the bar below the view";
+    EXPECT_EQ(at(straight, 100, 1650), 0xFF0000u) << "the interface";
+    EXPECT_GT(Channel(at(straight, 324, 1132), 16), 200) << "the lit middle of the mask";
+    EXPECT_LT(Channel(at(straight, 20, 130), 16), 60) << "darkened outside the mask";
+    long differing = 0;
+    for (size_t i = 0; i < straight.size(); ++i)
+        differing += std::abs(Channel(straight[i], 16) - Channel(kept[i], 16)) > 1 ||
+                     std::abs(Channel(straight[i], 8) - Channel(kept[i], 8)) > 1 ||
+                     std::abs(Channel(straight[i], 0) - Channel(kept[i], 0)) > 1;
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(kept, again);
+
+    list.scene[0].color = Color(0, 0, 1, 1);  // the scene moves again: straight onto the screen
+    const auto moved = draw(list);
+    EXPECT_LT(Channel(at(moved, 324, 1132), 16), 10);
+    EXPECT_GT(Channel(at(moved, 324, 1132), 0), 200);
+    target.Release();
+}
+
 }  // namespace
 
 TEST_F(WindowBackendTest, DrawsAFrameOnlyWhenItsPictureWouldChange) {

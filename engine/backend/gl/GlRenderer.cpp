@@ -328,13 +328,16 @@ void Renderer::Draw(const RenderList& list, Vector2 logicalSize, const Surface& 
     }
     if (effects && (!list.scene.empty() || world) && sceneTarget_.Ensure(sceneWidth, sceneHeight, true)) {
         // The scene behind a dialog rarely moves: its processed image is kept and
-        // drawn again until the scene, its effects or the size change.
+        // drawn again until the scene, its effects or the size change. A scene that
+        // changed since the last frame (a moving tank) is likely to change again: the
+        // last effect then draws it straight onto the screen, with no image kept; once
+        // it holds still for a frame, its image is made and kept.
         SceneCache& cache = sceneCache_;
-        const bool reuse = cache.valid && cache.width == surface.viewWidth && cache.height == surface.viewHeight &&
-                           cache.clearColor == cc && cache.effects == list.sceneEffects && cache.scene == list.scene &&
-                           cache.world == list.world;
+        const bool same = cache.keyed && cache.width == surface.viewWidth && cache.height == surface.viewHeight &&
+                          cache.clearColor == cc && cache.effects == list.sceneEffects && cache.scene == list.scene &&
+                          cache.world == list.world;
         GLuint result = cache.texture;
-        if (!reuse) {
+        if (!same || !cache.valid) {
             surface_ = {sceneTarget_.fbo,   sceneTarget_.width, sceneTarget_.height, 0, 0,
                         sceneTarget_.width, sceneTarget_.height};
             glBindFramebuffer(GL_FRAMEBUFFER, surface_.fbo);
@@ -344,30 +347,36 @@ void Renderer::Draw(const RenderList& list, Vector2 logicalSize, const Surface& 
             pixelsPerUnit_ = static_cast<float>(surface_.viewWidth) / logical_.x;
             DrawWorld(list.world);
             DrawLayer(list.scene);
-            result = effects_.Apply(sceneTarget_, list.sceneEffects);
-            // The result lives in a target of the effects (or the scene target)
+            const ScreenOutput screen{surface.fbo, surface.viewX, surface.viewY, surface.viewWidth, surface.viewHeight};
+            result = effects_.Apply(sceneTarget_, list.sceneEffects, same ? nullptr : &screen);
+            // A kept result lives in a target of the effects (or the scene target)
             // that nothing else draws into until the next effects run.
-            cache.valid = true;
+            cache.keyed = true;
+            cache.valid = result != 0;
             cache.width = surface.viewWidth;
             cache.height = surface.viewHeight;
             cache.clearColor = cc;
-            cache.effects = list.sceneEffects;
-            cache.scene = list.scene;
-            cache.world = list.world;
+            if (!same) {
+                cache.effects = list.sceneEffects;
+                cache.scene = list.scene;
+                cache.world = list.world;
+            }
             cache.texture = result;
         }
-        // Composite the processed scene over the whole screen, then the UI.
+        // The processed scene over the whole screen (unless it was drawn there), then the UI.
         surface_ = surface;
         pixelsPerUnit_ = static_cast<float>(surface_.viewWidth) / logical_.x;
         glBindFramebuffer(GL_FRAMEBUFFER, surface_.fbo);
         glViewport(surface_.viewX, surface_.viewY, surface_.viewWidth, surface_.viewHeight);
         clips_.clear();
         ApplyClip();
-        glDisable(GL_BLEND);
-        const Vector2 p[4] = {{0, 0}, {logical_.x, 0}, {logical_.x, logical_.y}, {0, logical_.y}};
-        const Vector2 t[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-        Emit(result, p, t, Color::White());
-        Flush();
+        if (result) {
+            glDisable(GL_BLEND);
+            const Vector2 p[4] = {{0, 0}, {logical_.x, 0}, {logical_.x, logical_.y}, {0, logical_.y}};
+            const Vector2 t[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+            Emit(result, p, t, Color::White());
+            Flush();
+        }
         DrawLayer(list.ui);
         return;
     }

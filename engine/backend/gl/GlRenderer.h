@@ -149,7 +149,8 @@ private:
     // The scene's last image through its effects, reused while the scene, its
     // effects and the surface stay the same (a dialog's blurred background).
     struct SceneCache {
-        bool valid = false;
+        bool keyed = false;  // the layers, effects and size below are those of the last frame
+        bool valid = false;  // `texture` holds their processed image
         WorldLayer world;
         std::vector<DrawCommand> scene;
         std::vector<ImageEffect> effects;

@@ -148,10 +148,16 @@ GLuint EffectPasses::Program(const std::string& name, const char* fragmentSource
     return program;
 }
 
+RenderTarget& EffectPasses::PixelTarget(int slot) {
+    if (toScreen_) return screen_;
+    return Scratch(slot + (current_ == Scratch(slot, width_, height_).texture), width_, height_);
+}
+
 void EffectPasses::Run(GLuint program, RenderTarget& target, const std::function<void(GLuint)>& setUniforms) {
-    if (!program || !target.fbo) return;
+    const bool screen = &target == &screen_;
+    if (!program || (!target.fbo && !screen)) return;
     glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
-    glViewport(0, 0, target.width, target.height);
+    glViewport(screen ? screenX_ : 0, screen ? screenY_ : 0, target.width, target.height);
     glUseProgram(program);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, current_);
@@ -159,6 +165,7 @@ void EffectPasses::Run(GLuint program, RenderTarget& target, const std::function
     glBindVertexArray(vao_);  // before the uniforms: a pass may draw parts itself there
     if (setUniforms) setUniforms(program);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    onScreen_ = screen;
     current_ = target.texture;
     width_ = target.width;
     height_ = target.height;
@@ -191,8 +198,16 @@ void ImageEffects::Release() {
     vao_ = 0;
 }
 
-GLuint ImageEffects::Apply(const RenderTarget& source, const std::vector<ImageEffect>& effects) {
+GLuint ImageEffects::Apply(const RenderTarget& source, const std::vector<ImageEffect>& effects,
+                           const ScreenOutput* screen) {
     EffectPasses passes;
+    if (screen) {
+        passes.screen_.fbo = screen->fbo;
+        passes.screen_.width = screen->width;
+        passes.screen_.height = screen->height;
+        passes.screenX_ = screen->x;
+        passes.screenY_ = screen->y;
+    }
     passes.vao_ = vao_;
     passes.current_ = source.texture;
     passes.width_ = source.width;
@@ -220,9 +235,12 @@ GLuint ImageEffects::Apply(const RenderTarget& source, const std::vector<ImageEf
                 next.targetHeight < passes.currentHeight() && ImageEffectSupport::ShaderSupported(next.name))
                 passes.Copy(passes.Scratch(116, next.targetWidth, next.targetHeight));
         }
+        passes.toScreen_ = screen && i + 1 == effects.size() && (effect.name == "Distort" || effect.name == "Mask") &&
+                           passes.currentWidth() == screen->width && passes.currentHeight() == screen->height;
         it->second(passes, effect);
+        passes.toScreen_ = false;
     }
-    return passes.currentTexture();
+    return passes.onScreen_ ? 0 : passes.currentTexture();
 }
 
 void GaussianBlur(EffectPasses& passes, const ImageEffect& effect) {
@@ -252,28 +270,25 @@ void Distort(EffectPasses& passes, const ImageEffect& effect) {
     GLuint program = passes.Program("Distort", kDistortFragment);
     const GLuint noise = passes.RuntimeTexture(effect.Texture("_NoiseTex"));
     if (!program || !noise) return;
-    const int w = passes.currentWidth(), h = passes.currentHeight();
-    passes.Run(program, passes.Scratch(110 + (passes.currentTexture() == passes.Scratch(110, w, h).texture), w, h),
-               [&](GLuint p) {
-                   BindTexture(p, "uNoise", 1, noise);
-                   glUniform1f(glGetUniformLocation(p, "uTime"), effect.Param("_Time").x);
-                   glUniform1f(glGetUniformLocation(p, "uFactor"), effect.Param("_DistortTimeFactor").x);
-                   glUniform1f(glGetUniformLocation(p, "uStrength"), effect.Param("_DistortStrength").x);
-               });
+    passes.Run(program, passes.PixelTarget(110), [&](GLuint p) {
+        BindTexture(p, "uNoise", 1, noise);
+        glUniform1f(glGetUniformLocation(p, "uTime"), effect.Param("_Time").x);
+        glUniform1f(glGetUniformLocation(p, "uFactor"), effect.Param("_DistortTimeFactor").x);
+        glUniform1f(glGetUniformLocation(p, "uStrength"), effect.Param("_DistortStrength").x);
+    });
 }
 
 void Mask(EffectPasses& passes, const ImageEffect& effect) {
     GLuint program = passes.Program("Mask", kMaskFragment);
     if (!program) return;
     const int w = passes.currentWidth(), h = passes.currentHeight();
-    passes.Run(program, passes.Scratch(112 + (passes.currentTexture() == passes.Scratch(112, w, h).texture), w, h),
-               [&](GLuint p) {
-                   const Vector4 pos = effect.Param("_Pos", {0.5f, 0.5f, 0, 0});
-                   glUniform2f(glGetUniformLocation(p, "uPos"), pos.x, pos.y);
-                   glUniform1f(glGetUniformLocation(p, "uSize"), effect.Param("_Size", {5, 0, 0, 0}).x);
-                   glUniform1f(glGetUniformLocation(p, "uEdge"), effect.Param("_EdgeBlurLength").x);
-                   glUniform1f(glGetUniformLocation(p, "uAspect"), static_cast<float>(w) / static_cast<float>(h));
-               });
+    passes.Run(program, passes.PixelTarget(112), [&](GLuint p) {
+        const Vector4 pos = effect.Param("_Pos", {0.5f, 0.5f, 0, 0});
+        glUniform2f(glGetUniformLocation(p, "uPos"), pos.x, pos.y);
+        glUniform1f(glGetUniformLocation(p, "uSize"), effect.Param("_Size", {5, 0, 0, 0}).x);
+        glUniform1f(glGetUniformLocation(p, "uEdge"), effect.Param("_EdgeBlurLength").x);
+        glUniform1f(glGetUniformLocation(p, "uAspect"), static_cast<float>(w) / static_cast<float>(h));
+    });
 }
 
 namespace {

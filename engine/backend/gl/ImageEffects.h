@@ -16,6 +16,13 @@
 
 namespace engine::gl {
 
+// Where a run's last pass may draw instead of a target of its own: a framebuffer
+// and the viewport there.
+struct ScreenOutput {
+    GLuint fbo = 0;
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
 // The passes of one effect run. Each pass reads the current image and writes a
 // target, which becomes the current image.
 class EffectPasses {
@@ -37,9 +44,17 @@ public:
     void Run(GLuint program, RenderTarget& target, const std::function<void(GLuint)>& setUniforms = {});
     // A plain filtered copy of the current image into `target` (down- or upsampling).
     void Copy(RenderTarget& target);
+    // The target of a pass that maps the image pixel for pixel (in one pass): the
+    // screen when the run's last effect may draw there, else the scratch target of
+    // slot `slot` or `slot` + 1 (the one not being read) at the image's size.
+    RenderTarget& PixelTarget(int slot);
 
 private:
     friend class ImageEffects;
+    RenderTarget screen_;  // the screen's framebuffer (no texture), when toScreen_
+    int screenX_ = 0, screenY_ = 0;
+    bool toScreen_ = false;  // the effect running is the last and may draw on the screen
+    bool onScreen_ = false;  // the result was drawn on the screen
     GLuint vao_ = 0;
     GLuint current_ = 0;
     int width_ = 0, height_ = 0;
@@ -59,8 +74,12 @@ public:
     // How effects find the GL texture of a run-time texture id.
     void SetTextureSource(std::function<GLuint(int)> source) { textureSource_ = std::move(source); }
     // Runs the effects in order over the image in `source`; returns the texture
-    // holding the result (it may be smaller than the source).
-    GLuint Apply(const RenderTarget& source, const std::vector<ImageEffect>& effects);
+    // holding the result (it may be smaller than the source). With `screen`, a last
+    // effect that maps the image pixel for pixel at the screen's size (the
+    // distortion, the mask) draws straight onto the screen instead, sparing a
+    // target and the copy onto the screen; 0 is returned then.
+    GLuint Apply(const RenderTarget& source, const std::vector<ImageEffect>& effects,
+                 const ScreenOutput* screen = nullptr);
     // Bytes of the scratch targets kept between runs.
     size_t targetBytes() const;
 

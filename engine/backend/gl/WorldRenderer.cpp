@@ -9,10 +9,15 @@
 namespace engine::gl {
 namespace {
 
-// The world's shaders, made in two programs from one source: the lit one (with LIT
-// defined) for meshes that take the light, and one without the light's normal and
-// sums for the flat draws (pictures, particles), which are most of the pixels; a
-// software rasteriser pays for every instruction of every pixel.
+// The world's shaders, made in three programs from one source: two lit ones (LIT
+// defined) for meshes that take the light, one of them for meshes seen from both
+// sides (TWO_SIDED), and one without the light for the flat draws (pictures,
+// particles), which are most of the pixels. The light is diffuse only, so it is
+// worked out at the vertices and carried across the triangle: a software
+// rasteriser pays for every instruction of every pixel, and on meshes this fine the
+// picture is the one per-pixel light gives. A one-sided mesh only ever shows its
+// front, so its light rides in the vertex colour; a two-sided one carries the light
+// of both faces and takes the one the pixel's triangle shows.
 const char* const kWorldVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -24,14 +29,27 @@ out vec2 vUv;
 out vec4 vColor;
 #ifdef LIT
 uniform mat3 uNormal;
-out vec3 vNormal;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+#ifdef TWO_SIDED
+out vec3 vLight;
+out vec3 vBackLight;
+#endif
 #endif
 void main() {
-#ifdef LIT
-    vNormal = uNormal * aNormal;
-#endif
     vUv = uUvRect.xy + aUv * uUvRect.zw;
     vColor = aColor;
+#ifdef LIT
+    vec3 n = normalize(uNormal * aNormal);
+    vec3 front = uAmbient + uLightColor * max(dot(n, -uLightDir), 0.0);
+#ifdef TWO_SIDED
+    vLight = front;
+    vBackLight = uAmbient + uLightColor * max(dot(n, uLightDir), 0.0);
+#else
+    vColor.rgb *= front;
+#endif
+#endif
     gl_Position = uMvp * vec4(aPos, 1.0);
 }
 )";
@@ -44,20 +62,16 @@ uniform float uOpaque;
 in vec2 vUv;
 in vec4 vColor;
 out vec4 fragColor;
-#ifdef LIT
-uniform vec3 uLightDir;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-in vec3 vNormal;
+#if defined(LIT) && defined(TWO_SIDED)
+in vec3 vLight;
+in vec3 vBackLight;
 #endif
 void main() {
     vec4 c = uColor * vColor;
     c.rgb *= c.a;
     vec4 t = texture(uTex, vUv) * c;
-#ifdef LIT
-    vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
-    float diffuse = max(dot(n, -uLightDir), 0.0);
-    t.rgb *= uAmbient + uLightColor * diffuse;
+#if defined(LIT) && defined(TWO_SIDED)
+    t.rgb *= gl_FrontFacing ? vLight : vBackLight;
 #endif
     if (uOpaque > 0.5) t.a = 1.0;
     fragColor = t;
@@ -78,8 +92,10 @@ void VertexLayout() {
 
 }  // namespace
 
-bool WorldRenderer::Program::Build(const char* label, bool lit) {
-    const std::string head = lit ? "#version 330 core\n#define LIT\n" : "#version 330 core\n";
+bool WorldRenderer::Program::Build(const char* label, bool lit, bool twoSided) {
+    std::string head = "#version 330 core\n";
+    if (lit) head += "#define LIT\n";
+    if (lit && twoSided) head += "#define TWO_SIDED\n";
     id = BuildProgram(label, (head + kWorldVertex).c_str(), (head + kWorldFragment).c_str());
     if (!id) return false;
     mvp = glGetUniformLocation(id, "uMvp");
@@ -96,7 +112,9 @@ bool WorldRenderer::Program::Build(const char* label, bool lit) {
 
 bool WorldRenderer::Init(GLuint whiteTexture) {
     white_ = whiteTexture;
-    if (!lit_.Build("world", true) || !unlit_.Build("world (unlit)", false)) return false;
+    if (!lit_.Build("world", true, false) || !litTwoSided_.Build("world (two-sided)", true, true) ||
+        !unlit_.Build("world (unlit)", false, false))
+        return false;
     glGenVertexArrays(1, &quadVao_);
     glBindVertexArray(quadVao_);
     glGenBuffers(1, &quadVbo_);
@@ -127,7 +145,7 @@ void WorldRenderer::Release() {
     if (quadIbo_) glDeleteBuffers(1, &quadIbo_);
     if (quadVbo_) glDeleteBuffers(1, &quadVbo_);
     if (quadVao_) glDeleteVertexArrays(1, &quadVao_);
-    for (Program* p : {&lit_, &unlit_}) {
+    for (Program* p : {&lit_, &litTwoSided_, &unlit_}) {
         if (p->id) glDeleteProgram(p->id);
         *p = {};
     }
@@ -220,7 +238,7 @@ void WorldRenderer::Draw(const WorldLayer& layer, const SpriteLookup& lookup) {
     if (!layer.camera || layer.draws.empty()) return;
 
     const Vector3 l = layer.lightDirection.Normalized();
-    for (const Program* p : {&lit_, &unlit_}) {
+    for (const Program* p : {&lit_, &litTwoSided_, &unlit_}) {
         glUseProgram(p->id);
         glUniform1i(p->tex, 0);
         glUniform3f(p->lightDir, l.x, l.y, l.z);
@@ -234,7 +252,7 @@ void WorldRenderer::Draw(const WorldLayer& layer, const SpriteLookup& lookup) {
         SpriteTexture tex{white_, 0, 0, 1, 1};
         if (!d.texture.sheet.empty() && !d.texture.name.empty() && !lookup(d.texture, tex))
             tex = SpriteTexture{white_, 0, 0, 1, 1};
-        const Program& p = d.lit ? lit_ : unlit_;
+        const Program& p = !d.lit ? unlit_ : d.doubleSided ? litTwoSided_ : lit_;
         if (&p != current) glUseProgram(p.id);
         current = &p;
         glBindTexture(GL_TEXTURE_2D, tex.texture);

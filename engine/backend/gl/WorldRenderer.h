@@ -1,7 +1,7 @@
 // The window's drawing of the world layer: meshes (uploaded once per mesh
 // revision and kept while the mesh lives) and world quads (sprites, particles)
 // through a shader of texture × "_Color" × vertex colour, with one directional
-// light and an ambient term for the lit draws — against a depth buffer. Opaque draws
+// light and an ambient term (worked out per vertex) for the lit draws — against a depth buffer. Opaque draws
 // write depth; blended ones (alpha or additive, premultiplied like the sprite
 // batch) test it and come already sorted far to near.
 #pragma once
@@ -57,10 +57,10 @@ private:
         GLuint id = 0;
         GLint mvp = -1, normal = -1, color = -1, lightDir = -1, lightColor = -1, ambient = -1, uvRect = -1, opaque = -1,
               tex = -1;
-        // With `lit`, the program that takes the light.
-        bool Build(const char* label, bool lit);
+        // With `lit`, the program that takes the light (of both faces with `twoSided`).
+        bool Build(const char* label, bool lit, bool twoSided);
     };
-    Program lit_, unlit_;  // with the light, and without it (flat draws)
+    Program lit_, litTwoSided_, unlit_;  // with the light (one side, both), and without it
     GLuint white_ = 0;
     GLuint quadVao_ = 0, quadVbo_ = 0, quadIbo_ = 0;
     std::map<const Mesh*, GpuMesh> meshes_;
