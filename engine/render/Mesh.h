@@ -2,8 +2,9 @@
 // them by resource path ("FishModel/1001"). A program registers a builder per
 // path; the vertices are made on the first Get, so a run that never draws a
 // mesh (headless) never pays for building it. A mesh whose vertices change
-// after creation (a model bent on the CPU each frame) calls MarkChanged so a
-// drawing backend uploads it again.
+// after creation calls MarkChanged so a drawing backend uploads it again, or
+// MarkVerticesChanged when only the vertices moved (a model bent on the CPU each
+// frame): its triangles then stay as they were uploaded.
 #pragma once
 
 #include <algorithm>
@@ -35,8 +36,14 @@ public:
     // Triangles as index triples, counter-clockwise when seen from outside.
     std::vector<std::uint32_t> indices;
 
+    // Counts every change; trianglesRevision() only the changes of `indices`.
     std::uint64_t revision() const { return revision_; }
-    void MarkChanged() { ++revision_; }
+    std::uint64_t trianglesRevision() const { return trianglesRevision_; }
+    void MarkChanged() {
+        ++revision_;
+        ++trianglesRevision_;
+    }
+    void MarkVerticesChanged() { ++revision_; }
 
     // Axis-aligned bounds of the vertices (both zero for an empty mesh).
     std::pair<Vector3, Vector3> Bounds() const {
@@ -51,6 +58,7 @@ public:
 
 private:
     std::uint64_t revision_ = 0;
+    std::uint64_t trianglesRevision_ = 0;
 };
 
 class MeshLibrary {

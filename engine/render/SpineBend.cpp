@@ -220,7 +220,7 @@ bool SpineBend::Refresh() {
         dst[i].position = p;
         dst[i].normal = nrm.Normalized();
     }
-    mesh_->MarkChanged();
+    mesh_->MarkVerticesChanged();
     return true;
 }
 

@@ -17,7 +17,7 @@
 //   "squash"         0 at rest; positive squashes the length and widens the body
 //   "finLeft", "finRight"  degrees the left / right fin lifts about its root
 //   "lift"           the whole body moves up by this many body lengths
-// The deformed copy (mesh()) is rewritten, and MarkChanged called on it, only
+// The deformed copy (mesh()) is rewritten, and MarkVerticesChanged called on it, only
 // when a parameter has changed since the last rewrite: in LateUpdate, or at once
 // through Refresh.
 #pragma once

@@ -136,6 +136,30 @@ TEST(WorldWindow, MeshAndSpriteDrawWithDepthOverTheFeltUnderTheInterface) {
     backend.Render();
     EXPECT_EQ(world.uploads(), uploads + 1);
 
+    // A bend sends the vertices alone, into the storage the mesh has: the picture
+    // follows them. New triangles go up with them.
+    const std::string bent = (dir / "bent.png").string();
+    const Vector3 side = screen({-0.6f, 0.4f, -1});
+    const int sx = static_cast<int>(side.x), sy = static_cast<int>(side.y);
+    EXPECT_GT(R(ReadPixel(path, sx, sy)), 100) << "the cube's left side";
+    const std::shared_ptr<Mesh> mesh = red->GetComponent<MeshFilter>()->mesh;
+    for (MeshVertex& v : mesh->vertices) v.position = v.position * 0.3f;
+    mesh->MarkVerticesChanged();
+    backend.Render();
+    ASSERT_TRUE(backend.Screenshot(bent));
+    EXPECT_EQ(world.uploads(), uploads + 2);
+    EXPECT_GT(R(ReadPixel(bent, 540, 960)), 100) << "the shrunk cube's centre";
+    EXPECT_NEAR(G(ReadPixel(bent, sx, sy)), 115, 3) << "the cube still drawn at its old size";
+    mesh->indices.resize(mesh->indices.size() / 2);  // half the faces
+    mesh->MarkChanged();
+    backend.Render();
+    EXPECT_EQ(world.uploads(), uploads + 3);
+    mesh->indices.clear();  // none
+    mesh->MarkChanged();
+    backend.Render();
+    ASSERT_TRUE(backend.Screenshot(bent));
+    EXPECT_LT(R(ReadPixel(bent, 540, 960)), 100) << "the old triangles drawn";
+
     RenderSource::Set(nullptr);
     World::Get().Clear();
     backend.Shutdown();

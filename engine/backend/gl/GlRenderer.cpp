@@ -279,6 +279,7 @@ void Renderer::Release() {
     if (vao_) glDeleteVertexArrays(1, &vao_);
     if (program_) glDeleteProgram(program_);
     white_ = ibo_ = vbo_ = vao_ = program_ = 0;
+    vboBytes_ = 0;
 }
 
 void Renderer::Draw(const RenderList& list, Vector2 logicalSize, const Surface& surface, const std::vector<Rect>* parts,
@@ -638,8 +639,7 @@ void Renderer::Flush() {
     glBindTexture(GL_TEXTURE_2D, batchTexture_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
-                 GL_STREAM_DRAW);
+    StreamInto(GL_ARRAY_BUFFER, vboBytes_, vertices_.data(), vertices_.size() * sizeof(Vertex));
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
     glBindVertexArray(0);
     vertices_.clear();

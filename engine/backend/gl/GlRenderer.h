@@ -135,6 +135,7 @@ private:
     void WarmUp();
 
     GLuint program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
+    size_t vboBytes_ = 0;          // of the batch's vertex buffer storage
     size_t indexBufferBytes_ = 0;  // of ibo_
     GLint screenUniform_ = -1;
     ImageEffects effects_;

@@ -1,5 +1,6 @@
 #include "engine/backend/gl/GlUtil.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/platform/Log.h"
@@ -105,6 +106,14 @@ void RenderTarget::Release() {
     if (depth) glDeleteRenderbuffers(1, &depth);
     fbo = texture = depth = 0;
     width = height = 0;
+}
+
+void StreamInto(GLenum target, size_t& capacity, const void* data, size_t bytes) {
+    if (bytes > capacity) {
+        capacity = std::max<size_t>(2 * bytes, 4096);
+        glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+    }
+    if (bytes > 0) glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
 }
 
 }  // namespace engine::gl

@@ -14,6 +14,12 @@ namespace engine::gl {
 GLuint BuildProgram(const char* label, const char* vertexSource, const char* fragmentSource,
                     std::string* error = nullptr);
 
+// Writes `bytes` of `data` at the start of the buffer bound to `target`, whose
+// storage holds `capacity` bytes: the storage is kept from upload to upload and
+// made anew (twice as large as asked) only when too small. Storage made anew for
+// every upload would cost a software driver fresh pages each time.
+void StreamInto(GLenum target, size_t& capacity, const void* data, size_t bytes);
+
 // A texture with a framebuffer around it, and a depth buffer (with the stencil the
 // interface masks use) when asked for.
 struct RenderTarget {

@@ -134,7 +134,7 @@ void WorldRenderer::Forget(GpuMesh& m) {
 }
 
 size_t WorldRenderer::bufferBytes() const {
-    size_t bytes = (quadVertices_.capacity() * sizeof(MeshVertex)) + quadIndices_.capacity() * sizeof(std::uint32_t);
+    size_t bytes = quadVboBytes_ + quadIboBytes_;
     for (const auto& [key, m] : meshes_) bytes += m.bytes;
     return bytes;
 }
@@ -150,16 +150,19 @@ void WorldRenderer::Release() {
         *p = {};
     }
     quadIbo_ = quadVbo_ = quadVao_ = 0;
+    quadVboBytes_ = quadIboBytes_ = 0;
 }
 
 const WorldRenderer::GpuMesh* WorldRenderer::Upload(const std::shared_ptr<const Mesh>& mesh) {
     GpuMesh& m = meshes_[mesh.get()];
     // A new mesh at the address of a freed one is new too.
+    bool fresh = !m.vao;
     if (m.source.lock() != mesh) {
         m.source = mesh;
         m.revision = mesh->revision() + 1;
+        fresh = true;
     }
-    if (m.vao && m.revision == mesh->revision()) return &m;
+    if (!fresh && m.revision == mesh->revision()) return &m;
     if (!m.vao) {
         glGenVertexArrays(1, &m.vao);
         glGenBuffers(1, &m.vbo);
@@ -173,17 +176,32 @@ const WorldRenderer::GpuMesh* WorldRenderer::Upload(const std::shared_ptr<const 
         glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
     }
-    // Indices past the vertices would read outside the buffer: such a mesh is not drawn.
+    // The triangles go up again (and are checked again) only when they or the number
+    // of vertices changed: a mesh bent each frame sends its vertices alone, into the
+    // storage it has. Storage made anew each frame would cost a software driver
+    // fresh pages every frame.
+    const size_t vertexBytes = mesh->vertices.size() * sizeof(MeshVertex);
+    const size_t indexBytes = mesh->indices.size() * sizeof(std::uint32_t);
+    const bool triangles = fresh || m.trianglesRevision != mesh->trianglesRevision() || m.vertexBytes != vertexBytes;
+    if (triangles) {
+        // Indices past the vertices would read outside the buffer: such a mesh is not drawn.
+        m.sound = true;
+        for (std::uint32_t i : mesh->indices) m.sound = m.sound && i < mesh->vertices.size();
+        m.trianglesRevision = mesh->trianglesRevision();
+    }
     m.count = 0;
-    bool valid = true;
-    for (std::uint32_t i : mesh->indices) valid = valid && i < mesh->vertices.size();
-    if (valid) {
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->vertices.size() * sizeof(MeshVertex)),
-                     mesh->vertices.data(), GL_STATIC_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->indices.size() * sizeof(std::uint32_t)),
-                     mesh->indices.data(), GL_STATIC_DRAW);
+    if (m.sound) {
+        if (!fresh && m.vertexBytes == vertexBytes) {
+            glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexBytes), mesh->vertices.data());
+        } else {
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexBytes), mesh->vertices.data(), GL_STATIC_DRAW);
+            m.vertexBytes = vertexBytes;
+        }
+        if (triangles)
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexBytes), mesh->indices.data(),
+                         GL_STATIC_DRAW);
         m.count = static_cast<GLsizei>(mesh->indices.size() / 3 * 3);
-        m.bytes = mesh->vertices.size() * sizeof(MeshVertex) + mesh->indices.size() * sizeof(std::uint32_t);
+        m.bytes = vertexBytes + indexBytes;
     }
     glBindVertexArray(0);
     m.revision = mesh->revision();
@@ -287,10 +305,9 @@ void WorldRenderer::Draw(const WorldLayer& layer, const SpriteLookup& lookup) {
         if (p.normal >= 0) glUniformMatrix3fv(p.normal, 1, GL_FALSE, glm::value_ptr(identity));
         glBindVertexArray(quadVao_);
         glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadVertices_.size() * sizeof(MeshVertex)),
-                     quadVertices_.data(), GL_STREAM_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadIndices_.size() * sizeof(std::uint32_t)),
-                     quadIndices_.data(), GL_STREAM_DRAW);
+        StreamInto(GL_ARRAY_BUFFER, quadVboBytes_, quadVertices_.data(), quadVertices_.size() * sizeof(MeshVertex));
+        StreamInto(GL_ELEMENT_ARRAY_BUFFER, quadIboBytes_, quadIndices_.data(),
+                   quadIndices_.size() * sizeof(std::uint32_t));
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quadIndices_.size()), GL_UNSIGNED_INT, nullptr);
         ++drawCalls_;
     }

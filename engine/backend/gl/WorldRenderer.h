@@ -43,7 +43,9 @@ public:
 private:
     struct GpuMesh {
         std::weak_ptr<const Mesh> source;
-        std::uint64_t revision = 0;
+        std::uint64_t revision = 0, trianglesRevision = 0;
+        size_t vertexBytes = 0;  // of the vertex buffer's storage
+        bool sound = false;      // every index names a vertex
         GLuint vao = 0, vbo = 0, ibo = 0;
         GLsizei count = 0;
         size_t bytes = 0;  // of its vertex and index buffers
@@ -63,6 +65,7 @@ private:
     Program lit_, litTwoSided_, unlit_;  // with the light (one side, both), and without it
     GLuint white_ = 0;
     GLuint quadVao_ = 0, quadVbo_ = 0, quadIbo_ = 0;
+    size_t quadVboBytes_ = 0, quadIboBytes_ = 0;  // of their storage
     std::map<const Mesh*, GpuMesh> meshes_;
     std::vector<MeshVertex> quadVertices_;
     std::vector<std::uint32_t> quadIndices_;
