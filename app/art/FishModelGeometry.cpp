@@ -117,7 +117,8 @@ struct Builder {
     }
 
     // A thin two-sided sheet between a root curve and an edge curve, both sampled at
-    // a in 0..1. `flap` > 0 makes it a moving fin (its vertices carry the signed
+    // a in 0..1 (`na` steps along, `nb` from root to edge: a straight line, divided
+    // only as far as the bend and the fin's flap need). `flap` > 0 makes it a moving fin (its vertices carry the signed
     // distance from the root for SpineBend).
     void Sheet(const std::function<Vector3(float)>& root, const std::function<Vector3(float)>& edge, int na, int nb,
                float flapSign = 0) {
@@ -179,7 +180,7 @@ struct Builder {
                 const float L = len * size * r;
                 return c + Vector3{0, rootH * u + L * std::sin(phi), -L * std::cos(phi)};
             },
-            12, 6);
+            12, 4);
     }
 
     // A fin along the back (up = 1) or the belly (up = -1) from s0 to s1.
@@ -197,7 +198,7 @@ struct Builder {
                 // Swept back toward the tail.
                 return Vector3{0, MidY(s) + up * (HalfHeight(s) * 0.92f + h), ZOf(s) - h * 0.55f};
             },
-            10, 5);
+            10, 2);
     }
 
     // A paired fin on both flanks, rooted at s0..s1 at the angle `theta` from the back.
@@ -216,14 +217,14 @@ struct Builder {
                     const float l = length * (0.35f + 0.65f * std::sin(kPi * (0.15f + 0.7f * a)));
                     return Surface(s, th) + dd * l;
                 },
-                6, 5, flaps ? static_cast<float>(side) : 0.0f);
+                6, 3, flaps ? static_cast<float>(side) : 0.0f);
         }
     }
 
     void Eyes() {
         const float s = d.snout + (d.bodyEnd - d.snout) * 0.11f;
         const float r = std::max(0.02f, HalfHeight(s) * 0.4f) * d.eye;
-        const int rings = 6, segs = 14;
+        const int rings = 4, segs = 12;
         for (int side = -1; side <= 1; side += 2) {
             const float th = side > 0 ? kPi / 2 - 0.45f : 2 * kPi - (kPi / 2 - 0.45f);
             const Vector3 at = Surface(s, th);
