@@ -12,10 +12,14 @@
 // NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
 #if defined(__GLIBC__)
-    // Memory freed at the top of the heap stays with the process up to 64 MiB. The
-    // software rasteriser's buffers of each frame would otherwise go back to the
-    // system and return as fresh pages, a page fault each, every frame.
+    // Memory freed at the top of the heap stays with the process up to 64 MiB, and
+    // blocks up to 32 MiB (render targets, sheets) come from the heap instead of a
+    // mapping of their own. The software rasteriser's buffers of each frame, and a
+    // target made anew, would otherwise go back to the system and return as fresh
+    // pages, a page fault each. (Setting one threshold stops glibc from moving the
+    // other by itself, so both are set.)
     mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
 #endif
     engine::Native::SetCommandLine(argc, argv);  // a restart runs the same command line
     GameOptions options;
