@@ -165,8 +165,7 @@ void EffectPasses::Run(GLuint program, RenderTarget& target, const std::function
     glBindVertexArray(vao_);  // before the uniforms: a pass may draw parts itself there
     if (setUniforms) setUniforms(program);
     glDrawArrays(GL_TRIANGLES, 0, 3);
-    onScreen_ = screen;
-    current_ = target.texture;
+    current_ = target.texture;  // none after a pass onto the screen
     width_ = target.width;
     height_ = target.height;
 }
@@ -240,7 +239,7 @@ GLuint ImageEffects::Apply(const RenderTarget& source, const std::vector<ImageEf
         it->second(passes, effect);
         passes.toScreen_ = false;
     }
-    return passes.onScreen_ ? 0 : passes.currentTexture();
+    return passes.currentTexture();
 }
 
 void GaussianBlur(EffectPasses& passes, const ImageEffect& effect) {

@@ -54,7 +54,6 @@ private:
     RenderTarget screen_;  // the screen's framebuffer (no texture), when toScreen_
     int screenX_ = 0, screenY_ = 0;
     bool toScreen_ = false;  // the effect running is the last and may draw on the screen
-    bool onScreen_ = false;  // the result was drawn on the screen
     GLuint vao_ = 0;
     GLuint current_ = 0;
     int width_ = 0, height_ = 0;
