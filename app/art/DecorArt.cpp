@@ -1,5 +1,5 @@
-// Painted decoration pictures: one sprite per decoration view ("Arch_01" ...) in
-// the sheet "Fish/Architecture". The views cycle through eighteen designs (the
+// Painted decoration pictures: one sprite per decoration view ("Arch_01" ...), each
+// in a sheet of its own under "Fish/Architecture". The views cycle through eighteen designs (the
 // table lists each design once a tank); a later tank's copy of a design gets a
 // shifted colour so the same ornament in two tanks is told apart. Every picture
 // stands on the bottom edge of its square, lit from the upper left, with a dark
@@ -497,13 +497,15 @@ std::string DecorationView(int number) {
     return name;
 }
 
+std::string DecorationSheet(const std::string& view) { return "Fish/Architecture/" + view; }
+
 void AddDecorSheets(engine::art::ArtLibrary& library) {
-    auto& sheet = library.BeginSheet("Fish/Architecture");
     for (int n = 1; n <= kDecorationViews; ++n) {
         const Painter paint = kPainters[(n - 1) % kDesigns];
         const int variant = (n - 1) / kDesigns;
-        sheet.Add(DecorationView(n), kSize, kSize,
-                  [paint, variant](cairo_t* cr, double w, double h) { paint(cr, w, h, variant); });
+        const std::string view = DecorationView(n);
+        library.BeginSheet(DecorationSheet(view))
+            .Add(view, kSize, kSize, [paint, variant](cairo_t* cr, double w, double h) { paint(cr, w, h, variant); });
     }
 }
 

@@ -90,7 +90,8 @@ void CausticFrame(cairo_t* cr, double w, double h, int frame) {
 }  // namespace
 
 void AddEffectSheets(engine::art::ArtLibrary& library) {
-    auto& sheet = library.BeginSheet("Effects/Caustics");
+    // A frame is stretched across the tank's width: never drawn smaller than painted.
+    auto& sheet = library.BeginSheet("Effects/Caustics").WithoutMipmaps();
     for (const engine::SpriteRef& ref : CausticFrames()) {
         const int frame = std::stoi(ref.name.substr(8));
         sheet.Add(ref.name, 128, 128, [frame](cairo_t* cr, double w, double h) { CausticFrame(cr, w, h, frame); });

@@ -7,6 +7,7 @@
 #include "app/art/EffectArt.h"
 #include "app/art/FishModelArt.h"
 #include "data/records/ClientManager.h"
+#include "data/tables/DataManager.h"
 #include "engine/art/ArtLibrary.h"
 
 namespace SolitaireMarlune::art {
@@ -62,8 +63,13 @@ void RegisterGameArt() {
                                         "Fish/Sprites",
                                         "Effects/Sprites",
                                         "Effects/Caustics",
-                                        "Fish/Architecture",
                                         "Fish/Cage"};
+        // The pictures of the decorations the current tank shows (the records are
+        // loaded a few frames in: the renderer asks again until they are).
+        for (const auto& [uid, record] : client.mArchitectureDataDict)
+            if (record.sceneID == client.mUserData.CurSceneID)
+                if (const ArchitectureInfo* info = DataManager::Instance().GetArchitectureInfo(record.id))
+                    sheets.push_back(DecorationSheet(info->view));
         return sheets;
     });
 }

@@ -31,10 +31,12 @@ void AddScoreEventSheets(engine::art::ArtLibrary& library);
 void AddTankSheets(engine::art::ArtLibrary& library);
 // The fish's shadow and hunger bar ("Fish/Sprites") and the effect sprites ("Effects/Sprites").
 void AddAquariumSheets(engine::art::ArtLibrary& library);
-// The decoration pictures, sprite "Arch_NN" of the sheet "Fish/Architecture" for
-// every decoration view NN from 01 to kDecorationViews (DecorArt.cpp).
+// The decoration pictures, sprite "Arch_NN" of the sheet "Fish/Architecture/Arch_NN"
+// for every decoration view NN from 01 to kDecorationViews (DecorArt.cpp): a sheet
+// each, so a tank holds in memory only the pictures of the decorations it shows.
 inline constexpr int kDecorationViews = 42;
 std::string DecorationView(int number);
+std::string DecorationSheet(const std::string& view);
 void AddDecorSheets(engine::art::ArtLibrary& library);
 // The player portraits, sprite PortraitName(n) ("img_headpor_NN") of the sheet
 // "UI_New/HeadPortrait" for n from 1 to kPortraits, and the leaderboard's medals and

@@ -759,9 +759,11 @@ void Caustics(cairo_t* cr, double w, double h) {
 void AddTankSheets(ArtLibrary& library) {
     for (int id = 1; id <= 6; ++id) {
         const std::string name = "scene" + std::to_string(id);
-        library.BeginSheet("SceneTexture/" + name).Add(name, kTankW, kTankH, [id](cairo_t* cr, double w, double h) {
-            PaintTank(cr, w, h, id);
-        });
+        // Drawn across the whole screen: at its size in a full-size window, and its soft
+        // shapes shrink cleanly without smaller copies in a smaller one.
+        library.BeginSheet("SceneTexture/" + name)
+            .WithoutMipmaps()
+            .Add(name, kTankW, kTankH, [id](cairo_t* cr, double w, double h) { PaintTank(cr, w, h, id); });
     }
 }
 

@@ -103,22 +103,6 @@ void BarTrack(cairo_t* cr, double w, double h) {
     cairo_stroke(cr);
 }
 
-void CardSlot(cairo_t* cr, double w, double h) {
-    RoundedRect(cr, 4, 4, w - 8, h - 8, w * 0.08);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.1);
-    cairo_fill_preserve(cr);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
-    cairo_set_line_width(cr, 4);
-    const double dash[2] = {18, 10};
-    cairo_set_dash(cr, dash, 2, 0);
-    cairo_stroke(cr);
-}
-
-void CardShadow(cairo_t* cr, double w, double h) {
-    const double spread = 18;
-    SoftShadow(cr, spread, spread + 4, w - 2 * spread, h - 2 * spread, w * 0.08, spread, 0.45);
-}
-
 void CardHighlight(cairo_t* cr, double w, double h) {
     for (int i = 0; i < 8; ++i) {
         double k = i * 2.0;
@@ -408,8 +392,6 @@ void AddUiSheets(ArtLibrary& library) {
         .Add("bar_fill_yellow", 96, 40, Bar(palette::kGold), {20, 20, 20, 20})
         .Add("bar_fill_red", 96, 40, Bar(palette::kCoral), {20, 20, 20, 20})
         .Add("bar_fill_blue", 96, 40, Bar(palette::kBlue), {20, 20, 20, 20})
-        .Add("card_slot", 282, 428, CardSlot)
-        .Add("card_shadow", 318, 464, CardShadow)
         .Add("card_highlight", 300, 446, CardHighlight)
         .Add("glow", 128, 128, Glow)
         .Add("white", 8, 8,

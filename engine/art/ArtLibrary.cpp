@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cairo.h>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "engine/platform/Log.h"
 #include "engine/resources/SpriteSheets.h"
@@ -70,27 +72,55 @@ ArtLibrary::SheetBuilder& ArtLibrary::SheetBuilder::Add(std::string name, int wi
     return *this;
 }
 
-// Shelf packing in the order sprites were added: rows left to right, a new row
-// when one is full. Sheets stay narrow enough for any GL 3.3 texture limit.
+// Shelf packing: the sprites tallest first, in rows left to right, a new row when
+// one is full; of the row widths that keep the sheet within kSheetWidth on both
+// sides (any GL 3.3 driver's texture limit here), the one that leaves the least
+// area. The sprites keep the order they were added in.
 void ArtLibrary::Pack(SheetBuilder& builder) {
     Sheet sheet;
     sheet.path = builder.path_;
-    int x = kPadding, y = kPadding, rowHeight = 0, usedWidth = 0;
-    for (auto& e : builder.entries_) {
-        if (x + e.rect.width + kPadding > kSheetWidth) {
-            x = kPadding;
-            y += rowHeight + kPadding;
-            rowHeight = 0;
+    sheet.mipmaps = builder.mipmaps_;
+    std::vector<std::size_t> order(builder.entries_.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return builder.entries_[a].rect.height > builder.entries_[b].rect.height;
+    });
+    int widest = 1;
+    for (const auto& e : builder.entries_) widest = std::max(widest, e.rect.width + 2 * kPadding);
+    // Lays the rows out for a row width; the sheet's used width and height.
+    auto layout = [&](int rowWidth, bool place) {
+        int x = kPadding, y = kPadding, rowHeight = 0, usedWidth = 1;
+        for (std::size_t i : order) {
+            SpriteRect& r = builder.entries_[i].rect;
+            if (x > kPadding && x + r.width + kPadding > rowWidth) {
+                x = kPadding;
+                y += rowHeight + kPadding;
+                rowHeight = 0;
+            }
+            if (place) {
+                r.x = x;
+                r.y = y;
+            }
+            x += r.width + kPadding;
+            usedWidth = std::max(usedWidth, x);
+            rowHeight = std::max(rowHeight, r.height);
         }
-        e.rect.x = x;
-        e.rect.y = y;
-        x += e.rect.width + kPadding;
-        usedWidth = std::max(usedWidth, x);
-        rowHeight = std::max(rowHeight, e.rect.height);
-        sheet.sprites.push_back(e.rect);
+        return std::pair{usedWidth, y + rowHeight + kPadding};
+    };
+    int best = kSheetWidth;
+    long long bestArea = -1;
+    for (int rowWidth = std::min(widest, kSheetWidth); rowWidth <= kSheetWidth; rowWidth += 8) {
+        const auto [w, h] = layout(rowWidth, false);
+        const long long area = static_cast<long long>(w) * h;
+        if (h <= kSheetWidth && (bestArea < 0 || area < bestArea)) {
+            best = rowWidth;
+            bestArea = area;
+        }
     }
-    sheet.width = std::max(usedWidth, 1);
-    sheet.height = y + rowHeight + kPadding;
+    const auto [width, height] = layout(best, true);
+    for (const auto& e : builder.entries_) sheet.sprites.push_back(e.rect);
+    sheet.width = width;
+    sheet.height = height;
     sheets_.push_back(std::move(sheet));
 }
 

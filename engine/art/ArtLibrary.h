@@ -35,6 +35,9 @@ struct Sheet {
     std::string path;
     int width = 0, height = 0;
     std::vector<SpriteRect> sprites;
+    // Smaller copies (mipmap levels) for drawing the sprites shrunk; a sheet whose
+    // sprites are only ever drawn at their size or enlarged goes without them.
+    bool mipmaps = true;
 };
 
 // Premultiplied ARGB, one 32-bit word a pixel (cairo's ARGB32), top row first.
@@ -88,6 +91,12 @@ public:
     class SheetBuilder {
     public:
         SheetBuilder& Add(std::string name, int width, int height, Painter paint, Vector4 border = {});
+        // The sheet's sprites are never drawn smaller than they are painted: a drawing
+        // backend keeps no mipmap levels of it (a third less memory).
+        SheetBuilder& WithoutMipmaps() {
+            mipmaps_ = false;
+            return *this;
+        }
 
     private:
         friend class ArtLibrary;
@@ -97,6 +106,7 @@ public:
         };
         std::string path_;
         std::vector<Entry> entries_;
+        bool mipmaps_ = true;
     };
     SheetBuilder& BeginSheet(std::string path);
 

@@ -52,9 +52,10 @@ TEST_F(DecorArtTest, EveryTableDecorationHasATemplateThatLoadsAndAPicture) {
         engine::GameObject::Destroy(go);
     }
     // The pictures are painted, not blank: one sample of each design.
-    const engine::art::Pixels& px = library.SheetPixels("Fish/Architecture");
     for (int n = 1; n <= 18; ++n) {
-        const engine::art::SpriteRect* r = library.FindSprite("Fish/Architecture", art::DecorationView(n));
+        const std::string sheet = art::DecorationSheet(art::DecorationView(n));
+        const engine::art::Pixels& px = library.SheetPixels(sheet);
+        const engine::art::SpriteRect* r = library.FindSprite(sheet, art::DecorationView(n));
         ASSERT_NE(r, nullptr);
         int opaque = 0;
         for (int y = r->y; y < r->y + r->height; y += 4)

@@ -87,8 +87,7 @@ TEST_F(ArtLibraryTest, SheetsAndSpritesNamedByTheGameExist) {
         {"UI2/CardBack", {"Card-Back-BG-01", "Card-Back-BG-02"}},
         {"UI/Common",
          {"btn_green", "btn_blue", "btn_close", "panel_window", "panel_dark", "bar_track", "bar_fill_green",
-          "card_slot", "card_shadow", "card_highlight", "icon_coin", "icon_key", "icon_fishfood", "icon_hint",
-          "icon_undo"}},
+          "card_highlight", "icon_coin", "icon_key", "icon_fishfood", "icon_hint", "icon_undo"}},
     };
     for (const auto& [sheet, sprites] : table)
         for (const char* name : sprites) {

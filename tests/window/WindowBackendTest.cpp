@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "app/art/EffectArt.h"
 #include "app/art/GameArt.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/render/RenderSource.h"
@@ -134,6 +135,16 @@ TEST_F(WindowBackendTest, CountsTheTexturesAndBuffersItHolds) {
     const size_t added = backend->renderer().memoryUse().textureBytes - before.textureBytes;
     EXPECT_GE(added, level0) << "the sheet's texture with its levels";
     EXPECT_LE(added, level0 * 3 / 2);
+
+    // A sheet kept without smaller copies holds its painted size alone.
+    const size_t withLevels = backend->renderer().memoryUse().textureBytes;
+    list.ui.push_back(Quad(0, 0, 1080, 1080, Color::White(), SolitaireMarlune::art::CausticFrames()[0]));
+    Draw(list);
+    const engine::art::Sheet* caustics = engine::art::ArtLibrary::Get().FindSheet("Effects/Caustics");
+    ASSERT_NE(caustics, nullptr);
+    EXPECT_FALSE(caustics->mipmaps);
+    EXPECT_EQ(backend->renderer().memoryUse().textureBytes - withLevels,
+              static_cast<size_t>(caustics->width) * static_cast<size_t>(caustics->height) * 4);
 }
 
 TEST_F(WindowBackendTest, SpritesDrawUprightAndNineSlicesKeepTheirBorders) {

@@ -86,13 +86,19 @@ std::vector<int> BandTops(const art::Sheet& sheet) {
     std::vector<int> tops{0};
     if (sheet.width <= 0 || sheet.height <= 0) return tops;
     std::vector<char> crossed(static_cast<size_t>(sheet.height) + 1, 0);
-    for (const art::SpriteRect& r : sheet.sprites)
+    // No band of the empty margin alone: cuts fall below the first sprite's top and
+    // above the last one's bottom.
+    int firstTop = sheet.height, lastBottom = 0;
+    for (const art::SpriteRect& r : sheet.sprites) {
         for (int row = std::max(r.y + 1, 0); row < std::min(r.y + r.height, sheet.height); ++row)
             crossed[static_cast<size_t>(row)] = 1;
+        firstTop = std::min(firstTop, r.y);
+        lastBottom = std::max(lastBottom, r.y + r.height);
+    }
     const int maxRows = std::max(1, static_cast<int>(kBandBytes / (static_cast<size_t>(sheet.width) * 4)));
     int lastCut = -1;
     for (int row = 1; row < sheet.height; ++row) {
-        if (!crossed[static_cast<size_t>(row)]) lastCut = row;
+        if (!crossed[static_cast<size_t>(row)] && row > firstTop && row < lastBottom) lastCut = row;
         if (row - tops.back() >= maxRows && lastCut > tops.back()) tops.push_back(lastCut);
     }
     return tops;
@@ -137,10 +143,12 @@ std::vector<Band> PaintBands(const std::string& path) {
     const art::Sheet* sheet = library.FindSheet(path);
     if (!sheet || sheet->width <= 0 || sheet->height <= 0) return bands;
     const std::vector<int> tops = BandTops(*sheet);
-    auto paint = [&library, &path, &tops, height = sheet->height](size_t i) {
+    auto paint = [&library, &path, &tops, height = sheet->height, mipmaps = sheet->mipmaps](size_t i) {
         const int top = tops[i], bottom = i + 1 < tops.size() ? tops[i + 1] : height;
         Band band;
-        band.levels = MipChain(library.PaintRows(path, top, bottom));
+        art::Pixels rows = library.PaintRows(path, top, bottom);
+        if (mipmaps) band.levels = MipChain(std::move(rows));
+        else if (!rows.argb.empty()) band.levels.push_back(std::move(rows));
         if (!band.levels.empty()) {
             band.texture.width = band.levels[0].width;
             band.texture.height = band.levels[0].height;
