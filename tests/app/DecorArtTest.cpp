@@ -49,6 +49,9 @@ TEST_F(DecorArtTest, EveryTableDecorationHasATemplateThatLoadsAndAPicture) {
         ASSERT_NE(sprite, nullptr);
         EXPECT_EQ(sprite->sprite.name, info.view);
         EXPECT_NE(library.FindSprite(sprite->sprite.sheet, sprite->sprite.name), nullptr);
+        // The icon the tanks panel and the gifts show.
+        ASSERT_EQ(info.uiViewPath.size(), 2u);
+        EXPECT_NE(library.FindSprite(info.uiViewPath[0], info.uiViewPath[1]), nullptr);
         engine::GameObject::Destroy(go);
     }
     // The pictures are painted, not blank: one sample of each design.
