@@ -137,6 +137,32 @@ TEST_F(ScreenEffectsWindowTest, BlurBehindAWindow) {
     EXPECT_EQ(blurred.At(540, 1220), sharp.At(540, 1220));  // the window stays crisp
 }
 
+// Ripples before the blur are drawn at the blur's size, straight from the scene:
+// the ring still moves the blurred picture where it runs and nowhere else.
+TEST_F(ScreenEffectsWindowTest, ARippleUnderTheBlurMovesOnlyItsRing) {
+    GameController::Instance().fadeColorTex = SolitaireMarlune::art::MakeFadeColorTexture();
+    auto* ripple = camera->AddComponent<RipperPostEffect>();
+    ripple->startPos = {0.5f, 0.45f, 0, 0};
+    ripple->Start();
+    ripple->ToStart(1.3f);
+    ripple->waveStartTime -= 0.6f;
+    camera->AddComponent<PostGaussianBlur>()->BlurSize = 2.55f;
+    RenderList list = Tank();
+    const Shot sharp = Draw(list, "tank_sharp");
+    const std::vector<engine::ImageEffect> chain = Chain();
+    ASSERT_EQ(chain.size(), 2u);
+    ASSERT_EQ(chain[0].name, "Ripples");
+    list.sceneEffects = {chain[1]};
+    const Shot blurred = Draw(list, "tank_blurred");
+    list.sceneEffects = chain;
+    const Shot both = Draw(list, "tank_ripple_blurred");
+    EXPECT_LT(Roughness(both, 1500, 1900), Roughness(sharp, 1500, 1900) * 0.7) << "not blurred";
+    EXPECT_GT(Changed(blurred, both, 140, 364, 940, 1364), 1000);
+    EXPECT_EQ(Changed(blurred, both, 0, 1800, 200, 1920), 0);
+    EXPECT_EQ(Changed(blurred, both, 0, 0, 150, 150), 0);
+    GameController::Instance().fadeColorTex.reset();
+}
+
 TEST_F(ScreenEffectsWindowTest, ShaderThatDoesNotCompileLeavesThePictureAlone) {
     backend->renderer().effects().Register("Broken", [](engine::gl::EffectPasses& passes, const engine::ImageEffect&) {
         GLuint program = passes.Program("Broken", "#version 330 core\nthis is no shader\n");

@@ -106,7 +106,10 @@ void main() {
         float across = (dist - wave.x * speed) / width + 0.5;
         if (across < 0.0 || across > 1.0 || dist < 1e-5) continue;
         float fade = 1.0 - age;
-        float h = (tap ? texture(uGrad, vec2(across, 0.5)).a : texture(uGradDrag, vec2(across, 0.5)).a) - 0.5;
+        // One gradient read: a conditional expression would read both.
+        float h;
+        if (tap) h = texture(uGrad, vec2(across, 0.5)).a - 0.5;
+        else h = texture(uGradDrag, vec2(across, 0.5)).a - 0.5;
         vec2 dir = d / dist;
         dir.x /= uAspect;
         offset += dir * h * (tap ? 0.1 : 0.045) * fade;
@@ -225,19 +228,22 @@ GLuint ImageEffects::Apply(const RenderTarget& source, const std::vector<ImageEf
         }
         // A switched-off effect (its shader failed) lets the image through.
         if (!ImageEffectSupport::ShaderSupported(effect.name) && effect.name != "Ripples") continue;
-        // A pixel-by-pixel effect whose image a blur of a set size takes next runs
-        // at that size: the blur would shrink its image to it anyway (and the blur's
-        // own copy down is then one of equal size).
+        // A pixel-by-pixel effect whose image a blur of a set size takes next draws
+        // at that size: the blur would shrink its image to it anyway, and the blur
+        // then needs no copy of its own.
         if (effect.name == "Ripples" && i + 1 < effects.size()) {
             const ImageEffect& next = effects[i + 1];
             if (next.name == "GaussianBlur" && next.targetWidth > 0 && next.targetHeight > 0 &&
-                next.targetHeight < passes.currentHeight() && ImageEffectSupport::ShaderSupported(next.name))
-                passes.Copy(passes.Scratch(116, next.targetWidth, next.targetHeight));
+                next.targetHeight < passes.currentHeight() && ImageEffectSupport::ShaderSupported(next.name)) {
+                passes.outWidth_ = next.targetWidth;
+                passes.outHeight_ = next.targetHeight;
+            }
         }
         passes.toScreen_ = screen && i + 1 == effects.size() && (effect.name == "Distort" || effect.name == "Mask") &&
                            passes.currentWidth() == screen->width && passes.currentHeight() == screen->height;
         it->second(passes, effect);
         passes.toScreen_ = false;
+        passes.outWidth_ = passes.outHeight_ = 0;
     }
     return passes.currentTexture();
 }
@@ -249,7 +255,7 @@ void GaussianBlur(EffectPasses& passes, const ImageEffect& effect) {
     const int w = sized ? effect.targetWidth : std::max(passes.currentWidth() / 4, 1);
     const int h = sized ? effect.targetHeight : std::max(passes.currentHeight() / 4, 1);
     if (sized) {
-        passes.Copy(passes.Scratch(101, w, h));
+        if (passes.currentWidth() != w || passes.currentHeight() != h) passes.Copy(passes.Scratch(101, w, h));
     } else {
         // Two halving copies average 4x4 source pixels into each quarter-size pixel.
         passes.Copy(
@@ -325,12 +331,14 @@ void Ripples(EffectPasses& passes, const ImageEffect& effect) {
     const GLuint gradDrag = passes.RuntimeTexture(effect.Texture("_GradTexDrag"));
     const GLuint color = passes.RuntimeTexture(effect.Texture("_ColorTex"));
     const GLuint fade = passes.RuntimeTexture(effect.Texture("_FadeColorTex"));
-    const int w = passes.currentWidth(), h = passes.currentHeight();
+    const int w = passes.outputWidth(), h = passes.outputHeight();
     const float aspect = static_cast<float>(w) / static_cast<float>(h);
     // Each pixel runs the loop over the ripples it is given, and a ring covers a
     // small part of the screen: the image is drawn in tiles, each given only the
-    // ripples whose rings meet it (in their order, so the sums are the same).
-    constexpr int kColumns = 8, kRows = 12;
+    // ripples whose rings meet it (in their order, so the sums are the same). A
+    // tile is kept near 100 pixels a side or more: each is a draw of its own, and
+    // the rasteriser's per-draw cost outweighs finer culling below that.
+    const int kColumns = std::clamp(w / 96, 1, 8), kRows = std::clamp(h / 96, 1, 12);
     std::vector<Vector4> rows;
     rows.reserve(effect.instances.size());
     for (int first = 0; first < count; first += kMax) {

@@ -30,6 +30,10 @@ public:
     GLuint currentTexture() const { return current_; }
     int currentWidth() const { return width_; }
     int currentHeight() const { return height_; }
+    // The size a pixel-by-pixel pass draws at: the current image's, unless the
+    // effect after it asked for another.
+    int outputWidth() const { return outWidth_ > 0 ? outWidth_ : width_; }
+    int outputHeight() const { return outHeight_ > 0 ? outHeight_ : height_; }
     // A scratch target of this size; effects use slots 0, 1, ... for ping-pong.
     RenderTarget& Scratch(int slot, int width, int height);
     // A program built from a fragment shader over the full-screen vertex shader,
@@ -57,6 +61,7 @@ private:
     GLuint vao_ = 0;
     GLuint current_ = 0;
     int width_ = 0, height_ = 0;
+    int outWidth_ = 0, outHeight_ = 0;  // see outputWidth(); 0: the current image's
     std::map<int, RenderTarget>* scratch_ = nullptr;
     std::map<std::string, GLuint>* programs_ = nullptr;
     std::function<GLuint(int)> textureSource_;
