@@ -90,6 +90,15 @@ protected:
                                           SolitaireMarlune::art::CausticFrames()[7]));
         return list;
     }
+    // A tap ripple in the middle of the tank whose wave has spread for 0.6 s.
+    void StartTapRipple() {
+        GameController::Instance().fadeColorTex = SolitaireMarlune::art::MakeFadeColorTexture();
+        auto* ripple = camera->AddComponent<RipperPostEffect>();
+        ripple->startPos = {0.5f, 0.45f, 0, 0};
+        ripple->Start();
+        ripple->ToStart(1.3f);
+        ripple->waveStartTime -= 0.6f;
+    }
     // The chain the camera's enabled effects add this frame.
     static std::vector<engine::ImageEffect> Chain() {
         RenderList list;
@@ -103,12 +112,7 @@ protected:
 };
 
 TEST_F(ScreenEffectsWindowTest, TankWithCausticsAndATapRipple) {
-    GameController::Instance().fadeColorTex = SolitaireMarlune::art::MakeFadeColorTexture();
-    auto* ripple = camera->AddComponent<RipperPostEffect>();
-    ripple->startPos = {0.5f, 0.45f, 0, 0};
-    ripple->Start();
-    ripple->ToStart(1.3f);
-    ripple->waveStartTime -= 0.6f;  // the wave has spread for 0.6 s
+    StartTapRipple();
     RenderList list = Tank();
     const Shot calm = Draw(list, "tank_caustics");
     list.sceneEffects = Chain();
@@ -140,12 +144,7 @@ TEST_F(ScreenEffectsWindowTest, BlurBehindAWindow) {
 // Ripples before the blur are drawn at the blur's size, straight from the scene:
 // the ring still moves the blurred picture where it runs and nowhere else.
 TEST_F(ScreenEffectsWindowTest, ARippleUnderTheBlurMovesOnlyItsRing) {
-    GameController::Instance().fadeColorTex = SolitaireMarlune::art::MakeFadeColorTexture();
-    auto* ripple = camera->AddComponent<RipperPostEffect>();
-    ripple->startPos = {0.5f, 0.45f, 0, 0};
-    ripple->Start();
-    ripple->ToStart(1.3f);
-    ripple->waveStartTime -= 0.6f;
+    StartTapRipple();
     camera->AddComponent<PostGaussianBlur>()->BlurSize = 2.55f;
     RenderList list = Tank();
     const Shot sharp = Draw(list, "tank_sharp");
