@@ -8,6 +8,7 @@
 
 #include "app/art/EffectArt.h"
 #include "app/art/GameArt.h"
+#include "effects/DistortPostEffect.h"
 #include "effects/PostGaussianBlur.h"
 #include "effects/RipperPostEffect.h"
 #include "effects/ScreenClearPostEffect.h"
@@ -160,6 +161,36 @@ TEST_F(ScreenEffectsWindowTest, ARippleUnderTheBlurMovesOnlyItsRing) {
     EXPECT_EQ(Changed(blurred, both, 0, 1800, 200, 1920), 0);
     EXPECT_EQ(Changed(blurred, both, 0, 0, 150, 150), 0);
     GameController::Instance().fadeColorTex.reset();
+}
+
+// The water's distortion moves the tank picture a little; noise at its middle
+// value (no displacement) leaves it as it was.
+TEST_F(ScreenEffectsWindowTest, TheWaterDistortionMovesThePictureAsItsNoiseSays) {
+    auto* distort = camera->AddComponent<DistortPostEffect>();
+    auto flat = std::make_shared<engine::Texture2D>(4, 4);
+    flat->SetPixels(4, 4, std::vector<std::uint32_t>(16, 0xFF808080u));
+    distort->NoiseTexture = flat;
+    RenderList list = Tank();
+    const Shot calm = Draw(list, "tank_calm");
+    list.sceneEffects = Chain();
+    ASSERT_EQ(list.sceneEffects.size(), 1u);
+    ASSERT_EQ(list.sceneEffects[0].name, "Distort");
+    const Shot still = Draw(list, "tank_flat_noise");
+    EXPECT_EQ(Changed(calm, still, 0, 0, 1080, 1920), 0);
+
+    distort->NoiseTexture = SolitaireMarlune::art::MakeNoiseTexture();
+    list.sceneEffects = Chain();
+    const Shot moved = Draw(list, "tank_distorted");
+    EXPECT_GT(Changed(calm, moved, 0, 0, 1080, 1920), 2000);
+    // Moved by at most the strength (1 % of the image): each row band keeps its brightness.
+    for (int y = 0; y < 1920; y += 240) {
+        double a = 0, b = 0;
+        for (int x = 0; x < 1080; x += 4) {
+            a += Luma(calm.At(x, y + 120));
+            b += Luma(moved.At(x, y + 120));
+        }
+        EXPECT_NEAR(a / 270, b / 270, 6) << "row " << y + 120;
+    }
 }
 
 TEST_F(ScreenEffectsWindowTest, ShaderThatDoesNotCompileLeavesThePictureAlone) {

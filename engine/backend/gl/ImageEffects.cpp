@@ -33,19 +33,33 @@ void main() {
 }
 )";
 
-// The image displaced by two drifting samples of a noise texture (red and
-// green around one half: no displacement).
-const char* const kDistortFragment = R"(#version 330 core
-uniform sampler2D uTex;
+// The water's displacement: two drifting samples of a noise texture (red and
+// green around one half: none), stored around one half (0.5: no displacement).
+// The noise is spread over the whole image, so the displacement is smooth: it is
+// worked out on a grid a quarter of the image's size, and the pixel pass reads
+// it filtered.
+const char* const kDistortFieldFragment = R"(#version 330 core
 uniform sampler2D uNoise;
 uniform float uTime;
 uniform float uFactor;
-uniform float uStrength;
 in vec2 vUv;
 out vec4 fragColor;
 void main() {
     float t = uTime * uFactor;
     vec2 n = texture(uNoise, vUv + vec2(t, t * 0.7)).rg + texture(uNoise, vUv * 1.37 - vec2(t * 0.6, t)).rg - 1.0;
+    fragColor = vec4(n * 0.5 + 0.5, 0.0, 1.0);
+}
+)";
+
+// The image displaced by the water's displacement.
+const char* const kDistortFragment = R"(#version 330 core
+uniform sampler2D uTex;
+uniform sampler2D uField;
+uniform float uStrength;
+in vec2 vUv;
+out vec4 fragColor;
+void main() {
+    vec2 n = texture(uField, vUv).rg * 2.0 - 1.0;
     fragColor = texture(uTex, vUv + n * uStrength);
 }
 )";
@@ -92,32 +106,28 @@ void main() {
     vec2 offset = vec2(0.0);
     vec3 light = vec3(0.0);
     for (int i = 0; i < uCount; ++i) {
-        vec2 centre = uRipples[i * 3].xy;
-        vec4 wave = uRipples[i * 3 + 1];
-        vec4 reflection = uRipples[i * 3 + 2];
-        bool tap = wave.z < 0.5;
-        float life = max(wave.y, 0.001);
-        float age = clamp(wave.x / life, 0.0, 1.0);
-        float speed = tap ? 0.42 : 0.26;
-        float width = tap ? 0.16 : 0.07;
-        vec2 d = vUv - centre;
+        // Worked out once a ripple on the CPU: (centre, ring radius, 1 / ring width),
+        // (bend, light, tap: 1, age over life), reflection colour.
+        vec4 ring = uRipples[i * 3];
+        vec2 d = vUv - ring.xy;
         d.x *= uAspect;
         float dist = length(d);
-        float across = (dist - wave.x * speed) / width + 0.5;
+        float across = (dist - ring.z) * ring.w + 0.5;
         if (across < 0.0 || across > 1.0 || dist < 1e-5) continue;
-        float fade = 1.0 - age;
+        vec4 wave = uRipples[i * 3 + 1];
+        bool tap = wave.z > 0.5;
         // One gradient read: a conditional expression would read both.
         float h;
         if (tap) h = texture(uGrad, vec2(across, 0.5)).a - 0.5;
         else h = texture(uGradDrag, vec2(across, 0.5)).a - 0.5;
         vec2 dir = d / dist;
         dir.x /= uAspect;
-        offset += dir * h * (tap ? 0.1 : 0.045) * fade;
+        offset += dir * (h * wave.x);
         float shine = h;
         vec3 tint = vec3(1.0);
         if (tap && uHasColor != 0) shine = texture(uColor, vec2(across, 0.5)).a - 0.5;
-        if (tap && uHasFade != 0) tint = texture(uFade, vec2(age, 0.5)).rgb;
-        light += reflection.rgb * tint * max(shine, 0.0) * fade * (tap ? 1.6 : 0.8);
+        if (tap && uHasFade != 0) tint = texture(uFade, vec2(wave.w, 0.5)).rgb;
+        light += uRipples[i * 3 + 2].rgb * tint * (max(shine, 0.0) * wave.y);
     }
     vec4 c = texture(uTex, vUv + offset);
     fragColor = vec4(min(c.rgb + light * c.a, vec3(c.a)), c.a);
@@ -171,6 +181,15 @@ void EffectPasses::Run(GLuint program, RenderTarget& target, const std::function
     current_ = target.texture;  // none after a pass onto the screen
     width_ = target.width;
     height_ = target.height;
+}
+
+void EffectPasses::RunAside(GLuint program, RenderTarget& target, const std::function<void(GLuint)>& setUniforms) {
+    const GLuint current = current_;
+    const int width = width_, height = height_;
+    Run(program, target, setUniforms);
+    current_ = current;
+    width_ = width;
+    height_ = height;
 }
 
 void EffectPasses::Copy(RenderTarget& target) { Run(Program("copy", kCopyFragment), target); }
@@ -273,12 +292,18 @@ void GaussianBlur(EffectPasses& passes, const ImageEffect& effect) {
 
 void Distort(EffectPasses& passes, const ImageEffect& effect) {
     GLuint program = passes.Program("Distort", kDistortFragment);
+    GLuint fieldProgram = passes.Program("DistortField", kDistortFieldFragment);
     const GLuint noise = passes.RuntimeTexture(effect.Texture("_NoiseTex"));
-    if (!program || !noise) return;
-    passes.Run(program, passes.PixelTarget(110), [&](GLuint p) {
+    if (!program || !fieldProgram || !noise) return;
+    RenderTarget& field =
+        passes.Scratch(118, std::max(passes.currentWidth() / 4, 1), std::max(passes.currentHeight() / 4, 1));
+    passes.RunAside(fieldProgram, field, [&](GLuint p) {
         BindTexture(p, "uNoise", 1, noise);
         glUniform1f(glGetUniformLocation(p, "uTime"), effect.Param("_Time").x);
         glUniform1f(glGetUniformLocation(p, "uFactor"), effect.Param("_DistortTimeFactor").x);
+    });
+    passes.Run(program, passes.PixelTarget(110), [&](GLuint p) {
+        BindTexture(p, "uField", 1, field.texture);
         glUniform1f(glGetUniformLocation(p, "uStrength"), effect.Param("_DistortStrength").x);
     });
 }
@@ -298,6 +323,10 @@ void Mask(EffectPasses& passes, const ImageEffect& effect) {
 
 namespace {
 
+// A ring's spread speed (image heights a second) and width: a tap's, a drag's.
+constexpr float RingSpeed(bool tap) { return tap ? 0.42f : 0.26f; }
+constexpr float RingWidth(bool tap) { return tap ? 0.16f : 0.07f; }
+
 // Whether ripple `i` of the rows can touch any pixel of the rectangle [u0, u1] x
 // [v0, v1] of the image (0..1 coordinates): its ring, between the radii where the
 // shader's `across` is 0 and 1, meets the rectangle. Kept on the safe side: a
@@ -305,8 +334,8 @@ namespace {
 bool RippleMeets(const Vector4* rows, float aspect, float u0, float v0, float u1, float v1) {
     const Vector4 centre = rows[0], wave = rows[1];
     const bool tap = wave.z < 0.5f;
-    const float speed = tap ? 0.42f : 0.26f, width = tap ? 0.16f : 0.07f;
-    const float mid = wave.x * speed;
+    const float width = RingWidth(tap);
+    const float mid = wave.x * RingSpeed(tap);
     const float inner = mid - 0.5f * width, outer = mid + 0.5f * width;
     constexpr float kSlack = 0.002f;
     // Nearest and farthest points of the rectangle from the centre, x scaled by the aspect.
@@ -339,6 +368,19 @@ void Ripples(EffectPasses& passes, const ImageEffect& effect) {
     // tile is kept near 100 pixels a side or more: each is a draw of its own, and
     // the rasteriser's per-draw cost outweighs finer culling below that.
     const int kColumns = std::clamp(w / 96, 1, 8), kRows = std::clamp(h / 96, 1, 12);
+    // What each pixel would work out the same for every ripple, worked out here:
+    // the ring's radius and width, its bend and light with the fade of its age.
+    std::vector<Vector4> prepared(static_cast<size_t>(count) * 3);
+    for (int i = 0; i < count; ++i) {
+        const Vector4* r = &effect.instances[static_cast<size_t>(i) * 3];
+        const Vector4 wave = r[1];
+        const bool tap = wave.z < 0.5f;
+        const float age = std::clamp(wave.x / std::max(wave.y, 0.001f), 0.0f, 1.0f), fade = 1 - age;
+        Vector4* out = &prepared[static_cast<size_t>(i) * 3];
+        out[0] = {r[0].x, r[0].y, wave.x * RingSpeed(tap), 1 / RingWidth(tap)};
+        out[1] = {(tap ? 0.1f : 0.045f) * fade, (tap ? 1.6f : 0.8f) * fade, tap ? 1.0f : 0.0f, age};
+        out[2] = r[2];
+    }
     std::vector<Vector4> rows;
     rows.reserve(effect.instances.size());
     for (int first = 0; first < count; first += kMax) {
@@ -368,7 +410,8 @@ void Ripples(EffectPasses& passes, const ImageEffect& effect) {
                                         static_cast<float>(y0) / static_cast<float>(h),
                                         static_cast<float>(x1) / static_cast<float>(w),
                                         static_cast<float>(y1) / static_cast<float>(h)))
-                            rows.insert(rows.end(), r, r + 3);
+                            rows.insert(rows.end(), &prepared[static_cast<size_t>(i) * 3],
+                                        &prepared[static_cast<size_t>(i) * 3] + 3);
                     }
                     glScissor(x0, y0, x1 - x0, y1 - y0);
                     glUniform1i(countAt, static_cast<GLint>(rows.size() / 3));

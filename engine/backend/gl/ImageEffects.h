@@ -46,6 +46,9 @@ public:
     // `setUniforms` runs with the program and the pass's vertex array bound (it may
     // draw parts of the target itself, e.g. under a scissor; the pass's own draw comes last).
     void Run(GLuint program, RenderTarget& target, const std::function<void(GLuint)>& setUniforms = {});
+    // A pass like Run that leaves the current image as it was: it makes a map
+    // (in `target`) that a later pass reads.
+    void RunAside(GLuint program, RenderTarget& target, const std::function<void(GLuint)>& setUniforms = {});
     // A plain filtered copy of the current image into `target` (down- or upsampling).
     void Copy(RenderTarget& target);
     // The target of a pass that maps the image pixel for pixel (in one pass): the
