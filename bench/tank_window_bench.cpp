@@ -100,6 +100,7 @@ struct TankScene {
         engine::Time::BeginFrame(dt);
         schedule->Step(dt);
         engine::ParticleSystem::AdvanceAll(dt, dt);
+        if (!FishBase::fishDict) return;  // none made yet in this run (a tank without fish)
         for (const auto& [uid, fish] : *FishBase::fishDict) {
             engine::GameObject* model = fish->visualGo();
             if (auto* clips = model->GetComponent<engine::ClipPlayer>()) clips->Advance(dt);
