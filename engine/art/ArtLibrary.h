@@ -36,7 +36,7 @@ struct Sheet {
     int width = 0, height = 0;
     std::vector<SpriteRect> sprites;
     // Smaller copies (mipmap levels) for drawing the sprites shrunk; a sheet whose
-    // sprites are only ever drawn at their size or enlarged goes without them.
+    // sprites are drawn at about their size or enlarged goes without them.
     bool mipmaps = true;
 };
 
@@ -91,8 +91,9 @@ public:
     class SheetBuilder {
     public:
         SheetBuilder& Add(std::string name, int width, int height, Painter paint, Vector4 border = {});
-        // The sheet's sprites are never drawn smaller than they are painted: a drawing
-        // backend keeps no mipmap levels of it (a third less memory).
+        // The sheet's sprites are drawn at about their painted size or enlarged (or are
+        // soft enough to shrink cleanly without help): a drawing backend keeps no
+        // mipmap levels of it, a quarter less memory.
         SheetBuilder& WithoutMipmaps() {
             mipmaps_ = false;
             return *this;
