@@ -100,6 +100,14 @@ protected:
         ripple->ToStart(1.3f);
         ripple->waveStartTime -= 0.6f;
     }
+    // StartTapRipple's ring (radius about 0.25 of the height around the centre)
+    // moved more than `atLeast` sampled pixels from `before` to `after`; the far
+    // corners stayed calm.
+    static void ExpectOnlyTheRingMoved(const Shot& before, const Shot& after, int atLeast) {
+        EXPECT_GT(Changed(before, after, 140, 364, 940, 1364), atLeast);
+        EXPECT_EQ(Changed(before, after, 0, 1800, 200, 1920), 0);
+        EXPECT_EQ(Changed(before, after, 0, 0, 150, 150), 0);
+    }
     // The chain the camera's enabled effects add this frame.
     static std::vector<engine::ImageEffect> Chain() {
         RenderList list;
@@ -120,10 +128,7 @@ TEST_F(ScreenEffectsWindowTest, TankWithCausticsAndATapRipple) {
     ASSERT_EQ(list.sceneEffects.size(), 1u);
     const Shot rippled = Draw(list, "tank_tap_ripple");
     ASSERT_EQ(rippled.width, 1080);
-    // The ring (radius about 0.25 of the height around the centre) moves the picture; far corners stay calm.
-    EXPECT_GT(Changed(calm, rippled, 140, 364, 940, 1364), 2000);
-    EXPECT_EQ(Changed(calm, rippled, 0, 1800, 200, 1920), 0);
-    EXPECT_EQ(Changed(calm, rippled, 0, 0, 150, 150), 0);
+    ExpectOnlyTheRingMoved(calm, rippled, 2000);
     GameController::Instance().fadeColorTex.reset();
 }
 
@@ -157,9 +162,7 @@ TEST_F(ScreenEffectsWindowTest, ARippleUnderTheBlurMovesOnlyItsRing) {
     list.sceneEffects = chain;
     const Shot both = Draw(list, "tank_ripple_blurred");
     EXPECT_LT(Roughness(both, 1500, 1900), Roughness(sharp, 1500, 1900) * 0.7) << "not blurred";
-    EXPECT_GT(Changed(blurred, both, 140, 364, 940, 1364), 1000);
-    EXPECT_EQ(Changed(blurred, both, 0, 1800, 200, 1920), 0);
-    EXPECT_EQ(Changed(blurred, both, 0, 0, 150, 150), 0);
+    ExpectOnlyTheRingMoved(blurred, both, 1000);
     GameController::Instance().fadeColorTex.reset();
 }
 
