@@ -134,6 +134,11 @@ void BuildTankScene(GameController& gc) {
     auto* picture = plane->AddComponent<engine::SpriteRenderer>();
     picture->SetSharedMaterial(engine::Material::Create("TankBackground"));
     picture->material()->lit = false;
+    // Nothing lies behind the picture and it is drawn first (its sorting order): it
+    // needs no depth test, and no depth of its own, as all that is drawn later is in
+    // front of it.
+    picture->material()->zTest = false;
+    picture->material()->zWrite = false;
     // The picture has the tank art's design shape; on a wider screen the background's
     // fit (BGCamera) widens it to the screen.
     if (engine::Camera* cam = gc.mainCamera.Get()) {

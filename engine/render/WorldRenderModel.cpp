@@ -92,7 +92,11 @@ void WorldRenderModel::Build(WorldLayer& layer, bool recordOnly) {
         if (d.blend == WorldBlend::Opaque) layer.draws.push_back(std::move(d));
         else transparent.push_back(std::move(d));
     }
-    // Transparent draws after the opaque ones: by sorting order, then from far to near.
+    // Opaque draws by sorting order (a backdrop that tests no depth comes first), in
+    // the order their renderers were made within one; transparent draws after them:
+    // by sorting order, then from far to near.
+    std::stable_sort(layer.draws.begin(), layer.draws.end(),
+                     [](const WorldDraw& a, const WorldDraw& b) { return a.sortingOrder < b.sortingOrder; });
     std::stable_sort(transparent.begin(), transparent.end(), [](const WorldDraw& a, const WorldDraw& b) {
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
         return a.distance > b.distance;

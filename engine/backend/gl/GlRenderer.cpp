@@ -305,15 +305,6 @@ void Renderer::Draw(const RenderList& list, Vector2 logicalSize, const Surface& 
     }
     part_ = redraw.empty() ? nullptr : &redraw.front();
 
-    // Bars around the letterbox are black (a part drawn again keeps them); the
-    // screen gets the list's clear colour.
-    glBindFramebuffer(GL_FRAMEBUFFER, surface.fbo);
-    glViewport(0, 0, surface.width, surface.height);
-    glDisable(GL_SCISSOR_TEST);
-    if (!part_) {
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
     const bool world = list.world.camera && !list.world.draws.empty();
     // A scene whose effects end in a blur of a set size is drawn at twice that size:
     // the blur shrinks it further, so the full size would only cost more pixels.
@@ -327,7 +318,21 @@ void Renderer::Draw(const RenderList& list, Vector2 logicalSize, const Surface& 
             sceneHeight = 2 * last.targetHeight;
         }
     }
-    if (effects && (!list.scene.empty() || world) && sceneTarget_.Ensure(sceneWidth, sceneHeight, true)) {
+    const bool composed =
+        effects && (!list.scene.empty() || world) && sceneTarget_.Ensure(sceneWidth, sceneHeight, true);
+    // Bars around the letterbox are black (a part drawn again keeps them); the
+    // screen gets the list's clear colour. A scene composed over the whole surface
+    // covers every pixel itself: clearing it first would only cost a pass.
+    glBindFramebuffer(GL_FRAMEBUFFER, surface.fbo);
+    glViewport(0, 0, surface.width, surface.height);
+    glDisable(GL_SCISSOR_TEST);
+    const bool wholeView = surface.viewX == 0 && surface.viewY == 0 && surface.viewWidth == surface.width &&
+                           surface.viewHeight == surface.height;
+    if (!part_ && !(composed && wholeView)) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    if (composed) {
         // The scene behind a dialog rarely moves: its processed image is kept and
         // drawn again until the scene, its effects or the size change. A scene that
         // changed since the last frame (a moving tank) is likely to change again: the

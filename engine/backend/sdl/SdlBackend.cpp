@@ -251,7 +251,10 @@ float SdlBackend::BeginFrame() {
         double elapsed = static_cast<double>(now - lastCounter_) / frequency;
         // After a frame that drew nothing, and in a calm window, input ends the wait at once.
         if (elapsed < target * 0.75) {
-            const auto ms = static_cast<Uint32>((target - elapsed) * 1000);
+            Present();  // the last picture shows before the wait, not after it
+            now = SDL_GetPerformanceCounter();
+            elapsed = static_cast<double>(now - lastCounter_) / frequency;
+            const auto ms = static_cast<Uint32>(std::max(0.0, target - elapsed) * 1000);
             if (drewLastFrame_ && !calm) SDL_Delay(ms);
             else WaitForInput(ms);
             now = SDL_GetPerformanceCounter();
@@ -409,9 +412,23 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
     }
 }
 
+void SdlBackend::Present() {
+    if (!presentDue_) return;
+    presentDue_ = false;
+    if (options_.timeSwaps) {
+        glFinish();  // the frame's drawing done: what the swap takes now is the present alone
+        const double start = Seconds();
+        SDL_GL_SwapWindow(window_);
+        lastSwapSeconds_ = Seconds() - start;
+    } else {
+        SDL_GL_SwapWindow(window_);
+    }
+}
+
 void SdlBackend::Render() {
     if (!context_) return;
     lastSwapSeconds_ = 0;
+    Present();            // the last frame's picture, before this frame draws over it
     renderer_.Prepare();  // sheets for the next screens, a step a frame
     RenderSource::Build(built_);
     const bool requested = RenderSource::TakeRedrawRequest();
@@ -438,14 +455,8 @@ void SdlBackend::Render() {
     renderer_.SetDeferPainting(false);
     if (renderer_.deferredLastDraw()) RenderSource::RequestRedraw();  // again once the tank's sheets are there
     if (calmNow && backProbe_ == BackProbe::Unknown) StartBackProbe();
-    if (options_.timeSwaps) {
-        glFinish();  // the frame's drawing done: what the swap takes now is the present alone
-        const double start = Seconds();
-        SDL_GL_SwapWindow(window_);
-        lastSwapSeconds_ = Seconds() - start;
-    } else {
-        SDL_GL_SwapWindow(window_);
-    }
+    glFlush();  // the driver starts on the picture now; Present shows it
+    presentDue_ = true;
     ++framesDrawn_;
 }
 

@@ -63,6 +63,11 @@ private:
     void WaitForInput(unsigned ms);
     // Seconds on the backend's counter.
     static double Seconds();
+    // Shows the picture drawn last, if it is not shown yet. A drawn frame is only
+    // handed to the driver at its end and shown at the next frame's drawing (or
+    // before the loop waits): a software rasteriser finishes it while the next
+    // frame's update runs on this thread.
+    void Present();
 
     WindowOptions options_;
     BackendConfig config_;
@@ -89,6 +94,7 @@ private:
     BackProbe backProbe_ = BackProbe::Unknown;
     std::uint8_t probePixel_[4] = {};
     long framesDrawn_ = 0;
+    bool presentDue_ = false;  // a drawn picture waits for Present
     double lastSwapSeconds_ = 0;
 };
 
