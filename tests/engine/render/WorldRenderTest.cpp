@@ -96,21 +96,26 @@ TEST(WorldRender, HeadlessRecordsWhatTheTankCameraSees) {
     auto* far = GameObject::Create("FarSprite")->AddComponent<SpriteRenderer>();
     far->transform()->SetPosition({0, 0, 4});
     far->color = {1, 1, 1, 0.5f};
+    // An opaque backdrop made last but sorted first: a backdrop that tests no depth
+    // must come before what stands in front of it.
+    MeshRenderer* backdrop = s.AddBox("Backdrop", {0, 0, 8});
+    backdrop->sortingOrder = -100;
 
     const auto& draws = s.Draws();
-    ASSERT_EQ(draws.size(), 3u);
-    // Opaque first, then the blended ones from far to near.
-    EXPECT_EQ(draws[0].objectName, "Fish");
-    EXPECT_EQ(draws[0].renderer, box->GetInstanceID());
-    EXPECT_EQ(draws[0].meshName, "Test/Box");
-    EXPECT_EQ(draws[0].color, (Color{0, 1, 0, 1}));
-    EXPECT_EQ(draws[1].objectName, "FarSprite");
-    EXPECT_FLOAT_EQ(draws[1].color.a, 0.5f);
-    EXPECT_EQ(draws[2].objectName, "NearSprite");
+    ASSERT_EQ(draws.size(), 4u);
+    // Opaque first by sorting order, then the blended ones from far to near.
+    EXPECT_EQ(draws[0].objectName, "Backdrop");
+    EXPECT_EQ(draws[1].objectName, "Fish");
+    EXPECT_EQ(draws[1].renderer, box->GetInstanceID());
+    EXPECT_EQ(draws[1].meshName, "Test/Box");
+    EXPECT_EQ(draws[1].color, (Color{0, 1, 0, 1}));
+    EXPECT_EQ(draws[2].objectName, "FarSprite");
+    EXPECT_FLOAT_EQ(draws[2].color.a, 0.5f);
+    EXPECT_EQ(draws[3].objectName, "NearSprite");
 
     // The box's rectangle is its nearest face projected: 1 unit at 9 units away.
     float pixelsPerUnit = 960 / (std::tan(30 * kDeg2Rad) * 9);
-    Rect r = draws[0].screenRect;
+    Rect r = draws[1].screenRect;
     EXPECT_NEAR(r.center().x, 540, 0.01);
     EXPECT_NEAR(r.center().y, 960, 0.01);
     EXPECT_NEAR(r.width, 2 * pixelsPerUnit, 0.05);
