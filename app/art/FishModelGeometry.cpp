@@ -86,8 +86,9 @@ struct Builder {
     void Body() {
         // Rings along the body and points around each: enough for a smooth outline and
         // light on a fish a third of the screen across, and no more, as every triangle
-        // has a cost of its own on a software rasteriser.
-        const int R = 22, M = 18;
+        // has a cost of its own on a software rasteriser. The side outline (the one
+        // mostly seen) follows the rings, so they are the denser.
+        const int R = 20, M = 14;
         const float be = d.bodyEnd;
         std::vector<std::uint32_t> ring;
         const std::uint32_t nose = Add({0, MidY(0), ZOf(0)}, {3, 128});
@@ -180,7 +181,7 @@ struct Builder {
                 const float L = len * size * r;
                 return c + Vector3{0, rootH * u + L * std::sin(phi), -L * std::cos(phi)};
             },
-            12, 4);
+            10, 3);
     }
 
     // A fin along the back (up = 1) or the belly (up = -1) from s0 to s1.
@@ -198,7 +199,7 @@ struct Builder {
                 // Swept back toward the tail.
                 return Vector3{0, MidY(s) + up * (HalfHeight(s) * 0.92f + h), ZOf(s) - h * 0.55f};
             },
-            10, 2);
+            8, 2);
     }
 
     // A paired fin on both flanks, rooted at s0..s1 at the angle `theta` from the back.
@@ -217,14 +218,14 @@ struct Builder {
                     const float l = length * (0.35f + 0.65f * std::sin(kPi * (0.15f + 0.7f * a)));
                     return Surface(s, th) + dd * l;
                 },
-                6, 3, flaps ? static_cast<float>(side) : 0.0f);
+                5, 2, flaps ? static_cast<float>(side) : 0.0f);
         }
     }
 
     void Eyes() {
         const float s = d.snout + (d.bodyEnd - d.snout) * 0.11f;
         const float r = std::max(0.02f, HalfHeight(s) * 0.4f) * d.eye;
-        const int rings = 4, segs = 12;
+        const int rings = 3, segs = 12;
         for (int side = -1; side <= 1; side += 2) {
             const float th = side > 0 ? kPi / 2 - 0.45f : 2 * kPi - (kPi / 2 - 0.45f);
             const Vector3 at = Surface(s, th);
