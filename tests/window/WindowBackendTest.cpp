@@ -331,12 +331,14 @@ TEST_F(WindowBackendTest, ABlurredSceneIsKeptOnlyWhileTheSceneStaysTheSame) {
 
 // A scene that changed since the last frame takes its last pixel-for-pixel effect
 // straight onto the screen; held still, it is processed into a kept image and
-// copied from there. Both give the same picture, inside a letterboxed view too.
+// copied from there. Both give the same picture, inside a letterboxed view too, and
+// so does an interface held still, laid over it from its own cache.
 TEST_F(WindowBackendTest, AMaskedSceneDrawnStraightOntoTheScreenMatchesItsKeptImage) {
     engine::gl::RenderTarget target;
     ASSERT_TRUE(target.Ensure(1080, 1920));
-    auto draw = [&](const RenderList& l) {
-        backend->renderer().Draw(l, {1080, 1720}, engine::gl::Surface{target.fbo, 1080, 1920, 0, 100, 1080, 1720});
+    auto draw = [&](const RenderList& l, bool uiStill = false) {
+        backend->renderer().Draw(l, {1080, 1720}, engine::gl::Surface{target.fbo, 1080, 1920, 0, 100, 1080, 1720},
+                                 nullptr, false, uiStill);
         std::vector<std::uint32_t> px(1080u * 1920u);
         glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
         glReadPixels(0, 0, 1080, 1920, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, px.data());
@@ -351,21 +353,27 @@ TEST_F(WindowBackendTest, AMaskedSceneDrawnStraightOntoTheScreenMatchesItsKeptIm
     mask.params = {{"_Pos", {0.3f, 0.6f, 0, 0}}, {"_Size", {4, 0, 0, 0}}, {"_EdgeBlurLength", {0.1f, 0, 0, 0}}};
     list.sceneEffects.push_back(mask);
     list.ui.push_back(Quad(0, 1500, 540, 100, Color(1, 0, 0, 1)));
-    const auto straight = draw(list);  // new: drawn straight onto the screen
-    const auto kept = draw(list);      // held still: through the kept image
-    const auto again = draw(list);     // the kept image reused
+    list.ui.push_back(Quad(600, 200, 300, 300, Color(0, 1, 0, 0.5f)));  // half see-through
+    const auto straight = draw(list);                                   // new: drawn straight onto the screen
+    const auto kept = draw(list);                                       // held still: through the kept image
+    const auto again = draw(list);                                      // the kept image reused
+    const auto laid = draw(list, true);                                 // and the interface laid from its cache
     auto at = [](const std::vector<std::uint32_t>& px, int x, int y) { return px[static_cast<size_t>(y) * 1080 + x]; };
     EXPECT_EQ(at(straight, 540, 50), 0x000000u) << "the bar below the view";
     EXPECT_EQ(at(straight, 100, 1650), 0xFF0000u) << "the interface";
     EXPECT_GT(Channel(at(straight, 324, 1132), 16), 200) << "the lit middle of the mask";
     EXPECT_LT(Channel(at(straight, 20, 130), 16), 60) << "darkened outside the mask";
-    long differing = 0;
-    for (size_t i = 0; i < straight.size(); ++i)
-        differing += std::abs(Channel(straight[i], 16) - Channel(kept[i], 16)) > 1 ||
-                     std::abs(Channel(straight[i], 8) - Channel(kept[i], 8)) > 1 ||
-                     std::abs(Channel(straight[i], 0) - Channel(kept[i], 0)) > 1;
-    EXPECT_EQ(differing, 0);
+    auto differing = [](const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+        long n = 0;
+        for (size_t i = 0; i < a.size(); ++i)
+            n += std::abs(Channel(a[i], 16) - Channel(b[i], 16)) > 1 ||
+                 std::abs(Channel(a[i], 8) - Channel(b[i], 8)) > 1 || std::abs(Channel(a[i], 0) - Channel(b[i], 0)) > 1;
+        return n;
+    };
+    EXPECT_EQ(differing(straight, kept), 0);
     EXPECT_EQ(kept, again);
+    EXPECT_EQ(differing(kept, laid), 0);
+    EXPECT_EQ(at(laid, 100, 1650), 0xFF0000u) << "the interface, from its cache";
 
     list.scene[0].color = Color(0, 0, 1, 1);  // the scene moves again: straight onto the screen
     const auto moved = draw(list);

@@ -283,7 +283,7 @@ void Renderer::Release() {
 }
 
 void Renderer::Draw(const RenderList& list, Vector2 logicalSize, const Surface& surface, const std::vector<Rect>* parts,
-                    bool frontStill) {
+                    bool frontStill, bool uiStill) {
     drawCalls_ = 0;
     worldDrawn_ = false;
     deferred_ = false;
@@ -383,7 +383,11 @@ void Renderer::Draw(const RenderList& list, Vector2 logicalSize, const Surface& 
             Emit(result, p, t, Color::White());
             Flush();
         }
-        DrawLayer(list.ui);
+        // An interface the same as the last frame's is laid from its cache: one pass
+        // of its picture in place of all its quads and text.
+        static const std::vector<DrawCommand> kNoScene;
+        if (uiStill && !list.ui.empty() && PrepareFront(kNoScene, list.ui, false)) CompositeFront();
+        else DrawLayer(list.ui);
         return;
     }
 

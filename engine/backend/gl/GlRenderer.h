@@ -45,9 +45,11 @@ public:
     // none (an empty list) draws nothing (lists with scene effects are drawn whole).
     // `frontStill` says the scene and interface layers are the same as the last
     // frame's: they are then drawn once into a target of their own and laid over
-    // each new picture of the world in one pass (see FrontCache).
+    // each new picture of the world in one pass (see FrontCache). `uiStill` says
+    // the same of the interface layer alone: over a scene with effects (which
+    // changes every frame) it is then laid from that cache too.
     void Draw(const RenderList& list, Vector2 logicalSize, const Surface& surface,
-              const std::vector<Rect>* parts = nullptr, bool frontStill = false);
+              const std::vector<Rect>* parts = nullptr, bool frontStill = false, bool uiStill = false);
     // Moves the preparing of sheets on by one step (asks the art library which
     // sheets to prepare, takes a finished painting, uploads one band of rows).
     // Called once a frame whether or not the frame is drawn; changes no picture.
@@ -171,12 +173,16 @@ private:
         std::vector<DrawCommand> scene, ui;
         std::vector<std::pair<int, int>> runtimeVersions;  // (Texture2D id, version) shown
         std::vector<Rect> bounds;
-        // Where the world can be seen through it (outside its fully opaque tiles).
+        // Where the world can be seen through it (outside its fully opaque tiles);
+        // read back only when asked for, as laying the interface over a processed
+        // scene does not need it.
         std::vector<Rect> open;
+        bool openKnown = false;
         int width = 0, height = 0;
     };
-    // Makes the cache hold these layers; false when no target can be made.
-    bool PrepareFront(const std::vector<DrawCommand>& scene, const std::vector<DrawCommand>& ui);
+    // Makes the cache hold these layers (and know its open parts, where asked);
+    // false when no target can be made.
+    bool PrepareFront(const std::vector<DrawCommand>& scene, const std::vector<DrawCommand>& ui, bool withOpen = true);
     void CompositeFront();
     // Where the world shows through the front target (w by h pixels).
     std::vector<Rect> OpenParts(int w, int h);

@@ -105,7 +105,7 @@ std::vector<Rect> Renderer::OpenParts(int w, int h) {
     return JoinRects(std::move(rects), 16);
 }
 
-bool Renderer::PrepareFront(const std::vector<DrawCommand>& scene, const std::vector<DrawCommand>& ui) {
+bool Renderer::PrepareFront(const std::vector<DrawCommand>& scene, const std::vector<DrawCommand>& ui, bool withOpen) {
     FrontCache& c = front_;
     const int w = surface_.viewWidth, h = surface_.viewHeight;
     auto runtimeSame = [&] {
@@ -115,7 +115,14 @@ bool Renderer::PrepareFront(const std::vector<DrawCommand>& scene, const std::ve
         }
         return true;
     };
-    if (c.valid && c.width == w && c.height == h && c.scene == scene && c.ui == ui && runtimeSame()) return true;
+    if (c.valid && c.width == w && c.height == h && c.scene == scene && c.ui == ui && runtimeSame()) {
+        if (withOpen && !c.openKnown) {
+            c.open = OpenParts(w, h);
+            c.openKnown = true;
+            glBindFramebuffer(GL_FRAMEBUFFER, surface_.fbo);
+        }
+        return true;
+    }
     c.valid = false;
     if (!frontTarget_.Ensure(w, h)) return false;
 
@@ -146,7 +153,9 @@ bool Renderer::PrepareFront(const std::vector<DrawCommand>& scene, const std::ve
             for (int id : ids)
                 if (const Texture2D* t = Texture2D::Find(id)) c.runtimeVersions.emplace_back(id, t->version());
         }
-    c.open = OpenParts(w, h);
+    c.openKnown = withOpen;
+    c.open = withOpen ? OpenParts(w, h) : std::vector<Rect>{};
+    if (withOpen) glBindFramebuffer(GL_FRAMEBUFFER, surface_.fbo);
     c.scene = scene;
     c.ui = ui;
     c.bounds = detail::FrontBounds({&scene, &ui}, logical_);

@@ -434,8 +434,9 @@ void SdlBackend::Render() {
     const bool requested = RenderSource::TakeRedrawRequest();
     // The world layer changing (the tank's life behind a still interface) keeps a
     // calm window calm; see CalmPacing for what ends the calm.
-    const bool sameFront = built_.ui == list_.ui && built_.scene == list_.scene &&
-                           built_.sceneEffects == list_.sceneEffects && built_.clearColor == list_.clearColor;
+    const bool sameUi = built_.ui == list_.ui;
+    const bool sameFront = sameUi && built_.scene == list_.scene && built_.sceneEffects == list_.sceneEffects &&
+                           built_.clearColor == list_.clearColor;
     calm_.Frame(!sameFront, redraw_, Seconds());
     drewLastFrame_ = redraw_ || requested || options_.drawEveryFrame || !sameFront || !(built_.world == list_.world);
     if (!drewLastFrame_) return;  // the window still shows this picture
@@ -451,7 +452,7 @@ void SdlBackend::Render() {
     redraw_ = false;
     renderer_.SetDeferPainting(true);
     // A front the same as the last frame's is laid over the moving world from its cache.
-    renderer_.Draw(list_, logical_, surface_, parts ? &*parts : nullptr, sameFront);
+    renderer_.Draw(list_, logical_, surface_, parts ? &*parts : nullptr, sameFront, sameUi);
     renderer_.SetDeferPainting(false);
     if (renderer_.deferredLastDraw()) RenderSource::RequestRedraw();  // again once the tank's sheets are there
     if (calmNow && backProbe_ == BackProbe::Unknown) StartBackProbe();
