@@ -183,6 +183,8 @@ private:
     // Makes the cache hold these layers (and know its open parts, where asked);
     // false when no target can be made.
     bool PrepareFront(const std::vector<DrawCommand>& scene, const std::vector<DrawCommand>& ui, bool withOpen = true);
+    // Draws the layers into the cache's target afresh (its open parts not yet known).
+    bool PaintFront(const std::vector<DrawCommand>& scene, const std::vector<DrawCommand>& ui);
     void CompositeFront();
     // Where the world shows through the front target (w by h pixels).
     std::vector<Rect> OpenParts(int w, int h);

@@ -115,14 +115,20 @@ bool Renderer::PrepareFront(const std::vector<DrawCommand>& scene, const std::ve
         }
         return true;
     };
-    if (c.valid && c.width == w && c.height == h && c.scene == scene && c.ui == ui && runtimeSame()) {
-        if (withOpen && !c.openKnown) {
-            c.open = OpenParts(w, h);
-            c.openKnown = true;
-            glBindFramebuffer(GL_FRAMEBUFFER, surface_.fbo);
-        }
-        return true;
+    if (!(c.valid && c.width == w && c.height == h && c.scene == scene && c.ui == ui && runtimeSame()) &&
+        !PaintFront(scene, ui))
+        return false;
+    if (withOpen && !c.openKnown) {
+        c.open = OpenParts(w, h);
+        c.openKnown = true;
+        glBindFramebuffer(GL_FRAMEBUFFER, surface_.fbo);
     }
+    return true;
+}
+
+bool Renderer::PaintFront(const std::vector<DrawCommand>& scene, const std::vector<DrawCommand>& ui) {
+    FrontCache& c = front_;
+    const int w = surface_.viewWidth, h = surface_.viewHeight;
     c.valid = false;
     if (!frontTarget_.Ensure(w, h)) return false;
 
@@ -153,9 +159,8 @@ bool Renderer::PrepareFront(const std::vector<DrawCommand>& scene, const std::ve
             for (int id : ids)
                 if (const Texture2D* t = Texture2D::Find(id)) c.runtimeVersions.emplace_back(id, t->version());
         }
-    c.openKnown = withOpen;
-    c.open = withOpen ? OpenParts(w, h) : std::vector<Rect>{};
-    if (withOpen) glBindFramebuffer(GL_FRAMEBUFFER, surface_.fbo);
+    c.openKnown = false;
+    c.open.clear();
     c.scene = scene;
     c.ui = ui;
     c.bounds = detail::FrontBounds({&scene, &ui}, logical_);
