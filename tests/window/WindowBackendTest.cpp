@@ -382,6 +382,65 @@ TEST_F(WindowBackendTest, AMaskedSceneDrawnStraightOntoTheScreenMatchesItsKeptIm
     target.Release();
 }
 
+// A moving scene with effects is shown one frame late: a frame lays its interface
+// over the last frame's scene, and the next one shows its own even when nothing
+// changes then. A change of the effects is shown at once, and the second scene
+// target goes with the effects.
+TEST_F(WindowBackendTest, AMovingSceneWithEffectsIsShownOneFrameLateAndCaughtUp) {
+    RenderList list;
+    list.clearColor = Color(0, 0, 0, 1);
+    list.scene.push_back(Quad(0, 0, 1080, 1920, Color(1, 0, 0, 1)));
+    engine::ImageEffect mask("Mask");
+    mask.params = {{"_Pos", {0.3f, 0.6f, 0, 0}}, {"_Size", {4, 0, 0, 0}}, {"_EdgeBlurLength", {0.1f, 0, 0, 0}}};
+    list.sceneEffects.push_back(mask);
+    list.ui.push_back(Quad(0, 1700, 1080, 100, Color(0, 1, 0, 1)));
+    engine::RenderSource::Set([&list](RenderList& out) { out = list; });
+    // The window's picture at a logical point: its 270 x 480 view sits 60 pixels up.
+    auto window = [](double x, double y) {
+        std::uint32_t p = 0;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glReadPixels(static_cast<int>(x / 4), 60 + static_cast<int>(y / 4), 1, 1, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                     &p);
+        return p & 0xFFFFFFu;
+    };
+    const double mx = 324, my = 1152, ux = 540, uy = 1750;  // the mask's lit middle; the interface
+    std::vector<engine::InputEvent> events;
+    backend->PollEvents(events);
+    backend->Render();
+    EXPECT_GT(Channel(window(mx, my), 16), 200) << "a new scene is shown at once";
+    EXPECT_FALSE(backend->renderer().sceneLate());
+
+    list.scene[0].color = Color(0, 0, 1, 1);
+    list.ui[0].color = Color(1, 1, 1, 1);
+    backend->Render();
+    EXPECT_TRUE(backend->renderer().sceneLate());
+    EXPECT_GT(Channel(window(mx, my), 16), 200) << "the last frame's scene";
+    EXPECT_LT(Channel(window(mx, my), 0), 10);
+    EXPECT_EQ(window(ux, uy), 0xFFFFFFu) << "under this frame's interface";
+    const size_t lateBytes = backend->renderer().memoryUse().textureBytes;
+
+    const long drawn = backend->framesDrawn();
+    backend->Render();  // nothing changed: the scene catches up
+    EXPECT_EQ(backend->framesDrawn(), drawn + 1);
+    EXPECT_FALSE(backend->renderer().sceneLate());
+    EXPECT_GT(Channel(window(mx, my), 0), 200);
+    EXPECT_LT(Channel(window(mx, my), 16), 10);
+    backend->Render();
+    EXPECT_EQ(backend->framesDrawn(), drawn + 1) << "then it is not drawn again";
+
+    list.scene[0].color = Color(0, 1, 0, 1);
+    list.sceneEffects.push_back({"GaussianBlur", 1, 1});  // other effects: in order
+    backend->Render();
+    EXPECT_FALSE(backend->renderer().sceneLate());
+    EXPECT_GT(Channel(window(mx, my), 8), 200);
+    EXPECT_LT(Channel(window(mx, my), 0), 10);
+
+    list.sceneEffects.clear();
+    backend->Render();
+    EXPECT_GE(lateBytes - backend->renderer().memoryUse().textureBytes, 270u * 480u * 8u)
+        << "the second scene target is let go";
+}
+
 }  // namespace
 
 TEST_F(WindowBackendTest, DrawsAFrameOnlyWhenItsPictureWouldChange) {

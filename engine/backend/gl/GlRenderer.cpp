@@ -105,6 +105,14 @@ size_t CoverStart(const std::vector<DrawCommand>& commands, Vector2 screen, bool
     return cover;
 }
 
+// The same effects in the same order, each with its own target size (their
+// settings, such as a distortion's time, may differ).
+bool SameEffects(const std::vector<ImageEffect>& a, const std::vector<ImageEffect>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const ImageEffect& x, const ImageEffect& y) {
+        return x.name == y.name && x.targetWidth == y.targetWidth && x.targetHeight == y.targetHeight;
+    });
+}
+
 }  // namespace
 
 bool Renderer::Init() {
@@ -267,6 +275,8 @@ void Renderer::Release() {
     text_.Release();
     effects_.Release();
     sceneTarget_.Release();
+    nextSceneTarget_.Release();
+    heldSceneWidth_ = heldSceneHeight_ = 0;
     frontTarget_.Release();
     front_ = {};
     for (auto& [path, textures] : sheets_)
@@ -332,6 +342,11 @@ void Renderer::Draw(const RenderList& list, Vector2 logicalSize, const Surface& 
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
+    lateShown_ = false;
+    if (!composed) {
+        heldSceneWidth_ = heldSceneHeight_ = 0;
+        nextSceneTarget_.Release();
+    }
     if (composed) {
         // The scene behind a dialog rarely moves: its processed image is kept and
         // drawn again until the scene, its effects or the size change. A scene that
@@ -342,10 +357,15 @@ void Renderer::Draw(const RenderList& list, Vector2 logicalSize, const Surface& 
         const bool same = cache.keyed && cache.width == surface.viewWidth && cache.height == surface.viewHeight &&
                           cache.clearColor == cc && cache.effects == list.sceneEffects && cache.scene == list.scene &&
                           cache.world == list.world;
-        GLuint result = cache.texture;
-        if (!same || !cache.valid) {
-            surface_ = {sceneTarget_.fbo,   sceneTarget_.width, sceneTarget_.height, 0, 0,
-                        sceneTarget_.width, sceneTarget_.height};
+        // A moving scene whose last frame was drawn at this size through the same
+        // effects is shown late (see SetLateScenes): the scene target holds it.
+        const bool late = lateScenes_ && !same && cache.keyed && heldSceneWidth_ == sceneTarget_.width &&
+                          heldSceneHeight_ == sceneTarget_.height && cache.width == surface.viewWidth &&
+                          cache.height == surface.viewHeight && SameEffects(cache.effects, list.sceneEffects) &&
+                          nextSceneTarget_.Ensure(sceneTarget_.width, sceneTarget_.height, true);
+        if (!late) nextSceneTarget_.Release();
+        const auto drawScene = [&](RenderTarget& target) {
+            surface_ = {target.fbo, target.width, target.height, 0, 0, target.width, target.height};
             glBindFramebuffer(GL_FRAMEBUFFER, surface_.fbo);
             glViewport(0, 0, surface_.width, surface_.height);
             glClearColor(cc.r * cc.a, cc.g * cc.a, cc.b * cc.a, cc.a);
@@ -353,12 +373,19 @@ void Renderer::Draw(const RenderList& list, Vector2 logicalSize, const Surface& 
             pixelsPerUnit_ = static_cast<float>(surface_.viewWidth) / logical_.x;
             DrawWorld(list.world);
             DrawLayer(list.scene);
+            heldSceneWidth_ = target.width;
+            heldSceneHeight_ = target.height;
+        };
+        GLuint result = cache.texture;
+        if (!same || !cache.valid) {
+            if (!late) drawScene(sceneTarget_);
             const ScreenOutput screen{surface.fbo, surface.viewX, surface.viewY, surface.viewWidth, surface.viewHeight};
             result = effects_.Apply(sceneTarget_, list.sceneEffects, same ? nullptr : &screen);
             // A kept result lives in a target of the effects (or the scene target)
-            // that nothing else draws into until the next effects run.
+            // that nothing else draws into until the next effects run. A late
+            // scene's result is the last frame's: it is never kept.
             cache.keyed = true;
-            cache.valid = result != 0;
+            cache.valid = result != 0 && !late;
             cache.width = surface.viewWidth;
             cache.height = surface.viewHeight;
             cache.clearColor = cc;
@@ -388,6 +415,14 @@ void Renderer::Draw(const RenderList& list, Vector2 logicalSize, const Surface& 
         static const std::vector<DrawCommand> kNoScene;
         if (uiStill && !list.ui.empty() && PrepareFront(kNoScene, list.ui, false)) CompositeFront();
         else DrawLayer(list.ui);
+        if (late) {
+            // This frame's scene, for the next frame to show.
+            std::swap(sceneTarget_, nextSceneTarget_);
+            drawScene(sceneTarget_);
+            surface_ = surface;
+            pixelsPerUnit_ = static_cast<float>(surface_.viewWidth) / logical_.x;
+            lateShown_ = true;
+        }
         return;
     }
 

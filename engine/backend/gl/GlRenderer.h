@@ -61,6 +61,16 @@ public:
     // always waits for its sheets, and screenshots draw with deferring off.
     void SetDeferPainting(bool on) { deferPainting_ = on; }
     bool deferredLastDraw() const { return deferred_; }
+    // With late scenes on, a moving scene with effects (the home screen's distorted
+    // tank) is shown one frame late: a frame first puts the last frame's scene
+    // through the effects and lays the interface over it, and only then draws its
+    // own scene into a second target. The window's picture is then on its way to
+    // the screen while the scene is sent, and the effects never wait for the scene
+    // drawn just before them. A frame whose scene did not move, or whose effects or
+    // size changed, is drawn in order. sceneLate() says the last draw showed the
+    // scene before the list's: the window should draw again even if nothing changes.
+    void SetLateScenes(bool on) { lateScenes_ = on; }
+    bool sceneLate() const { return lateShown_; }
     // Sheets uploaded so far (the benchmark and tests read it).
     int uploadedSheets() const { return static_cast<int>(sheets_.size()); }
     // Whether sheets named for preparing are still being painted or uploaded.
@@ -108,6 +118,7 @@ private:
     // Whether the sheet is named for preparing and its painting has not finished.
     bool StillPainting(const std::string& path) const;
     bool deferPainting_ = false, deferred_ = false;
+    bool lateScenes_ = false, lateShown_ = false;
     // One band of a sheet with its mipmap levels (level 0 first), on its way to a texture.
     struct Band {
         std::vector<art::Pixels> levels;
@@ -144,6 +155,10 @@ private:
     TextRenderer text_;
     WorldRenderer world_;
     RenderTarget sceneTarget_;
+    // The scene drawn while the last one is shown (late scenes); the two swap.
+    RenderTarget nextSceneTarget_;
+    // The size of the scene sceneTarget_ holds whole (0: none).
+    int heldSceneWidth_ = 0, heldSceneHeight_ = 0;
     std::map<std::string, SheetTextures> sheets_;
     // Sheets being painted ahead, uploaded in this order (the front one first).
     std::deque<std::unique_ptr<Upload>> uploads_;

@@ -438,7 +438,9 @@ void SdlBackend::Render() {
     const bool sameFront = sameUi && built_.scene == list_.scene && built_.sceneEffects == list_.sceneEffects &&
                            built_.clearColor == list_.clearColor;
     calm_.Frame(!sameFront, redraw_, Seconds());
-    drewLastFrame_ = redraw_ || requested || options_.drawEveryFrame || !sameFront || !(built_.world == list_.world);
+    // A scene shown late is shown as it is now in the next frame, even if nothing changes.
+    drewLastFrame_ = redraw_ || requested || options_.drawEveryFrame || !sameFront || !(built_.world == list_.world) ||
+                     renderer_.sceneLate();
     if (!drewLastFrame_) return;  // the window still shows this picture
     const bool calmNow = calm();
     if (backProbe_ == BackProbe::Probing) FinishBackProbe();
@@ -451,8 +453,10 @@ void SdlBackend::Render() {
     std::swap(list_, built_);
     redraw_ = false;
     renderer_.SetDeferPainting(true);
+    renderer_.SetLateScenes(true);
     // A front the same as the last frame's is laid over the moving world from its cache.
     renderer_.Draw(list_, logical_, surface_, parts ? &*parts : nullptr, sameFront, sameUi);
+    renderer_.SetLateScenes(false);
     renderer_.SetDeferPainting(false);
     if (renderer_.deferredLastDraw()) RenderSource::RequestRedraw();  // again once the tank's sheets are there
     if (calmNow && backProbe_ == BackProbe::Unknown) StartBackProbe();
