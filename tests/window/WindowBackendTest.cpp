@@ -437,7 +437,7 @@ TEST_F(WindowBackendTest, AMovingSceneWithEffectsIsShownOneFrameLateAndCaughtUp)
 
     list.sceneEffects.clear();
     backend->Render();
-    EXPECT_GE(lateBytes - backend->renderer().memoryUse().textureBytes, 270u * 480u * 8u)
+    EXPECT_GE(lateBytes - backend->renderer().memoryUse().textureBytes, 270u * 480u * 4u)
         << "the second scene target is let go";
 }
 

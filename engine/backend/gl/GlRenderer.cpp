@@ -276,6 +276,7 @@ void Renderer::Release() {
     effects_.Release();
     sceneTarget_.Release();
     nextSceneTarget_.Release();
+    sceneDepth_.Release();
     heldSceneWidth_ = heldSceneHeight_ = 0;
     frontTarget_.Release();
     front_ = {};
@@ -328,8 +329,9 @@ void Renderer::Draw(const RenderList& list, Vector2 logicalSize, const Surface& 
             sceneHeight = 2 * last.targetHeight;
         }
     }
-    const bool composed =
-        effects && (!list.scene.empty() || world) && sceneTarget_.Ensure(sceneWidth, sceneHeight, true);
+    // The scene's targets share one depth buffer: only the scene being drawn uses it.
+    const bool composed = effects && (!list.scene.empty() || world) && sceneDepth_.Ensure(sceneWidth, sceneHeight) &&
+                          sceneTarget_.Ensure(sceneWidth, sceneHeight, sceneDepth_);
     // Bars around the letterbox are black (a part drawn again keeps them); the
     // screen gets the list's clear colour. A scene composed over the whole surface
     // covers every pixel itself: clearing it first would only cost a pass.
@@ -362,7 +364,7 @@ void Renderer::Draw(const RenderList& list, Vector2 logicalSize, const Surface& 
         const bool late = lateScenes_ && !same && cache.keyed && heldSceneWidth_ == sceneTarget_.width &&
                           heldSceneHeight_ == sceneTarget_.height && cache.width == surface.viewWidth &&
                           cache.height == surface.viewHeight && SameEffects(cache.effects, list.sceneEffects) &&
-                          nextSceneTarget_.Ensure(sceneTarget_.width, sceneTarget_.height, true);
+                          nextSceneTarget_.Ensure(sceneTarget_.width, sceneTarget_.height, sceneDepth_);
         if (!late) nextSceneTarget_.Release();
         const auto drawScene = [&](RenderTarget& target) {
             surface_ = {target.fbo, target.width, target.height, 0, 0, target.width, target.height};

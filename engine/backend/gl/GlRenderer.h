@@ -157,6 +157,7 @@ private:
     RenderTarget sceneTarget_;
     // The scene drawn while the last one is shown (late scenes); the two swap.
     RenderTarget nextSceneTarget_;
+    DepthBuffer sceneDepth_;  // the two scene targets
     // The size of the scene sceneTarget_ holds whole (0: none).
     int heldSceneWidth_ = 0, heldSceneHeight_ = 0;
     std::map<std::string, SheetTextures> sheets_;

@@ -297,7 +297,7 @@ Renderer::MemoryUse Renderer::memoryUse() const {
     for (const auto& [path, textures] : sheets_)
         for (const Texture& t : textures) use.textureBytes += t.bytes;
     for (const auto& [id, r] : runtime_) use.textureBytes += r.texture.id ? r.texture.bytes : 0;
-    use.textureBytes += sceneTarget_.bytes() + nextSceneTarget_.bytes() + frontTarget_.bytes() +
+    use.textureBytes += sceneTarget_.bytes() + nextSceneTarget_.bytes() + sceneDepth_.bytes() + frontTarget_.bytes() +
                         effects_.targetBytes() + text_.pageBytes();
     use.textureBytes += static_cast<size_t>(stencilWidth_) * static_cast<size_t>(stencilHeight_) * 4;
     use.bufferBytes = indexBufferBytes_ + vertices_.capacity() * sizeof(Vertex) + world_.bufferBytes();

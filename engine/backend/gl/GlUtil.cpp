@@ -69,8 +69,36 @@ GLuint BuildProgram(const char* label, const char* vertexSource, const char* fra
     return program;
 }
 
+bool DepthBuffer::Ensure(int w, int h) {
+    if (id && w == width && h == height) return true;
+    Release();
+    glGenRenderbuffers(1, &id);
+    glBindRenderbuffer(GL_RENDERBUFFER, id);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    width = w;
+    height = h;
+    return true;
+}
+
+void DepthBuffer::Release() {
+    if (id) glDeleteRenderbuffers(1, &id);
+    id = 0;
+    width = height = 0;
+}
+
 bool RenderTarget::Ensure(int w, int h, bool withDepth) {
-    if (fbo && w == width && h == height && (depth != 0) == withDepth) return true;
+    if (fbo && w == width && h == height && (depth != 0) == withDepth && (!depth || ownsDepth)) return true;
+    return Make(w, h, withDepth, 0);
+}
+
+bool RenderTarget::Ensure(int w, int h, const DepthBuffer& shared) {
+    if (!shared.id || shared.width != w || shared.height != h) return false;
+    if (fbo && w == width && h == height && depth == shared.id && !ownsDepth) return true;
+    return Make(w, h, true, shared.id);
+}
+
+bool RenderTarget::Make(int w, int h, bool withDepth, GLuint sharedDepth) {
     Release();
     width = w;
     height = h;
@@ -85,11 +113,17 @@ bool RenderTarget::Ensure(int w, int h, bool withDepth) {
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
     if (withDepth) {
-        glGenRenderbuffers(1, &depth);
-        glBindRenderbuffer(GL_RENDERBUFFER, depth);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+        if (sharedDepth) {
+            depth = sharedDepth;
+            ownsDepth = false;
+        } else {
+            glGenRenderbuffers(1, &depth);
+            glBindRenderbuffer(GL_RENDERBUFFER, depth);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+            glBindRenderbuffer(GL_RENDERBUFFER, 0);
+            ownsDepth = true;
+        }
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
-        glBindRenderbuffer(GL_RENDERBUFFER, 0);
     }
     bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -103,8 +137,9 @@ bool RenderTarget::Ensure(int w, int h, bool withDepth) {
 void RenderTarget::Release() {
     if (fbo) glDeleteFramebuffers(1, &fbo);
     if (texture) glDeleteTextures(1, &texture);
-    if (depth) glDeleteRenderbuffers(1, &depth);
+    if (depth && ownsDepth) glDeleteRenderbuffers(1, &depth);
     fbo = texture = depth = 0;
+    ownsDepth = false;
     width = height = 0;
 }
 

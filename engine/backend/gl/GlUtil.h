@@ -20,22 +20,39 @@ GLuint BuildProgram(const char* label, const char* vertexSource, const char* fra
 // every upload would cost a software driver fresh pages each time.
 void StreamInto(GLenum target, size_t& capacity, const void* data, size_t bytes);
 
+// A depth buffer (24-bit depth, 8-bit stencil) that render targets of its size share.
+struct DepthBuffer {
+    GLuint id = 0;  // renderbuffer
+    int width = 0;
+    int height = 0;
+    // (Re)creates it at this size; keeps it when the size is unchanged.
+    bool Ensure(int w, int h);
+    void Release();
+    size_t bytes() const { return id ? static_cast<size_t>(width) * static_cast<size_t>(height) * 4 : 0; }
+};
+
 // A texture with a framebuffer around it, and a depth buffer (with the stencil the
-// interface masks use) when asked for.
+// interface masks use) when asked for: its own, or a shared one it does not own.
 struct RenderTarget {
     GLuint fbo = 0;
     GLuint texture = 0;
     GLuint depth = 0;  // renderbuffer: 24-bit depth, 8-bit stencil
+    bool ownsDepth = false;
     int width = 0;
     int height = 0;
     // (Re)creates the target at this size; keeps it when the size (and depth) is unchanged.
     bool Ensure(int w, int h, bool withDepth = false);
+    // The same with the shared depth buffer (of this size) in place of one of its own.
+    bool Ensure(int w, int h, const DepthBuffer& shared);
     void Release();
-    // Bytes of its storage (4 a pixel, 4 more with the depth buffer).
+    // Bytes of its storage (4 a pixel, 4 more with a depth buffer of its own).
     size_t bytes() const {
         const size_t pixels = fbo ? static_cast<size_t>(width) * static_cast<size_t>(height) : 0;
-        return pixels * (depth ? 8 : 4);
+        return pixels * (depth && ownsDepth ? 8 : 4);
     }
+
+private:
+    bool Make(int w, int h, bool withDepth, GLuint sharedDepth);
 };
 
 // The vertex shader of full-screen passes: a triangle made from gl_VertexID
