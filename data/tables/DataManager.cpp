@@ -9,6 +9,7 @@
 #include "data/tables/GameTables.h"
 #include "data/tables/LevelTables.h"
 #include "engine/resources/ResourcesAsync.h"
+#include "engine/routine/Task.h"
 #include "engine/platform/Log.h"
 #include "engine/resources/Resources.h"
 
@@ -80,10 +81,22 @@ engine::Task<bool> DataManager::LoadTables(std::vector<TableLoader> loaders) {
         else pending.emplace_back(&loader, engine::LoadTextAsync(loader.resource));
     }
     // Each table is then built in the order its loader was started, so a loader that
-    // writes into the tables of earlier loaders finds them in place.
+    // writes into the tables of earlier loaders finds them in place. The texts arrive
+    // together: building them all at once would hold one frame for tens of ms. A frame
+    // builds about kFrameBytes of text (a larger table gets a frame of its own), and
+    // the next frame goes on; the split follows the texts' sizes, so every run splits
+    // the same way.
+    constexpr std::size_t kFrameBytes = 128 * 1024;
+    std::size_t builtThisFrame = 0;
     for (auto& [loader, request] : pending) {
         auto text = co_await request;
+        const std::size_t bytes = text ? text->size() : 0;
+        if (builtThisFrame > 0 && builtThisFrame + bytes > kFrameBytes) {
+            co_await engine::Wait::NextFrame();
+            builtThisFrame = 0;
+        }
         ok = process(*loader, text) && ok;
+        builtThisFrame += bytes;
     }
     co_return ok;
 }

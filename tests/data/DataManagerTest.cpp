@@ -38,6 +38,31 @@ TEST_F(DataManagerTest, TablesAreBuiltInStartOrderAfterEveryRequestIsIssued) {
     EXPECT_EQ(gProcessed, (std::vector<std::string>{"Data/D", "csv/A", "csv/B", "csv/C"}));
 }
 
+// Texts that arrive together are built over several frames, about 128 KB a frame:
+// no frame holds the building of every table.
+TEST_F(DataManagerTest, LargeTablesAreBuiltInFramesOfTheirOwn) {
+    const std::string big(100 * 1024, 'x');
+    for (const char* t : {"csv/Big1", "csv/Big2"}) engine::Resources::SetOverride(t, big);
+    std::vector<DataManager::TableLoader> loaders{
+        {1, "LoadA", "csv/A", &Record},
+        {2, "LoadBig1", "csv/Big1", &Record},
+        {3, "LoadB", "csv/B", &Record},
+        {4, "LoadBig2", "csv/Big2", &Record},
+    };
+    auto task = DataManager::Instance().LoadTables(loaders);
+    std::vector<size_t> builtByFrame{gProcessed.size()};  // built before the first frame
+    for (int i = 0; i < 100 && !task.IsCompleted(); ++i) {
+        engine::Time::BeginFrame(1.0f / 60.0f);
+        engine::Scheduler::ResumeUpdate();
+        if (gProcessed.size() != builtByFrame.back()) builtByFrame.push_back(gProcessed.size());
+    }
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_TRUE(task.Result());
+    EXPECT_EQ(gProcessed.size(), 4u);
+    // A, Big1 and B in the first frame; Big2 would pass its share: the next frame.
+    EXPECT_EQ(builtByFrame, (std::vector<size_t>{0, 3, 4}));
+}
+
 TEST_F(DataManagerTest, AFailedTableFailsTheLoadAfterEveryOtherTableIsBuilt) {
     std::vector<DataManager::TableLoader> loaders{
         {1, "LoadA", "csv/A", &Broken},
