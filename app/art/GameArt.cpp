@@ -1,5 +1,6 @@
 #include "app/art/GameArt.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -64,12 +65,21 @@ void RegisterGameArt() {
                                         "Effects/Sprites",
                                         "Effects/Caustics",
                                         "Fish/Cage"};
-        // The pictures of the decorations the current tank shows (the records are
-        // loaded a few frames in: the renderer asks again until they are).
+        // The pictures of the decorations the current tank shows, and the skins of
+        // its fish (the records are loaded a few frames in: the renderer asks again
+        // until they are). A skin painted when its fish first swims into view would
+        // hold that frame.
         for (const auto& [uid, record] : client.mArchitectureDataDict)
             if (record.sceneID == client.mUserData.CurSceneID)
                 if (const ArchitectureInfo* info = DataManager::Instance().GetArchitectureInfo(record.id))
                     sheets.push_back(DecorationSheet(info->view));
+        for (const auto& [uid, record] : client.mFishDataDict)
+            if (record.sceneID == client.mUserData.CurSceneID)
+                if (const FishInfo* info = DataManager::Instance().GetFishInfo(record.id)) {
+                    std::string skin = FishSkinSheet(info->view);
+                    if (std::find(sheets.begin(), sheets.end(), skin) == sheets.end())
+                        sheets.push_back(std::move(skin));
+                }
         return sheets;
     });
 }

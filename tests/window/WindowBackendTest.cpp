@@ -217,6 +217,35 @@ TEST_F(WindowBackendTest, PreparedSheetsDrawAsWhenPaintedOnFirstUse) {
     EXPECT_NE(ahead.At(134, 1640), ahead.At(900, 1800)) << "no pile mark";
 }
 
+// Sheets asked for are painted a few at once: one needed before its painting
+// started is painted when it is drawn, and draws as on first use.
+TEST_F(WindowBackendTest, ASheetAskedForButNotYetPaintedDrawsAsOnFirstUse) {
+    RenderList list;
+    list.clearColor = Color(0, 0, 0, 1);
+    list.ui.push_back(Quad(0, 0, 1080, 1080, Color::White(), SolitaireMarlune::art::CausticFrames()[0]));
+    const Shot firstUse = Draw(list);
+
+    backend->Shutdown();
+    engine::WindowOptions options;
+    options.fixedStep = true;
+    options.vsync = false;
+    options.windowWidth = 270;
+    options.windowHeight = 600;
+    backend = std::make_unique<engine::SdlBackend>(options);
+    ASSERT_TRUE(backend->Init(engine::BackendConfig{}));
+    for (int call = 0; call < 4; ++call) backend->renderer().Prepare();  // the sheets are asked for
+    ASSERT_TRUE(backend->renderer().preparing());
+    const Shot early = Draw(list);
+    ASSERT_EQ(early.px.size(), firstUse.px.size());
+    long differing = 0, lit = 0;
+    for (size_t i = 0; i < early.px.size(); ++i) {
+        differing += early.px[i] != firstUse.px[i];
+        lit += (early.px[i] & 0xFFFFFFu) != 0;
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(lit, 1000) << "no caustics";
+}
+
 TEST_F(WindowBackendTest, BlurSoftensTheSceneButNotTheUi) {
     RenderList list;
     list.clearColor = Color(0, 0, 0, 1);

@@ -132,7 +132,7 @@ private:
     // thread, then uploaded a few rows a frame.
     struct Upload {
         std::string path;
-        std::future<std::vector<Band>> painting;
+        std::future<std::vector<Band>> painting;  // not valid until its painting starts
         std::vector<Band> bands;
         size_t band = 0;  // being uploaded
         bool painted = false;
@@ -141,6 +141,8 @@ private:
     // rows (all of it when `wait`, waiting for its painting); true once it is
     // complete and in sheets_.
     bool StepUpload(size_t bytes, bool wait);
+    // Starts the paintings of sheets waiting in uploads_, a few at once.
+    void StartPaintings();
     // One step of a band's upload (all of it when `wait`); true once it is complete.
     static bool StepBand(Band& band, size_t bytes, bool wait);
     // Draws one off-screen quad in each sampling state the sprite program uses, so

@@ -199,7 +199,8 @@ bool Renderer::StillPainting(const std::string& path) const {
     if (sheets_.count(path)) return false;
     for (const auto& u : uploads_)
         if (u->path == path)
-            return !u->painted && u->painting.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+            return !u->painted &&
+                   (!u->painting.valid() || u->painting.wait_for(std::chrono::seconds(0)) != std::future_status::ready);
     return false;
 }
 
@@ -214,22 +215,43 @@ const Renderer::Texture* Renderer::SheetTexture(const std::string& path, const a
 void Renderer::Prepare() {
     ++prepareCalls_;
     if (!uploads_.empty()) StepUpload(kUploadBytesPerFrame, false);
+    StartPaintings();
     if (prepareCalls_ < kFirstAsk || (prepareCalls_ - kFirstAsk) % kAskEvery != 0) return;
-    // Every sheet named is painted at once on a worker of its own; the uploads
-    // then follow one another.
+    // Every sheet named waits for its painting on a worker; the uploads then follow
+    // one another.
     const art::ArtLibrary& library = art::ArtLibrary::Get();
     for (const std::string& path : library.SheetsToPrepare()) {
         if (sheets_.count(path) || !prepareAsked_.insert(path).second || !library.FindSheet(path)) continue;
         auto u = std::make_unique<Upload>();
         u->path = path;
-        u->painting = std::async(std::launch::async, [path] { return PaintBands<Band>(path); });
         uploads_.push_back(std::move(u));
+    }
+    StartPaintings();
+}
+
+void Renderer::StartPaintings() {
+    // A few paintings at once, in the order asked: many more would only take the
+    // cores from the frame being drawn (the main thread and a software rasteriser's
+    // own threads) without any sheet being ready sooner.
+    constexpr int kPaintingsAtOnce = 3;
+    int running = 0;
+    for (auto& u : uploads_) {
+        if (u->painted) continue;
+        if (!u->painting.valid()) {
+            if (running >= kPaintingsAtOnce) break;
+            u->painting = std::async(std::launch::async, [path = u->path] { return PaintBands<Band>(path); });
+        }
+        if (u->painting.wait_for(std::chrono::seconds(0)) != std::future_status::ready) ++running;
     }
 }
 
 bool Renderer::StepUpload(size_t bytes, bool wait) {
     Upload& u = *uploads_.front();
     if (!u.painted) {
+        if (!u.painting.valid()) {
+            if (!wait) return false;  // its painting has not started: it is painted here
+            u.painting = std::async(std::launch::deferred, [path = u.path] { return PaintBands<Band>(path); });
+        }
         if (!wait && u.painting.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
         u.bands = u.painting.get();
         u.painted = true;
