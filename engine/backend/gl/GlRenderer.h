@@ -206,6 +206,7 @@ private:
     void CompositeFront();
     // Where the world shows through the front target (w by h pixels).
     std::vector<Rect> OpenParts(int w, int h);
+    std::vector<std::uint8_t> openRows_;  // OpenParts' read-back band
     FrontCache front_;
     RenderTarget frontTarget_;
     std::set<std::string> reported_;

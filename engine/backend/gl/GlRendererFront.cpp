@@ -49,19 +49,32 @@ std::vector<Rect> FrontBounds(const std::vector<const std::vector<DrawCommand>*>
 
 // Where the front target is not fully opaque, in logical pixels: read back once per
 // cache, in tiles of 32 pixels (a tile with one pixel of any transparency is open).
+// It is read a band of tile rows at a time into a buffer kept from call to call: a
+// whole-screen buffer made anew would cost fresh pages every time.
 std::vector<Rect> Renderer::OpenParts(int w, int h) {
     constexpr int kTile = 32;
-    std::vector<std::uint8_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    const size_t rowBytes = static_cast<size_t>(w) * 4;
+    openRows_.resize(rowBytes * kTile);
     glBindFramebuffer(GL_FRAMEBUFFER, frontTarget_.fbo);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     const int cols = (w + kTile - 1) / kTile, rows = (h + kTile - 1) / kTile;
     std::vector<char> open(static_cast<size_t>(cols) * static_cast<size_t>(rows), 0);
-    for (int y = 0; y < h; ++y) {
-        const std::uint8_t* row = &pixels[static_cast<size_t>(y) * static_cast<size_t>(w) * 4];
-        char* tiles = &open[static_cast<size_t>(y / kTile) * static_cast<size_t>(cols)];
-        for (int x = 0; x < w; ++x)
-            if (row[x * 4 + 3] != 255) tiles[x / kTile] = 1;
+    for (int band = 0; band < rows; ++band) {
+        const int y0 = band * kTile, n = std::min(kTile, h - y0);
+        glReadPixels(0, y0, w, n, GL_RGBA, GL_UNSIGNED_BYTE, openRows_.data());
+        char* tiles = &open[static_cast<size_t>(band) * static_cast<size_t>(cols)];
+        for (int y = 0; y < n; ++y) {
+            const std::uint8_t* row = &openRows_[static_cast<size_t>(y) * rowBytes];
+            // A tile found open needs no more of its pixels looked at.
+            for (int tx = 0; tx < cols; ++tx) {
+                if (tiles[tx]) continue;
+                for (int x = tx * kTile, end = std::min(w, x + kTile); x < end; ++x)
+                    if (row[x * 4 + 3] != 255) {
+                        tiles[tx] = 1;
+                        break;
+                    }
+            }
+        }
     }
     // Runs of open tiles a row, a run growing down while the rows below repeat it.
     const float unit = logical_.x / static_cast<float>(w);
