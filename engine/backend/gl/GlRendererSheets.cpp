@@ -22,8 +22,10 @@ namespace engine::gl {
 namespace {
 
 // Preparing: the art library is first asked after this many frames (the saved
-// choices that name the sheets are loaded by then), then again every kAskEvery.
-constexpr long kFirstAsk = 3, kAskEvery = 10;
+// choices that name the sheets are loaded by then), then again every kAskEvery: a
+// sheet named in the frame its records arrive is then painting on a worker when
+// that frame draws (its world draws wait for it), not painted within the frame.
+constexpr long kFirstAsk = 3, kAskEvery = 1;
 // Bytes of a prepared sheet's rows uploaded a frame.
 constexpr size_t kUploadBytesPerFrame = size_t{2} << 20;
 // A sheet's textures hold bands of about this many bytes (level 0): allocating a
