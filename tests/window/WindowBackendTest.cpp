@@ -26,11 +26,25 @@ using windowtest::Shot;
 
 int Channel(std::uint32_t rgb, int shift) { return static_cast<int>((rgb >> shift) & 0xFF); }
 
+// A mask lit round (0.3, 0.6) of the view and darkened elsewhere.
+engine::ImageEffect Spotlight() {
+    engine::ImageEffect mask("Mask");
+    mask.params = {{"_Pos", {0.3f, 0.6f, 0, 0}}, {"_Size", {4, 0, 0, 0}}, {"_EdgeBlurLength", {0.1f, 0, 0, 0}}};
+    return mask;
+}
+
 class WindowBackendTest : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         SolitaireMarlune::art::RegisterGameArt();
+        ASSERT_NO_FATAL_FAILURE(Open());
+        dir = std::filesystem::temp_directory_path() / ("marlune_window_" + std::to_string(getpid()));
+        std::filesystem::create_directories(dir);
+    }
+    // A new window (the last one shut), with a renderer of its own.
+    void Open() {
+        if (backend) backend->Shutdown();
         engine::WindowOptions options;
         options.fixedStep = true;
         options.vsync = false;
@@ -38,8 +52,6 @@ protected:
         options.windowHeight = 600;  // taller than 9:16: bars above and below
         backend = std::make_unique<engine::SdlBackend>(options);
         ASSERT_TRUE(backend->Init(engine::BackendConfig{}));
-        dir = std::filesystem::temp_directory_path() / ("marlune_window_" + std::to_string(getpid()));
-        std::filesystem::create_directories(dir);
     }
     void TearDown() override {
         engine::RenderSource::Set(nullptr);
@@ -189,14 +201,7 @@ TEST_F(WindowBackendTest, PreparedSheetsDrawAsWhenPaintedOnFirstUse) {
     const Shot firstUse = Draw(list);
 
     // A new window whose renderer prepares the game's sheets before anything draws them.
-    backend->Shutdown();
-    engine::WindowOptions options;
-    options.fixedStep = true;
-    options.vsync = false;
-    options.windowWidth = 270;
-    options.windowHeight = 600;
-    backend = std::make_unique<engine::SdlBackend>(options);
-    ASSERT_TRUE(backend->Init(engine::BackendConfig{}));
+    ASSERT_NO_FATAL_FAILURE(Open());
     engine::gl::Renderer& renderer = backend->renderer();
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     for (int call = 0; call < 4 || (renderer.preparing() && std::chrono::steady_clock::now() < end); ++call) {
@@ -225,14 +230,7 @@ TEST_F(WindowBackendTest, ASheetAskedForButNotYetPaintedDrawsAsOnFirstUse) {
     list.ui.push_back(Quad(0, 0, 1080, 1080, Color::White(), SolitaireMarlune::art::CausticFrames()[0]));
     const Shot firstUse = Draw(list);
 
-    backend->Shutdown();
-    engine::WindowOptions options;
-    options.fixedStep = true;
-    options.vsync = false;
-    options.windowWidth = 270;
-    options.windowHeight = 600;
-    backend = std::make_unique<engine::SdlBackend>(options);
-    ASSERT_TRUE(backend->Init(engine::BackendConfig{}));
+    ASSERT_NO_FATAL_FAILURE(Open());
     for (int call = 0; call < 4; ++call) backend->renderer().Prepare();  // the sheets are asked for
     ASSERT_TRUE(backend->renderer().preparing());
     const Shot early = Draw(list);
@@ -378,9 +376,7 @@ TEST_F(WindowBackendTest, AMaskedSceneDrawnStraightOntoTheScreenMatchesItsKeptIm
     RenderList list;
     list.clearColor = Color(0.2f, 0.4f, 0.6f, 1);
     list.scene.push_back(Quad(0, 0, 540, 1720, Color(1, 1, 1, 1)));
-    engine::ImageEffect mask("Mask");
-    mask.params = {{"_Pos", {0.3f, 0.6f, 0, 0}}, {"_Size", {4, 0, 0, 0}}, {"_EdgeBlurLength", {0.1f, 0, 0, 0}}};
-    list.sceneEffects.push_back(mask);
+    list.sceneEffects.push_back(Spotlight());
     list.ui.push_back(Quad(0, 1500, 540, 100, Color(1, 0, 0, 1)));
     list.ui.push_back(Quad(600, 200, 300, 300, Color(0, 1, 0, 0.5f)));  // half see-through
     const auto straight = draw(list);                                   // new: drawn straight onto the screen
@@ -419,9 +415,7 @@ TEST_F(WindowBackendTest, AMovingSceneWithEffectsIsShownOneFrameLateAndCaughtUp)
     RenderList list;
     list.clearColor = Color(0, 0, 0, 1);
     list.scene.push_back(Quad(0, 0, 1080, 1920, Color(1, 0, 0, 1)));
-    engine::ImageEffect mask("Mask");
-    mask.params = {{"_Pos", {0.3f, 0.6f, 0, 0}}, {"_Size", {4, 0, 0, 0}}, {"_EdgeBlurLength", {0.1f, 0, 0, 0}}};
-    list.sceneEffects.push_back(mask);
+    list.sceneEffects.push_back(Spotlight());
     list.ui.push_back(Quad(0, 1700, 1080, 100, Color(0, 1, 0, 1)));
     engine::RenderSource::Set([&list](RenderList& out) { out = list; });
     // The window's picture at a logical point: its 270 x 480 view sits 60 pixels up.
