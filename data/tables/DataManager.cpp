@@ -8,10 +8,10 @@
 
 #include "data/tables/GameTables.h"
 #include "data/tables/LevelTables.h"
-#include "engine/resources/ResourcesAsync.h"
-#include "engine/routine/Task.h"
 #include "engine/platform/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/ResourcesAsync.h"
+#include "engine/routine/Task.h"
 
 // The table loaders in start-up order; a table joins start-up with one line here:
 //   {order, "LoadXxxConfig", "csv/XxxConfig", &XxxConfigLoader::Process},

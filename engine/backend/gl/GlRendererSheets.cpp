@@ -22,10 +22,10 @@ namespace engine::gl {
 namespace {
 
 // Preparing: the art library is first asked after this many frames (the saved
-// choices that name the sheets are loaded by then), then again every kAskEvery: a
-// sheet named in the frame its records arrive is then painting on a worker when
-// that frame draws (its world draws wait for it), not painted within the frame.
-constexpr long kFirstAsk = 3, kAskEvery = 1;
+// choices that name the sheets are loaded by then), then again every frame: a sheet
+// named in the frame its records arrive is then painting on a worker when that
+// frame draws (its world draws wait for it), not painted within the frame.
+constexpr long kFirstAsk = 3;
 // Bytes of a prepared sheet's rows uploaded a frame.
 constexpr size_t kUploadBytesPerFrame = size_t{2} << 20;
 // A sheet's textures hold bands of about this many bytes (level 0): allocating a
@@ -217,16 +217,16 @@ const Renderer::Texture* Renderer::SheetTexture(const std::string& path, const a
 void Renderer::Prepare() {
     ++prepareCalls_;
     if (!uploads_.empty()) StepUpload(kUploadBytesPerFrame, false);
-    StartPaintings();
-    if (prepareCalls_ < kFirstAsk || (prepareCalls_ - kFirstAsk) % kAskEvery != 0) return;
     // Every sheet named waits for its painting on a worker; the uploads then follow
     // one another.
-    const art::ArtLibrary& library = art::ArtLibrary::Get();
-    for (const std::string& path : library.SheetsToPrepare()) {
-        if (sheets_.count(path) || !prepareAsked_.insert(path).second || !library.FindSheet(path)) continue;
-        auto u = std::make_unique<Upload>();
-        u->path = path;
-        uploads_.push_back(std::move(u));
+    if (prepareCalls_ >= kFirstAsk) {
+        const art::ArtLibrary& library = art::ArtLibrary::Get();
+        for (const std::string& path : library.SheetsToPrepare()) {
+            if (sheets_.count(path) || !prepareAsked_.insert(path).second || !library.FindSheet(path)) continue;
+            auto u = std::make_unique<Upload>();
+            u->path = path;
+            uploads_.push_back(std::move(u));
+        }
     }
     StartPaintings();
 }
@@ -251,11 +251,12 @@ bool Renderer::StepUpload(size_t bytes, bool wait) {
     Upload& u = *uploads_.front();
     if (!u.painted) {
         if (!u.painting.valid()) {
-            if (!wait) return false;  // its painting has not started: it is painted here
-            u.painting = std::async(std::launch::deferred, [path = u.path] { return PaintBands<Band>(path); });
+            if (!wait) return false;
+            u.bands = PaintBands<Band>(u.path);  // its painting had not started: it is painted here
+        } else {
+            if (!wait && u.painting.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+            u.bands = u.painting.get();
         }
-        if (!wait && u.painting.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-        u.bands = u.painting.get();
         u.painted = true;
         if (u.bands.empty()) {
             uploads_.pop_front();  // drawing it paints it again, and says why it failed

@@ -88,13 +88,13 @@ void DepthBuffer::Release() {
 }
 
 bool RenderTarget::Ensure(int w, int h, bool withDepth) {
-    if (fbo && w == width && h == height && (depth != 0) == withDepth && (!depth || ownsDepth)) return true;
+    if (fbo && w == width && h == height && (depth != 0) == withDepth && depth == ownDepth.id) return true;
     return Make(w, h, withDepth, 0);
 }
 
 bool RenderTarget::Ensure(int w, int h, const DepthBuffer& shared) {
     if (!shared.id || shared.width != w || shared.height != h) return false;
-    if (fbo && w == width && h == height && depth == shared.id && !ownsDepth) return true;
+    if (fbo && w == width && h == height && depth == shared.id && !ownDepth.id) return true;
     return Make(w, h, true, shared.id);
 }
 
@@ -113,16 +113,8 @@ bool RenderTarget::Make(int w, int h, bool withDepth, GLuint sharedDepth) {
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
     if (withDepth) {
-        if (sharedDepth) {
-            depth = sharedDepth;
-            ownsDepth = false;
-        } else {
-            glGenRenderbuffers(1, &depth);
-            glBindRenderbuffer(GL_RENDERBUFFER, depth);
-            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
-            glBindRenderbuffer(GL_RENDERBUFFER, 0);
-            ownsDepth = true;
-        }
+        if (!sharedDepth) ownDepth.Ensure(w, h);
+        depth = sharedDepth ? sharedDepth : ownDepth.id;
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
     }
     bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
@@ -137,9 +129,8 @@ bool RenderTarget::Make(int w, int h, bool withDepth, GLuint sharedDepth) {
 void RenderTarget::Release() {
     if (fbo) glDeleteFramebuffers(1, &fbo);
     if (texture) glDeleteTextures(1, &texture);
-    if (depth && ownsDepth) glDeleteRenderbuffers(1, &depth);
+    ownDepth.Release();
     fbo = texture = depth = 0;
-    ownsDepth = false;
     width = height = 0;
 }
 

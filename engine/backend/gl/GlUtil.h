@@ -36,8 +36,8 @@ struct DepthBuffer {
 struct RenderTarget {
     GLuint fbo = 0;
     GLuint texture = 0;
-    GLuint depth = 0;  // renderbuffer: 24-bit depth, 8-bit stencil
-    bool ownsDepth = false;
+    GLuint depth = 0;  // renderbuffer: 24-bit depth, 8-bit stencil (ownDepth's or a shared one)
+    DepthBuffer ownDepth;
     int width = 0;
     int height = 0;
     // (Re)creates the target at this size; keeps it when the size (and depth) is unchanged.
@@ -45,10 +45,9 @@ struct RenderTarget {
     // The same with the shared depth buffer (of this size) in place of one of its own.
     bool Ensure(int w, int h, const DepthBuffer& shared);
     void Release();
-    // Bytes of its storage (4 a pixel, 4 more with a depth buffer of its own).
+    // Bytes of its storage (4 a pixel, and a depth buffer of its own).
     size_t bytes() const {
-        const size_t pixels = fbo ? static_cast<size_t>(width) * static_cast<size_t>(height) : 0;
-        return pixels * (depth && ownsDepth ? 8 : 4);
+        return (fbo ? static_cast<size_t>(width) * static_cast<size_t>(height) * 4 : 0) + ownDepth.bytes();
     }
 
 private:
