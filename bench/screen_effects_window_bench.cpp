@@ -1,7 +1,8 @@
 // A tank frame in the window backend at 1080 x 1920: the tank picture under a
 // caustic light, first without image effects, then with 30 drag ripples and
 // the blur running (the ripples drawn in one pass, the blur at about 512 pixels
-// high). The ripples' ages move each frame, so nothing is reused between frames.
+// high), then under the home screen's water distortion. The ripples' ages and the
+// water's time move each frame, so nothing is reused between frames.
 // Compare the two frame times for the cost of the effects. Under
 // the offscreen driver this is Mesa's software OpenGL, a floor rather than a target.
 #include <benchmark/benchmark.h>
@@ -14,6 +15,7 @@
 #include "app/art/EffectArt.h"
 #include "app/art/GameArt.h"
 #include "effects/AddRipper.h"
+#include "effects/DistortPostEffect.h"
 #include "effects/PostGaussianBlur.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/World.h"
@@ -46,7 +48,9 @@ DrawCommand Quad(float x, float y, float w, float h, engine::SpriteRef sprite, C
     return q;
 }
 
-void RenderFrames(benchmark::State& state, bool effects) {
+enum class Effects { None, RipplesAndBlur, Water };
+
+void RenderFrames(benchmark::State& state, Effects effects) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     SolitaireMarlune::art::RegisterGameArt();
     engine::WindowOptions options;
@@ -68,7 +72,11 @@ void RenderFrames(benchmark::State& state, bool effects) {
     engine::GameObject* camera = engine::GameObject::Create("Main Camera");
     camera->AddComponent<engine::Camera>();
     std::vector<RipperDragPostEffect*> ripples;
-    if (effects) {
+    if (effects == Effects::Water) {
+        auto* distort = camera->AddComponent<DistortPostEffect>();
+        distort->NoiseTexture = SolitaireMarlune::art::MakeNoiseTexture();
+    }
+    if (effects == Effects::RipplesAndBlur) {
         for (int i = 0; i < AddRipper::kMaxDragRipples; ++i) {
             RipperDragPostEffect* r =
                 AddRipper::StartDrag(camera, ripples, "RippleDrag", {100.0f + 28 * i, 500.0f + 30 * i});
@@ -84,9 +92,13 @@ void RenderFrames(benchmark::State& state, bool effects) {
         engine::RenderModel::Build(fx);
         out.sceneEffects = fx.sceneEffects;
         for (auto& e : out.sceneEffects)
-            if (e.name == "Ripples")
+            if (e.name == "Distort") {
+                for (auto& [name, value] : e.params)
+                    if (name == "_Time") value.x = 0.016f * static_cast<float>(frame);
+            } else if (e.name == "Ripples") {
                 for (size_t k = 1; k < e.instances.size(); k += 3)
                     e.instances[k].x += 0.001f * static_cast<float>(frame % 600);
+            }
     });
     backend.Render();  // paints and uploads the sheets once
     glFinish();
@@ -106,10 +118,12 @@ void RenderFrames(benchmark::State& state, bool effects) {
     backend.Shutdown();
 }
 
-void BM_TankFrameNoEffects(benchmark::State& state) { RenderFrames(state, false); }
-void BM_TankFrame30DragRipplesAndBlur(benchmark::State& state) { RenderFrames(state, true); }
+void BM_TankFrameNoEffects(benchmark::State& state) { RenderFrames(state, Effects::None); }
+void BM_TankFrame30DragRipplesAndBlur(benchmark::State& state) { RenderFrames(state, Effects::RipplesAndBlur); }
+void BM_TankFrameWaterDistortion(benchmark::State& state) { RenderFrames(state, Effects::Water); }
 
 BENCHMARK(BM_TankFrameNoEffects)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_TankFrame30DragRipplesAndBlur)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TankFrameWaterDistortion)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

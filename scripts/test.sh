@@ -14,4 +14,12 @@ jobs=$(( mem_mib / 1536 )); cores=$(nproc)
 [ "$jobs" -lt 1 ] && jobs=1
 cmake --preset "$PRESET" >/dev/null
 cmake --build --preset "$PRESET" -j "$jobs"
-ctest --preset "$PRESET"
+# The slowest tests start first: a build with no timings of its own (a fresh clone)
+# takes the ones kept in tests/ctest-costs.txt. Each test runs in a process of its
+# own, one per core.
+costs="build/$PRESET/Testing/Temporary/CTestCostData.txt"
+if [ ! -s "$costs" ]; then
+  mkdir -p "$(dirname "$costs")"
+  grep -v '^#' tests/ctest-costs.txt > "$costs"
+fi
+ctest --preset "$PRESET" -j "$cores"
