@@ -15,11 +15,11 @@ jobs=$(( mem_mib / 1536 )); cores=$(nproc)
 cmake --preset "$PRESET" >/dev/null
 cmake --build --preset "$PRESET" -j "$jobs"
 # The slowest tests start first: a build with no timings of its own (a fresh clone)
-# takes the ones kept in tests/ctest-costs.txt. Each test runs in a process of its
-# own, one per core.
+# takes the ones kept in tests/ctest-costs.txt. (More tests at once than the preset
+# runs made the whole run longer, not shorter: CI runs other work beside them.)
 costs="build/$PRESET/Testing/Temporary/CTestCostData.txt"
 if [ ! -s "$costs" ]; then
   mkdir -p "$(dirname "$costs")"
   grep -v '^#' tests/ctest-costs.txt > "$costs"
 fi
-ctest --preset "$PRESET" -j "$cores"
+ctest --preset "$PRESET"

@@ -26,7 +26,9 @@
 3. Home (--home-fish N, 30 by default): a saved player past the first deals with N
    fish in the first tank (seeded from the headless run's saved state) starts on
    the home screen in a window as above: the longest frame of its first 10 s, then
-   the frames of 5 s of the home screen untouched (frames a second, p50 / p99).
+   the frames of the home screen untouched for --home-seconds (15 by default:
+   about 900 frames, so that the p99 is not two or three frames' word), as
+   frames a second, p50 / p99.
 The figures are printed and written as JSON (--json FILE).
 """
 import argparse
@@ -321,7 +323,7 @@ def seed_home_player(source, dest, fish):
     db.close()
 
 
-def home(binary, work, fish, seconds=5):
+def home(binary, work, fish, seconds=15):
     """The game started on the home screen with `fish` fish: the longest frame of the
     first 10 s (as in window(), calm-rate frames and swap stalls apart), then the frame
     times of `seconds` on the home screen with no input (p50 / p99, frames a second)."""
@@ -329,7 +331,7 @@ def home(binary, work, fish, seconds=5):
     seed_home_player(os.path.join(work, "headless-data"), data, fish)
     frames = os.path.join(work, "home-frames.txt")
     xvfb, _, env, game, launch = launch_window(binary, data, frames)
-    out = {"fish": fish}
+    out = {"fish": fish, "seconds": seconds}
     try:
         resize_window(env)
         time.sleep(max(0, launch + 10 + seconds - time.monotonic()))
@@ -356,6 +358,8 @@ def main():
     ap.add_argument("--keep", action="store_true", help="keep the work folder (frame logs, saved state)")
     ap.add_argument("--home-fish", type=int, default=30,
                     help="also start a saved player on the home screen with this many fish (0: not)")
+    ap.add_argument("--home-seconds", type=float, default=15,
+                    help="how long the home screen is measured after its first 10 s")
     args = ap.parse_args()
     for tool in ("Xvfb", "xdotool"):
         if subprocess.run(["sh", "-c", f"command -v {tool}"], capture_output=True).returncode:
@@ -366,7 +370,7 @@ def main():
     figures["headless"] = head
     figures["window"] = window(args.binary, work, drag_card(table), head["designed_ready_s"], args.idle_seconds)
     if args.home_fish > 0:
-        figures["home"] = home(args.binary, work, args.home_fish)
+        figures["home"] = home(args.binary, work, args.home_fish, args.home_seconds)
     w = figures["window"]
     print(f"window ({w['display']}, {WIDTH}x{HEIGHT} drawable)")
     print(f"  launch to first frame            {w['launch_to_first_frame_s'] * 1000:8.0f} ms")
@@ -399,7 +403,7 @@ def main():
         print(f"  longest frame, first 10 s        {h['longest_frame_first_10s_ms']:8.1f} ms "
               f"({h['frames_over_50ms_first_10s']} frames over 50 ms; swap stalls apart, the longest "
               f"{h['longest_swap_stall_first_10s_ms']:.1f} ms)")
-        print(f"  frames after 10 s                {h['home_frames_per_s']:8.1f} a second, p50 / p99 "
+        print(f"  frames after 10 s, for {h['seconds']:<4.0f}  {h['home_frames_per_s']:8.1f} a second, p50 / p99 "
               f"{h['home_p50_ms']:.1f} / {h['home_p99_ms']:.1f} ms")
     print("headless")
     print(f"  resident peak                    {head['rss_peak_mib']:8.1f} MiB")

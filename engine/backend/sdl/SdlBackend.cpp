@@ -75,8 +75,13 @@ bool SdlBackend::Init(const BackendConfig& config) {
     // A window allocates large short-lived buffers (painted sheets, their levels,
     // the driver's copies). With a fixed threshold each one has its own mapping and
     // goes back to the system when freed, instead of the threshold growing after the
-    // first such free and later ones staying resident in the heap.
+    // first such free and later ones staying resident in the heap. The smaller
+    // buffers the software rasteriser takes and gives back every frame stay in the
+    // heap: memory freed at its top goes back to the system only beyond 64 MiB, or
+    // each frame would take those pages again as fresh ones, a page fault each.
+    // (Setting one threshold stops glibc from moving the other, so both are set.)
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
 #endif
     logical_ = {static_cast<float>(config.width), static_cast<float>(config.height)};
     // Without a usable display (none, or a stale one) SDL would fall back to a driver
