@@ -403,7 +403,7 @@ def main():
         print(f"  longest frame, first 10 s        {h['longest_frame_first_10s_ms']:8.1f} ms "
               f"({h['frames_over_50ms_first_10s']} frames over 50 ms; swap stalls apart, the longest "
               f"{h['longest_swap_stall_first_10s_ms']:.1f} ms)")
-        print(f"  frames after 10 s, for {h['seconds']:<4.0f}  {h['home_frames_per_s']:8.1f} a second, p50 / p99 "
+        print(f"  frames after 10 s ({h['seconds']:.0f} s)         {h['home_frames_per_s']:8.1f} a second, p50 / p99 "
               f"{h['home_p50_ms']:.1f} / {h['home_p99_ms']:.1f} ms")
     print("headless")
     print(f"  resident peak                    {head['rss_peak_mib']:8.1f} MiB")
