@@ -8,6 +8,7 @@
 
 #include "app/art/EffectArt.h"
 #include "app/art/GameArt.h"
+#include "effects/AddRipper.h"
 #include "effects/DistortPostEffect.h"
 #include "effects/PostGaussianBlur.h"
 #include "effects/RipperPostEffect.h"
@@ -164,6 +165,32 @@ TEST_F(ScreenEffectsWindowTest, ARippleUnderTheBlurMovesOnlyItsRing) {
     EXPECT_LT(Roughness(both, 1500, 1900), Roughness(sharp, 1500, 1900) * 0.7) << "not blurred";
     ExpectOnlyTheRingMoved(blurred, both, 1000);
     GameController::Instance().fadeColorTex.reset();
+}
+
+// A chain of drag rings alone takes the shader without the taps' reads: its
+// picture is the one the shader for every kind of ring draws (a window whose
+// drag shader is switched off draws with that one).
+TEST_F(ScreenEffectsWindowTest, DragRingsDrawAsTheShaderForEveryRingDraws) {
+    std::vector<RipperDragPostEffect*> drags;
+    for (int i = 0; i < 6; ++i) {
+        RipperDragPostEffect* r = AddRipper::StartDrag(camera, drags, "RippleDrag", {300.0f + 90 * i, 700.0f + 80 * i});
+        r->Start();
+        r->waveStartTime -= 0.3f + 0.05f * static_cast<float>(i);
+    }
+    RenderList list = Tank();
+    const Shot calm = Draw(list, "tank_before_drag");
+    list.sceneEffects = Chain();
+    ASSERT_EQ(list.sceneEffects.size(), 1u);
+    ASSERT_EQ(list.sceneEffects[0].name, "Ripples");
+    engine::ImageEffectSupport::MarkFailed("RipplesDrag", "the shader for every ring, to compare with");
+    const Shot general = Draw(list, "tank_drag_rings_general");
+    // A new window, with the drag shader on: a window keeps the programs it built.
+    engine::ImageEffectSupport::Reset();
+    backend->Shutdown();
+    SetUp();
+    const Shot dragged = Draw(list, "tank_drag_rings");
+    EXPECT_GT(Changed(calm, dragged, 0, 0, 1080, 1920), 500);
+    EXPECT_EQ(Changed(general, dragged, 0, 0, 1080, 1920), 0);
 }
 
 // The water's distortion moves the tank picture a little; noise at its middle

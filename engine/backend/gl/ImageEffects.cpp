@@ -88,7 +88,7 @@ void main() {
 // texture, one half: flat water) bends the image along the radius, fading out
 // over the ripple's life. Tap rings are wider and also lighten the water with
 // their colour curve, tinted by the fade colour texture along their life.
-const char* const kRipplesFragment = R"(#version 330 core
+const char* const kRipplesBody = R"(
 #define MAX_RIPPLES 64
 uniform sampler2D uTex;
 uniform sampler2D uGrad;
@@ -115,24 +115,37 @@ void main() {
         float across = (dist - ring.z) * ring.w + 0.5;
         if (across < 0.0 || across > 1.0 || dist < 1e-5) continue;
         vec4 wave = uRipples[i * 3 + 1];
+#ifdef DRAG_ONLY
+        // Drag rings only: one gradient, no colour curve, no fade tint.
+        float h = texture(uGradDrag, vec2(across, 0.5)).a - 0.5;
+        float shine = h;
+        vec3 tint = vec3(1.0);
+#else
         bool tap = wave.z > 0.5;
         // One gradient read: a conditional expression would read both.
         float h;
         if (tap) h = texture(uGrad, vec2(across, 0.5)).a - 0.5;
         else h = texture(uGradDrag, vec2(across, 0.5)).a - 0.5;
-        vec2 dir = d / dist;
-        dir.x /= uAspect;
-        offset += dir * (h * wave.x);
         float shine = h;
         vec3 tint = vec3(1.0);
         if (tap && uHasColor != 0) shine = texture(uColor, vec2(across, 0.5)).a - 0.5;
         if (tap && uHasFade != 0) tint = texture(uFade, vec2(wave.w, 0.5)).rgb;
+#endif
+        vec2 dir = d / dist;
+        dir.x /= uAspect;
+        offset += dir * (h * wave.x);
         light += uRipples[i * 3 + 2].rgb * tint * (max(shine, 0.0) * wave.y);
     }
     vec4 c = texture(uTex, vUv + offset);
     fragColor = vec4(min(c.rgb + light * c.a, vec3(c.a)), c.a);
 }
 )";
+// The ripples' shader: for every kind of ring, or for drag rings alone.
+const char* RipplesFragment(bool dragOnly) {
+    static const std::string general = std::string("#version 330 core\n") + kRipplesBody;
+    static const std::string drag = std::string("#version 330 core\n#define DRAG_ONLY\n") + kRipplesBody;
+    return dragOnly ? drag.c_str() : general.c_str();
+}
 
 void BindTexture(GLuint program, const char* uniform, int unit, GLuint texture) {
     glActiveTexture(GL_TEXTURE0 + unit);
@@ -354,7 +367,7 @@ void Ripples(EffectPasses& passes, const ImageEffect& effect) {
     constexpr int kMax = 64;  // ripples per pass; more take further passes
     const int count = static_cast<int>(effect.instances.size() / 3);
     if (count == 0) return;
-    GLuint program = passes.Program("Ripples", kRipplesFragment);
+    GLuint program = passes.Program("Ripples", RipplesFragment(false));
     if (!program) return;
     const GLuint grad = passes.RuntimeTexture(effect.Texture("_GradTex"));
     const GLuint gradDrag = passes.RuntimeTexture(effect.Texture("_GradTexDrag"));
@@ -387,8 +400,18 @@ void Ripples(EffectPasses& passes, const ImageEffect& effect) {
         const int n = std::min(kMax, count - first);
         RenderTarget& target =
             passes.Scratch(114 + (passes.currentTexture() == passes.Scratch(114, w, h).texture), w, h);
+        // A pass of drag rings alone takes the shader without the taps' reads: a
+        // software rasteriser runs both sides of a branch across its lanes, so
+        // those reads would cost every ring of every pixel.
+        bool taps = false;
+        for (int i = first; i < first + n; ++i) taps = taps || prepared[static_cast<size_t>(i) * 3 + 1].z > 0.5f;
+        GLuint passProgram = program;
+        if (!taps && gradDrag) {
+            const GLuint drag = passes.Program("RipplesDrag", RipplesFragment(true));
+            if (drag) passProgram = drag;
+        }
         glEnable(GL_SCISSOR_TEST);
-        passes.Run(program, target, [&](GLuint p) {
+        passes.Run(passProgram, target, [&](GLuint p) {
             BindTexture(p, "uGrad", 1, grad);
             BindTexture(p, "uGradDrag", 2, gradDrag ? gradDrag : grad);
             BindTexture(p, "uColor", 3, color);
