@@ -5,6 +5,8 @@ set -euo pipefail
 
 PACKAGES=(
   cmake ninja-build g++ pkg-config git
+  # scripts/test.sh: compiled objects kept between builds and clones
+  ccache
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libsqlite3-dev libssl-dev nlohmann-json3-dev libcli11-dev libcpp-httplib-dev
   # addresses split by an RFC 3986 parser for the network allow-lists

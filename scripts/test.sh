@@ -12,7 +12,10 @@ mem_mib=$(awk '/MemAvailable/ {print int($2 / 1024)}' /proc/meminfo)
 jobs=$(( mem_mib / 1536 )); cores=$(nproc)
 [ "$jobs" -gt "$cores" ] && jobs=$cores
 [ "$jobs" -lt 1 ] && jobs=1
-cmake --preset "$PRESET" >/dev/null
+# Compiles go through ccache: a clean clone (CI's) takes the objects an earlier
+# build of the same code made, in whatever folder it was cloned.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+cmake --preset "$PRESET" -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache >/dev/null
 cmake --build --preset "$PRESET" -j "$jobs"
 # The slowest tests start first: a build with no timings of its own (a fresh clone)
 # takes the ones kept in tests/ctest-costs.txt. (More tests at once than the preset

@@ -8,6 +8,10 @@
 # Usage: tools/ci/tidy.sh [FILE...]   (no files: every source of the build)
 # JOBS=N runs N clang-tidy processes at a time (default: the number of cores);
 # CLANG_TIDY=... picks the program (default clang-tidy-14, else clang-tidy).
+# Sources a run with no findings checked are remembered (tools/ci/tidy-keys.py),
+# in TIDY_CACHE (default ~/.cache/marlune-tidy): a later run, in any clone,
+# skips those whose code, included headers, command and checks are the same.
+# TIDY_CACHE=off checks every source.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 root="$PWD"
@@ -65,13 +69,29 @@ PY
 fi
 
 log="$(mktemp)"
-trap 'rm -f "$log"; rm -rf "$db"' EXIT
+keys="$(mktemp)"
+todo_list="$(mktemp)"
+trap 'rm -f "$log" "$keys" "$todo_list"; rm -rf "$db"' EXIT
 start=$(date +%s)
-echo "tidy: ${#files[@]} files, $JOBS at a time"
+cache="${TIDY_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/marlune-tidy}"
+todo=("${files[@]}")
+if [[ "$cache" != off ]]; then
+  # Should the keys not be worked out, every source is checked (and none remembered).
+  if mkdir -p "$cache" && python3 tools/ci/tidy-keys.py "$db/compile_commands.json" "$root" "$cache" "$keys" \
+    "$CLANG_TIDY" "$header_filter" "$JOBS" "${files[@]}" >"$todo_list"; then
+    mapfile -t todo <"$todo_list"
+  else
+    echo "tidy: the cache's keys could not be worked out: every source is checked"
+    : >"$keys"
+  fi
+fi
+echo "tidy: ${#files[@]} files, $((${#files[@]} - ${#todo[@]})) unchanged since a clean check; $JOBS at a time"
 status=0
 # -Wno-unknown-warning-option: the build's GCC-only warning flags mean nothing to clang.
-printf '%s\0' "${files[@]}" | xargs -0 -P "$JOBS" -n 2 "$CLANG_TIDY" -p "$db" --quiet \
-  --header-filter="$header_filter" --extra-arg=-Wno-unknown-warning-option >"$log" 2>/dev/null || status=$?
+if [[ ${#todo[@]} -gt 0 ]]; then
+  printf '%s\0' "${todo[@]}" | xargs -0 -P "$JOBS" -n 2 "$CLANG_TIDY" -p "$db" --quiet \
+    --header-filter="$header_filter" --extra-arg=-Wno-unknown-warning-option >"$log" 2>/dev/null || status=$?
+fi
 
 # One line per finding (a header's warning shows up once for each file including it).
 findings="$(grep -E '^[^ ]+:[0-9]+:[0-9]+: (warning|error):' "$log" | sed "s#^${root}/##" | sort -u || true)"
@@ -85,5 +105,9 @@ if [[ $status -ne 0 ]]; then
   cat "$log"
   echo "tidy: FAILED (clang-tidy stopped with status $status) after ${elapsed}s"
   exit 1
+fi
+# A clean run: what it checked is remembered as checked.
+if [[ "$cache" != off ]]; then
+  while read -r k; do : >"$cache/$k"; done <"$keys"
 fi
 echo "tidy: no findings in ${#files[@]} files (${elapsed}s)"
