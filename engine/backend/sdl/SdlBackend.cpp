@@ -7,6 +7,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cmath>
 #include <optional>
@@ -46,6 +47,10 @@ WindowOptions& DefaultOptions() {
 // as a window close ends it: saved, the data folder released.
 XErrorHandler previousErrorHandler = nullptr;
 XIOErrorHandler previousIOErrorHandler = nullptr;
+// A write to a connection the server has closed would end the process with SIGPIPE
+// before Xlib sees the connection is gone: with the signal ignored the write fails,
+// and the lost connection reaches OnXIOError like any other.
+void (*previousPipeHandler)(int) = SIG_DFL;
 
 int OnXError(Display* display, XErrorEvent* event) {
     char text[256] = "";
@@ -121,6 +126,7 @@ bool SdlBackend::Init(const BackendConfig& config) {
         if (name == "x11") {
             previousErrorHandler = XSetErrorHandler(&OnXError);
             previousIOErrorHandler = XSetIOErrorHandler(&OnXIOError);
+            previousPipeHandler = std::signal(SIGPIPE, SIG_IGN);
             xHandlers_ = true;
         }
         if ((name == "offscreen" || name == "dummy") && SDL_strcasecmp(asked.c_str(), driver) != 0) {
@@ -203,6 +209,7 @@ void SdlBackend::Shutdown() {
     if (xHandlers_) {
         XSetErrorHandler(previousErrorHandler);
         XSetIOErrorHandler(previousIOErrorHandler);
+        std::signal(SIGPIPE, previousPipeHandler);
         xHandlers_ = false;
     }
 }
