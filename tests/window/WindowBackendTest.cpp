@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <thread>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "app/art/EffectArt.h"
 #include "app/art/GameArt.h"
 #include "engine/backend/sdl/SdlBackend.h"
@@ -25,6 +27,14 @@ using windowtest::Quad;
 using windowtest::Shot;
 
 int Channel(std::uint32_t rgb, int shift) { return static_cast<int>((rgb >> shift) & 0xFF); }
+
+// The largest difference of one channel between two pictures.
+int Farthest(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+    int most = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        for (int shift : {0, 8, 16, 24}) most = std::max(most, std::abs(Channel(a[i], shift) - Channel(b[i], shift)));
+    return most;
+}
 
 // A mask lit round (0.3, 0.6) of the view and darkened elsewhere.
 engine::ImageEffect Spotlight() {
@@ -628,14 +638,6 @@ TEST_F(WindowBackendTest, AStillFrontLaidOverTheMovingWorldGivesThePictureDrawnI
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         return px;
     };
-    // The largest difference of one channel between two pictures.
-    auto farthest = [](const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
-        int most = 0;
-        for (size_t i = 0; i < a.size(); ++i)
-            for (int shift : {0, 8, 16, 24})
-                most = std::max(most, std::abs(Channel(a[i], shift) - Channel(b[i], shift)));
-        return most;
-    };
     RenderList list;
     list.clearColor = Color(0.05f, 0.1f, 0.2f, 1);
     list.world.camera = true;
@@ -660,7 +662,7 @@ TEST_F(WindowBackendTest, AStillFrontLaidOverTheMovingWorldGivesThePictureDrawnI
                           0.0f, Color(1, 0.4f, 0.2f, 0.8f), engine::WorldBlend::Alpha);
         const auto cached = picture(list, true);
         const auto inTurn = picture(list, false);
-        ASSERT_LE(farthest(cached, inTurn), 2) << "step " << step;
+        ASSERT_LE(Farthest(cached, inTurn), 2) << "step " << step;
     }
     // Drawn again in parts from the cache, the picture is the whole one too.
     const auto before = picture(list, false);
@@ -668,15 +670,83 @@ TEST_F(WindowBackendTest, AStillFrontLaidOverTheMovingWorldGivesThePictureDrawnI
     const std::vector<engine::Rect> parts{list.world.draws[1].screenRect};
     const auto inParts = picture(list, true, &parts);
     const auto whole = picture(list, false);
-    EXPECT_GT(farthest(before, whole), 50) << "the fish did not change";
-    EXPECT_LE(farthest(inParts, whole), 2);
+    EXPECT_GT(Farthest(before, whole), 50) << "the fish did not change";
+    EXPECT_LE(Farthest(inParts, whole), 2);
 
     // A change of the front is never taken from the cache.
     list.ui[1].color = Color(0.9f, 0.1f, 0.1f, 1);
     picture(list, false);
-    EXPECT_LE(farthest(picture(list, true), picture(list, false)), 2);
+    EXPECT_LE(Farthest(picture(list, true), picture(list, false)), 2);
     list.ui.pop_back();
-    EXPECT_LE(farthest(picture(list, true), picture(list, false)), 2);
+    EXPECT_LE(Farthest(picture(list, true), picture(list, false)), 2);
+    target.Release();
+}
+
+// The tank's light on its picture (an additive quad lying just in front of the
+// backdrop, a fish in front of both) is drawn in the backdrop's own pass: the picture
+// is the one the two passes give. A light the backdrop cannot hold (reaching past its
+// edge) keeps its own pass.
+TEST_F(WindowBackendTest, ALightOnTheBackdropDrawnInTheBackdropsPassGivesThePictureOfItsOwnPass) {
+    constexpr int kW = 270, kH = 480;
+    engine::gl::RenderTarget target;
+    ASSERT_TRUE(target.Ensure(kW, kH, true));
+    const engine::gl::Surface surface{target.fbo, kW, kH, 0, 0, kW, kH};
+    engine::gl::Renderer& renderer = backend->renderer();
+    int calls = 0;
+    auto picture = [&](const RenderList& l, bool overlays) {
+        renderer.world().SetOverlays(overlays);
+        renderer.Draw(l, {kW, kH}, surface);
+        calls = renderer.world().drawCalls();
+        renderer.world().SetOverlays(true);
+        std::vector<std::uint32_t> px(static_cast<size_t>(kW) * kH);
+        glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
+        glReadPixels(0, 0, kW, kH, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return px;
+    };
+    // A perspective camera at the origin looking down -z.
+    auto flat = [](float x0, float y0, float x1, float y1, float z, engine::WorldBlend blend) {
+        engine::WorldDraw d;
+        engine::WorldQuad q;
+        q.corners[0] = {x0, y0, z};
+        q.corners[1] = {x1, y0, z};
+        q.corners[2] = {x1, y1, z};
+        q.corners[3] = {x0, y1, z};
+        d.quads.push_back(q);
+        d.blend = blend;
+        d.lit = false;
+        d.distance = -z;
+        return d;
+    };
+    RenderList list;
+    list.world.camera = true;
+    list.world.viewProjection = glm::perspective(glm::radians(44.4f), static_cast<float>(kW) / kH, 0.3f, 100.0f);
+    engine::WorldDraw back = flat(-2.4f, -4.2f, 2.4f, 4.2f, -10, engine::WorldBlend::Opaque);
+    back.texture = {"SceneTexture/scene1", "scene1"};
+    back.zTest = back.zWrite = false;
+    engine::WorldDraw fish = flat(-0.6f, 0.2f, 0.4f, 0.9f, -5, engine::WorldBlend::Opaque);
+    fish.color = Color(0.9f, 0.5f, 0.1f, 1);
+    engine::WorldDraw light = flat(-2.4f, 0.3f, 2.4f, 3.9f, -9.98f, engine::WorldBlend::Additive);
+    light.texture = SolitaireMarlune::art::CausticFrames()[3];
+    light.color = Color(1, 1, 1, 0.55f);
+    light.zWrite = false;
+    list.world.draws = {back, fish, light};
+
+    const auto separate = picture(list, false);
+    EXPECT_EQ(calls, 3);
+    const auto together = picture(list, true);
+    EXPECT_EQ(calls, 2) << "the light took a pass of its own";
+    EXPECT_LE(Farthest(together, separate), 1);
+    RenderList dark = list;
+    dark.world.draws.pop_back();
+    EXPECT_GT(Farthest(picture(dark, true), together), 40) << "no light drawn";
+
+    list.world.draws.back() = flat(-2.4f, 2.0f, 2.4f, 5.0f, -9.98f, engine::WorldBlend::Additive);
+    list.world.draws.back().texture = light.texture;
+    list.world.draws.back().zWrite = false;
+    const auto past = picture(list, true);
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(Farthest(past, picture(list, false)), 0);
     target.Release();
 }
 

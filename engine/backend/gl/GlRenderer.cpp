@@ -223,6 +223,25 @@ void Renderer::WarmUp() {
             layer.draws.push_back(d);
         }
     world_.Draw(layer, [](const SpriteRef&, SpriteTexture&) { return false; });
+    // A backdrop with an additive quad lying on it, drawn in one pass.
+    layer.draws.clear();
+    for (WorldBlend blend : {WorldBlend::Opaque, WorldBlend::Additive}) {
+        WorldDraw d;
+        WorldQuad q;
+        const float r = blend == WorldBlend::Opaque ? 1.0f : 0.5f, z = blend == WorldBlend::Opaque ? 0.5f : 0.45f;
+        q.corners[0] = {-r, -r, z};
+        q.corners[1] = {r, -r, z};
+        q.corners[2] = {r, r, z};
+        q.corners[3] = {-r, r, z};
+        q.color = Color{0, 0, 0, 0};
+        d.quads.push_back(q);
+        d.blend = blend;
+        d.lit = false;
+        d.zTest = blend != WorldBlend::Opaque;
+        d.zWrite = false;
+        layer.draws.push_back(d);
+    }
+    world_.Draw(layer, [](const SpriteRef&, SpriteTexture&) { return false; });
     // A scene layer behind a dialog: drawn into a render target, blurred, and the
     // result drawn over the window.
     RenderTarget scene;

@@ -1,10 +1,14 @@
 #include "engine/backend/gl/WorldRenderer.h"
 
+#include <cmath>
 #include <cstddef>
 #include <string>
 
 #include <glm/gtc/matrix_inverse.hpp>
+#include <glm/matrix.hpp>
 #include <glm/gtc/type_ptr.hpp>
+
+#include "engine/platform/Log.h"
 
 namespace engine::gl {
 namespace {
@@ -17,7 +21,9 @@ namespace {
 // rasteriser pays for every instruction of every pixel, and on meshes this fine the
 // picture is the one per-pixel light gives. A one-sided mesh only ever shows its
 // front, so its light rides in the vertex colour; a two-sided one carries the light
-// of both faces and takes the one the pixel's triangle shows.
+// of both faces and takes the one the pixel's triangle shows. A fourth, the flat one
+// with OVERLAY, draws a backdrop together with an additive quad that lies on it (see
+// FindOverlay): one pass over those pixels in place of two.
 const char* const kWorldVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -37,8 +43,15 @@ out vec3 vLight;
 out vec3 vBackLight;
 #endif
 #endif
+#ifdef OVERLAY
+uniform vec4 uOverlayMap;
+out vec2 vOverlayUv;
+#endif
 void main() {
     vUv = uUvRect.xy + aUv * uUvRect.zw;
+#ifdef OVERLAY
+    vOverlayUv = (aUv - uOverlayMap.xy) * uOverlayMap.zw;
+#endif
     vColor = aColor;
 #ifdef LIT
     vec3 n = normalize(uNormal * aNormal);
@@ -66,6 +79,12 @@ out vec4 fragColor;
 in vec3 vLight;
 in vec3 vBackLight;
 #endif
+#ifdef OVERLAY
+uniform sampler2D uOverlay;
+uniform vec4 uOverlayRect;
+uniform vec3 uOverlayColor;
+in vec2 vOverlayUv;
+#endif
 void main() {
     vec4 c = uColor * vColor;
     c.rgb *= c.a;
@@ -74,6 +93,11 @@ void main() {
     t.rgb *= gl_FrontFacing ? vLight : vBackLight;
 #endif
     if (uOpaque > 0.5) t.a = 1.0;
+#ifdef OVERLAY
+    // An additive quad over its part of the picture, as its own pass would add it.
+    if (all(greaterThanEqual(vOverlayUv, vec2(0.0))) && all(lessThanEqual(vOverlayUv, vec2(1.0))))
+        t.rgb += texture(uOverlay, uOverlayRect.xy + vOverlayUv * uOverlayRect.zw).rgb * uOverlayColor;
+#endif
     fragColor = t;
 }
 )";
@@ -90,12 +114,130 @@ void VertexLayout() {
     glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, color)));
 }
 
+glm::vec3 ToGlm(const Vector3& v) { return {v.x, v.y, v.z}; }
+glm::vec2 ToGlm(const Vector2& v) { return {v.x, v.y}; }
+
+// The texture coordinates (0..1 within the sprite) at a point of a quad's plane, for
+// a quad whose corners and coordinates are a parallelogram's (a sprite's are): false
+// for a quad of no area.
+bool UvAt(const WorldQuad& q, const glm::vec3& point, glm::vec2& uv) {
+    const glm::vec3 o = ToGlm(q.corners[0]), a = ToGlm(q.corners[1]) - o, b = ToGlm(q.corners[3]) - o;
+    const float aa = glm::dot(a, a), ab = glm::dot(a, b), bb = glm::dot(b, b);
+    const float det = aa * bb - ab * ab;
+    if (!(std::abs(det) > 1e-12f * aa * bb)) return false;
+    const glm::vec3 d = point - o;
+    const float da = glm::dot(d, a), db = glm::dot(d, b);
+    const float s = (bb * da - ab * db) / det, t = (aa * db - ab * da) / det;
+    const glm::vec2 u0 = ToGlm(q.uv[0]);
+    uv = u0 + s * (ToGlm(q.uv[1]) - u0) + t * (ToGlm(q.uv[3]) - u0);
+    return true;
+}
+
+bool IsParallelogram(const WorldQuad& q) {
+    const glm::vec3 c0 = ToGlm(q.corners[0]), c1 = ToGlm(q.corners[1]), c2 = ToGlm(q.corners[2]),
+                    c3 = ToGlm(q.corners[3]);
+    const float size = glm::length(c1 - c0) + glm::length(c3 - c0);
+    const glm::vec2 u0 = ToGlm(q.uv[0]), u1 = ToGlm(q.uv[1]), u2 = ToGlm(q.uv[2]), u3 = ToGlm(q.uv[3]);
+    return size > 0 && glm::length(c2 - (c1 + c3 - c0)) <= 1e-4f * size && glm::length(u2 - (u1 + u3 - u0)) <= 1e-4f;
+}
+
+// Whether a quad's corners run counter-clockwise on the screen (its front shows), all
+// of them in front of the camera.
+bool FacesCamera(const glm::mat4& viewProjection, const WorldQuad& q) {
+    glm::vec2 p[3];
+    for (int k : {0, 1, 3}) {
+        const glm::vec4 c = viewProjection * glm::vec4(ToGlm(q.corners[k]), 1);
+        if (!(c.w > 1e-6f)) return false;
+        p[k == 3 ? 2 : k] = glm::vec2(c) / c.w;
+    }
+    const glm::vec2 a = p[1] - p[0], b = p[2] - p[0];
+    return a.x * b.y - a.y * b.x > 0;
+}
+
 }  // namespace
 
-bool WorldRenderer::Program::Build(const char* label, bool lit, bool twoSided) {
+WorldRenderer::Overlay WorldRenderer::FindOverlay(const WorldLayer& layer) {
+    // The backdrop: the first draw, flat, opaque, over whatever the target holds (no
+    // depth test), one quad.
+    Overlay none;
+    if (layer.draws.empty()) return none;
+    const WorldDraw& back = layer.draws.front();
+    if (back.blend != WorldBlend::Opaque || back.lit || back.zTest || back.mesh || back.quads.size() != 1 ||
+        !IsParallelogram(back.quads.front()))
+        return none;
+    // The overlay: the first blended draw, additive and flat, one quad writing no depth.
+    // The opaque draws between them must hide it where they cover it either way: they
+    // test and write depth and lie nearer than it.
+    size_t light = 1;
+    while (light < layer.draws.size() && layer.draws[light].blend == WorldBlend::Opaque) ++light;
+    if (light == layer.draws.size()) return none;
+    const WorldDraw& over = layer.draws[light];
+    if (over.blend != WorldBlend::Additive || over.lit || over.zWrite || over.mesh || over.quads.size() != 1 ||
+        !IsParallelogram(over.quads.front()))
+        return none;
+    for (size_t i = 1; i < light; ++i) {
+        const WorldDraw& d = layer.draws[i];
+        if (!over.zTest || !d.zTest || !d.zWrite || !(d.distance < over.distance)) return none;
+    }
+    // Each shows where its own pass would: a one-sided quad only from the front.
+    if ((!back.doubleSided && !FacesCamera(layer.viewProjection, back.quads.front())) ||
+        (!over.doubleSided && !FacesCamera(layer.viewProjection, over.quads.front())))
+        return none;
+    // The backdrop's point behind each of the overlay's corners on the screen (planes
+    // parallel to each other, so the overlay keeps its shape there), in the backdrop's
+    // texture coordinates.
+    const WorldQuad &bq = back.quads.front(), &oq = over.quads.front();
+    const glm::vec3 o = ToGlm(bq.corners[0]);
+    const glm::vec3 n = glm::cross(ToGlm(bq.corners[1]) - o, ToGlm(bq.corners[3]) - o);
+    const glm::vec3 m =
+        glm::cross(ToGlm(oq.corners[1]) - ToGlm(oq.corners[0]), ToGlm(oq.corners[3]) - ToGlm(oq.corners[0]));
+    if (glm::length(glm::cross(glm::normalize(n), glm::normalize(m))) > 1e-4f) return none;
+    const glm::mat4 unproject = glm::inverse(layer.viewProjection);
+    const auto world = [&](glm::vec2 ndc, float z) {
+        const glm::vec4 p = unproject * glm::vec4(ndc, z, 1);
+        return glm::vec3(p) / p.w;
+    };
+    glm::vec2 at[4];
+    for (int k = 0; k < 4; ++k) {
+        const glm::vec4 clip = layer.viewProjection * glm::vec4(ToGlm(oq.corners[k]), 1);
+        if (!(clip.w > 1e-6f)) return none;
+        const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+        const glm::vec3 from = world(ndc, -1), ray = world(ndc, 1) - from;
+        const float along = glm::dot(ray, n);
+        if (!(std::abs(along) > 1e-12f * glm::length(ray) * glm::length(n))) return none;
+        if (!UvAt(bq, from + ray * (glm::dot(o - from, n) / along), at[k])) return none;
+    }
+    // The overlay's own coordinates must follow the backdrop's axis by axis (no turn
+    // between them), and the overlay must lie within the backdrop: then one pass draws
+    // what the two did.
+    const glm::vec2 span = at[2] - at[0], own = ToGlm(oq.uv[2]) - ToGlm(oq.uv[0]);
+    if (std::abs(span.x) < 1e-6f || std::abs(span.y) < 1e-6f || std::abs(own.x) < 1e-6f || std::abs(own.y) < 1e-6f)
+        return none;
+    const glm::vec2 scale = own / span;                        // overlay uv per backdrop uv
+    const glm::vec2 origin = at[0] - ToGlm(oq.uv[0]) / scale;  // the backdrop uv of overlay uv (0, 0)
+    glm::vec2 lo = ToGlm(bq.uv[0]), hi = lo;
+    for (const Vector2& u : bq.uv) {
+        lo = glm::min(lo, ToGlm(u));
+        hi = glm::max(hi, ToGlm(u));
+    }
+    constexpr float kSlack = 2e-3f;  // of the backdrop's coordinates: well under a pixel of a screen-wide picture
+    for (int k = 0; k < 4; ++k) {
+        const glm::vec2 expect = (at[k] - origin) * scale;
+        if (glm::length(expect - ToGlm(oq.uv[k])) > 1e-3f) return none;
+        if (at[k].x < lo.x - kSlack || at[k].y < lo.y - kSlack || at[k].x > hi.x + kSlack || at[k].y > hi.y + kSlack)
+            return none;
+    }
+    Overlay found;
+    found.light = light;
+    found.map = {origin.x, origin.y, scale.x, scale.y};
+    return found;
+}
+
+bool WorldRenderer::Program::Build(const char* label, bool lit, bool twoSided, bool overlay) {
     std::string head = "#version 330 core\n";
     if (lit) head += "#define LIT\n";
     if (lit && twoSided) head += "#define TWO_SIDED\n";
+    if (overlay) head += "#define OVERLAY\n";
     id = BuildProgram(label, (head + kWorldVertex).c_str(), (head + kWorldFragment).c_str());
     if (!id) return false;
     mvp = glGetUniformLocation(id, "uMvp");
@@ -107,6 +249,10 @@ bool WorldRenderer::Program::Build(const char* label, bool lit, bool twoSided) {
     uvRect = glGetUniformLocation(id, "uUvRect");
     opaque = glGetUniformLocation(id, "uOpaque");
     tex = glGetUniformLocation(id, "uTex");
+    overlayMap = glGetUniformLocation(id, "uOverlayMap");
+    overlayRect = glGetUniformLocation(id, "uOverlayRect");
+    overlayColor = glGetUniformLocation(id, "uOverlayColor");
+    overlayTex = glGetUniformLocation(id, "uOverlay");
     return true;
 }
 
@@ -115,6 +261,9 @@ bool WorldRenderer::Init(GLuint whiteTexture) {
     if (!lit_.Build("world", true, false) || !litTwoSided_.Build("world (two-sided)", true, true) ||
         !unlit_.Build("world (unlit)", false, false))
         return false;
+    // Without it, an additive quad over the backdrop is drawn in a pass of its own.
+    if (!unlitOverlay_.Build("world (unlit, overlay)", false, false, true))
+        Log::Warning("The world's overlay shader did not build: a light over the backdrop takes a pass of its own");
     glGenVertexArrays(1, &quadVao_);
     glBindVertexArray(quadVao_);
     glGenBuffers(1, &quadVbo_);
@@ -145,7 +294,7 @@ void WorldRenderer::Release() {
     if (quadIbo_) glDeleteBuffers(1, &quadIbo_);
     if (quadVbo_) glDeleteBuffers(1, &quadVbo_);
     if (quadVao_) glDeleteVertexArrays(1, &quadVao_);
-    for (Program* p : {&lit_, &litTwoSided_, &unlit_}) {
+    for (Program* p : {&lit_, &litTwoSided_, &unlit_, &unlitOverlay_}) {
         if (p->id) glDeleteProgram(p->id);
         *p = {};
     }
@@ -256,23 +405,46 @@ void WorldRenderer::Draw(const WorldLayer& layer, const SpriteLookup& lookup) {
     if (!layer.camera || layer.draws.empty()) return;
 
     const Vector3 l = layer.lightDirection.Normalized();
-    for (const Program* p : {&lit_, &litTwoSided_, &unlit_}) {
+    for (const Program* p : {&lit_, &litTwoSided_, &unlit_, &unlitOverlay_}) {
+        if (!p->id) continue;
         glUseProgram(p->id);
         glUniform1i(p->tex, 0);
+        if (p->overlayTex >= 0) glUniform1i(p->overlayTex, 1);
         glUniform3f(p->lightDir, l.x, l.y, l.z);
         glUniform3f(p->lightColor, layer.lightColor.r, layer.lightColor.g, layer.lightColor.b);
         glUniform3f(p->ambient, layer.ambient.r, layer.ambient.g, layer.ambient.b);
     }
     glActiveTexture(GL_TEXTURE0);
-    const Program* current = &unlit_;
-
-    for (const WorldDraw& d : layer.draws) {
+    const Program* current = nullptr;  // the uniforms above left another in use
+    const Overlay overlay = unlitOverlay_.id && overlays_ ? FindOverlay(layer) : Overlay{};
+    const auto textureOf = [&](const WorldDraw& d) {
         SpriteTexture tex{white_, 0, 0, 1, 1};
         if (!d.texture.sheet.empty() && !d.texture.name.empty() && !lookup(d.texture, tex))
             tex = SpriteTexture{white_, 0, 0, 1, 1};
-        const Program& p = !d.lit ? unlit_ : d.doubleSided ? litTwoSided_ : lit_;
+        return tex;
+    };
+
+    for (size_t i = 0; i < layer.draws.size(); ++i) {
+        const WorldDraw& d = layer.draws[i];
+        if (overlay.light && i == overlay.light) continue;  // drawn with the backdrop
+        const SpriteTexture tex = textureOf(d);
+        const bool withOverlay = overlay.light && i == 0;
+        const Program& p = withOverlay ? unlitOverlay_ : !d.lit ? unlit_ : d.doubleSided ? litTwoSided_ : lit_;
         if (&p != current) glUseProgram(p.id);
         current = &p;
+        if (withOverlay) {
+            // The overlay's colour as its pass adds it: premultiplied, times its quad's.
+            const WorldDraw& o = layer.draws[overlay.light];
+            const Color qc = o.quads.front().color;
+            const float a = o.color.a * qc.a;
+            const SpriteTexture lightTex = textureOf(o);
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_2D, lightTex.texture);
+            glActiveTexture(GL_TEXTURE0);
+            glUniform4f(p.overlayRect, lightTex.x, lightTex.y, lightTex.w, lightTex.h);
+            glUniform4f(p.overlayMap, overlay.map.x, overlay.map.y, overlay.map.z, overlay.map.w);
+            glUniform3f(p.overlayColor, o.color.r * qc.r * a, o.color.g * qc.g * a, o.color.b * qc.b * a);
+        }
         glBindTexture(GL_TEXTURE_2D, tex.texture);
         glUniform4f(p.uvRect, tex.x, tex.y, tex.w, tex.h);
         glUniform4f(p.color, d.color.r, d.color.g, d.color.b, d.color.a);

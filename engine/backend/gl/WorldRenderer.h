@@ -3,7 +3,8 @@
 // through a shader of texture × "_Color" × vertex colour, with one directional
 // light and an ambient term (worked out per vertex) for the lit draws — against a depth buffer. Opaque draws
 // write depth; blended ones (alpha or additive, premultiplied like the sprite
-// batch) test it and come already sorted far to near.
+// batch) test it and come already sorted far to near. An additive quad lying on the
+// backdrop (a light on the tank's picture) is drawn in the backdrop's own pass.
 #pragma once
 
 #include <functional>
@@ -11,6 +12,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <glm/vec4.hpp>
 
 #include "engine/backend/gl/GlUtil.h"
 #include "engine/render/RenderList.h"
@@ -34,6 +37,9 @@ public:
     // Draws the layer into the bound framebuffer's current viewport (depth cleared first).
     void Draw(const WorldLayer& layer, const SpriteLookup& lookup);
     int drawCalls() const { return drawCalls_; }
+    // Whether an additive quad lying on the backdrop is drawn in the backdrop's pass
+    // (on unless turned off, as tests do to compare the two ways).
+    void SetOverlays(bool on) { overlays_ = on; }
     int uploadedMeshes() const { return static_cast<int>(meshes_.size()); }
     // Mesh uploads so far (a mesh is uploaded again only when its revision changes).
     long uploads() const { return uploads_; }
@@ -54,15 +60,27 @@ private:
     void Forget(GpuMesh& m);
     void SetState(const WorldDraw& d);
 
+    // An additive quad that one pass of the backdrop can draw with it: the backdrop is
+    // the layer's first draw, `light` the overlay's index (0: none), and `map` takes
+    // the backdrop's texture coordinates u to the overlay's, (u - map.xy) * map.zw.
+    struct Overlay {
+        size_t light = 0;
+        glm::vec4 map{0, 0, 1, 1};
+    };
+    static Overlay FindOverlay(const WorldLayer& layer);
+
     // A program with its uniforms' locations (-1: not in it).
     struct Program {
         GLuint id = 0;
         GLint mvp = -1, normal = -1, color = -1, lightDir = -1, lightColor = -1, ambient = -1, uvRect = -1, opaque = -1,
-              tex = -1;
-        // With `lit`, the program that takes the light (of both faces with `twoSided`).
-        bool Build(const char* label, bool lit, bool twoSided);
+              tex = -1, overlayMap = -1, overlayRect = -1, overlayColor = -1, overlayTex = -1;
+        // With `lit`, the program that takes the light (of both faces with `twoSided`);
+        // with `overlay`, the flat one that adds an overlay (see FindOverlay).
+        bool Build(const char* label, bool lit, bool twoSided, bool overlay = false);
     };
-    Program lit_, litTwoSided_, unlit_;  // with the light (one side, both), and without it
+    // With the light (one side, both), without it, and without it with an overlay.
+    Program lit_, litTwoSided_, unlit_, unlitOverlay_;
+    bool overlays_ = true;
     GLuint white_ = 0;
     GLuint quadVao_ = 0, quadVbo_ = 0, quadIbo_ = 0;
     size_t quadVboBytes_ = 0, quadIboBytes_ = 0;  // of their storage
