@@ -684,19 +684,19 @@ TEST_F(WindowBackendTest, AStillFrontLaidOverTheMovingWorldGivesThePictureDrawnI
 
 // The tank's light on its picture (an additive quad lying just in front of the
 // backdrop, a fish in front of both) is drawn in the backdrop's own pass: the picture
-// is the one the two passes give. A light the backdrop cannot hold (reaching past its
-// edge) keeps its own pass.
+// is the one the two passes give, along the cuts round the light too. A light the
+// backdrop cannot hold (reaching past its edge) keeps its own pass.
 TEST_F(WindowBackendTest, ALightOnTheBackdropDrawnInTheBackdropsPassGivesThePictureOfItsOwnPass) {
     constexpr int kW = 270, kH = 480;
     engine::gl::RenderTarget target;
     ASSERT_TRUE(target.Ensure(kW, kH, true));
     const engine::gl::Surface surface{target.fbo, kW, kH, 0, 0, kW, kH};
     engine::gl::Renderer& renderer = backend->renderer();
-    int calls = 0;
+    bool together = false;
     auto picture = [&](const RenderList& l, bool overlays) {
         renderer.world().SetOverlays(overlays);
         renderer.Draw(l, {kW, kH}, surface);
-        calls = renderer.world().drawCalls();
+        together = renderer.world().overlayDrawn();
         renderer.world().SetOverlays(true);
         std::vector<std::uint32_t> px(static_cast<size_t>(kW) * kH);
         glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
@@ -726,26 +726,26 @@ TEST_F(WindowBackendTest, ALightOnTheBackdropDrawnInTheBackdropsPassGivesThePict
     back.zTest = back.zWrite = false;
     engine::WorldDraw fish = flat(-0.6f, 0.2f, 0.4f, 0.9f, -5, engine::WorldBlend::Opaque);
     fish.color = Color(0.9f, 0.5f, 0.1f, 1);
-    engine::WorldDraw light = flat(-2.4f, 0.3f, 2.4f, 3.9f, -9.98f, engine::WorldBlend::Additive);
+    engine::WorldDraw light = flat(-1.8f, 0.3f, 2.0f, 3.9f, -9.98f, engine::WorldBlend::Additive);
     light.texture = SolitaireMarlune::art::CausticFrames()[3];
     light.color = Color(1, 1, 1, 0.55f);
     light.zWrite = false;
     list.world.draws = {back, fish, light};
 
-    const auto separate = picture(list, false);
-    EXPECT_EQ(calls, 3);
-    const auto together = picture(list, true);
-    EXPECT_EQ(calls, 2) << "the light took a pass of its own";
-    EXPECT_LE(Farthest(together, separate), 1);
+    const auto apart = picture(list, false);
+    EXPECT_FALSE(together);
+    const auto one = picture(list, true);
+    EXPECT_TRUE(together) << "the light took a pass of its own";
+    EXPECT_LE(Farthest(one, apart), 1);
     RenderList dark = list;
     dark.world.draws.pop_back();
-    EXPECT_GT(Farthest(picture(dark, true), together), 40) << "no light drawn";
+    EXPECT_GT(Farthest(picture(dark, true), one), 40) << "no light drawn";
 
     list.world.draws.back() = flat(-2.4f, 2.0f, 2.4f, 5.0f, -9.98f, engine::WorldBlend::Additive);
     list.world.draws.back().texture = light.texture;
     list.world.draws.back().zWrite = false;
     const auto past = picture(list, true);
-    EXPECT_EQ(calls, 3);
+    EXPECT_FALSE(together);
     EXPECT_EQ(Farthest(past, picture(list, false)), 0);
     target.Release();
 }

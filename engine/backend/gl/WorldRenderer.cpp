@@ -94,9 +94,8 @@ void main() {
 #endif
     if (uOpaque > 0.5) t.a = 1.0;
 #ifdef OVERLAY
-    // An additive quad over its part of the picture, as its own pass would add it.
-    if (all(greaterThanEqual(vOverlayUv, vec2(0.0))) && all(lessThanEqual(vOverlayUv, vec2(1.0))))
-        t.rgb += texture(uOverlay, uOverlayRect.xy + vOverlayUv * uOverlayRect.zw).rgb * uOverlayColor;
+    // An additive quad over the part of the picture drawn here, as its own pass adds it.
+    t.rgb += texture(uOverlay, uOverlayRect.xy + clamp(vOverlayUv, 0.0, 1.0) * uOverlayRect.zw).rgb * uOverlayColor;
 #endif
     fragColor = t;
 }
@@ -117,20 +116,27 @@ void VertexLayout() {
 glm::vec3 ToGlm(const Vector3& v) { return {v.x, v.y, v.z}; }
 glm::vec2 ToGlm(const Vector2& v) { return {v.x, v.y}; }
 
-// The texture coordinates (0..1 within the sprite) at a point of a quad's plane, for
-// a quad whose corners and coordinates are a parallelogram's (a sprite's are): false
-// for a quad of no area.
-bool UvAt(const WorldQuad& q, const glm::vec3& point, glm::vec2& uv) {
+// Where a point of a parallelogram quad's plane lies along its sides: (0, 0) at its
+// first corner, (1, 0) at the second, (0, 1) at the fourth. False for a quad of no area.
+bool SidesAt(const WorldQuad& q, const glm::vec3& point, glm::vec2& st) {
     const glm::vec3 o = ToGlm(q.corners[0]), a = ToGlm(q.corners[1]) - o, b = ToGlm(q.corners[3]) - o;
     const float aa = glm::dot(a, a), ab = glm::dot(a, b), bb = glm::dot(b, b);
     const float det = aa * bb - ab * ab;
     if (!(std::abs(det) > 1e-12f * aa * bb)) return false;
     const glm::vec3 d = point - o;
     const float da = glm::dot(d, a), db = glm::dot(d, b);
-    const float s = (bb * da - ab * db) / det, t = (aa * db - ab * da) / det;
-    const glm::vec2 u0 = ToGlm(q.uv[0]);
-    uv = u0 + s * (ToGlm(q.uv[1]) - u0) + t * (ToGlm(q.uv[3]) - u0);
+    st = {(bb * da - ab * db) / det, (aa * db - ab * da) / det};
     return true;
+}
+
+// The point and the texture coordinates there, along a parallelogram quad's sides.
+glm::vec3 PointAt(const WorldQuad& q, glm::vec2 st) {
+    const glm::vec3 o = ToGlm(q.corners[0]);
+    return o + st.x * (ToGlm(q.corners[1]) - o) + st.y * (ToGlm(q.corners[3]) - o);
+}
+glm::vec2 UvAt(const WorldQuad& q, glm::vec2 st) {
+    const glm::vec2 u0 = ToGlm(q.uv[0]);
+    return u0 + st.x * (ToGlm(q.uv[1]) - u0) + st.y * (ToGlm(q.uv[3]) - u0);
 }
 
 bool IsParallelogram(const WorldQuad& q) {
@@ -139,6 +145,33 @@ bool IsParallelogram(const WorldQuad& q) {
     const float size = glm::length(c1 - c0) + glm::length(c3 - c0);
     const glm::vec2 u0 = ToGlm(q.uv[0]), u1 = ToGlm(q.uv[1]), u2 = ToGlm(q.uv[2]), u3 = ToGlm(q.uv[3]);
     return size > 0 && glm::length(c2 - (c1 + c3 - c0)) <= 1e-4f * size && glm::length(u2 - (u1 + u3 - u0)) <= 1e-4f;
+}
+
+// A parallelogram quad cut along its sides around the part from (sides.x, sides.y)
+// to (sides.z, sides.w): the pieces around it (the count returned: those of no area
+// are left out), then that part. Cuts fall on the same points for neighbouring
+// pieces, so no pixel is drawn twice or missed along them.
+size_t BackdropPieces(const WorldQuad& q, const glm::vec4& sides, WorldQuad (&out)[5]) {
+    size_t n = 0;
+    const auto piece = [&](float s0, float t0, float s1, float t1) {
+        WorldQuad& p = out[n++];
+        const glm::vec2 st[4] = {{s0, t0}, {s1, t0}, {s1, t1}, {s0, t1}};
+        for (int k = 0; k < 4; ++k) {
+            const glm::vec3 c = PointAt(q, st[k]);
+            const glm::vec2 uv = UvAt(q, st[k]);
+            p.corners[k] = {c.x, c.y, c.z};
+            p.uv[k] = {uv.x, uv.y};
+        }
+        p.color = q.color;
+    };
+    const float s0 = sides.x, t0 = sides.y, s1 = sides.z, t1 = sides.w;
+    if (t0 > 0) piece(0, 0, 1, t0);
+    if (t1 < 1) piece(0, t1, 1, 1);
+    if (s0 > 0) piece(0, t0, s0, t1);
+    if (s1 < 1) piece(s1, t0, 1, t1);
+    const size_t around = n;
+    piece(s0, t0, s1, t1);
+    return around;
 }
 
 // Whether a quad's corners run counter-clockwise on the screen (its front shows), all
@@ -197,7 +230,7 @@ WorldRenderer::Overlay WorldRenderer::FindOverlay(const WorldLayer& layer) {
         const glm::vec4 p = unproject * glm::vec4(ndc, z, 1);
         return glm::vec3(p) / p.w;
     };
-    glm::vec2 at[4];
+    glm::vec2 at[4], st[4];
     for (int k = 0; k < 4; ++k) {
         const glm::vec4 clip = layer.viewProjection * glm::vec4(ToGlm(oq.corners[k]), 1);
         if (!(clip.w > 1e-6f)) return none;
@@ -205,7 +238,8 @@ WorldRenderer::Overlay WorldRenderer::FindOverlay(const WorldLayer& layer) {
         const glm::vec3 from = world(ndc, -1), ray = world(ndc, 1) - from;
         const float along = glm::dot(ray, n);
         if (!(std::abs(along) > 1e-12f * glm::length(ray) * glm::length(n))) return none;
-        if (!UvAt(bq, from + ray * (glm::dot(o - from, n) / along), at[k])) return none;
+        if (!SidesAt(bq, from + ray * (glm::dot(o - from, n) / along), st[k])) return none;
+        at[k] = UvAt(bq, st[k]);
     }
     // The overlay's own coordinates must follow the backdrop's axis by axis (no turn
     // between them), and the overlay must lie within the backdrop: then one pass draws
@@ -230,6 +264,9 @@ WorldRenderer::Overlay WorldRenderer::FindOverlay(const WorldLayer& layer) {
     Overlay found;
     found.light = light;
     found.map = {origin.x, origin.y, scale.x, scale.y};
+    const glm::vec2 from = glm::clamp(glm::min(glm::min(st[0], st[1]), glm::min(st[2], st[3])), 0.0f, 1.0f),
+                    to = glm::clamp(glm::max(glm::max(st[0], st[1]), glm::max(st[2], st[3])), 0.0f, 1.0f);
+    found.sides = {from.x, from.y, to.x, to.y};
     return found;
 }
 
@@ -388,6 +425,7 @@ void WorldRenderer::SetState(const WorldDraw& d) {
 
 void WorldRenderer::Draw(const WorldLayer& layer, const SpriteLookup& lookup) {
     drawCalls_ = 0;
+    overlayDrawn_ = false;
     // Meshes freed since the last sweep give their buffers back.
     if (++frames_ % 60 == 0) {
         for (auto it = meshes_.begin(); it != meshes_.end();) {
@@ -424,31 +462,51 @@ void WorldRenderer::Draw(const WorldLayer& layer, const SpriteLookup& lookup) {
         return tex;
     };
 
-    for (size_t i = 0; i < layer.draws.size(); ++i) {
-        const WorldDraw& d = layer.draws[i];
-        if (overlay.light && i == overlay.light) continue;  // drawn with the backdrop
-        const SpriteTexture tex = textureOf(d);
-        const bool withOverlay = overlay.light && i == 0;
-        const Program& p = withOverlay ? unlitOverlay_ : !d.lit ? unlit_ : d.doubleSided ? litTwoSided_ : lit_;
+    const auto use = [&](const Program& p) {
         if (&p != current) glUseProgram(p.id);
         current = &p;
-        if (withOverlay) {
-            // The overlay's colour as its pass adds it: premultiplied, times its quad's.
-            const WorldDraw& o = layer.draws[overlay.light];
-            const Color qc = o.quads.front().color;
-            const float a = o.color.a * qc.a;
-            const SpriteTexture lightTex = textureOf(o);
-            glActiveTexture(GL_TEXTURE1);
-            glBindTexture(GL_TEXTURE_2D, lightTex.texture);
-            glActiveTexture(GL_TEXTURE0);
-            glUniform4f(p.overlayRect, lightTex.x, lightTex.y, lightTex.w, lightTex.h);
-            glUniform4f(p.overlayMap, overlay.map.x, overlay.map.y, overlay.map.z, overlay.map.w);
-            glUniform3f(p.overlayColor, o.color.r * qc.r * a, o.color.g * qc.g * a, o.color.b * qc.b * a);
-        }
+    };
+    const auto surface = [&](const Program& p, const SpriteTexture& tex, const WorldDraw& d) {
         glBindTexture(GL_TEXTURE_2D, tex.texture);
         glUniform4f(p.uvRect, tex.x, tex.y, tex.w, tex.h);
         glUniform4f(p.color, d.color.r, d.color.g, d.color.b, d.color.a);
         glUniform1f(p.opaque, d.blend == WorldBlend::Opaque ? 1.0f : 0.0f);
+    };
+    const glm::mat3 identity(1.0f);
+    // Quads in world space, in one buffer; each drawn range is six indices a quad.
+    const auto quadsUp = [&](const WorldQuad* quads, size_t count) {
+        quadVertices_.clear();
+        quadIndices_.clear();
+        for (size_t j = 0; j < count; ++j) {
+            const WorldQuad& q = quads[j];
+            // Facing the side from which its corners run counter-clockwise.
+            Vector3 n = -Vector3::Cross(q.corners[1] - q.corners[0], q.corners[3] - q.corners[0]).Normalized();
+            auto base = static_cast<std::uint32_t>(quadVertices_.size());
+            for (int k = 0; k < 4; ++k) quadVertices_.push_back({q.corners[k], n, q.uv[k], q.color});
+            for (std::uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) quadIndices_.push_back(base + k);
+        }
+        glBindVertexArray(quadVao_);
+        glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+        StreamInto(GL_ARRAY_BUFFER, quadVboBytes_, quadVertices_.data(), quadVertices_.size() * sizeof(MeshVertex));
+        StreamInto(GL_ELEMENT_ARRAY_BUFFER, quadIboBytes_, quadIndices_.data(),
+                   quadIndices_.size() * sizeof(std::uint32_t));
+    };
+    const auto quadsDrawn = [&](const Program& p, size_t first, size_t count) {
+        if (count == 0) return;
+        glUniformMatrix4fv(p.mvp, 1, GL_FALSE, glm::value_ptr(layer.viewProjection));
+        if (p.normal >= 0) glUniformMatrix3fv(p.normal, 1, GL_FALSE, glm::value_ptr(identity));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * count), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(6 * first * sizeof(std::uint32_t)));
+        ++drawCalls_;
+    };
+
+    for (size_t i = 0; i < layer.draws.size(); ++i) {
+        const WorldDraw& d = layer.draws[i];
+        if (overlay.light && i == overlay.light) continue;  // drawn with the backdrop
+        const SpriteTexture tex = textureOf(d);
+        const Program& p = !d.lit ? unlit_ : d.doubleSided ? litTwoSided_ : lit_;
+        use(p);
+        surface(p, tex, d);
         SetState(d);
         if (d.mesh) {
             const GpuMesh* m = Upload(d.mesh);
@@ -463,25 +521,32 @@ void WorldRenderer::Draw(const WorldLayer& layer, const SpriteLookup& lookup) {
             continue;
         }
         if (d.quads.empty()) continue;
-        quadVertices_.clear();
-        quadIndices_.clear();
-        for (const WorldQuad& q : d.quads) {
-            // Facing the side from which its corners run counter-clockwise.
-            Vector3 n = -Vector3::Cross(q.corners[1] - q.corners[0], q.corners[3] - q.corners[0]).Normalized();
-            auto base = static_cast<std::uint32_t>(quadVertices_.size());
-            for (int k = 0; k < 4; ++k) quadVertices_.push_back({q.corners[k], n, q.uv[k], q.color});
-            for (std::uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) quadIndices_.push_back(base + k);
+        if (!(overlay.light && i == 0)) {
+            quadsUp(d.quads.data(), d.quads.size());
+            quadsDrawn(p, 0, d.quads.size());
+            continue;
         }
-        const glm::mat3 identity(1.0f);
-        glUniformMatrix4fv(p.mvp, 1, GL_FALSE, glm::value_ptr(layer.viewProjection));
-        if (p.normal >= 0) glUniformMatrix3fv(p.normal, 1, GL_FALSE, glm::value_ptr(identity));
-        glBindVertexArray(quadVao_);
-        glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
-        StreamInto(GL_ARRAY_BUFFER, quadVboBytes_, quadVertices_.data(), quadVertices_.size() * sizeof(MeshVertex));
-        StreamInto(GL_ELEMENT_ARRAY_BUFFER, quadIboBytes_, quadIndices_.data(),
-                   quadIndices_.size() * sizeof(std::uint32_t));
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quadIndices_.size()), GL_UNSIGNED_INT, nullptr);
-        ++drawCalls_;
+        // The backdrop: its parts around the overlay as they are, the part under it
+        // (the last piece) with it.
+        WorldQuad pieces[5];
+        const size_t around = BackdropPieces(d.quads.front(), overlay.sides, pieces);
+        quadsUp(pieces, around + 1);
+        quadsDrawn(p, 0, around);
+        use(unlitOverlay_);
+        surface(unlitOverlay_, tex, d);
+        // The overlay's colour as its pass adds it: premultiplied, times its quad's.
+        const WorldDraw& o = layer.draws[overlay.light];
+        const Color qc = o.quads.front().color;
+        const float a = o.color.a * qc.a;
+        const SpriteTexture lightTex = textureOf(o);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, lightTex.texture);
+        glActiveTexture(GL_TEXTURE0);
+        glUniform4f(unlitOverlay_.overlayRect, lightTex.x, lightTex.y, lightTex.w, lightTex.h);
+        glUniform4f(unlitOverlay_.overlayMap, overlay.map.x, overlay.map.y, overlay.map.z, overlay.map.w);
+        glUniform3f(unlitOverlay_.overlayColor, o.color.r * qc.r * a, o.color.g * qc.g * a, o.color.b * qc.b * a);
+        quadsDrawn(unlitOverlay_, around, 1);
+        overlayDrawn_ = true;
     }
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);

@@ -40,6 +40,8 @@ public:
     // Whether an additive quad lying on the backdrop is drawn in the backdrop's pass
     // (on unless turned off, as tests do to compare the two ways).
     void SetOverlays(bool on) { overlays_ = on; }
+    // Whether the last Draw drew such a quad with the backdrop.
+    bool overlayDrawn() const { return overlayDrawn_; }
     int uploadedMeshes() const { return static_cast<int>(meshes_.size()); }
     // Mesh uploads so far (a mesh is uploaded again only when its revision changes).
     long uploads() const { return uploads_; }
@@ -60,12 +62,15 @@ private:
     void Forget(GpuMesh& m);
     void SetState(const WorldDraw& d);
 
-    // An additive quad that one pass of the backdrop can draw with it: the backdrop is
-    // the layer's first draw, `light` the overlay's index (0: none), and `map` takes
-    // the backdrop's texture coordinates u to the overlay's, (u - map.xy) * map.zw.
+    // An additive quad that the backdrop's pass can draw with it: the backdrop is the
+    // layer's first draw, `light` the overlay's index (0: none), `map` takes the
+    // backdrop's texture coordinates u to the overlay's, (u - map.xy) * map.zw, and
+    // `sides` is the part of the backdrop under the overlay, from (x, y) to (z, w)
+    // along its sides (0..1 from its first corner).
     struct Overlay {
         size_t light = 0;
         glm::vec4 map{0, 0, 1, 1};
+        glm::vec4 sides{0, 0, 1, 1};
     };
     static Overlay FindOverlay(const WorldLayer& layer);
 
@@ -80,7 +85,7 @@ private:
     };
     // With the light (one side, both), without it, and without it with an overlay.
     Program lit_, litTwoSided_, unlit_, unlitOverlay_;
-    bool overlays_ = true;
+    bool overlays_ = true, overlayDrawn_ = false;
     GLuint white_ = 0;
     GLuint quadVao_ = 0, quadVbo_ = 0, quadIbo_ = 0;
     size_t quadVboBytes_ = 0, quadIboBytes_ = 0;  // of their storage
