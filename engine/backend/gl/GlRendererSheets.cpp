@@ -11,6 +11,10 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 #include "engine/art/ArtLibrary.h"
 #include "engine/backend/gl/GlRenderer.h"
@@ -241,7 +245,14 @@ void Renderer::StartPaintings() {
         if (u->painted) continue;
         if (!u->painting.valid()) {
             if (running >= kPaintingsAtOnce) break;
-            u->painting = std::async(std::launch::async, [path = u->path] { return PaintBands<Band>(path); });
+            u->painting = std::async(std::launch::async, [path = u->path] {
+#if defined(__linux__)
+                // Painting ahead gives way to the frame being drawn (the main thread and a
+                // software rasteriser's threads); the band threads it starts inherit that.
+                setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+#endif
+                return PaintBands<Band>(path);
+            });
         }
         if (u->painting.wait_for(std::chrono::seconds(0)) != std::future_status::ready) ++running;
     }
