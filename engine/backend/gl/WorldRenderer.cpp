@@ -148,29 +148,35 @@ bool IsParallelogram(const WorldQuad& q) {
 }
 
 // A parallelogram quad cut along its sides around the part from (sides.x, sides.y)
-// to (sides.z, sides.w): the pieces around it (the count returned: those of no area
-// are left out), then that part. Cuts fall on the same points for neighbouring
-// pieces, so no pixel is drawn twice or missed along them.
-size_t BackdropPieces(const WorldQuad& q, const glm::vec4& sides, WorldQuad (&out)[5]) {
+// to (sides.z, sides.w), in a grid of up to three by three: the pieces around that
+// part (the count returned: those of no area are left out), then the part. Pieces
+// meet only at whole edges with the same corner points, so no pixel along a cut is
+// drawn twice or missed.
+size_t BackdropPieces(const WorldQuad& q, const glm::vec4& sides, WorldQuad (&out)[9]) {
+    const float s[4] = {0, sides.x, sides.z, 1}, t[4] = {0, sides.y, sides.w, 1};
+    glm::vec3 corner[4][4];
+    glm::vec2 uv[4][4];
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j) {
+            corner[i][j] = PointAt(q, {s[i], t[j]});
+            uv[i][j] = UvAt(q, {s[i], t[j]});
+        }
     size_t n = 0;
-    const auto piece = [&](float s0, float t0, float s1, float t1) {
+    const auto piece = [&](int i, int j) {
         WorldQuad& p = out[n++];
-        const glm::vec2 st[4] = {{s0, t0}, {s1, t0}, {s1, t1}, {s0, t1}};
+        const int at[4][2] = {{i, j}, {i + 1, j}, {i + 1, j + 1}, {i, j + 1}};
         for (int k = 0; k < 4; ++k) {
-            const glm::vec3 c = PointAt(q, st[k]);
-            const glm::vec2 uv = UvAt(q, st[k]);
+            const glm::vec3& c = corner[at[k][0]][at[k][1]];
             p.corners[k] = {c.x, c.y, c.z};
-            p.uv[k] = {uv.x, uv.y};
+            p.uv[k] = {uv[at[k][0]][at[k][1]].x, uv[at[k][0]][at[k][1]].y};
         }
         p.color = q.color;
     };
-    const float s0 = sides.x, t0 = sides.y, s1 = sides.z, t1 = sides.w;
-    if (t0 > 0) piece(0, 0, 1, t0);
-    if (t1 < 1) piece(0, t1, 1, 1);
-    if (s0 > 0) piece(0, t0, s0, t1);
-    if (s1 < 1) piece(s1, t0, 1, t1);
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i)
+            if ((i != 1 || j != 1) && s[i + 1] > s[i] && t[j + 1] > t[j]) piece(i, j);
     const size_t around = n;
-    piece(s0, t0, s1, t1);
+    piece(1, 1);
     return around;
 }
 
@@ -528,7 +534,7 @@ void WorldRenderer::Draw(const WorldLayer& layer, const SpriteLookup& lookup) {
         }
         // The backdrop: its parts around the overlay as they are, the part under it
         // (the last piece) with it.
-        WorldQuad pieces[5];
+        WorldQuad pieces[9];
         const size_t around = BackdropPieces(d.quads.front(), overlay.sides, pieces);
         quadsUp(pieces, around + 1);
         quadsDrawn(p, 0, around);
