@@ -158,103 +158,163 @@ bool Renderer::Init() {
     if (text_.Init())
         TextMetrics::SetMeasure(
             [this](const std::string& line, float size, bool bold) { return text_.MeasureLine(line, size, bold); });
-    effects_.SetTextureSource([this](int id) -> GLuint {
-        const Texture* t = RuntimeTexture(id);
-        return t ? t->id : 0;
-    });
+    SetEffectTextureSource();
     if (!effects_.Init()) return false;
     WarmUp();
     return true;
 }
 
-void Renderer::WarmUp() {
-    // A tiny mipmapped sheet and a glyph page; the white texture exists already.
-    art::Pixels sheet;
-    sheet.width = sheet.height = 2;
-    sheet.argb.assign(4, 0);
-    Band band;
-    band.levels = MipChain(std::move(sheet));
-    StepBand(band, std::numeric_limits<size_t>::max(), true);
-    const GLuint sheetTexture = band.texture.id;
-    const GLuint glyphTexture = TextRenderer::CreatePage(2);
+void Renderer::SetEffectTextureSource() {
+    effects_.SetTextureSource([this](int id) -> GLuint {
+        const Texture* t = RuntimeTexture(id);
+        return t ? t->id : 0;
+    });
+}
 
-    // Fully transparent quads, blended and not, into a pixel of the window's
-    // framebuffer, which the first frame clears anyway.
+void Renderer::WarmUp() {
+    // A software rasteriser compiles a shader for each state a draw meets: the blending
+    // and depth test, the target (the window or a texture) and each texture's kind (its
+    // filtering, its levels, whether its sides are powers of two). Each kind the game
+    // draws with is drawn once here, into a pixel, so that those shaders are compiled
+    // before the first frame and not in the frames that first show them (and a driver
+    // that keeps its compiled shaders on disk finds them there from then on). The
+    // textures: white (nearest, one texel), a sheet with its levels and one without
+    // (sides of no power of two, as the painted sheets' are), a glyph page, and a
+    // render target's picture.
+    const auto sheetOf = [](int w, int h, bool levels) {
+        art::Pixels px;
+        px.width = w;
+        px.height = h;
+        px.argb.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
+        Band band;
+        if (levels) band.levels = MipChain(std::move(px));
+        else band.levels.push_back(std::move(px));
+        StepBand(band, std::numeric_limits<size_t>::max(), true);
+        return band.texture.id;
+    };
+    const GLuint mipSheet = sheetOf(12, 10, true), flatSheet = sheetOf(6, 5, false);
+    const GLuint glyphTexture = TextRenderer::CreatePage(2);
+    RenderTarget picture, scene, plain;
+    // (A quarter of the scene's sides, the water's displacement grid, is no power of two either.)
+    const bool targets = picture.Ensure(12, 20) && scene.Ensure(12, 20, true) && plain.Ensure(12, 20);
+    const std::vector<GLuint> textures{white_, mipSheet, flatSheet, glyphTexture, picture.texture};
+
+    // The window's framebuffer (its pixel is cleared by the first frame) and the render
+    // targets, with and without depth.
+    std::vector<GLuint> framebuffers{0};
+    if (targets) framebuffers.insert(framebuffers.end(), {scene.fbo, plain.fbo});
     surface_ = {};
     surface_.width = surface_.height = surface_.viewWidth = surface_.viewHeight = 1;
     logical_ = {1, 1};
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, 1, 1);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(0, 0, 1, 1);
     const Vector2 p[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     const Vector2 t[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    for (bool blend : {true, false}) {
-        if (blend) {
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        } else {
-            glDisable(GL_BLEND);
-        }
-        for (GLuint texture : {white_, sheetTexture, glyphTexture}) {
-            Emit(texture, p, t, Color{0, 0, 0, 0});
-            Flush();
+    for (GLuint fbo : framebuffers) {
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glViewport(0, 0, 1, 1);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, 1, 1);
+        for (bool blend : {true, false}) {
+            if (blend) {
+                glEnable(GL_BLEND);
+                glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            } else {
+                glDisable(GL_BLEND);
+            }
+            for (GLuint texture : textures) {
+                Emit(texture, p, t, Color{0, 0, 0, 0});
+                Flush();
+            }
         }
     }
-    // The world's programs in the states the tank draws with (opaque with depth,
-    // alpha and additive over it; lit and flat), so that their variants are made now
-    // and not in the first frame that shows the tank.
-    WorldLayer layer;
-    layer.camera = true;
-    for (bool lit : {false, true})
-        for (WorldBlend blend : {WorldBlend::Opaque, WorldBlend::Alpha, WorldBlend::Additive}) {
-            WorldDraw d;
-            WorldQuad q;
-            q.corners[0] = {-1, -1, 0.5f};
-            q.corners[1] = {1, -1, 0.5f};
-            q.corners[2] = {1, 1, 0.5f};
-            q.corners[3] = {-1, 1, 0.5f};
-            q.color = Color{0, 0, 0, 0};
-            d.quads.push_back(q);
-            d.blend = blend;
-            d.lit = lit;
-            d.zWrite = blend == WorldBlend::Opaque;
-            d.doubleSided = blend != WorldBlend::Opaque;
-            layer.draws.push_back(d);
-        }
-    world_.Draw(layer, [](const SpriteRef&, SpriteTexture&) { return false; });
-    // A backdrop with an additive quad lying on it, drawn in one pass.
-    layer.draws.clear();
-    for (WorldBlend blend : {WorldBlend::Opaque, WorldBlend::Additive}) {
-        WorldDraw d;
+
+    // The world's programs in the states the tank draws with (opaque with depth, alpha
+    // and additive over it; lit and flat), with the sheets' kinds; the backdrop (no depth
+    // test) and the light drawn with it; into the window and into a target with depth.
+    const auto lookup = [&](const SpriteRef& ref, SpriteTexture& out) {
+        const GLuint id = ref.name == "levels" ? mipSheet : ref.name == "flat" ? flatSheet : 0;
+        out = {id, 0, 0, 1, 1};
+        return id != 0;
+    };
+    const auto quad = [](float r, float z) {
         WorldQuad q;
-        const float r = blend == WorldBlend::Opaque ? 1.0f : 0.5f, z = blend == WorldBlend::Opaque ? 0.5f : 0.45f;
         q.corners[0] = {-r, -r, z};
         q.corners[1] = {r, -r, z};
         q.corners[2] = {r, r, z};
         q.corners[3] = {-r, r, z};
         q.color = Color{0, 0, 0, 0};
-        d.quads.push_back(q);
+        return q;
+    };
+    WorldLayer layer;
+    layer.camera = true;
+    for (const char* kind : {"", "levels"})
+        for (bool lit : {false, true})
+            for (WorldBlend blend : {WorldBlend::Opaque, WorldBlend::Alpha, WorldBlend::Additive}) {
+                WorldDraw d;
+                d.quads.push_back(quad(1, 0.5f));
+                d.texture = {"warm-up", kind};
+                d.blend = blend;
+                d.lit = lit;
+                d.zWrite = blend == WorldBlend::Opaque;
+                d.doubleSided = blend != WorldBlend::Opaque;
+                layer.draws.push_back(d);
+            }
+    std::vector<WorldLayer> layers{layer};
+    // A backdrop, alone and with an additive quad lying on it (either of them white
+    // while its sheet is still being painted).
+    const auto flat = [&](const char* kind, WorldBlend blend) {
+        WorldDraw d;
+        d.quads.push_back(blend == WorldBlend::Opaque ? quad(1, 0.5f) : quad(0.5f, 0.45f));
+        d.texture = {"warm-up", kind};
         d.blend = blend;
         d.lit = false;
         d.zTest = blend != WorldBlend::Opaque;
         d.zWrite = false;
-        layer.draws.push_back(d);
-    }
-    world_.Draw(layer, [](const SpriteRef&, SpriteTexture&) { return false; });
-    // A scene layer behind a dialog: drawn into a render target, blurred, and the
-    // result drawn over the window.
-    RenderTarget scene;
-    if (scene.Ensure(8, 8)) {
-        glBindFramebuffer(GL_FRAMEBUFFER, scene.fbo);
-        glViewport(0, 0, 8, 8);
-        glScissor(0, 0, 8, 8);
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        for (GLuint texture : {white_, sheetTexture, glyphTexture}) {
-            Emit(texture, p, t, Color{0, 0, 0, 0});
-            Flush();
+        return d;
+    };
+    for (const char* back : {"", "flat"}) {
+        WorldLayer backdrop;
+        backdrop.camera = true;
+        backdrop.draws.push_back(flat(back, WorldBlend::Opaque));
+        layers.push_back(backdrop);
+        for (const char* light : {"", "flat"}) {
+            backdrop.draws.resize(1);
+            backdrop.draws.push_back(flat(light, WorldBlend::Additive));
+            layers.push_back(backdrop);
         }
+    }
+    for (GLuint fbo : {GLuint{0}, targets ? scene.fbo : GLuint{0}}) {
+        for (const WorldLayer& l : layers) {
+            glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+            glViewport(0, 0, 1, 1);
+            glScissor(0, 0, 1, 1);
+            world_.Draw(l, lookup);
+        }
+        if (!targets) break;
+    }
+    // The screen effects: the home screen's water (its noise a run-time texture that
+    // repeats) drawn onto the window as the tank under it is, the cage's mask, and a
+    // scene behind a dialog blurred and drawn over the window.
+    if (targets) {
+        GLuint noise = 0;
+        glGenTextures(1, &noise);
+        glBindTexture(GL_TEXTURE_2D, noise);
+        const std::uint32_t texels[16] = {};
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 4, 4, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, texels);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+        // The effects take it by a run-time texture's id, here the only one they know.
+        constexpr int kWarmNoise = 1;
+        effects_.SetTextureSource([noise](int id) { return id == kWarmNoise ? noise : 0; });
+        ImageEffect water("Distort");
+        water.textures = {{"_NoiseTex", kWarmNoise}};
+        const ScreenOutput window{0, 0, 0, scene.width, scene.height};
+        for (const std::vector<ImageEffect>& chain : {std::vector<ImageEffect>{water}, {ImageEffect{"Mask"}}})
+            effects_.Apply(scene, chain, &window);
+        SetEffectTextureSource();
+        glDeleteTextures(1, &noise);
         const GLuint blurred = effects_.Apply(scene, {ImageEffect{"GaussianBlur", 1, 1}});
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, 1, 1);
@@ -265,10 +325,15 @@ void Renderer::WarmUp() {
         Flush();
     }
     glFinish();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    picture.Release();
     scene.Release();
+    plain.Release();
     batchTexture_ = 0;
     drawCalls_ = 0;
-    glDeleteTextures(1, &sheetTexture);
+    glDeleteTextures(1, &mipSheet);
+    glDeleteTextures(1, &flatSheet);
     glDeleteTextures(1, &glyphTexture);
 }
 

@@ -145,9 +145,12 @@ private:
     void StartPaintings();
     // One step of a band's upload (all of it when `wait`); true once it is complete.
     static bool StepBand(Band& band, size_t bytes, bool wait);
-    // Draws one off-screen quad in each sampling state the sprite program uses, so
-    // that a driver which compiles shaders on first use does so before the first frame.
+    // Draws once, into a pixel, in each state and with each kind of texture the game's
+    // draws and screen effects meet, so that a driver which compiles shaders on first
+    // use does so before the first frame.
     void WarmUp();
+    // The image effects' run-time textures are the renderer's.
+    void SetEffectTextureSource();
 
     GLuint program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
     size_t vboBytes_ = 0;          // of the batch's vertex buffer storage
