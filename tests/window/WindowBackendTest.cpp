@@ -750,6 +750,40 @@ TEST_F(WindowBackendTest, ALightOnTheBackdropDrawnInTheBackdropsPassGivesThePict
     target.Release();
 }
 
+// The first frame at a new window size draws its scene at the size it had (its new
+// targets follow in the next frames), stretched over the window; that picture is not
+// kept: the next frame of the same still scene is the one drawn at the new size.
+TEST_F(WindowBackendTest, TheFirstFrameOfANewSizeStretchesTheFormerSceneAndKeepsNone) {
+    engine::gl::Renderer& renderer = backend->renderer();
+    const engine::gl::Surface small{0, 270, 600, 0, 60, 135, 240}, large{0, 270, 600, 0, 60, 270, 480};
+    auto picture = [&](const RenderList& l, const engine::gl::Surface& surface) {
+        renderer.Draw(l, {1080, 1920}, surface);
+        std::vector<std::uint32_t> px(270 * 480);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glReadPixels(0, 60, 270, 480, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+        return px;
+    };
+    RenderList list;
+    list.world.camera = true;
+    list.world.draws.push_back(FlatWorldQuad(1, -1, -1, 1, 1, Color(0.1f, 0.3f, 0.6f, 1), engine::WorldBlend::Opaque));
+    list.world.draws.push_back(
+        FlatWorldQuad(2, -0.5f, -0.2f, 0.3f, 0.4f, Color(1, 0.4f, 0.2f, 0.8f), engine::WorldBlend::Alpha));
+    list.sceneEffects.push_back(Spotlight());  // a still scene through an effect: its picture is kept
+    picture(list, small);
+    picture(list, small);
+    const auto first = picture(list, large);
+    const auto next = picture(list, large);
+    RenderList other = list;
+    other.clearColor = Color(0.3f, 0, 0, 1);
+    picture(other, large);
+    const auto whole = picture(list, large);
+    EXPECT_LE(Farthest(next, whole), 1) << "the stretched picture of the former size was kept";
+    double sum = 0;
+    for (size_t i = 0; i < first.size(); ++i)
+        for (int shift : {0, 8, 16}) sum += std::abs(Channel(first[i], shift) - Channel(whole[i], shift));
+    EXPECT_LT(sum / (3.0 * static_cast<double>(first.size())), 4) << "the first frame is not the scene stretched";
+}
+
 TEST(JoinRectsTest, CoversEveryRectangleWithAtMostTheCountAsked) {
     using engine::Rect;
     const std::vector<Rect> rects{{0, 0, 100, 100},   {90, 0, 100, 100},    {500, 500, 10, 10},

@@ -413,6 +413,21 @@ void Renderer::Draw(const RenderList& list, Vector2 logicalSize, const Surface& 
             sceneHeight = 2 * last.targetHeight;
         }
     }
+    // In the first frame of a new window size the scene is drawn at the size it had, and
+    // drawn over the window from there: its new targets follow in the next frames, not
+    // all in the one that also gets the window's new picture.
+    const bool windowResized = surface.fbo == 0 && windowViewWidth_ > 0 &&
+                               (surface.viewWidth != windowViewWidth_ || surface.viewHeight != windowViewHeight_);
+    if (surface.fbo == 0) {
+        windowViewWidth_ = surface.viewWidth;
+        windowViewHeight_ = surface.viewHeight;
+    }
+    const bool formerSize =
+        windowResized && sceneTarget_.width > 0 && sceneWidth == surface.viewWidth && sceneHeight == surface.viewHeight;
+    if (formerSize) {
+        sceneWidth = sceneTarget_.width;
+        sceneHeight = sceneTarget_.height;
+    }
     // The scene's targets share one depth buffer: only the scene being drawn uses it.
     const bool composed = effects && (!list.scene.empty() || world) && sceneDepth_.Ensure(sceneWidth, sceneHeight) &&
                           sceneTarget_.Ensure(sceneWidth, sceneHeight, sceneDepth_);
@@ -471,7 +486,7 @@ void Renderer::Draw(const RenderList& list, Vector2 logicalSize, const Surface& 
             // that nothing else draws into until the next effects run. A late
             // scene's result is the last frame's: it is never kept.
             cache.keyed = true;
-            cache.valid = result != 0 && !late;
+            cache.valid = result != 0 && !late && !formerSize;  // a picture of the former size is not kept
             cache.width = surface.viewWidth;
             cache.height = surface.viewHeight;
             cache.clearColor = cc;

@@ -165,6 +165,7 @@ private:
     DepthBuffer sceneDepth_;  // the two scene targets
     // The size of the scene sceneTarget_ holds whole (0: none).
     int heldSceneWidth_ = 0, heldSceneHeight_ = 0;
+    int windowViewWidth_ = 0, windowViewHeight_ = 0;  // of the last frame drawn in the window
     std::map<std::string, SheetTextures> sheets_;
     // Sheets being painted ahead, uploaded in this order (the front one first).
     std::deque<std::unique_ptr<Upload>> uploads_;
