@@ -1,10 +1,12 @@
-// A screenshot read back from its PNG, and the plain coloured quad the window tests
-// draw with.
+// A screenshot read back from its PNG, the comparison of two pictures read back, and
+// the plain coloured quad the window tests draw with.
 #pragma once
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdlib>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -42,6 +44,17 @@ inline Shot LoadShot(const std::string& path) {
     }
     cairo_surface_destroy(img);
     return s;
+}
+
+// One 8-bit channel of a pixel read back (the byte at `shift` bits).
+inline int Channel(std::uint32_t rgb, int shift) { return static_cast<int>((rgb >> shift) & 0xFF); }
+
+// The largest difference of one channel between two pictures of the same size.
+inline int Farthest(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+    int most = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        for (int shift : {0, 8, 16, 24}) most = std::max(most, std::abs(Channel(a[i], shift) - Channel(b[i], shift)));
+    return most;
 }
 
 // An axis-aligned quad from (x, y) of size w x h in logical pixels.

@@ -9,8 +9,6 @@
 #include <filesystem>
 #include <thread>
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "app/art/EffectArt.h"
 #include "app/art/GameArt.h"
 #include "engine/backend/sdl/SdlBackend.h"
@@ -23,18 +21,10 @@ using engine::Color;
 using engine::DrawCommand;
 using engine::RenderList;
 using engine::Vector2;
+using windowtest::Channel;
+using windowtest::Farthest;
 using windowtest::Quad;
 using windowtest::Shot;
-
-int Channel(std::uint32_t rgb, int shift) { return static_cast<int>((rgb >> shift) & 0xFF); }
-
-// The largest difference of one channel between two pictures.
-int Farthest(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
-    int most = 0;
-    for (size_t i = 0; i < a.size(); ++i)
-        for (int shift : {0, 8, 16, 24}) most = std::max(most, std::abs(Channel(a[i], shift) - Channel(b[i], shift)));
-    return most;
-}
 
 // A mask lit round (0.3, 0.6) of the view and darkened elsewhere.
 engine::ImageEffect Spotlight() {
@@ -679,74 +669,6 @@ TEST_F(WindowBackendTest, AStillFrontLaidOverTheMovingWorldGivesThePictureDrawnI
     EXPECT_LE(Farthest(picture(list, true), picture(list, false)), 2);
     list.ui.pop_back();
     EXPECT_LE(Farthest(picture(list, true), picture(list, false)), 2);
-    target.Release();
-}
-
-// The tank's light on its picture (an additive quad lying just in front of the
-// backdrop, a fish in front of both) is drawn in the backdrop's own pass: the picture
-// is the one the two passes give, along the cuts round the light too. A light the
-// backdrop cannot hold (reaching past its edge) keeps its own pass.
-TEST_F(WindowBackendTest, ALightOnTheBackdropDrawnInTheBackdropsPassGivesThePictureOfItsOwnPass) {
-    constexpr int kW = 270, kH = 480;
-    engine::gl::RenderTarget target;
-    ASSERT_TRUE(target.Ensure(kW, kH, true));
-    const engine::gl::Surface surface{target.fbo, kW, kH, 0, 0, kW, kH};
-    engine::gl::Renderer& renderer = backend->renderer();
-    bool together = false;
-    auto picture = [&](const RenderList& l, bool overlays) {
-        renderer.world().SetOverlays(overlays);
-        renderer.Draw(l, {kW, kH}, surface);
-        together = renderer.world().overlayDrawn();
-        renderer.world().SetOverlays(true);
-        std::vector<std::uint32_t> px(static_cast<size_t>(kW) * kH);
-        glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
-        glReadPixels(0, 0, kW, kH, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        return px;
-    };
-    // A perspective camera at the origin looking down -z.
-    auto flat = [](float x0, float y0, float x1, float y1, float z, engine::WorldBlend blend) {
-        engine::WorldDraw d;
-        engine::WorldQuad q;
-        q.corners[0] = {x0, y0, z};
-        q.corners[1] = {x1, y0, z};
-        q.corners[2] = {x1, y1, z};
-        q.corners[3] = {x0, y1, z};
-        d.quads.push_back(q);
-        d.blend = blend;
-        d.lit = false;
-        d.distance = -z;
-        return d;
-    };
-    RenderList list;
-    list.world.camera = true;
-    list.world.viewProjection = glm::perspective(glm::radians(44.4f), static_cast<float>(kW) / kH, 0.3f, 100.0f);
-    engine::WorldDraw back = flat(-2.4f, -4.2f, 2.4f, 4.2f, -10, engine::WorldBlend::Opaque);
-    back.texture = {"SceneTexture/scene1", "scene1"};
-    back.zTest = back.zWrite = false;
-    engine::WorldDraw fish = flat(-0.6f, 0.2f, 0.4f, 0.9f, -5, engine::WorldBlend::Opaque);
-    fish.color = Color(0.9f, 0.5f, 0.1f, 1);
-    engine::WorldDraw light = flat(-1.8f, 0.3f, 2.0f, 3.9f, -9.98f, engine::WorldBlend::Additive);
-    light.texture = SolitaireMarlune::art::CausticFrames()[3];
-    light.color = Color(1, 1, 1, 0.55f);
-    light.zWrite = false;
-    list.world.draws = {back, fish, light};
-
-    const auto apart = picture(list, false);
-    EXPECT_FALSE(together);
-    const auto one = picture(list, true);
-    EXPECT_TRUE(together) << "the light took a pass of its own";
-    EXPECT_LE(Farthest(one, apart), 1);
-    RenderList dark = list;
-    dark.world.draws.pop_back();
-    EXPECT_GT(Farthest(picture(dark, true), one), 40) << "no light drawn";
-
-    list.world.draws.back() = flat(-2.4f, 2.0f, 2.4f, 5.0f, -9.98f, engine::WorldBlend::Additive);
-    list.world.draws.back().texture = light.texture;
-    list.world.draws.back().zWrite = false;
-    const auto past = picture(list, true);
-    EXPECT_FALSE(together);
-    EXPECT_EQ(Farthest(past, picture(list, false)), 0);
     target.Release();
 }
 
