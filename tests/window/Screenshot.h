@@ -1,8 +1,9 @@
-// A screenshot read back from its PNG, the comparison of two pictures read back, and
-// the plain coloured quad the window tests draw with.
+// A screenshot read back from its PNG, a framebuffer's pixels read back and the
+// comparison of two such pictures, and the plain coloured quad the window tests draw with.
 #pragma once
 
 #include <cairo.h>
+#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -55,6 +56,15 @@ inline int Farthest(const std::vector<std::uint32_t>& a, const std::vector<std::
     for (std::size_t i = 0; i < a.size(); ++i)
         for (int shift : {0, 8, 16, 24}) most = std::max(most, std::abs(Channel(a[i], shift) - Channel(b[i], shift)));
     return most;
+}
+
+// The pixels of a framebuffer's rectangle (origin bottom-left), as RGBA bytes, rows bottom-up.
+inline std::vector<std::uint32_t> ReadBack(GLuint fbo, int x, int y, int w, int h) {
+    std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glReadPixels(x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return px;
 }
 
 // An axis-aligned quad from (x, y) of size w x h in logical pixels.

@@ -587,12 +587,7 @@ TEST(CalmWindowTest, PartsDrawnAgainMakeTheWholePicture) {
     engine::RenderSource::Set([&list](RenderList& out) { out = list; });
     std::vector<engine::InputEvent> events;
     backend.PollEvents(events);
-    auto picture = [] {
-        std::vector<std::uint32_t> px(270 * 480);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glReadPixels(0, 0, 270, 480, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
-        return px;
-    };
+    auto picture = [] { return windowtest::ReadBack(0, 0, 0, 270, 480); };
     backend.Render();
     // The small fish swims across the card and the felt, a step a frame (the first
     // frame after the one above finds out whether the window keeps its picture).
@@ -622,11 +617,7 @@ TEST_F(WindowBackendTest, AStillFrontLaidOverTheMovingWorldGivesThePictureDrawnI
     const engine::gl::Surface surface{target.fbo, 1080, 1920, 0, 0, 1080, 1920};
     auto picture = [&](const RenderList& l, bool frontStill, const std::vector<engine::Rect>* parts = nullptr) {
         backend->renderer().Draw(l, {1080, 1920}, surface, parts, frontStill);
-        std::vector<std::uint32_t> px(1080 * 1920);
-        glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
-        glReadPixels(0, 0, 1080, 1920, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        return px;
+        return windowtest::ReadBack(target.fbo, 0, 0, 1080, 1920);
     };
     RenderList list;
     list.clearColor = Color(0.05f, 0.1f, 0.2f, 1);
@@ -680,10 +671,7 @@ TEST_F(WindowBackendTest, TheFirstFrameOfANewSizeStretchesTheFormerSceneAndKeeps
     const engine::gl::Surface small{0, 270, 600, 0, 60, 135, 240}, large{0, 270, 600, 0, 60, 270, 480};
     auto picture = [&](const RenderList& l, const engine::gl::Surface& surface) {
         renderer.Draw(l, {1080, 1920}, surface);
-        std::vector<std::uint32_t> px(270 * 480);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glReadPixels(0, 60, 270, 480, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
-        return px;
+        return windowtest::ReadBack(0, 0, 60, 270, 480);
     };
     RenderList list;
     list.world.camera = true;

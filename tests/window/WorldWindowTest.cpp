@@ -197,11 +197,7 @@ TEST(WorldWindow, ALightOnTheBackdropDrawnInTheBackdropsPassGivesThePictureOfIts
         renderer.Draw(l, {kW, kH}, surface);
         together = renderer.world().overlayDrawn();
         renderer.world().SetOverlays(true);
-        std::vector<std::uint32_t> px(static_cast<size_t>(kW) * kH);
-        glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
-        glReadPixels(0, 0, kW, kH, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        return px;
+        return windowtest::ReadBack(target.fbo, 0, 0, kW, kH);
     };
     // A perspective camera at the origin looking down -z.
     auto flat = [](float x0, float y0, float x1, float y1, float z, engine::WorldBlend blend) {

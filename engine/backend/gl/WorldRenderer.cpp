@@ -214,9 +214,10 @@ WorldRenderer::Overlay WorldRenderer::FindOverlay(const WorldLayer& layer) {
     if (over.blend != WorldBlend::Additive || over.lit || over.zWrite || over.mesh || over.quads.size() != 1 ||
         !IsParallelogram(over.quads.front()))
         return none;
+    if (light > 1 && !over.zTest) return none;
     for (size_t i = 1; i < light; ++i) {
         const WorldDraw& d = layer.draws[i];
-        if (!over.zTest || !d.zTest || !d.zWrite || !(d.distance < over.distance)) return none;
+        if (!d.zTest || !d.zWrite || !(d.distance < over.distance)) return none;
     }
     // Each shows where its own pass would: a one-sided quad only from the front.
     if ((!back.doubleSided && !FacesCamera(layer.viewProjection, back.quads.front())) ||
@@ -509,6 +510,7 @@ void WorldRenderer::Draw(const WorldLayer& layer, const SpriteLookup& lookup) {
     for (size_t i = 0; i < layer.draws.size(); ++i) {
         const WorldDraw& d = layer.draws[i];
         if (overlay.light && i == overlay.light) continue;  // drawn with the backdrop
+        const bool underOverlay = overlay.light && i == 0;
         const SpriteTexture tex = textureOf(d);
         const Program& p = !d.lit ? unlit_ : d.doubleSided ? litTwoSided_ : lit_;
         use(p);
@@ -527,7 +529,7 @@ void WorldRenderer::Draw(const WorldLayer& layer, const SpriteLookup& lookup) {
             continue;
         }
         if (d.quads.empty()) continue;
-        if (!(overlay.light && i == 0)) {
+        if (!underOverlay) {
             quadsUp(d.quads.data(), d.quads.size());
             quadsDrawn(p, 0, d.quads.size());
             continue;
